@@ -1,0 +1,19 @@
+#include "engine/data/asset_file.h"
+
+#include <fmt/core.h>
+
+#include "engine/storage/files.h"
+
+namespace engine {
+
+std::string AssetPath(std::string_view name) { return fmt::format("{}/{}", TARNWICK_ASSETS_DIR, name); }
+
+void ReadAssetFile(std::string_view name, JsonSlot value, JsonForm form) {
+    try {
+        value.Read(JsonReader::Parse(files::Read(AssetPath(name)), form));
+    } catch (const std::runtime_error& error) {
+        throw JsonError(fmt::format("assets/{}: {}", name, error.what()));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A file could not be read, written or understood. The message names it.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Plain files by full path. Every call blocks until it is done, and throws StorageError when it fails.
+namespace files {
+
+bool Exists(const std::string& path);
+bool FolderExists(const std::string& path);
+std::string Read(const std::string& path);
+
+/// Replaces the file in one step, so that a crash or a full disk leaves the old content whole.
+/// Only the user can read the file. Its folder must exist.
+void Write(const std::string& path, std::string_view content);
+
+/// Replaces a file of the new name.
+void Rename(const std::string& from, const std::string& to);
+/// A file, or a folder with everything in it. What does not exist is ignored.
+void Remove(const std::string& path);
+/// With its missing parents.
+void CreateFolder(const std::string& path);
+/// The names of the files directly in a folder, sorted, without the leftovers of interrupted writes.
+std::vector<std::string> List(const std::string& folder);
+
+}  // namespace files
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/json.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+
+enum class Encryption { None, Aes };
+
+struct SaveSettings {
+    Encryption encryption = Encryption::None;
+    std::string password = {};
+};
+
+/// Keyed values in named files under the persistent-data folder, such as "Kelvo/PersistData". Main thread only.
+///
+/// A save only changes memory, where reads see it at once; the file follows in the background, and no crash damages
+/// it. A file that cannot be read makes reads throw StorageError, and is kept under another name before a save
+/// replaces it. Settings with encryption also read a plain file; settings without cannot read an encrypted one.
+class SaveStore {
+public:
+    static constexpr std::string_view kDefaultFile = "SaveFile";
+
+    /// What every call uses that names no settings of its own.
+    static const SaveSettings& Defaults();
+    static void SetDefaults(SaveSettings settings);
+
+    static bool KeyExists(std::string_view key, std::string_view file = kDefaultFile,
+                          const SaveSettings& settings = Defaults());
+
+    /// Keeps the file's other keys.
+    template <class T>
+    static void Save(std::string_view key, const T& value, std::string_view file = kDefaultFile,
+                     const SaveSettings& settings = Defaults()) {
+        SaveJson(key, ToJson(value), file, settings);
+    }
+
+    /// The fallback when the key is absent. Members that the stored value lacks have their type's defaults.
+    template <class T>
+    static T Load(std::string_view key, std::string_view file, T fallback, const SaveSettings& settings = Defaults()) {
+        LoadSlot(key, JsonSlot::Of(fallback), file, settings);
+        return fallback;
+    }
+
+    /// Like Load, but logs a file that cannot be read and gives the fallback, so that the game can go on.
+    template <class T>
+    static T LoadOrDefault(std::string_view key, std::string_view file, T fallback = T()) {
+        LoadSlotOrLog(key, JsonSlot::Of(fallback), file);
+        return fallback;
+    }
+
+    static void DeleteKey(std::string_view key, std::string_view file = kDefaultFile,
+                          const SaveSettings& settings = Defaults());
+
+    /// The whole file, decrypted.
+    static std::string LoadRawText(std::string_view file, const SaveSettings& settings = Defaults());
+    static void SaveRawText(std::string text, std::string_view file, const SaveSettings& settings = Defaults());
+
+    static bool FileExists(std::string_view file);
+    static bool IsEncrypted(std::string_view file);
+    static bool DirectoryExists(std::string_view folder);
+    /// The names of the save files directly in a folder, sorted.
+    static std::vector<std::string> ListFiles(std::string_view folder);
+    /// Refuses to replace another file.
+    static void RenameFile(std::string_view from, std::string_view to);
+    static void DeleteFile(std::string_view file);
+    /// With everything in it. An empty name stands for the whole persistent-data folder, which is left empty.
+    static void DeleteDirectory(std::string_view folder);
+
+private:
+    static void SaveJson(std::string_view key, std::string json, std::string_view file, const SaveSettings& settings);
+    static void LoadSlot(std::string_view key, JsonSlot value, std::string_view file, const SaveSettings& settings);
+    static void LoadSlotOrLog(std::string_view key, JsonSlot value, std::string_view file);
+};
+
+}  // namespace engine
