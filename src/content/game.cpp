@@ -1,0 +1,7 @@
+#include "content/game.h"
+
+namespace content {
+
+void InstallGame() {}
+
+}  // namespace content

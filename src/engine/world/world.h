@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/world/system.h"
+
+namespace engine {
+
+/// Owns all scenes, objects, assets and systems, and runs their frames. There is one at a time.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool Exists();
+
+    /// The current world's system of this class.
+    template <class T>
+    static T& Get() {
+        static System* cached = nullptr;
+        if (!cached) Current().Install(std::make_unique<T>(), &cached);
+        return static_cast<T&>(*cached);
+    }
+
+    Event<> onBeforeFirstScene;
+    Event<> onAfterFirstScene;
+
+    /// Loads the first scene, between the two hooks above.
+    void Boot(std::string_view firstScene);
+    void Step(float realSeconds);
+
+    bool HasFocus() const { return _hasFocus; }
+    /// Tells components of focus and pause, on a real change only.
+    void SetFocus(bool hasFocus);
+    void SendLowMemory();
+
+    /// Asks whoever runs the frames to call Quit and stop.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    /// Sends the loss of focus, if it is still held, and then the quit callbacks. Acts once.
+    void Quit();
+    bool IsQuitting() const { return _quitting; }
+
+private:
+    struct Installed {
+        std::unique_ptr<System> system;
+        System** cache;
+    };
+
+    void Install(std::unique_ptr<System> system, System** cache);
+    void RunPhysicsSteps();
+    void RunSystems(Phase phase);
+
+    std::vector<Installed> _systems;
+    bool _hasFocus = true;
+    bool _quitRequested = false;
+    bool _quitting = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <mutex>
+
+#include "engine/core/log.h"
+#include "engine/world/scene_object.h"
+
+namespace KelvoStudio {
+
+/// Base of the managers: one live instance of T, which by default outlasts scene loads.
+template <class T>
+class Singleton : public engine::Component {
+public:
+    // Authored.
+    bool dontDestroy = true;
+
+    /// The registered instance, or else the first in any scene. Logs an error when there is none.
+    static engine::Ref<T> Instance() {
+        const std::lock_guard lock(InstanceLock);
+        if (!_instance && !_isQuitting) {
+            _instance = engine::FindComponent<T>();
+            if (!_instance) engine::Log::Error("Instance Not Found");
+        }
+        return _instance;
+    }
+
+    /// Whether an instance is registered. Unlike Instance, it neither searches nor complains.
+    static bool HasInstance() { return _instance != nullptr; }
+
+protected:
+    /// Runs at creation. Managers override it for their own waking up, and call this first.
+    virtual void RegisterInstance() {
+        if (!_instance) {
+            _instance = static_cast<T*>(this);
+            if (dontDestroy) GetObject().SurviveLoads();
+        } else if (_instance.GetHandle() != GetHandle()) {
+            engine::Destroy(GetObject());
+        }
+    }
+
+    void OnCreate() override { RegisterInstance(); }
+    void OnQuit() override { _isQuitting = true; }
+
+private:
+    inline static engine::Ref<T> _instance;
+    inline static std::mutex InstanceLock;
+    inline static bool _isQuitting = false;
+};
+
+}  // namespace KelvoStudio

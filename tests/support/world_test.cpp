@@ -1,0 +1,56 @@
+#include "support/world_test.h"
+
+#include <algorithm>
+
+namespace support {
+
+WorldTest::WorldTest() : _knownFaults(engine::FaultCount()) {
+    engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+        const std::lock_guard lock(_logMutex);
+        _log.emplace_back(level, text);
+    });
+    engine::Random::Seed(1);
+    _world = std::make_unique<engine::World>();
+}
+
+WorldTest::~WorldTest() {
+    _world.reset();
+    engine::Log::SetSink({});
+    EXPECT_EQ(TakeFaults(), 0) << "the game faulted";
+    if (!HasFailure()) return;
+    for (const auto& [level, text] : _log) engine::Log::WriteToStandardError(level, text);
+}
+
+void WorldTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) _world->Step(kFrame);
+}
+
+void WorldTest::RunFor(float seconds) { Step(engine::RoundToInt(seconds / kFrame)); }
+
+bool WorldTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frames = engine::RoundToInt(seconds / kFrame); !condition(); --frames) {
+        if (frames <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+engine::SceneObject& WorldTest::Build(const std::string& name, const engine::Template::Builder& build) {
+    return engine::Assets::Create<engine::Template>(name, build).Instantiate();
+}
+
+int WorldTest::Logged(std::string_view text) {
+    const std::lock_guard lock(_logMutex);
+    return std::ranges::count_if(_log, [&](const auto& line) { return line.second.find(text) != std::string::npos; });
+}
+
+int WorldTest::TakeFaults() { return engine::FaultCount() - std::exchange(_knownFaults, engine::FaultCount()); }
+
+}  // namespace support
+
+namespace glm {
+
+void PrintTo(const vec2& v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ')'; }
+void PrintTo(const vec3& v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ", " << v.z << ')'; }
+
+}  // namespace glm
