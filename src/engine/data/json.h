@@ -38,6 +38,7 @@ namespace engine {
 class DateTime;
 class FieldList;
 struct Color;
+struct LayerMask;
 
 /// Any JSON value, kept as its text.
 struct RawJson {
@@ -185,6 +186,8 @@ void ReadJson(const JsonReader& in, glm::vec3& value);
 void ReadJson(const JsonReader& in, glm::quat& value);
 /// [r, g, b], [r, g, b, a], {"r": ...} or "#RRGGBB[AA]".
 void ReadJson(const JsonReader& in, Color& value);
+/// A list of layer names.
+void ReadJson(const JsonReader& in, LayerMask& value);
 
 void WriteJson(JsonWriter& out, bool value);
 void WriteJson(JsonWriter& out, float value);
@@ -196,6 +199,7 @@ void WriteJson(JsonWriter& out, const glm::vec2& value);
 void WriteJson(JsonWriter& out, const glm::vec3& value);
 void WriteJson(JsonWriter& out, const glm::quat& value);
 void WriteJson(JsonWriter& out, const Color& value);
+void WriteJson(JsonWriter& out, const LayerMask& value);
 void WriteJson(JsonWriter& out, const char* value) = delete;  // It would be taken for a flag.
 
 template <std::integral T>

@@ -9,6 +9,7 @@ namespace engine {
 
 /// The install's settings.json, which holds passwords, keys and addresses. Each layer asks for its own keys and
 /// gives their defaults. A missing key is added to the file, so that the file shows all there is to set.
+/// While no data folder is open, the settings live in memory only.
 class SettingsFile {
 public:
     /// Throws StorageError, naming the key, when the file's value is of the wrong kind.
@@ -40,7 +41,8 @@ private:
 };
 
 namespace detail {
-void DeclareSetting(std::string_view key, std::string defaultJson);
+/// `check` throws JsonError for a value of the wrong kind.
+void DeclareSetting(std::string_view key, std::string defaultJson, void (*check)(const JsonReader&));
 }
 
 /// A key of the settings file with its default. Declared at namespace scope, it is in the file from the first start:
@@ -49,7 +51,10 @@ template <class T>
 class Setting {
 public:
     Setting(std::string_view key, T defaultValue) : _key(key), _default(std::move(defaultValue)) {
-        detail::DeclareSetting(_key, ToJson(_default, JsonForm::Asset));
+        detail::DeclareSetting(_key, ToJson(_default, JsonForm::Asset), [](const JsonReader& in) {
+            T value = T();
+            JsonSlot::Of(value).Read(in);
+        });
     }
 
     T Get() const { return SettingsFile::Get(_key, _default); }

@@ -1,0 +1,85 @@
+#include "engine/storage/background_writer.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/encryption.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+/// How long changes gather before they are written: the most that a crash can lose, and the pace of retries.
+constexpr std::chrono::milliseconds kGatherTime(100);
+
+}  // namespace
+
+bool IsAtOrUnder(const std::string& path, const std::string& place) {
+    return path.starts_with(place) && (path.size() == place.size() || path[place.size()] == '/');
+}
+
+BackgroundWriter::BackgroundWriter() : _thread(&BackgroundWriter::Run, this) {}
+
+BackgroundWriter::~BackgroundWriter() {
+    Flush();
+    {
+        const std::lock_guard lock(_mutex);
+        _isStopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+void BackgroundWriter::Submit(const std::string& path, std::string text, std::optional<std::string> password) {
+    std::unique_lock lock(_mutex);
+    const bool wasIdle = _pending.empty();
+    _pending[path] = {std::move(text), std::move(password)};
+    lock.unlock();
+    if (wasIdle) _changed.notify_all();
+}
+
+bool BackgroundWriter::Flush() {
+    std::unique_lock lock(_mutex);
+    if (_pending.empty() && !_isWriting) return true;
+    _isFlushWanted = true;
+    _changed.notify_all();
+    _changed.wait(lock, [this] { return !_isFlushWanted && !_isWriting; });
+    return _pending.empty();
+}
+
+void BackgroundWriter::Discard(const std::string& path) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_isWriting; });
+    std::erase_if(_pending, [&](const auto& entry) { return IsAtOrUnder(entry.first, path); });
+}
+
+void BackgroundWriter::Run() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _changed.wait(lock, [this] { return !_pending.empty() || _isFlushWanted || _isStopping; });
+        _changed.wait_for(lock, kGatherTime, [this] { return _isFlushWanted || _isStopping; });
+        if (_isStopping) return;
+
+        Batch batch = std::exchange(_pending, {});
+        _isFlushWanted = false;
+        _isWriting = true;
+        lock.unlock();
+        std::erase_if(batch, [this](const auto& entry) { return TryWrite(entry.first, entry.second); });
+        lock.lock();
+        _pending.merge(batch);  // What failed goes back, unless a newer version came meanwhile.
+        _isWriting = false;
+        _changed.notify_all();
+    }
+}
+
+bool BackgroundWriter::TryWrite(const std::string& path, const Content& content) {
+    try {
+        files::CreateFolder(path.substr(0, path.rfind('/')));
+        files::Write(path, content.password ? encryption::Encrypt(content.text, *content.password) : content.text);
+    } catch (const StorageError& error) {
+        if (_failing.insert(path).second) Log::Error("{}. The save will be tried again.", error.what());
+        return false;
+    }
+    if (_failing.erase(path)) Log::Info("{} has now been saved.", path);
+    return true;
+}
+
+}  // namespace engine

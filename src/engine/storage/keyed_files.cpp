@@ -1,0 +1,167 @@
+#include "engine/storage/keyed_files.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/encryption.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kUnreadableMark = ".unreadable-";
+
+[[noreturn]] void FailToRead(const std::string& path, std::string_view reason) {
+    throw StorageError(fmt::format("{} cannot be read: {}", path, reason));
+}
+
+void RequireEncryption(const std::string& path, const SaveSettings& settings) {
+    if (settings.encryption == Encryption::None) FailToRead(path, "it is encrypted");
+}
+
+}  // namespace
+
+KeyedFiles::File* KeyedFiles::Open(const std::string& path, const SaveSettings& settings) {
+    if (const auto known = _files.find(path); known != _files.end()) {
+        File& file = known->second;
+        if (!file.password) return &file;
+        RequireEncryption(path, settings);
+        if (*file.password != settings.password) FailToRead(path, "the password is wrong");
+        return &file;
+    }
+    if (!files::Exists(path)) return nullptr;
+
+    File file{files::Read(path)};
+    if (encryption::IsEncrypted(file.text)) {
+        RequireEncryption(path, settings);
+        std::optional<std::string> text = encryption::Decrypt(file.text, settings.password);
+        if (!text) FailToRead(path, "it is damaged, or the password is wrong");
+        file.text = std::move(*text);
+        file.password = settings.password;
+    }
+    return &(_files[path] = std::move(file));
+}
+
+KeyedFiles::Values& KeyedFiles::ValuesOf(File& file, const std::string& path) {
+    if (file.values) return *file.values;
+    if (file.text.empty()) FailToRead(path, "it is empty");
+    try {
+        Values values;
+        for (const JsonReader& member : JsonReader::Parse(file.text).Members()) values[member.Key()] = member.Dump();
+        return file.values.emplace(std::move(values));
+    } catch (const JsonError& error) {
+        FailToRead(path, error.what());
+    }
+}
+
+bool KeyedFiles::Has(const std::string& path, std::string_view key, const SaveSettings& settings) {
+    File* file = Open(path, settings);
+    return file && ValuesOf(*file, path).contains(key);
+}
+
+void KeyedFiles::Read(const std::string& path, std::string_view key, JsonSlot value, const SaveSettings& settings) {
+    File* file = Open(path, settings);
+    const std::string* json = file ? ValuesOf(*file, path).Find(key) : nullptr;
+    if (!json) return;
+    try {
+        value.Replace(JsonReader::Parse(*json));
+    } catch (const JsonError& error) {
+        file->hasUnreadableValue = true;
+        FailToRead(path, fmt::format("in \"{}\", {}", key, error.what()));
+    }
+}
+
+void KeyedFiles::Write(const std::string& path, std::string_view key, std::optional<std::string> json,
+                       const SaveSettings& settings) {
+    File* file = nullptr;
+    try {
+        file = Open(path, settings);
+        if (file) ValuesOf(*file, path);
+    } catch (const StorageError& error) {
+        KeepUnreadable(path, error.what());
+        file = nullptr;
+    }
+    if (!file) file = &(_files[path] = File{"{}", Values()});
+    if (file->hasUnreadableValue) KeepUnreadable(path, path + " holds a value that cannot be read");
+
+    if (json) {
+        (*file->values)[std::string(key)] = std::move(*json);
+    } else {
+        file->values->erase(key);
+    }
+
+    JsonWriter out;
+    out.BeginObject();
+    for (const auto& [name, value] : *file->values) {
+        out.Key(name);
+        out.Raw(value);
+    }
+    out.EndObject();
+    file->text = out.Take();
+    Submit(path, *file, settings);
+}
+
+std::string KeyedFiles::ReadText(const std::string& path, const SaveSettings& settings) {
+    const File* file = Open(path, settings);
+    if (!file) FailToRead(path, "it does not exist");
+    return file->text;
+}
+
+void KeyedFiles::WriteText(const std::string& path, std::string text, const SaveSettings& settings) {
+    try {
+        // Whatever could be read earlier may be replaced, also under other settings.
+        if (!_files.contains(path)) Open(path, settings);
+    } catch (const StorageError& error) {
+        KeepUnreadable(path, error.what());
+    }
+    Submit(path, _files[path] = File{std::move(text)}, settings);
+}
+
+void KeyedFiles::Submit(const std::string& path, File& file, const SaveSettings& settings) {
+    file.hasUnreadableValue = false;
+    file.password = settings.encryption == Encryption::Aes ? std::optional(settings.password) : std::nullopt;
+    _writer.Submit(path, file.text, file.password);
+}
+
+void KeyedFiles::KeepUnreadable(const std::string& path, std::string_view reason) {
+    _writer.Flush();
+    if (!files::Exists(path)) return;
+
+    std::string kept;
+    for (int number = 1; kept.empty() || files::Exists(kept); ++number) {
+        kept = fmt::format("{}{}{}", path, kUnreadableMark, number);
+    }
+    try {
+        files::Write(kept, files::Read(path));
+    } catch (const StorageError&) {
+        files::Rename(path, kept);  // This needs neither room on the disk nor the right to read.
+    }
+    Log::Warning("{}. It is kept as {}.", reason, kept);
+}
+
+bool KeyedFiles::Exists(const std::string& path) const { return _files.contains(path) || files::Exists(path); }
+
+bool KeyedFiles::IsEncrypted(const std::string& path) const {
+    if (const auto known = _files.find(path); known != _files.end()) return known->second.password.has_value();
+    return files::Exists(path) && encryption::IsEncrypted(files::Read(path));
+}
+
+std::vector<std::string> KeyedFiles::List(const std::string& folder) {
+    _writer.Flush();
+    std::vector<std::string> names = files::List(folder);
+    std::erase_if(names, [](const std::string& name) { return name.find(kUnreadableMark) != std::string::npos; });
+    return names;
+}
+
+void KeyedFiles::Rename(const std::string& from, const std::string& to) {
+    if (Exists(to)) throw StorageError(fmt::format("Could not rename {}: {} exists", from, to));
+    if (!_writer.Flush()) throw StorageError(fmt::format("Could not rename {}: saves are failing", from));
+    files::CreateFolder(to.substr(0, to.rfind('/')));
+    files::Rename(from, to);
+    _files.erase(from);
+}
+
+void KeyedFiles::Remove(const std::string& path) {
+    _writer.Discard(path);
+    std::erase_if(_files, [&](const auto& entry) { return IsAtOrUnder(entry.first, path); });
+    files::Remove(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/background_writer.h"
+#include "engine/storage/save_store.h"
+
+namespace engine {
+
+/// What the save store and the preferences share: files by full path that each hold one JSON object, kept in memory
+/// once read and written in the background. Internal to the engine.
+class KeyedFiles {
+public:
+    /// Those of the open data folder. Throws StorageError when none is open.
+    static KeyedFiles& Current();
+
+    bool Has(const std::string& path, std::string_view key, const SaveSettings& settings);
+    /// Leaves the value alone when the key is absent, or when it throws.
+    void Read(const std::string& path, std::string_view key, JsonSlot value, const SaveSettings& settings);
+    /// Without JSON the key is removed.
+    void Write(const std::string& path, std::string_view key, std::optional<std::string> json,
+               const SaveSettings& settings);
+
+    std::string ReadText(const std::string& path, const SaveSettings& settings);
+    void WriteText(const std::string& path, std::string text, const SaveSettings& settings);
+
+    bool Exists(const std::string& path) const;
+    bool IsEncrypted(const std::string& path) const;
+    std::vector<std::string> List(const std::string& folder);
+    void Rename(const std::string& from, const std::string& to);
+    /// A file, or a folder with everything in it.
+    void Remove(const std::string& path);
+    void Flush() { _writer.Flush(); }
+
+private:
+    using Values = OrderedMap<std::string, std::string>;
+
+    struct File {
+        std::string text;
+        std::optional<Values> values = {};  // The text's members as JSON, once asked for.
+        std::optional<std::string> password = {};
+        bool hasUnreadableValue = false;
+    };
+
+    /// Null when there is no such file.
+    File* Open(const std::string& path, const SaveSettings& settings);
+    static Values& ValuesOf(File& file, const std::string& path);
+    void KeepUnreadable(const std::string& path, std::string_view reason);
+    void Submit(const std::string& path, File& file, const SaveSettings& settings);
+
+    std::map<std::string, File> _files;
+    BackgroundWriter _writer;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/storage/settings_file.h"
+
+#include <sys/stat.h>
+
+#include <map>
+#include <mutex>
+
+#include "engine/core/log.h"
+#include "engine/data/guid.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kPasswordKey = "save_password";
+constexpr size_t kPasswordLength = 32;
+
+using Values = OrderedMap<std::string, RawJson>;
+
+struct Declaration {
+    std::string defaultJson;
+    void (*check)(const JsonReader&);
+};
+
+struct State {
+    std::mutex mutex;
+    std::map<std::string, Declaration> declared;
+    std::string path;
+    Values values;
+};
+
+// Settings are declared during static initialisation, so the state must come into being at its first use.
+State& Settings() {
+    static State state;
+    return state;
+}
+
+[[noreturn]] void Refuse(const std::string& path, std::string_view problem) {
+    throw StorageError(fmt::format("The settings file {} is not valid: {}", path, problem));
+}
+
+Values ReadValues(const std::string& path) {
+    Values values;
+    try {
+        for (const JsonReader& member : JsonReader::Parse(files::Read(path)).Members()) {
+            if (member.IsNull()) continue;
+            if (member.Key() == kPasswordKey && member.AsString().empty()) continue;
+            const auto declared = Settings().declared.find(member.Key());
+            if (declared != Settings().declared.end()) declared->second.check(member);
+            values[member.Key()] = {member.Dump()};
+        }
+    } catch (const JsonError& error) {
+        Refuse(path, error.what());
+    }
+    return values;
+}
+
+void WriteValues(const std::string& path, const Values& values) { files::Write(path, IndentJson(ToJson(values))); }
+
+void WriteOrLog(const State& state) {
+    if (state.path.empty()) return;
+    try {
+        WriteValues(state.path, state.values);
+    } catch (const StorageError& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+}  // namespace
+
+void detail::DeclareSetting(std::string_view key, std::string defaultJson, void (*check)(const JsonReader&)) {
+    const std::lock_guard lock(Settings().mutex);
+    Settings().declared[std::string(key)] = {std::move(defaultJson), check};
+}
+
+void SettingsFile::Load(const std::string& path) {
+    State& state = Settings();
+    const std::lock_guard lock(state.mutex);
+
+    Values values = files::Exists(path) ? ReadValues(path) : Values();
+    const size_t storedCount = values.size();
+    values.TryAdd(kPasswordKey, {ToJson(NewSecret(kPasswordLength))});
+    for (const auto& [key, declaration] : state.declared) values.TryAdd(key, {declaration.defaultJson});
+
+    // A failure here must stop the start: saves made with a password that was never stored would be lost.
+    if (values.size() > storedCount) WriteValues(path, values);
+    chmod(path.c_str(), S_IRUSR | S_IWUSR);
+
+    state.path = path;
+    state.values = std::move(values);
+}
+
+void SettingsFile::Unload() {
+    State& state = Settings();
+    const std::lock_guard lock(state.mutex);
+    state.path.clear();
+    state.values.clear();
+}
+
+void SettingsFile::ReadOrAdd(std::string_view key, JsonSlot value) {
+    State& state = Settings();
+    const std::lock_guard lock(state.mutex);
+
+    if (const RawJson* json = state.values.Find(key)) {
+        try {
+            return value.Read(JsonReader::Parse(json->text));
+        } catch (const JsonError& error) {
+            Refuse(state.path, fmt::format("{}: {}", key, error.what()));
+        }
+    }
+    JsonWriter out(JsonForm::Asset);
+    value.Write(out);
+    state.values.TryAdd(std::string(key), {out.Take()});
+    WriteOrLog(state);
+}
+
+void SettingsFile::Store(std::string_view key, std::string json) {
+    State& state = Settings();
+    const std::lock_guard lock(state.mutex);
+    state.values[std::string(key)] = {std::move(json)};
+    WriteOrLog(state);
+}
+
+std::string SettingsFile::SavePassword() { return Get(kPasswordKey, NewSecret(kPasswordLength)); }
+
+}  // namespace engine
