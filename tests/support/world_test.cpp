@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/storage/data_folder.h"
+
 namespace support {
 
 WorldTest::WorldTest() : _knownFaults(engine::FaultCount()) {
@@ -15,6 +17,7 @@ WorldTest::WorldTest() : _knownFaults(engine::FaultCount()) {
 
 WorldTest::~WorldTest() {
     _world.reset();
+    engine::DataFolder::Flush();
     engine::Log::SetSink({});
     EXPECT_EQ(TakeFaults(), 0) << "the game faulted";
     if (!HasFailure()) return;

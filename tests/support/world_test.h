@@ -12,10 +12,12 @@
 #include "engine/engine.h"
 #include "engine/world/scene.h"
 #include "engine/world/world.h"
+#include "support/temporary_data_folder.h"
 
 namespace support {
 
-/// A fresh world that a test steps at 60 frames a second. Any fault that the test did not expect fails it.
+/// A fresh world and data folder. The test steps it at 60 frames a second. Any fault that the test did not expect fails
+/// it.
 class WorldTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
@@ -24,6 +26,7 @@ protected:
     ~WorldTest() override;
 
     engine::World& GetWorld() { return *_world; }
+    TemporaryDataFolder& GetDataFolder() { return _dataFolder; }
 
     void Step(int frames = 1);
     void RunFor(float seconds);
@@ -56,6 +59,7 @@ private:
     std::mutex _logMutex;
     std::vector<std::pair<engine::LogLevel, std::string>> _log;
     int _knownFaults;
+    TemporaryDataFolder _dataFolder;
     std::unique_ptr<engine::World> _world;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/time.h"
+#include "engine/storage/data_folder.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/routine_scheduler.h"
 #include "engine/world/scene.h"
@@ -88,6 +89,7 @@ void World::SetFocus(bool hasFocus) {
     SendToAll(Callbacks::kFocus, hasFocus);
     SendToAll(Callbacks::kPause, !hasFocus);
     for (size_t i = 0; i < _systems.size(); ++i) Guarded(nullptr, [&] { _systems[i].system->OnFocus(hasFocus); });
+    if (!hasFocus) DataFolder::Flush();
 }
 
 void World::SendLowMemory() { SendToAll(Callbacks::kLowMemory); }
@@ -98,6 +100,7 @@ void World::Quit() {
     _quitting = _quitRequested = true;
     SendToAll(Callbacks::kQuit);
     for (size_t i = 0; i < _systems.size(); ++i) Guarded(nullptr, [&] { _systems[i].system->OnQuit(); });
+    DataFolder::Flush();
 }
 
 void World::Install(std::unique_ptr<System> system, System** cache) {

@@ -1,0 +1,241 @@
+#include "engine/storage/save_store.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+const SaveSettings kPlain;
+const SaveSettings kSecret{Encryption::Aes, "correct horse"};
+
+class SaveStoreTest : public support::WorldTest {
+protected:
+    SaveStoreTest() { SaveStore::SetDefaults(kSecret); }
+
+    void Restart() { GetDataFolder().Reopen(); }
+    std::string PathOf(const std::string& file) { return GetDataFolder().SavePath(file); }
+    std::string OnDisk(const std::string& file) { return files::Read(PathOf(file)); }
+
+    static bool Eventually(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 2000 && !condition(); ++tries) std::this_thread::sleep_for(10ms);
+        return condition();
+    }
+};
+
+TEST_F(SaveStoreTest, SavingOneKeyKeepsTheOthersAcrossARestart) {
+    SaveStore::Save("coins", 5, "Cell/Stash");
+    SaveStore::Save("name", std::string("Andy"), "Cell/Stash");
+    SaveStore::Save("day", 3);
+    EXPECT_EQ(SaveStore::Load("coins", "Cell/Stash", 0), 5);
+
+    Restart();
+    SaveStore::Save("coins", 6, "Cell/Stash");
+    Restart();
+    EXPECT_EQ(SaveStore::Load("coins", "Cell/Stash", 0), 6);
+    EXPECT_EQ(SaveStore::Load<std::string>("name", "Cell/Stash", ""), "Andy");
+    EXPECT_EQ(SaveStore::Load("day", SaveStore::kDefaultFile, 0), 3);
+    EXPECT_EQ(SaveStore::Load("day", "Cell/Stash", -1), -1);
+    EXPECT_FALSE(SaveStore::KeyExists("coins", "Cell/Absent"));
+    EXPECT_THAT(OnDisk("Cell/Stash"), Not(HasSubstr("Andy")));
+}
+
+TEST_F(SaveStoreTest, AnEncryptedFileNeedsItsPasswordWhetherKnownOrReadAnew) {
+    SaveStore::Save("coins", 5, "Stash");
+    for (int run = 0; run < 2; ++run, Restart()) {
+        EXPECT_THAT([] { SaveStore::KeyExists("coins", "Stash", kPlain); },
+                    ThrowsMessage<StorageError>(HasSubstr("it is encrypted")));
+        EXPECT_THAT(
+            [] {
+                SaveStore::Load("coins", "Stash", 0, {Encryption::Aes, "guess"});
+            },
+            ThrowsMessage<StorageError>(HasSubstr("password is wrong")));
+        EXPECT_EQ(SaveStore::Load("coins", "Stash", 0), 5);
+    }
+}
+
+TEST_F(SaveStoreTest, APlainFileIsReadAsItIsAndEncryptedByTheNextSave) {
+    SaveStore::SaveRawText(R"({"coins":5})", "Stash", kPlain);
+    Restart();
+    EXPECT_FALSE(SaveStore::IsEncrypted("Stash"));
+    EXPECT_EQ(SaveStore::Load("coins", "Stash", 0), 5);
+
+    SaveStore::Save("keys", 1, "Stash");
+    Restart();
+    EXPECT_TRUE(SaveStore::IsEncrypted("Stash"));
+    EXPECT_EQ(SaveStore::LoadRawText("Stash"), R"({"coins":5,"keys":1})");
+}
+
+TEST_F(SaveStoreTest, UnreadableFilesGiveAClearErrorAndAreKept) {
+    SaveStore::Save("coins", 5, "Good");
+    SaveStore::Save("coins", 5, "Foreign", {Encryption::Aes, "another"});
+    Restart();
+    const std::string good = OnDisk("Good");
+    const auto flipped = [&](size_t index) {
+        std::string bytes = good;
+        bytes[index] ^= 4;
+        return bytes;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"Truncated", good.substr(0, good.size() - 1)},
+        {"HeaderOnly", good.substr(0, 10)},
+        {"FlippedMark", flipped(1)},
+        {"FlippedSalt", flipped(12)},
+        {"FlippedBody", flipped(40)},
+        {"Empty", ""},
+        {"WrongPassword", OnDisk("Foreign")},
+        {"WrongKind", R"({"coins":"five"})"},
+    };
+    for (const auto& entry : cases) {
+        const std::string& file = entry.first;
+        SCOPED_TRACE(file);
+        files::Write(PathOf(file), entry.second);
+        EXPECT_THAT([&] { SaveStore::Load("coins", file, 0); },
+                    ThrowsMessage<StorageError>(HasSubstr(file + " cannot be read: ")));
+        EXPECT_EQ(SaveStore::LoadOrDefault("coins", file, 7), 7);
+
+        SaveStore::Save("coins", 8, file);
+        Restart();
+        EXPECT_EQ(SaveStore::Load("coins", file, 0), 8);
+        EXPECT_EQ(OnDisk(file + ".unreadable-1"), entry.second);
+        EXPECT_EQ(Logged("kept as " + PathOf(file + ".unreadable-1")), 1);
+    }
+
+    files::Write(PathOf("Empty"), "damaged again");
+    Restart();
+    SaveStore::SaveRawText("{}", "Foreign");
+    SaveStore::Save("coins", 9, "Empty");
+    EXPECT_EQ(OnDisk("Empty.unreadable-1"), "");
+    EXPECT_EQ(OnDisk("Empty.unreadable-2"), "damaged again");
+    EXPECT_TRUE(files::Exists(PathOf("Foreign.unreadable-1")));
+    EXPECT_THAT(SaveStore::ListFiles(""), Not(testing::Contains(HasSubstr("unreadable"))));
+}
+
+TEST_F(SaveStoreTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndIsTriedAgain) {
+    SaveStore::Save("note", std::string("short"), "Diary");
+    DataFolder::Flush();
+    const std::string old = OnDisk("Diary");
+
+    rlimit unlimited;
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit tight{1000, unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const std::string note(5000, 'x');
+    SaveStore::Save("note", note, "Diary");
+    DataFolder::Flush();
+    DataFolder::Flush();
+    const std::string afterFailure = OnDisk("Diary");
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+
+    EXPECT_EQ(afterFailure, old);
+    EXPECT_EQ(Logged("will be tried again"), 1);
+    EXPECT_TRUE(Eventually([&] { return OnDisk("Diary") != old; }));
+    Restart();
+    EXPECT_EQ(SaveStore::Load<std::string>("note", "Diary", ""), note);
+}
+
+TEST_F(SaveStoreTest, FocusLossAndQuitPutPendingSavesOnDisk) {
+    SaveStore::Save("coins", 1, "First");
+    GetWorld().SetFocus(false);
+    EXPECT_TRUE(files::Exists(PathOf("First")));
+
+    SaveStore::Save("coins", 1, "Second");
+    GetWorld().Quit();
+    EXPECT_TRUE(files::Exists(PathOf("Second")));
+}
+
+TEST_F(SaveStoreTest, ListingRenamingAndDeletingSeePendingSaves) {
+    for (const char* file : {"Cell/B", "Cell/A", "Cellar/C"}) SaveStore::Save("file", std::string(file), file);
+    SaveStore::RenameFile("Cell/B", "Cell/D");
+    EXPECT_THAT(SaveStore::ListFiles("Cell"), ElementsAre("A", "D"));
+    EXPECT_FALSE(SaveStore::FileExists("Cell/B"));
+    EXPECT_EQ(SaveStore::Load<std::string>("file", "Cell/D", ""), "Cell/B");
+    EXPECT_THROW(SaveStore::RenameFile("Cell/A", "Cell/D"), StorageError);
+
+    SaveStore::Save("late", 1, "Cell/A");
+    SaveStore::Save("late", 1, "Cellar/C");
+    SaveStore::DeleteDirectory("Cell");
+    EXPECT_FALSE(SaveStore::KeyExists("file", "Cell/A"));
+    Restart();
+    EXPECT_FALSE(SaveStore::DirectoryExists("Cell"));
+    EXPECT_TRUE(SaveStore::KeyExists("late", "Cellar/C"));
+    EXPECT_THROW(SaveStore::DeleteDirectory(".."), StorageError);
+}
+
+TEST_F(SaveStoreTest, PreferencesPersistAndOutliveADamagedFile) {
+    Preferences::SetInt("runs", 2);
+    Preferences::SetString("id", "a");
+    Preferences::SetString("gone", "b");
+    Preferences::DeleteKey("gone");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("runs"), 2);
+    EXPECT_EQ(Preferences::GetInt("id", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    const std::string path = DataFolder::Root() + "/preferences.json";
+    files::Write(path, "{\"runs\":");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("runs"), 0);
+    Preferences::SetInt("runs", 1);
+    EXPECT_EQ(Preferences::GetInt("runs"), 1);
+    EXPECT_EQ(files::Read(path + ".unreadable-1"), "{\"runs\":");
+}
+
+constexpr const char* kVersionedFiles[] = {"Cell/A", "Cell/B", "C"};
+
+/// Saves ever newer versions, and reports each one that has been flushed.
+[[noreturn]] void SaveUntilKilled(const std::string& root, int firstVersion, int report) {
+    DataFolder::Open(root);
+    for (int version = firstVersion;; ++version) {
+        for (const char* file : kVersionedFiles) SaveStore::Save("pages", std::vector<int>(2000, version), file);
+        DataFolder::Flush();
+        if (write(report, &version, sizeof version) < 0) _exit(1);
+    }
+}
+
+TEST_F(SaveStoreTest, AKillAtAnyMomentLeavesEveryFileAWholeVersion) {
+    std::mt19937 random(7);
+    int flushed = 0;
+    for (int round = 0; round < 40; ++round) {
+        DataFolder::Close();
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t saver = fork();
+        if (saver == 0) SaveUntilKilled(GetDataFolder().Root(), flushed + 2, report[1]);
+        close(report[1]);
+
+        ASSERT_GT(read(report[0], &flushed, sizeof flushed), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        while (read(report[0], &flushed, sizeof flushed) > 0) continue;
+        close(report[0]);
+
+        Restart();
+        EXPECT_THAT(SaveStore::ListFiles("Cell"), ElementsAre("A", "B"));
+        for (const char* file : kVersionedFiles) {
+            const auto pages = SaveStore::Load<std::vector<int>>("pages", file, {});
+            ASSERT_EQ(pages.size(), 2000u);
+            EXPECT_EQ(pages.front(), pages.back());
+            EXPECT_THAT(pages.front(), testing::AnyOf(flushed, flushed + 1));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
