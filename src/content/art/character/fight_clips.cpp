@@ -1,0 +1,117 @@
+#include "content/art/character/clips.h"
+#include "content/art/character/motion.h"
+#include "content/art/character/poses.h"
+
+namespace content {
+namespace {
+
+using engine::Ease;
+using namespace poses;
+
+Pose Bobbing(float phase) {
+    const float bob = Wave(phase * 2);
+    return FistsUp().Hips(0.025f * Wave(phase), -0.07f + 0.025f * bob, 0).Lean(8, 16, 4 * Wave(phase));
+}
+
+engine::ClipPtr Punch(std::string name, const Pose& windUp, const Pose& hit, float hitTime, std::string event) {
+    return Act(std::move(name),
+               {{0, FistsUp()},
+                {hitTime - 0.09f, windUp, Ease::OutQuad},
+                {hitTime, hit, Ease::InQuad},
+                {hitTime + 0.07f, hit},
+                {hitTime + 0.27f, FistsUp()}},
+               {{hitTime, std::move(event)}});
+}
+
+/// Reels, flies backwards and stays down.
+engine::ClipPtr KnockDown(std::string name, float height, float spin) {
+    const Pose reel = Braced().Lean(-24).Look(-24).Hands(0.45f, 0.95f, 0.25f).With(kHurt);
+    const Pose flying =
+        reel.Turn(-62, spin).Move(0, height, 0.2f).Feet(0.2f, 0.25f, 0.2f).Hands(0.55f, 1.25f, 0.2f).With(kShocked);
+    return Act(std::move(name), {{0, FistsUp()},
+                                 {0.1f, reel, Ease::OutQuad},
+                                 {0.38f, flying, Ease::OutQuad},
+                                 {0.6f, Sprawled(), Ease::InQuad},
+                                 {0.72f, Sprawled().Move(0, 0.28f, 0.3f).Feet(0.28f, 0.2f, 0.2f), Ease::OutQuad},
+                                 {0.88f, Sprawled(), Ease::InQuad},
+                                 {1.2f, Sprawled()}});
+}
+
+ClipList Build() {
+    const Pose coiled = FistsUp().Hips(0, -0.09f, -0.05f).Lean(2, 42).Look(0, -38).Right(0.34f, 0.95f, 0.05f);
+    const Pose cross = FistsUp()
+                           .Hips(0, -0.08f, 0.12f)
+                           .Lean(16, -40)
+                           .Look(-10, 36)
+                           .Right(0.56f, 1.1f, 0.44f)
+                           .Left(0.2f, 0.92f, 0.22f)
+                           .With(kAngry);
+    const Pose jab = cross.Mirrored().LeftFoot(0.16f, 0.09f, 0.2f).RightFoot(0.17f, 0.09f, -0.14f);
+    const Pose struck =
+        FistsUp().Hips(0, -0.07f, -0.1f).Lean(-18, -10).Look(-20, 24).Hands(0.4f, 0.92f, 0.22f).With(kHurt);
+    const Pose cheer = HandsUp().Stretch(0.06f).Move(0, 0.14f, 0).Look(-14).With(kJoy);
+    const Pose dazed = OnFloor().Lean(-8, 0, 8).Look(12, 0, 14).With(kHurt);
+    const Pose kick = Pose()
+                          .Turn(-58)
+                          .Move(0, 0.65f, 0.35f)
+                          .Lean(24)
+                          .Look(26)
+                          .RightFoot(0.1f, 0.14f, 0.22f, -30)
+                          .LeftFoot(0.16f, 0.34f, 0.05f)
+                          .Hands(0.55f, 0.9f, -0.1f)
+                          .With(kAngry);
+
+    const Pose palmBack = Braced().Lean(-6, 50).Look(0, -46).Right(0.66f, 1.2f, -0.08f).With(kSly);
+    const Pose palmThrough =
+        Braced().Hips(0, -0.06f, 0.1f).Lean(14, -48).Look(-8, 36).Right(0.4f, 1.2f, 0.44f).With(kAngry);
+    const Pose slapped = HandsBehind().Lean(-12, 30, -14).Look(-8, 55, -16).With(kHurt);
+
+    return {
+        Cycle("FightIdle", 0.9f, Bobbing),
+        Punch("PunchRight", coiled, cross, kPunchHitTime, "OnHitR"),
+        Punch("PunchLeft", FistsUp().Lean(4, -14).Left(0.28f, 0.95f, 0.12f), jab, kPunchHitTime, "OnHitL"),
+        Punch("Player_Punch", coiled.Lean(-8, 60).Look(4, -55), cross, 0.68f, "OnHitR"),
+        Act("GetHit", {{0, FistsUp()}, {0.08f, struck, Ease::OutQuad}, {0.4f, FistsUp()}}),
+        Loop("Won", 0.7f, {{0, Crouch().Lean(6).Hands(0.36f, 1.0f, 0.2f).With(kHappy)}, {0.32f, cheer, Ease::OutQuad}}),
+        Act("Lost", {{0, FistsUp()},
+                     {0.15f, struck, Ease::OutQuad},
+                     {0.55f, struck.Lean(6, 10, 14).Look(10, 0, 16).Hands(0.36f, 0.55f, 0.1f)},
+                     {0.95f, dazed, Ease::OutBounce},
+                     {1.6f, dazed.Mirrored()},
+                     {2.3f, dazed},
+                     {3.0f, dazed.Lean(20).Look(22)}}),
+        Act("Player_Flying_Kick",
+            {{0.14f, Crouch().With(kStern)},
+             {0.42f, kick, Ease::OutQuad},
+             {0.66f, kick.Move(0, 0.5f, 0.45f)},
+             {0.9f, Crouch(), Ease::InQuad},
+             {1.3f, FistsUp()}},
+            {{0.42f, "OnHitFootR"}}),
+        KnockDown("Scissor_Kick", 0.75f, 0),
+        KnockDown("KnockOut", 0.4f, 35),
+        KnockDown("Blast", 0.9f, -50),
+        Act("GetUp", {{0, Sprawled()}, {0.35f, OnFloor().Lean(14).With(kSad)}, {0.7f, Crouch()}, {1.0f, Pose()}}),
+        Loop("SlapperIdle", 1.4f,
+             {{0, Braced().Right(0.4f, 1.05f, 0.22f).With(kSly)},
+              {0.7f, Braced().Lean(0, 14).Right(0.48f, 1.12f, 0.1f).With(kSly)}}),
+        Loop("SlappedIdle", 1.8f,
+             {{0, HandsBehind().With(kWorried)}, {0.9f, HandsBehind().Look(-6, 10).With(kWorried).Trembling(0.5f)}}),
+        Act("Slap",
+            {{0.45f, palmBack}, {0.6f, palmThrough, Ease::InQuad}, {0.8f, palmThrough}, {1.3f, Pose().With(kSly)}}),
+        Act("Slapped",
+            {{0, HandsBehind().With(kWorried)},
+             {0.08f, slapped, Ease::OutQuad},
+             {0.5f, slapped.Trembling()},
+             {1.2f, HandsBehind().With(kAngry)}},
+            {{0.02f, "OnSlapped"}, {1.2f, "OnSlapRecovered"}}),
+    };
+}
+
+}  // namespace
+
+const ClipList& FightClips() {
+    static const ClipList clips = Build();
+    return clips;
+}
+
+}  // namespace content
