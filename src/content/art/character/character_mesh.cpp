@@ -1,0 +1,324 @@
+#include "content/art/character/character_mesh.h"
+
+#include "content/art/character/skeleton.h"
+#include "content/art/mesh_builder.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+
+/// The flat front of the head, which is 0.58 wide and runs from 0 to 0.52 above the head bone.
+constexpr float kFaceZ = 0.26f;
+constexpr float kEyeX = 0.11f;
+constexpr float kEyeY = 0.25f;
+constexpr Color kMouth = Color::Hex(0x7A2434);
+
+struct Girth {
+    float waist;
+    float shoulders;
+    float depth;
+    float arm;
+};
+
+Girth GirthOf(Physique physique) {
+    switch (physique) {
+        case Physique::Slim: return {0.38f, 0.4f, 0.28f, 0.066f};
+        case Physique::Stout: return {0.6f, 0.46f, 0.48f, 0.085f};
+        case Physique::Brawny: return {0.42f, 0.6f, 0.33f, 0.105f};
+        case Physique::Regular: break;
+    }
+    return {0.45f, 0.45f, 0.33f, 0.078f};
+}
+
+/// Adds whatever `build` draws about the origin to a bone.
+void OnBone(MeshBuilder& m, Bone bone, const std::function<void()>& build) {
+    m.Group(build).At(JointOf(bone).position).FollowBone(static_cast<int>(bone));
+}
+
+/// A piece of arm or leg that hangs from the origin; its round top fills the joint.
+void Limb(MeshBuilder& m, float top, float bottom, float length, Color color) {
+    m.Lathe({{bottom, -length}, {top, 0.025f}, {0, top}}, color, 6);
+}
+
+void AddFace(MeshBuilder& m, const Look& look) {
+    OnBone(m, Bone::Head, [&] {
+        m.RoundBox({0.58f, 0.52f, 2 * kFaceZ}, look.skin, 0.125f).At(0, 0.26f, 0);
+        m.Dome(0.046f, look.skin.Shaded(0.93f), 6).Scale(1.1f, 1.1f, 0.85f).Turn(90).At(0, 0.19f, kFaceZ);
+        m.Dome(0.06f, look.skin.Shaded(0.95f), 5).Scale(1, 0.85f, 0.75f).Turn(0, 0, -90).At(0.285f, 0.22f, 0).MirrorX();
+        m.Disc(0.036f, engine::Lerp(look.skin, kRed, 0.3f), 6)
+            .Scale(1.2f, 0.8f, 1)
+            .At(0.175f, 0.155f, kFaceZ + 0.001f)
+            .MirrorX();
+    });
+    OnBone(m, Bone::Eyes, [&] {
+        m.Disc(0.064f, kWhite, 10).Scale(0.95f, 1.12f, 1).At(kEyeX, 0, 0.002f).MirrorX();
+        m.Disc(0.044f, kInk, 8).Scale(0.92f, 1.2f, 1).At(kEyeX - 0.008f, 0, 0.005f).MirrorX();
+        m.Disc(0.016f, kWhite, 4).At(-kEyeX + 0.022f, 0.02f, 0.008f).Repeat(2, {2 * kEyeX - 0.016f, 0, 0});
+    });
+    for (const Bone brow : {Bone::LeftBrow, Bone::RightBrow}) {
+        OnBone(m, brow, [&] {
+            m.Plate({{-0.062f, -0.016f}, {0.062f, -0.016f}, {0.05f, 0.016f}, {-0.05f, 0.016f}},
+                    look.hairColor.Shaded(0.7f))
+                .At(0, -0.008f, 0.008f);
+        });
+    }
+
+    // A beard stands in front of the face, so the mouth moves out with it.
+    const float lips = look.whiskers == Whiskers::Beard ? 0.03f : 0.003f;
+    OnBone(m, Bone::Smile, [&] {
+        m.Plate({{-0.075f, 0.004f}, {-0.055f, -0.04f}, {0, -0.06f}, {0.055f, -0.04f}, {0.075f, 0.004f}}, kMouth)
+            .At(0, 0, lips);
+        m.Rectangle(0.095f, 0.018f, kWhite).At(0, -0.008f, lips + 0.002f);
+    });
+    OnBone(m, Bone::Frown, [&] {
+        m.Plate({{-0.06f, -0.004f}, {-0.04f, 0.028f}, {0, 0.04f}, {0.04f, 0.028f}, {0.06f, -0.004f}}, kMouth)
+            .At(0, 0, lips + 0.004f);
+    });
+}
+
+/// Covers the crown and the back of the head.
+void Scalp(MeshBuilder& m, Color color, float backLength) {
+    m.Box({0.61f, 0.19f, 0.56f}, color, 0.09f).At(0, 0.47f, -0.005f);
+    m.Box({0.62f, backLength, 0.27f}, color, 0.08f).At(0, 0.52f - backLength / 2, -0.16f);
+}
+
+void AddHair(MeshBuilder& m, Hair hair, Color color) {
+    switch (hair) {
+        case Hair::Bald: break;
+        case Hair::Crop: Scalp(m, color, 0.38f); break;
+        case Hair::Quiff:
+            Scalp(m, color, 0.38f);
+            m.Cone(0.13f, 0.24f, color, 5).Turn(52, 0, -8).At(0.02f, 0.58f, 0.22f);
+            m.Cone(0.1f, 0.2f, color, 5).Turn(35, 0, 28).At(-0.14f, 0.58f, 0.16f);
+            break;
+        case Hair::Mohawk:
+            m.Extrude({{-0.25f, 0.42f},
+                       {-0.28f, 0.64f},
+                       {-0.15f, 0.58f},
+                       {-0.08f, 0.72f},
+                       {0.02f, 0.6f},
+                       {0.14f, 0.7f},
+                       {0.18f, 0.56f},
+                       {0.36f, 0.56f},
+                       {0.28f, 0.42f},
+                       {0.38f, 0.3f},
+                       {0.24f, 0.22f}},
+                      0.13f, color)
+                .Turn(0, 90);
+            break;
+        case Hair::Curls:
+            m.Sphere(0.37f, color, 10).Scale(1.04f, 0.76f, 0.92f).Roughen(0.018f).Turn(-24).At(0, 0.45f, -0.09f);
+            break;
+        case Hair::Fringe: m.Box({0.64f, 0.2f, 0.34f}, color, 0.07f).At(0, 0.3f, -0.13f); break;
+        case Hair::Bun:
+            Scalp(m, color, 0.36f);
+            m.Sphere(0.115f, color, 6).At(0, 0.6f, -0.17f);
+            break;
+        case Hair::Long: Scalp(m, color, 0.56f); break;
+    }
+}
+
+/// A band round the head, squared off to fit it.
+void HatBand(MeshBuilder& m, float y, float height, Color color) {
+    m.Box({0.64f, height, 0.59f}, color, 0.06f).At(0, y, -0.005f);
+}
+
+void Peak(MeshBuilder& m, float y, Color color) {
+    m.Extrude({{-0.25f, 0}, {-0.21f, 0.13f}, {0, 0.18f}, {0.21f, 0.13f}, {0.25f, 0}}, 0.03f, color)
+        .Turn(98)
+        .At(0, y, 0.25f);
+}
+
+void AddHat(MeshBuilder& m, Hat hat, Color color) {
+    switch (hat) {
+        case Hat::None: break;
+        case Hat::GuardCap:
+            m.Lathe({{0.335f, 0.42f}, {0.335f, 0.5f}}, kInk, 10);
+            m.Lathe({{0.33f, 0.49f}, {0.4f, 0.59f}, {0.3f, 0.64f}, {0, 0.65f}}, color, 10);
+            Peak(m, 0.45f, kInk);
+            m.Disc(0.062f, kGold, 5).Turn(28, 0, 180).At(0, 0.535f, 0.36f);
+            break;
+        case Hat::Beanie:
+            HatBand(m, 0.46f, 0.12f, color.Shaded(0.82f));
+            m.Dome(0.31f, color, 10).Scale(1, 0.68f, 0.93f).At(0, 0.5f, 0);
+            break;
+        case Hat::Headband:
+            HatBand(m, 0.44f, 0.085f, color);
+            m.Cone(0.055f, 0.2f, color, 4).Turn(30, 0, 28).At(0.05f, 0.36f, -0.35f).MirrorX();
+            break;
+        case Hat::HardHat:
+            m.Lathe({{0, 0.43f}, {0.41f, 0.43f}, {0.33f, 0.48f}, {0.27f, 0.62f}, {0, 0.68f}}, color, 10);
+            m.Cylinder(0.07f, 0.08f, kLamp, 6).Turn(90).At(0, 0.54f, 0.31f);
+            break;
+        case Hat::ChefHat:
+            m.Lathe({{0.33f, 0.43f}, {0.3f, 0.6f}, {0.4f, 0.68f}, {0.33f, 0.8f}, {0, 0.83f}}, color, 10);
+            break;
+        case Hat::Cap:
+            m.Box({0.63f, 0.2f, 0.58f}, color, 0.09f).At(0, 0.5f, 0);
+            Peak(m, 0.46f, color.Shaded(0.8f));
+            break;
+    }
+}
+
+void AddWhiskers(MeshBuilder& m, Whiskers whiskers, Color color) {
+    switch (whiskers) {
+        case Whiskers::None: break;
+        case Whiskers::Moustache:
+            m.Extrude({{0, 0.035f}, {0.08f, 0.028f}, {0.15f, -0.035f}, {0, -0.012f}}, 0.04f, color)
+                .At(0, 0.135f, kFaceZ + 0.012f)
+                .MirrorX();
+            break;
+        case Whiskers::Goatee: m.Cone(0.075f, 0.14f, color, 5).Turn(165).At(0, -0.01f, 0.225f); break;
+        case Whiskers::Beard: m.Box({0.6f, 0.25f, 0.32f}, color, 0.075f).At(0, 0.055f, 0.126f); break;
+    }
+}
+
+void AddEyewear(MeshBuilder& m, Eyewear eyewear) {
+    const float z = kFaceZ + 0.02f;
+    switch (eyewear) {
+        case Eyewear::None: break;
+        case Eyewear::Glasses:
+            m.Lathe({{0.1f, 0}, {0.078f, 0}}, kInk, 8).Turn(90).At(kEyeX - 0.005f, kEyeY, z).MirrorX();
+            m.Rectangle(0.1f, 0.02f, kInk).Turn(0, 30).At(0.24f, kEyeY + 0.02f, z - 0.022f).MirrorX();
+            break;
+        case Eyewear::Shades:
+            m.Plate({{0, 0.07f}, {0.22f, 0.075f}, {0.2f, -0.04f}, {0.14f, -0.075f}, {0.05f, -0.06f}, {0, 0.03f}}, kInk)
+                .At(0, kEyeY, z)
+                .MirrorX();
+            m.Rectangle(0.02f, 0.08f, kGrey)
+                .Turn(0, 0, -30)
+                .At(-0.13f, kEyeY + 0.01f, z + 0.003f)
+                .Repeat(2, {0.24f, 0, 0});
+            break;
+        case Eyewear::Patch:
+            m.Disc(0.082f, kInk, 7).At(kEyeX, kEyeY, z);
+            m.Rectangle(0.42f, 0.022f, kInk).Turn(0, 0, -27).At(0.03f, kEyeY + 0.075f, z - 0.004f);
+            break;
+    }
+}
+
+bool HidesCrown(Hat hat) { return hat != Hat::None && hat != Hat::Headband; }
+
+/// Collars, pockets and so on, drawn flat on the chest about its middle.
+void AddChestDetails(MeshBuilder& m, const Look& look) {
+    const auto neckline = [&](Color color, float depth) {
+        m.Plate({{-0.09f, 0.14f}, {0, 0.14f - depth}, {0.09f, 0.14f}}, color);
+    };
+    const auto tie = [&](Color color) {
+        m.Plate({{0, 0.15f}, {-0.035f, -0.03f}, {0, -0.08f}, {0.035f, -0.03f}}, color).At(0, 0, 0.003f);
+    };
+    switch (look.outfit) {
+        case Outfit::Jumpsuit:
+            neckline(kWhite, 0.1f);
+            m.Rectangle(0.014f, 0.2f, look.top.Shaded(0.72f)).At(0, -0.06f, 0);
+            m.Rectangle(0.1f, 0.055f, kWhite).At(-0.095f, 0.01f, 0);
+            m.Rectangle(0.012f, 0.032f, kInk).At(-0.122f, 0.01f, 0.003f).Repeat(3, {0.027f, 0, 0});
+            break;
+        case Outfit::Vest: neckline(look.skin, 0.08f); break;
+        case Outfit::Stripes: break;
+        case Outfit::Uniform:
+            neckline(kMattress, 0.13f);
+            tie(kInk);
+            m.Disc(0.042f, kGold, 5).Turn(0, 0, 180).At(-0.11f, 0.03f, 0);
+            m.Rectangle(0.08f, 0.05f, look.top.Shaded(0.72f)).At(0.11f, 0.02f, 0);
+            break;
+        case Outfit::Coat:
+            neckline(look.trousers, 0.18f);
+            m.Rectangle(0.08f, 0.06f, look.top.Shaded(0.82f)).At(0.1f, -0.09f, 0).MirrorX();
+            break;
+        case Outfit::Apron: m.Plate({{-0.1f, 0.12f}, {-0.19f, -0.16f}, {0.19f, -0.16f}, {0.1f, 0.12f}}, kWhite); break;
+        case Outfit::Suit:
+            neckline(kWhite, 0.24f);
+            tie(kRed);
+            break;
+    }
+}
+
+void AddTorso(MeshBuilder& m, const Look& look) {
+    constexpr float kHeight = 0.47f;
+    constexpr float kMiddle = 0.195f;
+    const Girth girth = GirthOf(look.physique);
+    const Color cloth = look.outfit == Outfit::Vest ? kWhite : look.top;
+    OnBone(m, Bone::Chest, [&] {
+        m.Group([&] {
+             m.Box({girth.waist, kHeight, girth.depth}, cloth, 0.08f);
+             m.Group([&] { AddChestDetails(m, look); }).At(0, 0, girth.depth / 2 + 0.003f);
+             if (look.outfit == Outfit::Jumpsuit)
+                 m.Rectangle(0.2f, 0.09f, kWhite).Turn(0, 180).At(0, 0.05f, -girth.depth / 2 - 0.003f);
+             if (look.outfit != Outfit::Stripes) return;
+             const float x = girth.waist / 2 + 0.004f, z = girth.depth / 2 + 0.004f, cut = 0.08f;
+             m.Extrude({{x, z - cut},
+                        {x - cut, z},
+                        {cut - x, z},
+                        {-x, z - cut},
+                        {-x, cut - z},
+                        {cut - x, -z},
+                        {x - cut, -z},
+                        {x, cut - z}},
+                       0.07f, kInk)
+                 .Turn(90)
+                 .At(0, -0.065f, 0)
+                 .Repeat(2, {0, 0.15f, 0});
+         })
+            .Taper(girth.shoulders / girth.waist)
+            .At(0, kMiddle, 0);
+    });
+    OnBone(m, Bone::Hips, [&] {
+        m.Box({girth.waist * 0.97f, 0.26f, girth.depth * 0.97f}, look.trousers, 0.07f).At(0, 0.01f, 0);
+        if (look.outfit != Outfit::Uniform) return;
+        m.Box({girth.waist - 0.02f, 0.06f, girth.depth + 0.01f}, kInk).At(0, 0.07f, 0);
+        m.Rectangle(0.08f, 0.06f, kGold).At(0, 0.07f, girth.depth / 2 + 0.008f);
+    });
+}
+
+void AddArm(MeshBuilder& m, const Look& look, Bone arm, Bone forearm, Bone hand) {
+    const float width = GirthOf(look.physique).arm;
+    const bool longSleeves =
+        look.outfit == Outfit::Uniform || look.outfit == Outfit::Coat || look.outfit == Outfit::Suit;
+    OnBone(m, arm,
+           [&] { Limb(m, width * 1.2f, width * 1.1f, 0.21f, look.outfit == Outfit::Vest ? look.skin : look.top); });
+    OnBone(m, forearm, [&] { Limb(m, width, width * 0.85f, 0.21f, longSleeves ? look.top : look.skin); });
+    OnBone(m, hand, [&] { m.Sphere(width * 0.4f + 0.058f, look.skin, 6); });
+}
+
+void AddLeg(MeshBuilder& m, const Look& look, Bone thigh, Bone shin, Bone foot) {
+    OnBone(m, thigh, [&] { Limb(m, 0.118f, 0.104f, 0.23f, look.trousers); });
+    OnBone(m, shin, [&] { Limb(m, 0.104f, 0.098f, 0.2f, look.trousers); });
+    OnBone(m, foot, [&] { m.Box({0.18f, 0.125f, 0.29f}, look.shoes, 0.045f).At(0, -0.028f, 0.04f); });
+}
+
+template <class... Arguments>
+engine::MeshPtr Feature(std::string name, void (*add)(MeshBuilder&, Arguments...), Arguments... arguments) {
+    MeshBuilder m;
+    add(m, arguments...);
+    return m.Build(std::move(name));
+}
+
+}  // namespace
+
+engine::MeshPtr CharacterMesh(const Look& look) {
+    MeshBuilder m;
+    AddFace(m, look);
+    OnBone(m, Bone::Head, [&] {
+        AddHair(m, HidesCrown(look.hat) && look.hair != Hair::Bald ? Hair::Fringe : look.hair, look.hairColor);
+        AddHat(m, look.hat, look.hatColor);
+        AddWhiskers(m, look.whiskers, look.hairColor);
+        AddEyewear(m, look.eyewear);
+    });
+    AddTorso(m, look);
+    AddArm(m, look, Bone::LeftArm, Bone::LeftForearm, Bone::LeftHand);
+    AddArm(m, look, Bone::RightArm, Bone::RightForearm, Bone::RightHand);
+    AddLeg(m, look, Bone::LeftThigh, Bone::LeftShin, Bone::LeftFoot);
+    AddLeg(m, look, Bone::RightThigh, Bone::RightShin, Bone::RightFoot);
+    return m.Build("Character");
+}
+
+engine::MeshPtr HairMesh(Hair hair, Color color) { return Feature("Hair", AddHair, hair, color); }
+engine::MeshPtr HatMesh(Hat hat, Color color) { return Feature("Hat", AddHat, hat, color); }
+engine::MeshPtr WhiskersMesh(Whiskers whiskers, Color color) {
+    return Feature("Whiskers", AddWhiskers, whiskers, color);
+}
+engine::MeshPtr EyewearMesh(Eyewear eyewear) { return Feature("Eyewear", AddEyewear, eyewear); }
+
+}  // namespace content
