@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -20,9 +21,21 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels)
     }
 }
 
+std::span<const Color32> Texture::Pixels() const {
+    if (_waitingEdits.empty()) return _pixels;
+    for (const auto& paint : std::exchange(_waitingEdits, {})) paint(_pixels);
+    return _pixels;
+}
+
 std::span<Color32> Texture::EditPixels() {
+    Pixels();
     ++_revision;
     return _pixels;
+}
+
+void Texture::PaintLater(std::function<void(std::span<Color32>)> paint) {
+    ++_revision;
+    _waitingEdits.push_back(std::move(paint));
 }
 
 bool Texture::SavePng(const std::string& file) const {
@@ -31,7 +44,7 @@ bool Texture::SavePng(const std::string& file) const {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), size);
     };
     stbi_flip_vertically_on_write(1);
-    const bool encoded = stbi_write_png_to_func(write, &out, _width, _height, 4, _pixels.data(), _width * 4) != 0;
+    const bool encoded = stbi_write_png_to_func(write, &out, _width, _height, 4, Pixels().data(), _width * 4) != 0;
     out.close();
     if (encoded && out) return true;
     Log::Error("Cannot write the picture {}", file);

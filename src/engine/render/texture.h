@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,11 +30,13 @@ public:
     int Height() const { return _height; }
     Vector2 Size() const { return Vector2(_width, _height); }
 
-    Color32 Pixel(int x, int y) const { return _pixels[y * _width + x]; }
-    std::span<const Color32> Pixels() const { return _pixels; }
+    Color32 Pixel(int x, int y) const { return Pixels()[y * _width + x]; }
+    std::span<const Color32> Pixels() const;
     /// The pixels for writing. Ask anew for each change, as this is what has them sent to the device again.
     std::span<Color32> EditPixels();
     void SetPixel(int x, int y, Color32 color) { EditPixels()[y * _width + x] = color; }
+    /// An edit that waits until the pixels are next needed, which in a run that draws nothing is never.
+    void PaintLater(std::function<void(std::span<Color32>)> paint);
 
     /// Rises with every edit.
     std::uint32_t Revision() const { return _revision; }
@@ -44,7 +47,8 @@ public:
 private:
     int _width;
     int _height;
-    std::vector<Color32> _pixels;
+    mutable std::vector<Color32> _pixels;
+    mutable std::vector<std::function<void(std::span<Color32>)>> _waitingEdits;
     std::uint32_t _revision = 1;
 };
 

@@ -1,0 +1,134 @@
+#include "engine/ui/ui_probe.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/core/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/scene_object.h"
+#include "engine/world/world.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float kLeastVisibleAlpha = 0.02f;
+
+std::vector<Ref<Canvas>> CanvasesInDrawingOrder() {
+    std::vector<Ref<Canvas>> canvases = World::Get<UiSystem>().canvases;
+    std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {
+        return std::pair(canvas->Space() == CanvasSpace::Overlay, canvas->sortingOrder);
+    });
+    return canvases;
+}
+
+bool IsOnScreen(Vector2 point) { return Rect{{0, 0}, {Screen::Width(), Screen::Height()}}.Contains(point); }
+
+/// Visits the graphics that are in no faded group. A graphic's own alpha is left to the visitor, as a clear image
+/// may well serve a visible button.
+void ForEachUnfadedGraphic(const std::function<void(Canvas&, Graphic&, const UiContext&)>& visit) {
+    for (const Ref<Canvas>& canvas : CanvasesInDrawingOrder()) {
+        canvas->ForEachGraphic([&](Graphic& graphic, const UiContext& context) {
+            if (context.tint.a >= kLeastVisibleAlpha) visit(*canvas, graphic, context);
+        });
+    }
+}
+
+}  // namespace
+
+Vector2 ScreenPointOf(const SceneObject& object) {
+    const UiRect* rect = UiRect::Of(&object.GetTransform());
+    const Vector3 point = rect ? rect->WorldCenter() : object.GetTransform().Position();
+    const Ref<Canvas> canvas = Canvas::Of(object.GetTransform());
+    return canvas ? canvas->WorldToScreen(point) : Vector2(point);
+}
+
+Ref<SceneObject> HitAt(Vector2 point) {
+    const std::vector<Ref<Canvas>> canvases = CanvasesInDrawingOrder();
+    for (const Ref<Canvas>& canvas : canvases | std::views::reverse) {
+        const Ref<UiRaycaster> raycaster = canvas->GetComponent<UiRaycaster>();
+        if (!raycaster || !raycaster->Enabled()) continue;
+        if (const Ref<Graphic> graphic = canvas->HitAt(point)) return graphic->GetObject();
+    }
+    return {};
+}
+
+Ref<SceneObject> HandlerOf(Ref<SceneObject> object) {
+    const auto handles = [](const std::unique_ptr<Component>& component) {
+        return component->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(component.get());
+    };
+    while (object && std::ranges::none_of(object->Components(), handles)) object = object->Parent();
+    return object;
+}
+
+Ref<SceneObject> HandlerAt(Vector2 point) { return HandlerOf(HitAt(point)); }
+
+std::optional<Vector2> TouchPointOf(const SceneObject& object) {
+    static constexpr Vector2 kTried[] = {{0.5f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}, {0.25f, 0.5f}, {0.75f, 0.5f},
+                                         {0.1f, 0.1f}, {0.9f, 0.1f},  {0.1f, 0.9f},  {0.9f, 0.9f}};
+    const Transform& transform = object.GetTransform();
+    const Ref<Canvas> canvas = Canvas::Of(transform);
+    const UiRect* rect = UiRect::Of(&transform);
+    if (!canvas || !rect || !object.ActiveInHierarchy()) return std::nullopt;
+
+    const Ref<SceneObject> handler = HandlerOf(rect->GetObject());
+    const Rect area = rect->LocalRect();
+    for (const Vector2& share : kTried) {
+        const Vector2 point = canvas->WorldToScreen(transform.TransformPoint({glm::mix(area.min, area.max, share), 0}));
+        const Ref<SceneObject> hit = IsOnScreen(point) ? HitAt(point) : nullptr;
+        if (!hit) continue;
+        if (handler ? HandlerOf(hit) == handler : hit->GetTransform().IsChildOf(transform)) return point;
+    }
+    return std::nullopt;
+}
+
+std::vector<Ref<Button>> TappableButtons() {
+    std::vector<Ref<Button>> buttons;
+    ForEachUnfadedGraphic([&](Canvas&, Graphic& graphic, const UiContext&) {
+        const Ref<SceneObject> handler = graphic.blocksTouches ? HandlerOf(graphic.GetObject()) : nullptr;
+        const Ref<Button> button = handler ? handler->GetComponent<Button>() : nullptr;
+        if (button && std::ranges::find(buttons, button) == buttons.end()) buttons.push_back(button);
+    });
+    std::erase_if(buttons,
+                  [](Ref<Button> button) { return !button->IsUsable() || !TouchPointOf(button->GetObject()); });
+    return buttons;
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    ForEachUnfadedGraphic([&](Canvas& canvas, Graphic& graphic, const UiContext& context) {
+        const auto* label = dynamic_cast<const Label*>(&graphic);
+        if (!label || label->Alpha() < kLeastVisibleAlpha) return;
+        const Vector3 middle = label->GetRect().WorldCenter();
+        if (context.clip && !context.clip->Contains(TransformPoint(context.worldToCanvas, middle))) return;
+        std::string text = label->PlainText();
+        if (!text.empty() && IsOnScreen(canvas.WorldToScreen(middle))) texts.push_back(std::move(text));
+    });
+    return texts;
+}
+
+bool JoystickFinger::Hold(Joystick& joystick, Vector2 axes) {
+    if (_joystick != &joystick || !joystick.IsActiveAndEnabled()) Release();
+    if (!joystick.IsActiveAndEnabled()) return false;
+    // A press that something else caught at the last moment is made again.
+    if (_joystick && input::IsPointerDown(_pointer) && !joystick.IsHeld()) Release();
+    if (!_joystick) {
+        const std::optional<Vector2> point = TouchPointOf(joystick.GetObject());
+        if (!point) return false;
+        _joystick = joystick;
+        _origin = *point;
+        input::PressPointer(_pointer, _origin);
+    }
+    _position = _origin + axes * joystick.radius * joystick.GetTransform().WorldScale().x;
+    input::MovePointer(_pointer, _position);
+    return true;
+}
+
+void JoystickFinger::Release() {
+    if (!std::exchange(_joystick, {}).GetHandle().IsEmpty()) input::ReleasePointer(_pointer, _position);
+}
+
+}  // namespace engine::ui
