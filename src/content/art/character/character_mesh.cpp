@@ -67,20 +67,26 @@ void AddFace(MeshBuilder& m, const Look& look) {
     // A beard stands in front of the face, so the mouth moves out with it.
     const float lips = look.whiskers == Whiskers::Beard ? 0.03f : 0.003f;
     OnBone(m, Bone::Smile, [&] {
-        m.Plate({{-0.075f, 0.004f}, {-0.055f, -0.04f}, {0, -0.06f}, {0.055f, -0.04f}, {0.075f, 0.004f}}, kMouth)
+        m.Plate({{-0.085f, 0.018f}, {-0.06f, -0.04f}, {0, -0.062f}, {0.06f, -0.04f}, {0.085f, 0.018f}, {0, 0.002f}},
+                kMouth)
             .At(0, 0, lips);
-        m.Rectangle(0.095f, 0.018f, kWhite).At(0, -0.008f, lips + 0.002f);
+        m.Rectangle(0.1f, 0.018f, kWhite).At(0, -0.011f, lips + 0.002f);
     });
     OnBone(m, Bone::Frown, [&] {
-        m.Plate({{-0.06f, -0.004f}, {-0.04f, 0.028f}, {0, 0.04f}, {0.04f, 0.028f}, {0.06f, -0.004f}}, kMouth)
+        m.Plate({{-0.068f, -0.012f}, {-0.045f, 0.034f}, {0, 0.05f}, {0.045f, 0.034f}, {0.068f, -0.012f}}, kMouth)
             .At(0, 0, lips + 0.004f);
     });
 }
 
+/// Spins a profile about the top of the head, pushed back so that the face shows to a camera above.
+void Crown(MeshBuilder& m, const std::vector<Vector2>& profile, Color color) {
+    m.Lathe(profile, color, 10).Scale(1, 1, 0.96f).Turn(-13).At(0, 0.41f, -0.005f);
+}
+
 /// Covers the crown and the back of the head.
 void Scalp(MeshBuilder& m, Color color, float backLength) {
-    m.Box({0.61f, 0.19f, 0.56f}, color, 0.09f).At(0, 0.47f, -0.005f);
-    m.Box({0.62f, backLength, 0.27f}, color, 0.08f).At(0, 0.52f - backLength / 2, -0.16f);
+    Crown(m, {{0.28f, -0.04f}, {0.35f, 0.01f}, {0.31f, 0.11f}, {0.18f, 0.175f}, {0, 0.19f}}, color);
+    m.Box({0.61f, backLength, 0.27f}, color, 0.095f).At(0, 0.46f - backLength / 2, -0.145f);
 }
 
 void AddHair(MeshBuilder& m, Hair hair, Color color) {
@@ -89,8 +95,8 @@ void AddHair(MeshBuilder& m, Hair hair, Color color) {
         case Hair::Crop: Scalp(m, color, 0.38f); break;
         case Hair::Quiff:
             Scalp(m, color, 0.38f);
-            m.Cone(0.13f, 0.24f, color, 5).Turn(52, 0, -8).At(0.02f, 0.58f, 0.22f);
-            m.Cone(0.1f, 0.2f, color, 5).Turn(35, 0, 28).At(-0.14f, 0.58f, 0.16f);
+            m.Cone(0.13f, 0.26f, color, 4).Turn(38, 0, -22).At(0.07f, 0.62f, 0.19f);
+            m.Cone(0.11f, 0.24f, color, 4).Turn(22, 0, 18).At(-0.09f, 0.63f, 0.15f);
             break;
         case Hair::Mohawk:
             m.Extrude({{-0.25f, 0.42f},
@@ -113,50 +119,45 @@ void AddHair(MeshBuilder& m, Hair hair, Color color) {
         case Hair::Fringe: m.Box({0.64f, 0.2f, 0.34f}, color, 0.07f).At(0, 0.3f, -0.13f); break;
         case Hair::Bun:
             Scalp(m, color, 0.36f);
-            m.Sphere(0.115f, color, 6).At(0, 0.6f, -0.17f);
+            m.Sphere(0.115f, color, 6).At(0, 0.62f, -0.19f);
             break;
-        case Hair::Long: Scalp(m, color, 0.56f); break;
+        case Hair::Long: Scalp(m, color, 0.52f); break;
     }
 }
 
-/// A band round the head, squared off to fit it.
-void HatBand(MeshBuilder& m, float y, float height, Color color) {
-    m.Box({0.64f, height, 0.59f}, color, 0.06f).At(0, y, -0.005f);
-}
-
-void Peak(MeshBuilder& m, float y, Color color) {
-    m.Extrude({{-0.25f, 0}, {-0.21f, 0.13f}, {0, 0.18f}, {0.21f, 0.13f}, {0.25f, 0}}, 0.03f, color)
-        .Turn(98)
-        .At(0, y, 0.25f);
+void Peak(MeshBuilder& m, Color color) {
+    m.Extrude({{-0.25f, 0}, {-0.2f, 0.14f}, {0, 0.19f}, {0.2f, 0.14f}, {0.25f, 0}}, 0.03f, color)
+        .Turn(88)
+        .At(0, 0.475f, 0.22f);
 }
 
 void AddHat(MeshBuilder& m, Hat hat, Color color) {
     switch (hat) {
         case Hat::None: break;
         case Hat::GuardCap:
-            m.Lathe({{0.335f, 0.42f}, {0.335f, 0.5f}}, kInk, 10);
-            m.Lathe({{0.33f, 0.49f}, {0.4f, 0.59f}, {0.3f, 0.64f}, {0, 0.65f}}, color, 10);
-            Peak(m, 0.45f, kInk);
-            m.Disc(0.062f, kGold, 5).Turn(28, 0, 180).At(0, 0.535f, 0.36f);
+            Crown(m, {{0.33f, -0.02f}, {0.335f, 0.07f}}, kInk);
+            Crown(m, {{0.33f, 0.06f}, {0.385f, 0.16f}, {0.29f, 0.21f}, {0, 0.22f}}, color);
+            Peak(m, kInk);
+            m.Disc(0.062f, kGold, 5).Turn(6, 0, 180).At(0, 0.585f, 0.31f);
             break;
         case Hat::Beanie:
-            HatBand(m, 0.46f, 0.12f, color.Shaded(0.82f));
-            m.Dome(0.31f, color, 10).Scale(1, 0.68f, 0.93f).At(0, 0.5f, 0);
+            Crown(m, {{0.3f, -0.04f}, {0.36f, -0.03f}, {0.355f, 0.07f}, {0.3f, 0.08f}}, color.Shaded(0.82f));
+            Crown(m, {{0.33f, 0.06f}, {0.23f, 0.21f}, {0, 0.27f}}, color);
             break;
         case Hat::Headband:
-            HatBand(m, 0.44f, 0.085f, color);
-            m.Cone(0.055f, 0.2f, color, 4).Turn(30, 0, 28).At(0.05f, 0.36f, -0.35f).MirrorX();
+            Crown(m, {{0.26f, -0.03f}, {0.378f, -0.025f}, {0.35f, 0.065f}}, color);
+            m.Cone(0.055f, 0.2f, color, 4).Turn(30, 0, 28).At(0.05f, 0.27f, -0.37f).MirrorX();
             break;
         case Hat::HardHat:
-            m.Lathe({{0, 0.43f}, {0.41f, 0.43f}, {0.33f, 0.48f}, {0.27f, 0.62f}, {0, 0.68f}}, color, 10);
-            m.Cylinder(0.07f, 0.08f, kLamp, 6).Turn(90).At(0, 0.54f, 0.31f);
+            Crown(m, {{0, 0}, {0.42f, 0}, {0.33f, 0.05f}, {0.26f, 0.2f}, {0, 0.26f}}, color);
+            m.Cylinder(0.07f, 0.08f, kLamp, 6).Turn(90).At(0, 0.58f, 0.27f);
             break;
         case Hat::ChefHat:
-            m.Lathe({{0.33f, 0.43f}, {0.3f, 0.6f}, {0.4f, 0.68f}, {0.33f, 0.8f}, {0, 0.83f}}, color, 10);
+            Crown(m, {{0.335f, 0}, {0.29f, 0.17f}, {0.39f, 0.24f}, {0.31f, 0.35f}, {0, 0.38f}}, color);
             break;
         case Hat::Cap:
-            m.Box({0.63f, 0.2f, 0.58f}, color, 0.09f).At(0, 0.5f, 0);
-            Peak(m, 0.46f, color.Shaded(0.8f));
+            Crown(m, {{0.34f, -0.01f}, {0.31f, 0.12f}, {0.18f, 0.2f}, {0, 0.22f}}, color);
+            Peak(m, color.Shaded(0.8f));
             break;
     }
 }
@@ -169,7 +170,7 @@ void AddWhiskers(MeshBuilder& m, Whiskers whiskers, Color color) {
                 .At(0, 0.135f, kFaceZ + 0.012f)
                 .MirrorX();
             break;
-        case Whiskers::Goatee: m.Cone(0.075f, 0.14f, color, 5).Turn(165).At(0, -0.01f, 0.225f); break;
+        case Whiskers::Goatee: m.Cone(0.085f, 0.13f, color, 5).Turn(160).At(0, 0.015f, 0.245f); break;
         case Whiskers::Beard: m.Box({0.6f, 0.25f, 0.32f}, color, 0.075f).At(0, 0.055f, 0.126f); break;
     }
 }
@@ -235,6 +236,22 @@ void AddChestDetails(MeshBuilder& m, const Look& look) {
     }
 }
 
+/// A stripe or belt that hugs the torso.
+MeshBuilder::Shape Band(MeshBuilder& m, const Girth& girth, Color color) {
+    const float x = girth.waist / 2 + 0.004f, z = girth.depth / 2 + 0.004f, cut = 0.08f;
+    return m
+        .Extrude({{x, z - cut},
+                  {x - cut, z},
+                  {cut - x, z},
+                  {-x, z - cut},
+                  {-x, cut - z},
+                  {cut - x, -z},
+                  {x - cut, -z},
+                  {x, cut - z}},
+                 0.07f, color)
+        .Turn(90);
+}
+
 void AddTorso(MeshBuilder& m, const Look& look) {
     constexpr float kHeight = 0.47f;
     constexpr float kMiddle = 0.195f;
@@ -246,20 +263,7 @@ void AddTorso(MeshBuilder& m, const Look& look) {
              m.Group([&] { AddChestDetails(m, look); }).At(0, 0, girth.depth / 2 + 0.003f);
              if (look.outfit == Outfit::Jumpsuit)
                  m.Rectangle(0.2f, 0.09f, kWhite).Turn(0, 180).At(0, 0.05f, -girth.depth / 2 - 0.003f);
-             if (look.outfit != Outfit::Stripes) return;
-             const float x = girth.waist / 2 + 0.004f, z = girth.depth / 2 + 0.004f, cut = 0.08f;
-             m.Extrude({{x, z - cut},
-                        {x - cut, z},
-                        {cut - x, z},
-                        {-x, z - cut},
-                        {-x, cut - z},
-                        {cut - x, -z},
-                        {x - cut, -z},
-                        {x, cut - z}},
-                       0.07f, kInk)
-                 .Turn(90)
-                 .At(0, -0.065f, 0)
-                 .Repeat(2, {0, 0.15f, 0});
+             if (look.outfit == Outfit::Stripes) Band(m, girth, kInk).At(0, -0.065f, 0).Repeat(2, {0, 0.15f, 0});
          })
             .Taper(girth.shoulders / girth.waist)
             .At(0, kMiddle, 0);
@@ -267,7 +271,7 @@ void AddTorso(MeshBuilder& m, const Look& look) {
     OnBone(m, Bone::Hips, [&] {
         m.Box({girth.waist * 0.97f, 0.26f, girth.depth * 0.97f}, look.trousers, 0.07f).At(0, 0.01f, 0);
         if (look.outfit != Outfit::Uniform) return;
-        m.Box({girth.waist - 0.02f, 0.06f, girth.depth + 0.01f}, kInk).At(0, 0.07f, 0);
+        Band(m, girth, kInk).At(0, 0.07f, 0);
         m.Rectangle(0.08f, 0.06f, kGold).At(0, 0.07f, girth.depth / 2 + 0.008f);
     });
 }
@@ -279,7 +283,7 @@ void AddArm(MeshBuilder& m, const Look& look, Bone arm, Bone forearm, Bone hand)
     OnBone(m, arm,
            [&] { Limb(m, width * 1.2f, width * 1.1f, 0.21f, look.outfit == Outfit::Vest ? look.skin : look.top); });
     OnBone(m, forearm, [&] { Limb(m, width, width * 0.85f, 0.21f, longSleeves ? look.top : look.skin); });
-    OnBone(m, hand, [&] { m.Sphere(width * 0.4f + 0.058f, look.skin, 6); });
+    OnBone(m, hand, [&] { m.Sphere(width * 0.4f + 0.066f, look.skin, 6); });
 }
 
 void AddLeg(MeshBuilder& m, const Look& look, Bone thigh, Bone shin, Bone foot) {

@@ -70,8 +70,8 @@ void AddStance(ClipList& clips, const std::string& name, Manner manner) {
 
 Pose Free(Pose legs, float) { return legs; }
 Pose Carrying(Pose legs, float) { return legs.Lean(-5, -legs.tilt.y).Look(2).Hands(0.22f, 0.72f, 0.36f); }
-Pose HoldingPick(Pose legs, float) { return legs.Right(0.38f, 0.72f, 0.2f).RightGrip(20, 0, -12); }
-Pose HoldingPicks(Pose legs, float) { return legs.Hands(0.38f, 0.72f, 0.2f).Grips(20, 0, -12); }
+Pose HoldingPick(Pose legs, float) { return legs.Right(0.4f, 0.7f, 0.2f).RightGrip(30, 0, -18); }
+Pose HoldingPicks(Pose legs, float) { return legs.Hands(0.4f, 0.7f, 0.2f).Grips(30, 0, -18); }
 Pose HoldingDrill(Pose legs, float) { return legs.Right(0.14f, 0.7f, 0.26f).Left(0.04f, 0.76f, 0.36f).RightGrip(10); }
 Pose Pushing(Pose legs, float) { return legs.Lean(10, -legs.tilt.y).Look(-6).Hands(0.2f, 0.88f, 0.38f).With(kHappy); }
 

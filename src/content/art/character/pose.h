@@ -5,9 +5,9 @@
 namespace content {
 
 struct Face {
-    float eyes = 1.0f;   // 0 shut, 1 open, more for a stare.
-    float brows = 0.0f;  // Degrees: positive scowls, negative worries.
-    float smile = 0.3f;  // A smile and a frown together make a round mouth.
+    float eyes = 1.0f;    // 0 shut, 1 open, more for a stare.
+    float brows = -3.0f;  // Degrees: positive scowls, negative worries.
+    float smile = 0.55f;  // A smile and a frown together make a round mouth.
     float frown = 0.0f;
 };
 
@@ -15,13 +15,13 @@ inline constexpr Face kHappy{1.0f, -6, 0.9f, 0};
 inline constexpr Face kJoy{0.25f, -10, 1.3f, 0};
 inline constexpr Face kSly{0.6f, 14, 0.45f, 0};
 inline constexpr Face kStern{0.8f, 18, 0, 0.25f};
-inline constexpr Face kAngry{0.85f, 28, 0.1f, 0.8f};
-inline constexpr Face kEffort{0.3f, 24, 0.5f, 0.3f};
+inline constexpr Face kAngry{0.85f, 28, 0, 0.8f};
+inline constexpr Face kEffort{0.5f, 24, 0.6f, 0};
 inline constexpr Face kWorried{1.1f, -20, 0, 0.4f};
 inline constexpr Face kSad{0.5f, -24, 0, 0.6f};
-inline constexpr Face kShocked{1.35f, -14, 0.7f, 0.9f};
-inline constexpr Face kHurt{0.12f, -22, 0.2f, 0.9f};
-inline constexpr Face kAsleep{0.1f, -6, 0.2f, 0.1f};
+inline constexpr Face kShocked{1.3f, -18, 0, 1.35f};
+inline constexpr Face kHurt{0.12f, -22, 0, 0.9f};
+inline constexpr Face kAsleep{0.1f, -6, 0.3f, 0};
 inline constexpr Face kYawn{0.1f, -14, 0.9f, 1.0f};
 
 /// A whole-body pose, written as where the hands and feet are; elbows and knees follow.

@@ -8,10 +8,10 @@ namespace content::poses {
 /// Sitting clips rest on a seat of this height, straight above the origin.
 inline constexpr float kSeatHeight = 0.35f;
 
-inline Pose Akimbo() { return Pose().Hands(0.29f, 0.64f, 0.05f).Feet(0.17f, 0.09f, 0).Hips(0, -0.02f, 0); }
+inline Pose Akimbo() { return Pose().Hands(0.33f, 0.66f, 0.05f).Feet(0.17f, 0.09f, 0).Hips(0, -0.02f, 0); }
 inline Pose ArmsFolded() { return Pose().Left(-0.08f, 0.8f, 0.25f).Right(-0.08f, 0.73f, 0.24f); }
 inline Pose HandsBehind() { return Pose().Hands(0.08f, 0.6f, -0.23f).Lean(-4); }
-inline Pose HandsUp() { return Pose().Hands(0.5f, 1.34f, 0.08f); }
+inline Pose HandsUp() { return Pose().Hands(0.55f, 1.34f, 0.06f); }
 inline Pose Crouch() { return Pose().Hips(0, -0.17f, -0.06f).Lean(22).Look(-16).Feet(0.17f, 0.09f, 0); }
 
 /// One foot forward, knees bent: ready to strike or to take a blow.

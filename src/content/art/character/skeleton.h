@@ -51,7 +51,7 @@ inline constexpr std::array<Joint, kBoneCount> kSkeleton{{
     {"LeftBrow", Bone::Head, {-0.115f, 1.39f, 0.266f}},
     {"RightBrow", Bone::Head, {0.115f, 1.39f, 0.266f}},
     {"Smile", Bone::Head, {0, 1.165f, 0.262f}},
-    {"Frown", Bone::Head, {0, 1.145f, 0.262f}},
+    {"Frown", Bone::Head, {0, 1.12f, 0.258f}},
     {"LeftArm", Bone::Chest, {-0.27f, 0.95f, 0}},
     {"LeftForearm", Bone::LeftArm, {-0.27f, 0.74f, 0}},
     {"LeftHand", Bone::LeftForearm, {-0.27f, 0.5f, 0}},
