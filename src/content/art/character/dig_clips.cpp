@@ -70,7 +70,7 @@ ClipList Build() {
     const Pose straddle = Ready().Feet(0.23f, 0.09f, 0).Hips(0, -0.05f, 0);
     const Pose raised = straddle.Stretch(0.06f).Lean(-14, 10).Look(22).Hands(0.45f, 1.38f, 0.04f).Grips(-50);
     const Pose smash =
-        straddle.Stretch(-0.06f).Hips(0, -0.15f, -0.16f).Lean(46).Look(-8).Hands(0.1f, 0.8f, 0.38f).Grips(80);
+        straddle.Stretch(-0.06f).Hips(0, -0.15f, -0.16f).Lean(46).Look(-8).Hands(0.1f, 0.8f, 0.38f).Grips(90);
 
     const Pose ladder = OnLadder().RightGrip(10);
     const Pose ladderLow = ladder.Lean(-8, 16).Look(-32).Right(0.5f, 0.95f, -0.16f).RightGrip(-100);
