@@ -12,9 +12,11 @@ class Light : public Component {
 public:
     enum class Kind { Directional, Spot };
 
+    static constexpr Color kDaylight{1.0f, 0.9f, 0.66f, 1.0f};
+
     // Authored.
     Kind kind = Kind::Directional;
-    Color color{1.0f, 0.95f, 0.82f, 1.0f};
+    Color color = kDaylight;
     float intensity = 1.0f;  ///< 1 is daylight for the sun; a spot needs about 5 to match it.
     bool castShadows = true;
     float spotAngle = 40.0f;  ///< The whole cone, in degrees.

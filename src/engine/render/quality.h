@@ -20,6 +20,7 @@ struct QualitySettings {
     int textureMipmapLimit = 0;  ///< How many of the sharpest mipmaps go unused.
     float lodBias = 1.0f;        ///< The lower it is, the sooner things are too small to be drawn.
     int vSyncCount = 1;          ///< Refreshes of the display for each frame; 0 does not wait.
+    int targetFrameRate = 0;     ///< Frames a second at most; 0 leaves it to the display.
     int skinWeights = 1;         ///< The most bones that may pull on a vertex; the meshes need only one.
 
     /// Takes the shadows and edge smoothing of the nearest level there is.

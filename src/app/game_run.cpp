@@ -1,0 +1,26 @@
+#include "app/game_run.h"
+
+#include "content/game.h"
+#include "engine/core/screen.h"
+#include "engine/storage/data_folder.h"
+#include "platform/remote/remote_source.h"
+
+namespace app {
+
+GameRun::OpenDataFolder::OpenDataFolder(const std::string& root) {
+    engine::DataFolder::Open(root.empty() ? engine::DataFolder::DefaultRoot() : root);
+}
+
+GameRun::OpenDataFolder::~OpenDataFolder() { engine::DataFolder::Close(); }
+
+GameRun::GameRun(const Options& options) : _dataFolder(options.dataDir) {
+    engine::Screen::SetSize(options.width, options.height);
+    platform::RemoteSource::SetFile(options.remoteConfig);
+}
+
+void GameRun::Start() {
+    content::InstallGame();
+    _world.Boot(content::kFirstScene);
+}
+
+}  // namespace app

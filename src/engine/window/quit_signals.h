@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+/// Turns SIGINT and SIGTERM into a request that the frame loop can answer by quitting in good order.
+class QuitSignals {
+public:
+    static void Catch();
+    static bool Received();
+};
+
+}  // namespace engine
