@@ -53,6 +53,14 @@ void EventBase::RaiseWith(void* arguments) const {
     }
 }
 
+void EventBase::RaiseUnguardedWith(void* arguments) const {
+    const std::shared_ptr<const Listeners> snapshot = _listeners;
+    if (!snapshot) return;
+    for (const Listener& listener : *snapshot) {
+        if (!listener.IsOrphaned()) listener.invoke(listener, arguments);
+    }
+}
+
 EventBase::Listeners& EventBase::Edit() {
     if (!_listeners) _listeners = std::make_shared<Listeners>();
     if (_listeners.use_count() > 1) _listeners = std::make_shared<Listeners>(*_listeners);

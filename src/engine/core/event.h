@@ -58,6 +58,7 @@ protected:
     void RemoveMethod(const Listener& like);
     void RemoveOwner(const void* owner);
     void RaiseWith(void* arguments) const;
+    void RaiseUnguardedWith(void* arguments) const;
 
 private:
     using Listeners = std::vector<Listener>;
@@ -105,6 +106,12 @@ public:
     void Raise(Args... args) const {
         Arguments arguments{args...};
         RaiseWith(&arguments);
+    }
+
+    /// Like Raise, but a listener's exception is no fault: it ends the raise and reaches the caller.
+    void RaiseUnguarded(Args... args) const {
+        Arguments arguments{args...};
+        RaiseUnguardedWith(&arguments);
     }
 
 private:
