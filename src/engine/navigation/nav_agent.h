@@ -78,19 +78,22 @@ private:
     bool Sync();
     void TakeOutsideMove(Vector3 position);
     void Attach();
-    /// Finishes a frame in which the walker went this far.
-    void Present(float walked, float seconds);
-    void Place(float walked);
+    /// Attaches where the object stands and puts it down there.
+    void Land();
+    /// Shows the frame's walking on the transform.
+    void Present(float seconds);
+    void Place();
     void Turn(float seconds);
 
     std::unique_ptr<nav::Walker> _walker;
     int _agentType = kNoAgentType;
-    /// Where the transform was last known to be.
+    int _meshesRevision = 0;
+    /// Where the transform and the walker were when they last agreed, and the base offset then.
     Vector3 _seen = kZero;
+    Vector3 _seenOnMesh = kZero;
+    float _seenOffset = 0;
     /// How far an outside move has left the object from its place on the mesh. It walks this off.
     Vector3 _slack = kZero;
-    float _placedOffset = 0;
-    int _meshesRevision = 0;
     bool _movedFromOutside = false;
     bool _stopped = false;
 };

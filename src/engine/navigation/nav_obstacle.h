@@ -11,7 +11,8 @@ namespace engine {
 /// transform, but each move rebuilds a piece of the mesh, so it should mostly stand still.
 class NavObstacle : public Component {
 public:
-    NavObstacle() { executionOrder = kEngineOrder; }
+    /// Ahead of the agents, so that none is put down inside it.
+    NavObstacle() { executionOrder = kEngineOrder - 1; }
 
     Vector3 center = kZero;
     Vector3 size = kOne;

@@ -30,7 +30,7 @@ enum class NavCollect { Scene, Children };
 /// scene is created. Agents and queries use it while it is enabled.
 ///
 /// It takes the solid, enabled colliders of active objects, except those on or under a Rigidbody, NavAgent or
-/// NavObstacle. Whatever has room on top is ground, also a table; a NavModifier says otherwise.
+/// NavObstacle. Whatever has room on top is ground, except unconnected scraps of under 6 square units.
 class NavSurface : public Component {
 public:
     NavSurface();
@@ -67,7 +67,7 @@ public:
 class NavVolume : public Component {
 public:
     enum class Kind {
-        /// Solid, with `area` on top: it bridges a hole.
+        /// Its top is ground of `area`: it bridges a hole.
         Floor,
         /// Turns the ground inside it into `area`, or as kNotWalkableArea removes it. It must stand upright.
         Mark,

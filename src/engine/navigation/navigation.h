@@ -44,7 +44,7 @@ struct NavPath {
 /// Questions about the meshes of all enabled NavSurfaces. They see obstacles switched earlier in the frame.
 class Navigation {
 public:
-    /// The id of the agent type that a surface was built for; kNoAgentType, which matches no mesh, when none was.
+    /// The id of an agent type that a surface or agent has named; else kNoAgentType, which matches no mesh.
     static int FindAgentType(std::string_view name);
     /// The mask of one area. An area exists from the first use of its name; there is room for 16.
     static uint32_t AreaMask(std::string_view name);
