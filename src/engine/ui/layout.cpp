@@ -19,6 +19,14 @@ bool Differs(Vector2 a, Vector2 b) { return std::abs(a.x - b.x) + std::abs(a.y -
 
 }  // namespace
 
+bool Layout::MayResize(int axis) const {
+    const UiRect& rect = GetRect();
+    if (rect.AnchorMin()[axis] != rect.AnchorMax()[axis]) return false;
+    const Ref<SceneObject> parent = GetObject().Parent();
+    const Ref<LayoutGroup> group = parent && !rect.ignoreLayout ? parent->GetComponent<LayoutGroup>() : nullptr;
+    return !group || !group->Enabled() || !group->Sizes(rect, axis);
+}
+
 void Layout::OnEnable() { World::Get<UiSystem>().layouts.emplace_back(this); }
 void Layout::OnStart() { SettleLayouts(GetComponentsInChildren<Layout>(), false); }
 void Layout::OnDisable() { std::erase(World::Get<UiSystem>().layouts, this); }
@@ -69,8 +77,8 @@ bool LayoutGroup::IsDue() const {
 
 Vector2 LayoutGroup::FitAround(Vector2 content) {
     const Vector2 margins(padding.left + padding.right, padding.top + padding.bottom);
-    if (fitWidth) GetRect().SetWidth(content.x + margins.x);
-    if (fitHeight) GetRect().SetHeight(content.y + margins.y);
+    if (fitWidth && MayResize(0)) GetRect().SetWidth(content.x + margins.x);
+    if (fitHeight && MayResize(1)) GetRect().SetHeight(content.y + margins.y);
     return GetRect().Size() - margins;
 }
 
@@ -123,7 +131,7 @@ bool TextFitter::Update(bool) {
     const int axis = _label->style.wrap ? 1 : 0;
     Vector2 size = GetRect().Size();
     size[axis] = _label->PreferredSize()[axis];
-    if (!Differs(size, GetRect().Size())) return false;
+    if (!Differs(size, GetRect().Size()) || !MayResize(axis)) return false;
     GetRect().SetSize(size);
     return true;
 }

@@ -14,6 +14,9 @@ public:
     virtual bool Update(bool force) = 0;
 
 protected:
+    /// False on an axis where stretched anchors or the group above decide its rectangle's size.
+    bool MayResize(int axis) const;
+
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
@@ -38,6 +41,9 @@ public:
     /// Makes its own rectangle as large as its children need.
     bool fitWidth = false;
     bool fitHeight = false;
+
+    /// Whether it decides a child's size on an axis.
+    virtual bool Sizes(const UiRect& child, int axis) const = 0;
 
 protected:
     virtual void Arrange(const std::vector<UiRect*>& children) = 0;
@@ -72,6 +78,10 @@ public:
     /// Makes the children as tall as a row, or as wide as a column.
     bool stretchChildren = false;
 
+    bool Sizes(const UiRect& child, int axis) const override {
+        return axis == _axis ? child.flex > 0 : stretchChildren;
+    }
+
 protected:
     explicit LineLayout(int axis) : _axis(axis) {}
 
@@ -97,6 +107,8 @@ public:
     Vector2 cellSize{100};
     Vector2 spacing{0};
     int columns = 0;  ///< 0: as many as fit.
+
+    bool Sizes(const UiRect&, int) const override { return true; }
 
 private:
     void Arrange(const std::vector<UiRect*>& children) override;

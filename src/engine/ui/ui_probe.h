@@ -37,7 +37,7 @@ std::vector<std::string> VisibleTexts();
 /// A finger that steers a joystick through the same input as the player's.
 class JoystickFinger {
 public:
-    explicit JoystickFinger(int pointer = 1) : _pointer(pointer) {}
+    explicit JoystickFinger(int pointer = 9) : _pointer(pointer) {}
 
     /// Takes effect in the next frame. False when the joystick is switched off or cannot be reached.
     bool Hold(Joystick& joystick, Vector2 axes);

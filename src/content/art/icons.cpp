@@ -1,0 +1,167 @@
+#include "content/art/icons.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "content/art/palette.h"
+#include "content/art/sketch.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/utf8.h"
+
+namespace content::icons {
+namespace {
+
+using namespace palette;
+using engine::Vector2;
+using S = Sketch;
+using Drawing = std::function<void(Sketch&)>;
+
+// Drawings keep within 28 units of the middle, which leaves room for the rim.
+constexpr float kSide = 64;
+constexpr float kEmojiMargin = 4;
+
+void DrawMoney(Sketch& sketch) {
+    const auto tilted = [](S::Shape shape, float lift) { return S::Moved(S::Turned(std::move(shape), 14), {0, lift}); };
+    const S::Shape note = S::Box({0, 0}, {51, 29}, 4);
+    sketch.Fill(tilted(note, -5), kMoney.Shaded(0.55f));
+    sketch.Fill(tilted(note, -1), kMoney.Shaded(0.75f));
+    sketch.Shade(tilted(note, 4), kMoney.Shaded(1.25f), kMoney);
+    sketch.Fill(tilted(S::Without(S::Grown(note, -3), S::Grown(note, -4.8f)), 4), kWhite.WithAlpha(0.6f));
+    sketch.Fill(tilted(S::Disc({0, 0}, 7.5f), 4), kMoney.Shaded(0.68f));
+    for (const float x : {-14.0f, 14.0f}) sketch.Fill(tilted(S::Disc({x, 0}, 2.4f), 4), kMoney.Shaded(0.68f));
+}
+
+void DrawGold(Sketch& sketch) {
+    sketch.Shade(S::Polygon({{-22, 1}, {-7, -5}, {-6, -20}, {-26, -11}}, 2), kGold, kOrange.Shaded(0.85f));
+    sketch.Shade(S::Polygon({{-7, -5}, {22, 12}, {26, 0}, {-6, -20}}, 2), kYellow, kOrange);
+    sketch.Shade(S::Polygon({{-21, 2}, {8, 18}, {21, 12.5f}, {-7, -3.5f}}, 2), Color::Hex(0xFFF6B0), kYellow);
+    sketch.Fill(S::Stroke({{-13, 2.5f}, {3, 11.5f}}, 1.6f), kWhite.WithAlpha(0.85f));
+}
+
+void DrawCoin(Sketch& sketch) {
+    sketch.Shade(S::Disc({0, 0}, 26), kYellow, kOrange);
+    sketch.Shade(S::Disc({0, 0}, 19), kOrange, kGold);
+    sketch.Shade(S::Disc({0, -1}, 17), kYellow, kGold);
+    sketch.Fill(S::Stroke({{0, -9}, {0, 7}}, 3.5f), kOrange.Shaded(0.95f));
+}
+
+void DrawCapsule(Sketch& sketch) {
+    const auto tilted = [](S::Shape shape) { return S::Turned(std::move(shape), 45); };
+    const S::Shape body = S::Box({0, 0}, {62, 28}, 14);
+    sketch.Shade(tilted(body), kWhite, kLightGrey);
+    sketch.Shade(tilted(S::Overlap(body, S::Box({20, 0}, {40, 40}, 0))), kPink, kPurple);
+    sketch.Fill(tilted(S::Stroke({{6, 7}, {18, 7}}, 2.2f)), kWhite.WithAlpha(0.7f));
+    sketch.Fill(tilted(S::Box({0, 0}, {2.5f, 28}, 0)), kInk.WithAlpha(0.7f));
+}
+
+void DrawAd(Sketch& sketch) {
+    const S::Shape board = S::Box({0, 0}, {54, 46}, 8);
+    sketch.Shade(board, kWhite, kLightGrey);
+    const S::Shape strip = S::Overlap(board, S::Box({0, 18}, {60, 12}, 0));
+    sketch.Fill(strip, kNavy);
+    for (const float x : {-16.0f, 0.0f, 16.0f})
+        sketch.Fill(S::Overlap(strip, S::Stroke({{x - 4, 10}, {x + 4, 26}}, 3.5f)), kWhite);
+    sketch.Fill(S::Polygon({{-5, 3}, {9, -5.5f}, {-5, -14}}, 3), kBlue);
+}
+
+void DrawNoAds(Sketch& sketch) {
+    sketch.Fill(S::Disc({0, 0}, 25), kWhite);
+    sketch.Fill(S::Polygon({{-6, 10}, {11, 0}, {-6, -10}}, 3), kBlue);
+    sketch.Fill(S::Without(S::Disc({0, 0}, 27), S::Disc({0, 0}, 21)), kRed);
+    sketch.Fill(S::Stroke({{-16, 16}, {16, -16}}, 3), kRed);
+}
+
+/// A plain sign made of thick strokes, for buttons.
+Drawing Sign(std::vector<std::vector<Vector2>> strokes, Color color = kWhite) {
+    return [=](Sketch& sketch) {
+        for (const auto& points : strokes) sketch.Shade(S::Stroke(points, 7.5f), color, color.Shaded(0.88f));
+    };
+}
+
+Drawing Arrow(float degrees, Color color) {
+    return [=](Sketch& sketch) {
+        const S::Shape arrow = S::Polygon({{0, 23}, {21, 0}, {8, 0}, {8, -22}, {-8, -22}, {-8, 0}, {-21, 0}}, 3.5f);
+        sketch.Shade(S::Turned(arrow, degrees), color.Shaded(1.2f), color.Shaded(0.9f));
+    };
+}
+
+Drawing Emoji(char32_t emoji) {
+    return [emoji](Sketch& sketch) { sketch.Emoji(emoji, kEmojiMargin); };
+}
+
+const std::map<std::string_view, Drawing>& Drawings() {
+    static const auto drawings = [] {
+        std::map<std::string_view, Drawing> all{
+            {"money", DrawMoney},
+            {"gold", DrawGold},
+            {"coin", DrawCoin},
+            {"capsule", DrawCapsule},
+            {"ad", DrawAd},
+            {"no_ads", DrawNoAds},
+            {"close", Sign({{{-16, -16}, {16, 16}}, {{-16, 16}, {16, -16}}})},
+            {"plus", Sign({{{-19, 0}, {19, 0}}, {{0, -19}, {0, 19}}})},
+            {"minus", Sign({{{-19, 0}, {19, 0}}})},
+            {"check", Sign({{{-19, 0}, {-6, -14}, {19, 15}}}, kGreen.Shaded(1.15f))},
+            {"left", Sign({{{8, 18}, {-10, 0}, {8, -18}}})},
+            {"right", Sign({{{-8, 18}, {10, 0}, {-8, -18}}})},
+            {"play",
+             [](Sketch& sketch) {
+                 sketch.Fill(S::Polygon({{-13, 19}, {20, 0}, {-13, -19}}, 5), kWhite);
+             }},
+            {"upgrade", Arrow(0, kGreen)},
+            {"arrow_up", Arrow(0, kYellow)},
+            {"arrow_down", Arrow(180, kYellow)},
+        };
+        // clang-format off
+        constexpr std::pair<std::string_view, char32_t> kEmoji[] = {
+            {"diamond", U'💎'}, {"key", U'🔑'}, {"dynamite", U'🧨'}, {"bomb", U'💣'}, {"gear", U'⚙'}, {"pickaxe", U'⛏'},
+            {"hammer", U'🔨'}, {"wrench", U'🔧'}, {"rock", U'🪨'}, {"ladder", U'🪜'}, {"money_bag", U'💰'},
+            {"lock", U'🔒'}, {"unlock", U'🔓'}, {"star", U'⭐'}, {"trophy", U'🏆'}, {"medal", U'🏅'}, {"crown", U'👑'},
+            {"gift", U'🎁'}, {"ticket", U'🎟'}, {"shop", U'🛒'}, {"map", U'🗺'}, {"pin", U'📍'}, {"flag", U'🚩'},
+            {"quest", U'📋'}, {"calendar", U'📅'}, {"clock", U'⏰'}, {"hourglass", U'⏳'}, {"sun", U'☀'}, {"moon", U'🌙'},
+            {"energy", U'⚡'}, {"heart", U'❤'}, {"fire", U'🔥'}, {"strength", U'💪'}, {"speed", U'👟'}, {"backpack", U'🎒'},
+            {"glove", U'🥊'}, {"slap", U'🖐'}, {"hand", U'👆'}, {"dice", U'🎲'}, {"broom", U'🧹'}, {"shirt", U'👕'},
+            {"food", U'🍔'}, {"bed", U'🛏'}, {"door", U'🚪'}, {"guard", U'👮'}, {"worker", U'👷'}, {"rat", U'🐀'},
+            {"sleep", U'💤'}, {"sparkles", U'✨'}, {"warning", U'⚠'}, {"sound", U'🔊'}, {"music", U'🎵'},
+            {"vibration", U'📳'}, {"mail", U'✉'}, {"offline", U'📡'}};
+        // clang-format on
+        for (const auto& [name, emoji] : kEmoji) all[name] = Emoji(emoji);
+        return all;
+    }();
+    return drawings;
+}
+
+Drawing DrawingOf(std::string_view name) {
+    if (const auto named = Drawings().find(name); named != Drawings().end()) return named->second;
+    std::u32string letters = engine::DecodeUtf8(name);
+    std::erase(letters, U'\uFE0F');  // Only asks for the colour form.
+    return letters.size() == 1 && engine::font::HasEmoji(letters[0]) ? Emoji(letters[0]) : nullptr;
+}
+
+}  // namespace
+
+engine::SpritePtr Get(std::string_view name) {
+    if (engine::SpritePtr icon = Find(name)) return icon;
+    throw std::invalid_argument("There is no icon '" + std::string(name) + "'; use a name from icons.cpp or an emoji");
+}
+
+engine::SpritePtr Find(std::string_view name) {
+    static std::map<std::string, engine::SpritePtr, std::less<>> made;
+    if (const auto known = made.find(name); known != made.end()) return known->second;
+
+    const Drawing draw = DrawingOf(name);
+    if (!draw) return nullptr;
+    return made[std::string(name)] = Sketch::MakeSprite(std::string(name), Vector2(kSide), [draw](Sketch& sketch) {
+               draw(sketch);
+               sketch.Outline(kInk, 2.5f, 1.5f);
+           });
+}
+
+std::vector<std::string_view> Names() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, drawing] : Drawings()) names.push_back(name);
+    return names;
+}
+
+}  // namespace content::icons
