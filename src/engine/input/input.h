@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class Key { W, A, S, D, Up, Down, Left, Right, Space, Backspace, Delete, Home, End, Enter, Escape };
+enum class Key { W, A, S, D, P, R, Up, Down, Left, Right, Space, Backspace, Delete, Home, End, Enter, Escape };
 
 /// One thing the player did. Positions are screen pixels, y up.
 struct InputEvent {

@@ -105,6 +105,8 @@ void Tweens::Run(Phase phase) {
     }
 }
 
+void Tweens::Reserve(int count) { World::Get<Tweens>()._tweens.reserve(count); }
+
 uint64_t Tweens::Add(const Object* target, float seconds, std::unique_ptr<Motion> motion) {
     Tweens& self = World::Get<Tweens>();
     TweenState& tween = *self._tweens.emplace_back(std::make_unique<TweenState>());

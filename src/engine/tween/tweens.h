@@ -7,7 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/world/system.h"
 
-// The machinery behind tween.h. Internal to the engine.
+// The machinery behind tween.h.
 namespace engine {
 
 /// What a tween does with its progress.
@@ -74,6 +74,9 @@ public:
     static Handle Start(const Object* target, float seconds, std::unique_ptr<Motion> motion) {
         return Handle(Add(target, seconds, std::move(motion)));
     }
+
+    /// Makes room for this many tweens and sequences at once. More are allowed.
+    static void Reserve(int count);
 
     /// Null once the tween is over.
     static TweenState* Find(uint64_t serial);

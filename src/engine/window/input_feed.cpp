@@ -30,6 +30,8 @@ std::optional<Key> ToKey(SDL_Scancode code) {
         case SDL_SCANCODE_A: return Key::A;
         case SDL_SCANCODE_S: return Key::S;
         case SDL_SCANCODE_D: return Key::D;
+        case SDL_SCANCODE_P: return Key::P;
+        case SDL_SCANCODE_R: return Key::R;
         case SDL_SCANCODE_UP: return Key::Up;
         case SDL_SCANCODE_DOWN: return Key::Down;
         case SDL_SCANCODE_LEFT: return Key::Left;

@@ -1,0 +1,23 @@
+#include "foundation/extensions/device_type_checker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/screen.h"
+
+namespace game::DeviceTypeChecker {
+namespace {
+
+using engine::Screen;
+
+/// Infinite for a screen that reports no density.
+double DeviceDiagonalSizeInInches() { return std::hypot(Screen::Width(), Screen::Height()) / Screen::Dpi(); }
+
+}  // namespace
+
+bool IsTablet() {
+    const int ratio = std::max(Screen::Width(), Screen::Height()) / std::min(Screen::Width(), Screen::Height());
+    return DeviceDiagonalSizeInInches() > 6.5 && ratio < 2;
+}
+
+}  // namespace game::DeviceTypeChecker
