@@ -83,6 +83,7 @@ void BodyProxy::Load() {
     const btTransform objectPose = ToBullet(_transform.Position(), _transform.Rotation());
     if (_isDynamic && (!_isSimulated || PartsHaveMoved(objectPose))) Rebuild();
     for (ColliderProxy* collider : _colliders) collider->partner = _partner;
+    Solver::SetJointed(_body, _isJointed);
     LoadMass();
     FindHeldAxes();
     LoadVelocities();
@@ -101,7 +102,7 @@ void BodyProxy::Load() {
 }
 
 void BodyProxy::Settle() {
-    constexpr btScalar kUnseenDepth = 0.01;
+    constexpr btScalar kUnseenDepth = 0.002;
 
     btTransform pose = _body.getWorldTransform();
     const btVector3 unheld = btVector3(1, 1, 1) - _heldAxes;
@@ -110,9 +111,9 @@ void BodyProxy::Settle() {
     pose.setOrigin(_startPose.getOrigin());
 
     // The solver sees an obstacle only once a body is in it. That is too late for a fast body, and an upright one,
-    // such as a character, would be seen to sink into the ground as it lands.
+    // such as a character, would be seen to sink into the ground as it lands. A jointed one must stay on its joint.
     const bool isUpright = HasAll(_component.constraints, BodyConstraints::FreezeRotation);
-    if (travel.length() > (isUpright ? kUnseenDepth : _halfThickness)) {
+    if (!_isJointed && travel.length() > (isUpright ? kUnseenDepth : _halfThickness)) {
         Slide(_world, _shapes, _halfThickness, FreePositionAxes() * unheld).Move(pose, travel, velocity);
     } else {
         pose.getOrigin() += travel;

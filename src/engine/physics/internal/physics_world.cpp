@@ -36,6 +36,7 @@ PhysicsWorld::PhysicsWorld() {
     // Bodies apply their own gravity, and obstacles report their own moves.
     _dynamics.setGravity({0, 0, 0});
     _dynamics.setForceUpdateAllAabbs(false);
+    _dynamics.getSolverInfo().m_linearSlop = kRestingDepth;
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

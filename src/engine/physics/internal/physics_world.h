@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/internal/solver.h"
 #include "engine/physics/internal/touch_tracker.h"
 #include "engine/world/layers.h"
 #include "engine/world/system.h"
@@ -28,6 +29,8 @@ class PhysicsWorld : public System {
 public:
     /// Bullet multiplies the two surfaces' values, which makes a friction of 0.6.
     static constexpr btScalar kSurfaceGrip = 0.775;
+    /// How far a body rests inside what it touches. Bullet forgets a contact at the slightest gap.
+    static constexpr btScalar kRestingDepth = 2e-4;
 
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -84,7 +87,7 @@ private:
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadPhase;
-    btSequentialImpulseConstraintSolver _solver;
+    Solver _solver;
     btDiscreteDynamicsWorld _dynamics{&_dispatcher, &_broadPhase, &_solver, &_configuration};
     btDbvt _tree;
 

@@ -11,7 +11,7 @@ namespace {
 constexpr btScalar kShortestStride = 0.02;
 constexpr int kMostStrides = 256;
 constexpr int kMostStepsOut = 6;
-constexpr btScalar kNoDepth = 1e-4;
+constexpr btScalar kNoDepth = 2 * PhysicsWorld::kRestingDepth;
 /// An overlap this deep that stepping out cannot undo means that the way is too narrow.
 constexpr btScalar kWedged = 0.005;
 
@@ -76,7 +76,7 @@ btScalar Slide::StepOut(btTransform& pose, btVector3& velocity) const {
         if (step == kMostStepsOut) return -gap->distance;
 
         const btVector3 outwards = gap->normal * _freeAxes;
-        pose.getOrigin() -= outwards * (gap->distance / outwards.length2());
+        pose.getOrigin() -= outwards * ((gap->distance + PhysicsWorld::kRestingDepth) / outwards.length2());
         velocity -= outwards * (std::min(velocity.dot(outwards), btScalar(0)) / outwards.length2());
     }
 }
