@@ -54,7 +54,7 @@ private:
         if (member == _members.end()) return;
 
         _isUsed[member - _members.begin()] = true;
-        if (member->IsNull() && IsLoose(_form)) return;
+        if (member->IsNull() && IsLoose(_form) && !options.readsNull) return;
         options.converter ? options.converter->Read(*member, value) : value.Read(*member);
     }
 

@@ -108,6 +108,8 @@ struct FieldOptions {
     /// The exact JSON name in the SnakeCase and CamelCase forms, where the naming rule would give another.
     std::string_view key = {};
     const JsonConverter* converter = nullptr;
+    /// Lets a null through to the field in those two forms, which otherwise ignore it.
+    bool readsNull = false;
 };
 
 /// Handed to a record's Fields(), which calls it once for each field.
@@ -258,6 +260,7 @@ template <JsonMap T>
 void ReadJson(const JsonReader& in, T& map) {
     T read;
     for (const JsonReader& member : in.Members()) {
+        if (member.IsNull() && IsLoose(in.Form())) continue;
         JsonSlot::Of(read[detail::ReadKey<typename T::key_type>(member)]).Read(member);
     }
     map = std::move(read);
