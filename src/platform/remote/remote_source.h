@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -11,6 +13,10 @@ public:
     static std::string File();
     /// An empty path goes back to the shipped file.
     static void SetFile(std::string path);
+
+    /// The parameters that the service has fetched and activated, each as text.
+    static void SetActiveValues(std::map<std::string, std::string> values);
+    static std::optional<std::string> ActiveValue(const std::string& key);
 };
 
 }  // namespace platform

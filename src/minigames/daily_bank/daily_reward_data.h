@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/remote/remote_item_data.h"
+#include "foundation/states/remote_state_data.h"
+
+namespace engine {
+class FieldList;
+}
+
+namespace game {
+
+/// The money that the daily bank pays: a list for the first days, then a number of days that grow by a factor.
+struct DailyRewardData : BaseRemoteItem {
+    int nextRewardHours = 0;
+    std::vector<int> rewards;
+    int incrementalRewardCount = 0;
+    float multiplier = 0;
+    RemoteStateData activityData;
+
+    bool Enabled() const override { return enabled && !rewards.empty(); }
+    void Fields(engine::FieldList& f);
+};
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/remote/remote_item_data.h"
+#include "foundation/states/remote_state_data.h"
+#include "shop/products/currency_pair_data.h"
+
+namespace engine {
+class FieldList;
+}
+
+namespace game {
+
+/// The rules for getting into a fight.
+struct SlapRemoteJoinData {
+    int resetMinute = 0;        // Minutes after which the period's count of fights starts again.
+    int adWatchCount = 0;       // Rewarded ads for one entry.
+    int iapEnergyDuration = 0;  // Minutes of free entry that the energy product gives.
+    CurrencyPair currencyCost;
+    RemoteStateData buttonShowStates;
+
+    bool IsValid() const { return adWatchCount > 0; }
+    void Fields(engine::FieldList& f);
+};
+
+struct SlapFighterData {
+    std::string name;
+    int leaguePoint = 0;  // Grows with real time, in memory only.
+    int damage = 0;
+    int health = 0;
+
+    void Fields(engine::FieldList& f);
+};
+
+struct SlapLeagueData {
+    std::string id;
+    int requirementDay = 0;
+    int matchWinPoint = 0;
+    int increaseLeaguePoint = 0;     // What each opponent gains in one step of growth.
+    std::vector<int> waitDurations;  // Minutes until the next free entry, by the period's count of fights.
+    std::vector<SlapFighterData> fighters;
+
+    bool IsValid() const;
+    bool CanEnterLeague() const;
+    bool IsLeagueCompleted(int leaguePoint) const { return CurrentRank(leaguePoint) == 1; }
+    /// Equal points rank below the player.
+    int CurrentRank(int leaguePoint) const;
+    /// The next opponent: the first one ahead of the player, or else the best.
+    const SlapFighterData& GetFighterData(int leaguePoint) const;
+    const SlapFighterData& GetFighterData() const;
+    int GetWaitDuration(int joinCount) const;
+    /// Gives every opponent the points of so many steps of growth.
+    void ApplyLeaguePointMultiplier(int multiplier);
+    void Fields(engine::FieldList& f);
+};
+
+/// The leagues in tournament order.
+struct SlapLeagueDataCollection {
+    int addPointMinuteDuration = 0;  // Minutes in one step of growth; 0 or less for none.
+    int currencyCountWithProduct = 0;
+    int currencyCountWithoutProduct = 0;
+    std::vector<SlapLeagueData> collections;
+
+    bool IsValid() const;
+    /// The first open league that is not completed, else the last open one, else the last of all.
+    const SlapLeagueData& CurrentLeague(int leaguePoint) const;
+    const SlapLeagueData& CurrentLeague() const;
+    /// An empty league when none has this id.
+    const SlapLeagueData& GetLeagueData(std::string_view id) const;
+    /// The overall rank. Everyone in a league that is not yet open counts as ahead.
+    int GetCurrentRank(int leaguePoint) const;
+    void ApplyLeaguePointMultiplier(int multiplier);
+    /// The currency of the prize, which comes with a tool unless the player has that already.
+    int GetCurrencyCount(bool isProductPurchased) const;
+    void Fields(engine::FieldList& f);
+};
+
+/// One strength of slap.
+struct SlapDamageModifier {
+    std::string id;
+    float value = 0;  // Multiplies the damage.
+    int ratio = 0;    // Its weight in an opponent's choice.
+    float shakeIntensity = 0;
+    float shakeDuration = 0;
+    float hapticDuration = 0;
+    float hapticAmplitude = 0;
+    float hapticFrequency = 0;
+
+    void Fields(engine::FieldList& f);
+};
+
+struct SlapDamageData {
+    float timerDuration = 0;  // Seconds of one sweep of the power bar.
+    std::vector<SlapDamageModifier> damageModifiers;
+
+    bool IsValid() const;
+    /// Null when no modifier has this id.
+    const SlapDamageModifier* GetDamageModifier(std::string_view id) const;
+    /// Draws an opponent's modifier by weight.
+    std::string GetModifierType() const;
+    void Fields(engine::FieldList& f);
+
+private:
+    int TotalRatio() const;
+};
+
+/// The slap tournament. It is off unless all of it is valid.
+struct RemoteSlapData : BaseRemoteItem {
+    int interstitialShowAfterMatchCount = 0;
+    SlapRemoteJoinData remoteJoinData;
+    SlapLeagueDataCollection leagueData;
+    SlapDamageData damageData;
+
+    bool Enabled() const override;
+    void Fields(engine::FieldList& f);
+};
+
+}  // namespace game

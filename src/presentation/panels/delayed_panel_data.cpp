@@ -1,0 +1,22 @@
+#include "presentation/panels/delayed_panel_data.h"
+
+#include "engine/data/json.h"
+
+namespace game {
+
+PanelShowData DelayedPanelData::GetData(std::string_view id) const {
+    const PanelShowData* show = Enabled() ? data.Find(id) : nullptr;
+    return show ? *show : PanelShowData();
+}
+
+void PanelShowData::Fields(engine::FieldList& f) {
+    f("animated", animated);
+    f("delay", delay);
+}
+
+void DelayedPanelData::Fields(engine::FieldList& f) {
+    BaseRemoteItem::Fields(f);
+    f("data", data);
+}
+
+}  // namespace game

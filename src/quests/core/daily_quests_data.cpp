@@ -1,0 +1,23 @@
+#include "quests/core/daily_quests_data.h"
+
+#include <fmt/format.h>
+
+#include "engine/data/json.h"
+
+namespace game {
+
+std::string QuestReferences::Log() const {
+    return fmt::format("Quest type: {}\nMoney Reward: {}\nCount: {}\nExperience: {}", id, moneyReward, count,
+                       expReward);
+}
+
+void QuestReferences::Fields(engine::FieldList& f) {
+    f("id", id);
+    f("moneyReward", moneyReward, {.key = "money"});
+    f("expReward", expReward, {.key = "exp"});
+    f("count", count);
+}
+
+void DailyQuests::Fields(engine::FieldList& f) { f("quests", quests); }
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class FieldList;
+}
+
+namespace game {
+
+/// One quest of a day's list. Its id is the remote id of a quest kind.
+struct QuestReferences {
+    std::string id;
+    int moneyReward = 0;
+    int expReward = 0;
+    int count = 0;
+
+    std::string Log() const;
+    void Fields(engine::FieldList& f);
+};
+
+/// One day's quests, in the order they are given.
+struct DailyQuests {
+    std::vector<QuestReferences> quests;
+
+    void Fields(engine::FieldList& f);
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "quests/gym/gym_level_data.h"
+
+#include <algorithm>
+
+#include "engine/data/json.h"
+
+namespace game {
+
+const GymWorkItemData* GymLevelData::GetWorkData(std::string_view id) const {
+    const auto work = std::ranges::find(_workDataCollection, id, &GymWorkItemData::id);
+    return work != _workDataCollection.end() ? &*work : nullptr;
+}
+
+void GymWorkItemData::Fields(engine::FieldList& f) {
+    f("id", id);
+    f("workDuration", workDuration);
+}
+
+void GymLevelData::Fields(engine::FieldList& f) {
+    f("money", money);
+    f("works", _workDataCollection);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class FieldList;
+}
+
+namespace game {
+
+struct GymWorkItemData {
+    std::string id;
+    float workDuration = 0;
+
+    void Fields(engine::FieldList& f);
+};
+
+/// What a workout pays, and how long it takes on each machine.
+class GymLevelData {
+public:
+    int money = 0;
+
+    /// Null when the machine keeps its authored duration.
+    const GymWorkItemData* GetWorkData(std::string_view id) const;
+    int GetMoney() const { return money > 0 ? money : kDefaultMoney; }
+    void Fields(engine::FieldList& f);
+
+private:
+    static constexpr int kDefaultMoney = 10;
+
+    std::vector<GymWorkItemData> _workDataCollection;
+};
+
+}  // namespace game
