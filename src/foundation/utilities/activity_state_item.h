@@ -33,12 +33,4 @@ public:
     bool IsActive() const override;
 };
 
-/// An override for use while authoring, which the game itself ignores.
-struct ActivityOnEditorChecker {
-    bool isActive = false;
-    bool targetState = false;
-
-    bool GetValue(bool state) const { return state; }
-};
-
 }  // namespace game
