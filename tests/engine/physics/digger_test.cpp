@@ -1,3 +1,5 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/render/mesh.h"
 #include "physics_test.h"
 
@@ -8,14 +10,13 @@ namespace {
 class Digger : public Component {
 public:
     Vector3 walk;
-    bool walksByTransform = false;
     std::vector<Vector3> seen;
 
 private:
     void OnPhysicsStep() override {
-        const Vector3 next = GetTransform().Position() + walk * Time::Delta();
-        if (walksByTransform) return GetTransform().SetPosition(next);
-        GetComponent<Rigidbody>()->MovePosition(next);
+        const Vector3 stride = walk * Time::Delta();
+        if (const auto agent = GetComponent<NavAgent>(); agent && agent->Enabled()) return agent->Move(stride);
+        GetComponent<Rigidbody>()->MovePosition(GetTransform().Position() + stride);
     }
     void OnAfterFrame() override { seen.push_back(GetTransform().Position()); }
 };
@@ -36,6 +37,12 @@ protected:
         auto& block = Place(position).AddComponent<MeshCollider>();
         block.SetMesh(MakeBoxMesh(Vector3(2)));
         return block;
+    }
+
+    /// On a mesh of the ground as it is now.
+    NavAgent& AddAgent() {
+        Spawn<NavSurface>();
+        return capsule.GetObject().AddComponent<NavAgent>();
     }
 
     Vector3 Feet() const { return body.Position(); }
@@ -161,19 +168,38 @@ TEST_F(DiggerTest, ATweenWinsOverGravityAndLeavesNoSpeedBehind) {
     EXPECT_LT(body.Velocity().y, 0);
 }
 
-TEST_F(DiggerTest, IsSeenToMoveEvenlyAtAnyRefreshRate) {
-    Floor();
-    digger.walk = {5, 0, 0};
-    for (const bool byTransform : {false, true}) {
-        digger.walksByTransform = byTransform;
+TEST_F(DiggerTest, IsSeenToMoveEvenlyByBodyOrAgentAtAnyRefreshRate) {
+    Box({15, -0.5f, 0}, {50, 1, 6});
+    NavAgent& agent = AddAgent();
+    digger.walk = {3, 0, 0};
+    for (const bool byAgent : {false, true}) {
+        agent.SetEnabled(byAgent);
         for (const float rate : {30.0f, 60.0f, 144.0f}) {
             for (int frame = 0; frame < 60; ++frame) GetWorld().Step(1 / rate);
             const auto lastFrames = std::span(digger.seen).last(50);
             for (size_t i = 1; i < lastFrames.size(); ++i) {
-                ASSERT_THAT(lastFrames[i] - lastFrames[i - 1], IsAt(5 / rate, 0, 0)) << rate << " Hz";
+                ASSERT_THAT(lastFrames[i] - lastFrames[i - 1], IsAt(3 / rate, 0, 0)) << rate << " Hz, " << byAgent;
             }
         }
     }
+}
+
+TEST_F(DiggerTest, AnAgentHoldsItSteadyOverAHoleUntilItIsDisabled) {
+    Collider& cover = Box({0, -0.5f, 0}, {10, 1, 10});
+    Block({2, -4, 0});
+    NavAgent& agent = AddAgent();
+    cover.SetEnabled(false);
+    digger.walk = {1, 0, 0};
+    RunFor(2);
+    digger.walk = kZero;
+    RunFor(5);
+    for (const Vector3& seen : digger.seen) ASSERT_NEAR(seen.y, digger.seen[0].y, 0.002f);
+
+    agent.SetEnabled(false);
+    Simulate(5);
+    EXPECT_GT(Feet().y, -0.2f);
+    Simulate(50);
+    EXPECT_THAT(Feet(), IsAt(2, -3, 0, 0.05f));
 }
 
 }  // namespace
