@@ -7,6 +7,7 @@
 
 #include "app/game_run.h"
 #include "app/options.h"
+#include "engine/audio/audio.h"
 #include "engine/math/random.h"
 #include "engine/window/quit_signals.h"
 #include "engine/window/window.h"
@@ -18,6 +19,7 @@ void Play(const app::Options& options) {
     engine::Random::Seed(std::random_device()());
     app::GameRun run(options);
     engine::Window window({.title = "Tarnwick", .width = options.width, .height = options.height});
+    engine::Audio::SetDevice(engine::AudioDevice::OpenDefault());
     run.Start();
     window.Run(run.GetWorld());
 }

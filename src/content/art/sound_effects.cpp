@@ -105,7 +105,7 @@ void Voice(Track& t, float at, float hz, float toHz, float length, float mouth, 
 // Effects that come in several sizes.
 
 void Punch(Track& t, float hz, float smack) {
-    t.Add(0, Blip(hz, hz / 3, 0.05f));
+    t.Add(0, Blip(hz, hz / 3, 0.05f, 0.6f));
     t.Add(0, Puff(smack, 0.018f, 1.6f));
     t.Add(0.004f, Rumble(1100, 0.04f, 1.4f));
     t.Add(0, Knock(2.2f * hz, 0.4f));
@@ -121,27 +121,27 @@ void Slap(Track& t, float weight) {
 
 void PickHit(Track& t, float hz) {
     t.Add(0, Clank(hz, 0.03f, 0.4f));
-    t.Add(0, Blip(210, 80, 0.035f));
+    t.Add(0, Blip(210, 80, 0.035f, 0.45f));
     t.Add(0, Puff(1700, 0.022f, 1.3f));
     t.Scatter(0.04f, 0.14f, 4, Puff(2800, 0.006f, 0.5f));
     t.Reverb(0.15f, 0.3f);
 }
 
 void SoilHit(Track& t, float grit) {
-    t.Add(0, Blip(190, 75, 0.035f));
+    t.Add(0, Blip(190, 75, 0.035f, 0.45f));
     t.Add(0, Puff(grit, 0.04f, 1.8f));
     t.Scatter(0.03f, 0.15f, 6, Puff(2 * grit, 0.007f, 0.5f));
 }
 
 void Burst(Track& t, const Tone& debris) {
-    t.Add(0, Blip(170, 50, 0.08f));
+    t.Add(0, Blip(170, 50, 0.08f, 0.4f));
     t.Add(0, Rumble(2400, 0.1f, 1.5f));
     t.Scatter(0.03f, 0.42f, 14, debris);
     t.Reverb(0.2f, 0.4f);
 }
 
 void Footstep(Track& t, float hz) {
-    t.Add(0, Blip(hz, hz / 2, 0.018f));
+    t.Add(0, Blip(hz, hz / 2, 0.018f, 0.4f));
     t.Add(0.006f, Puff(7 * hz, 0.014f, 0.8f));
 }
 
@@ -282,7 +282,7 @@ constexpr SoundRecipe kEffects[] = {
     {"punch_5", 0.32f, 0.6f, [](Track& t) { Punch(t, 265, 1350); }},
     {"punch_6", 0.32f, 0.6f, [](Track& t) { Punch(t, 200, 2300); }},
     {"kick", 0.5f, 0.7f, [](Track& t) {
-        t.Add(0, Blip(130, 42, 0.09f));
+        t.Add(0, Blip(130, 42, 0.09f, 0.5f));
         Punch(t, 180, 900);
     }},
     {"swing", 0.22f, 0.3f, [](Track& t) { t.Add(0, Whoosh(1800, 500, 0.2f)); }},

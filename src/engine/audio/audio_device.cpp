@@ -4,11 +4,14 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -30,9 +33,25 @@ void Apply(ALuint source, const VoiceMix& mix) {
     alSourcei(source, AL_LOOPING, mix.loop);
 }
 
+/// The system's sound libraries answer a missing device with a page of complaints on standard error.
+ALCdevice* OpenQuietly() {
+    const int console = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (console >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* output = alcOpenDevice(nullptr);
+    dup2(console, STDERR_FILENO);
+    close(nowhere);
+    close(console);
+    return output;
+}
+
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() { return Open(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    std::unique_ptr<AudioDevice> device = Open(OpenQuietly(), nullptr);
+    if (!device) Log::Info("There is no sound device; playing silently");
+    return device;
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     // clang-format off

@@ -1,3 +1,4 @@
+#include "engine/physics/rigidbody.h"
 #include "nav_test.h"
 
 namespace {
@@ -38,6 +39,44 @@ TEST_F(NavAgentTest, ArrivesWhateverItsHandlingAndTheFrameLength) {
         EXPECT_TRUE(Arrives(agent, onRamp)) << speed;
         EXPECT_TRUE(Arrives(agent, {-8, 0, -1})) << speed;
     }
+}
+
+TEST_F(NavAgentTest, RoundsACornerToAGoalOnAnEdgeThatIsAlsoTheSeamBetweenTiles) {
+    constexpr float kSeam = -12 + 64 * 0.15f;
+    Floor();
+    Box({kSeam + 1.35f, 1, 3}, {2, 2, 4});
+    Box({3, 1, kSeam + 0.85f}, {2, 2, 1});
+    Bake();
+    NavAgent& agent = AgentAt(kZero);
+    for (auto [from, near] : {std::pair<Vector3, Vector3>{{kSeam + 0.1f, 0, 0.6f}, {kSeam + 0.2f, 0, 1.1f}},
+                              {{kSeam + 0.1f, 0, 5.4f}, {kSeam + 0.2f, 0, 4.9f}},
+                              {{1.6f, 0, kSeam + 0.1f}, {2.1f, 0, kSeam + 0.2f}},
+                              {{4.4f, 0, kSeam + 0.1f}, {3.9f, 0, kSeam + 0.2f}}}) {
+        agent.Warp(from);
+        EXPECT_TRUE(Arrives(agent, Navigation::SamplePosition(near, 1).value(), 3));
+    }
+}
+
+TEST_F(NavAgentTest, WithAFallingBodyItIsMovedInPhysicsStepsAndHeldOverABridgedHole) {
+    struct Stick : Component {
+        void OnPhysicsStep() override {
+            if (steps-- > 0) GetComponent<NavAgent>()->Move(kRight * 5.0f * Time::Delta());
+        }
+        int steps = 50;
+    };
+    Box({-6, -0.5f, 0}, {10, 1, 10});
+    Spawn<NavVolume>([](NavVolume& bridge) {
+        bridge.kind = NavVolume::Kind::Floor;
+        bridge.center = {0.5f, -0.5f, 0};
+        bridge.size = {3, 1, 3};
+    });
+    Bake();
+    SceneObject& player = AgentAt({-4.5f, 0, 0}).GetObject();
+    player.AddComponent<CapsuleCollider>().SetCenter(kUp);
+    player.AddComponent<Rigidbody>().constraints = BodyConstraints::FreezeRotation;
+    player.AddComponent<Stick>();
+    RunFor(4);
+    EXPECT_THAT(player.GetTransform().Position(), IsAt(0.5f, 0, 0, 0.1f));
 }
 
 TEST_F(NavAgentTest, WaitsAtAShutDoorAndGoesOnWhenItOpens) {

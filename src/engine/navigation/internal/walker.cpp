@@ -141,7 +141,12 @@ void Walker::Coast(float seconds) {
 void Walker::PressOn(const Leg& leg, float pace, float seconds) {
     pace = std::min(pace, Length(velocity) + _agent.acceleration * seconds);
     velocity = Normalized(leg.toCorner) * pace;
-    Slide(ClampLength(leg.toCorner, pace * seconds));
+    const Vector3 step = ClampLength(leg.toCorner, pace * seconds);
+    const Vector3 target = _position + step;
+    Slide(step);
+    if (Length(Flat(target - _position)) <= Length(step) / 2) return;
+    // Sliding can snag on a corner when the step runs exactly along the line between two polygons.
+    if (const std::optional<Spot> spot = _mesh->Nearest(target, kReach, _agent.areaMask)) Attach({_mesh, *spot});
 }
 
 void Walker::Weave(const Leg& leg, float pace, float seconds, Avoidance& avoidance) {
