@@ -72,6 +72,24 @@ void DrawNoAds(Sketch& sketch) {
     sketch.Fill(S::Stroke({{-16, 16}, {16, -16}}, 3), kRed);
 }
 
+void DrawGear(Sketch& sketch) {
+    const S::Shape hole = S::Disc({0, 0}, 9);
+    sketch.Shade(S::Without(S::Disc({0, 0}, 20), hole), kWhite, kLightGrey);
+    for (const float degrees : {0.0f, 60.0f, 120.0f}) {
+        sketch.Shade(S::Without(S::Turned(S::Box({0, 0}, {15, 54}, 4), degrees), hole), kWhite, kLightGrey);
+    }
+}
+
+void DrawShop(Sketch& sketch) {
+    sketch.Shade(S::Box({0, -8}, {44, 34}, 3), kSand, kCream);
+    sketch.Fill(S::Box({-10, -15}, {12, 20}, 2), kBrown);
+    sketch.Fill(S::Box({9, -11}, {15, 12}, 2), kWater);
+    const S::Shape awning = S::Polygon({{-19, 22}, {19, 22}, {26, 6}, {26, -6}, {-26, -6}, {-26, 6}}, 2);
+    for (int stripe = -2; stripe <= 2; ++stripe) {
+        sketch.Fill(S::Overlap(awning, S::Box({stripe * 11, 14}, {11.4f, 30}, 5.5f)), stripe % 2 ? kWhite : kRed);
+    }
+}
+
 /// A plain sign made of thick strokes, for buttons.
 Drawing Sign(std::vector<std::vector<Vector2>> strokes, Color color = kWhite) {
     return [=](Sketch& sketch) {
@@ -98,6 +116,8 @@ const std::map<std::string_view, Drawing>& Drawings() {
             {"coin", DrawCoin},
             {"capsule", DrawCapsule},
             {"ad", DrawAd},
+            {"gear", DrawGear},
+            {"shop", DrawShop},
             {"no_ads", DrawNoAds},
             {"close", Sign({{{-16, -16}, {16, 16}}, {{-16, 16}, {16, -16}}})},
             {"plus", Sign({{{-19, 0}, {19, 0}}, {{0, -19}, {0, 19}}})},
@@ -115,10 +135,10 @@ const std::map<std::string_view, Drawing>& Drawings() {
         };
         // clang-format off
         constexpr std::pair<std::string_view, char32_t> kEmoji[] = {
-            {"diamond", U'💎'}, {"key", U'🔑'}, {"dynamite", U'🧨'}, {"bomb", U'💣'}, {"gear", U'⚙'}, {"pickaxe", U'⛏'},
+            {"diamond", U'💎'}, {"key", U'🔑'}, {"dynamite", U'🧨'}, {"bomb", U'💣'}, {"pickaxe", U'⛏'},
             {"hammer", U'🔨'}, {"wrench", U'🔧'}, {"rock", U'🪨'}, {"ladder", U'🪜'}, {"money_bag", U'💰'},
             {"lock", U'🔒'}, {"unlock", U'🔓'}, {"star", U'⭐'}, {"trophy", U'🏆'}, {"medal", U'🏅'}, {"crown", U'👑'},
-            {"gift", U'🎁'}, {"ticket", U'🎟'}, {"shop", U'🛒'}, {"map", U'🗺'}, {"pin", U'📍'}, {"flag", U'🚩'},
+            {"gift", U'🎁'}, {"ticket", U'🎟'}, {"map", U'🗺'}, {"pin", U'📍'}, {"flag", U'🚩'},
             {"quest", U'📋'}, {"calendar", U'📅'}, {"clock", U'⏰'}, {"hourglass", U'⏳'}, {"sun", U'☀'}, {"moon", U'🌙'},
             {"energy", U'⚡'}, {"heart", U'❤'}, {"fire", U'🔥'}, {"strength", U'💪'}, {"speed", U'👟'}, {"backpack", U'🎒'},
             {"glove", U'🥊'}, {"slap", U'🖐'}, {"hand", U'👆'}, {"dice", U'🎲'}, {"broom", U'🧹'}, {"shirt", U'👕'},

@@ -50,7 +50,7 @@ Widget<Image> FaceIcon(Node button, std::string_view icon, float share) {
 Widget<Image> SwitchLook(Node parent, std::string name, Color color, Vector2 side) {
     const auto look = Picture(parent, std::move(name), shapes::BarFill(color)).Stretch(kRim);
     look->cornerScale = 2;
-    Picture(look, "Knob", shapes::RoundButton(kWhite)).Size(kTouchSize).At(side, {side.x > 0 ? kRim : -kRim, 0});
+    Picture(look, "Knob", shapes::Knob()).Size(kTouchSize).At(side, {side.x > 0 ? kRim : -kRim, 0});
     return look;
 }
 
@@ -268,8 +268,7 @@ Widget<engine::Slider> Slider(Node parent, std::string name, Color color) {
     const auto area = TouchArea(parent, std::move(name)).At(align::kCenter).Size(240, kTouchSize);
     auto& slider = area.Add<engine::Slider>();
     slider.fill = Bar(area, "Bar", color).Stretch({kSmall, kSmall, 13, 13}).fill;
-    slider.handle =
-        Picture(Group(area, "Slide").Stretch({18, 18, 0, 0}), "Handle", shapes::RoundButton(kWhite)).Size(36);
+    slider.handle = Picture(Group(area, "Slide").Stretch({18, 18, 0, 0}), "Handle", shapes::Knob()).Size(36);
     slider.SetValueWithoutNotify(0);
     return slider;
 }
@@ -295,7 +294,7 @@ Widget<engine::Joystick> Joystick(Node parent) {
 
     auto& joystick = area.Add<engine::Joystick>();
     joystick.base = base;
-    joystick.knob = Picture(base, "Knob", shapes::RoundButton(kWhite)).Size(68);
+    joystick.knob = Picture(base, "Knob", shapes::Knob()).Size(68);
     return joystick;
 }
 

@@ -64,6 +64,14 @@ SpritePtr RoundButton(Color color) {
     });
 }
 
+SpritePtr Knob() {
+    return Once("Knob", {56, 56}, {}, [](Sketch& sketch) {
+        sketch.Fill(S::Disc({0, 0}, 27.5f), kInk);
+        sketch.Fill(S::Disc({0, 0}, 24), kSteel);
+        sketch.Shade(S::Overlap(S::Disc({0, 0}, 24), S::Disc({0, 5}, 24)), kWhite, kPorcelain);
+    });
+}
+
 SpritePtr Panel(Color color) {
     return Once(NameIn("Panel", color), {64, 72}, {28, 34, 28, 28}, [color](Sketch& sketch) {
         DrawSlab(sketch, S::Box({0, 0}, {64, 72}, 26), color, 7, 0);

@@ -6,9 +6,11 @@
 /// The sprites that the interface is built from. Each is made once.
 namespace content::shapes {
 
-// Shaded and outlined, in a colour of the palette. All but the round one are sliced.
+// Shaded and outlined, in a colour of the palette. All but the round ones are sliced.
 engine::SpritePtr Button(engine::Color color);
 engine::SpritePtr RoundButton(engine::Color color);
+/// The round handle of a slider, switch or stick.
+engine::SpritePtr Knob();
 engine::SpritePtr Panel(engine::Color color);
 engine::SpritePtr BarFill(engine::Color color);
 

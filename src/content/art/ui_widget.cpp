@@ -24,6 +24,7 @@ void Node::Span(Vector2 anchorMin, Vector2 anchorMax, Padding insets) const {
     Rect().SetAnchors(anchorMin, anchorMax);
     Rect().SetOffsets({insets.left, insets.bottom}, {-insets.right, -insets.top});
     if (const auto group = _object->GetComponent<engine::LayoutGroup>()) group->fitHeight = false;
+    if (const auto fitter = _object->GetComponent<engine::TextFitter>()) fitter->SetEnabled(false);
 }
 
 void Node::FixLength(int axis, float length) const {

@@ -72,7 +72,6 @@ void ReleaseAll() {
 }
 
 bool IsKeyHeld(Key key) { return current.keys.contains(key); }
-bool IsPointerDown(int pointer) { return current.pointers.contains(pointer); }
 bool IsAnyPointerDown() { return !current.pointers.empty(); }
 
 std::span<const InputEvent> BeginFrame() {

@@ -42,7 +42,6 @@ void TypeText(std::string_view utf8);
 void ReleaseAll();
 
 bool IsKeyHeld(Key key);
-bool IsPointerDown(int pointer);
 bool IsAnyPointerDown();
 
 /// Makes what was reported since the last call this frame's input. The UI calls it once a frame.

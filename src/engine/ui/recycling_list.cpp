@@ -9,9 +9,11 @@
 namespace engine {
 
 void RecyclingList::ReloadData() {
-    _content = GetComponent<ScrollView>()->content;
+    const Ref<ScrollView> view = GetComponent<ScrollView>();
+    _content = view->content;
     _count = dataSource ? dataSource->GetItemCount() : 0;
     _content->SetHeight(std::max(_count * (cellHeight + spacing) - spacing, 0.0f));
+    view->ClampToEnds();
     for (Cell& cell : _cells) cell.index = -1;
     ShowCellsInView();
 }

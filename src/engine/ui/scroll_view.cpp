@@ -70,12 +70,12 @@ void ScrollView::Drag(const PointerEvent& event) {
 void ScrollView::TurnWheel(float notches) {
     if (!IsActiveAndEnabled() || !content || !bounded) return;
     const Vector2 direction = vertical ? Vector2(0, -1) : Vector2(1, 0);
-    const Vector2 position = Position() + direction * GetRect().Size() * (notches * kViewsPerNotch);
-    MoveTo(position - Overshoot(position));
+    MoveTo(Position() + direction * GetRect().Size() * (notches * kViewsPerNotch));
+    ClampToEnds();
     StopMovement();
 }
 
-void ScrollView::OnCreate() {
+void ScrollView::OnStart() {
     if (horizontalScrollbar) horizontalScrollbar->onDragged.Add(this, &ScrollView::SetHorizontalPosition);
     if (verticalScrollbar) verticalScrollbar->onDragged.Add(this, &ScrollView::SetVerticalPosition);
 }

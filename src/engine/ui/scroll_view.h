@@ -49,6 +49,8 @@ public:
     Vector2 NormalizedPosition() const;
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
+    /// Brings content that lies past its ends back at once.
+    void ClampToEnds() { MoveTo(Position() - Overshoot(Position())); }
     void StopMovement() { _velocity = Vector2(0); }
 
     // For the pointer that moves it.
@@ -59,7 +61,7 @@ public:
     void TurnWheel(float notches);
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnAfterFrame() override;
 

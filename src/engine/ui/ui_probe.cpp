@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
@@ -113,13 +114,14 @@ std::vector<std::string> VisibleTexts() {
 bool JoystickFinger::Hold(Joystick& joystick, Vector2 axes) {
     if (_joystick != &joystick || !joystick.IsActiveAndEnabled()) Release();
     if (!joystick.IsActiveAndEnabled()) return false;
-    // A press that something else caught at the last moment is made again.
-    if (_joystick && input::IsPointerDown(_pointer) && !joystick.IsHeld()) Release();
+    // A press that was cancelled, or that something else caught at the last moment, is made again.
+    if (Time::Frame() > _pressFrame && !joystick.IsHeld()) Release();
     if (!_joystick) {
         const std::optional<Vector2> point = TouchPointOf(joystick.GetObject());
         if (!point) return false;
         _joystick = joystick;
         _origin = *point;
+        _pressFrame = Time::Frame();
         input::PressPointer(_pointer, _origin);
     }
     _position = _origin + axes * joystick.radius * joystick.GetTransform().WorldScale().x;

@@ -46,6 +46,7 @@ public:
 private:
     int _pointer;
     Ref<Joystick> _joystick;
+    int64_t _pressFrame = 0;
     Vector2 _origin{0};
     Vector2 _position{0};
 };

@@ -11,7 +11,7 @@ namespace engine {
 /// Letters broken into lines. Lengths are in ems, so one layout serves every font size.
 struct TextLayout {
     /// An inline icon's side.
-    static constexpr float kIconSize = 1.25f;
+    static constexpr float kIconSize = 1.35f;
 
     struct Line {
         std::size_t begin = 0, end = 0;  ///< Its letters, without the space or break that ended it.

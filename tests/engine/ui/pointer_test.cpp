@@ -1,0 +1,173 @@
+#include "canvas_test.h"
+#include "engine/ui/joystick.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PointerTest : public CanvasTest {
+protected:
+    PointerTest() {
+        button.onClick.Add([this] { ++clicks; });
+        relay.onDown.Add([this] { heard += "down "; });
+        relay.onDrag.Add([this] { heard += "drag "; });
+        relay.onExit.Add([this] { heard += "exit "; });
+        relay.onUp.Add([this] { heard += "up "; });
+    }
+
+    bool TapClicks() {
+        const int before = clicks;
+        TapAt(kMiddle);
+        return clicks > before;
+    }
+
+    Joystick& stick = AddControl<Joystick>(canvas, {540, 960});
+    CanvasGroup& group = Add<CanvasGroup>(canvas);
+    Button& button = AddControl<Button>(group);
+    PointerRelay& relay = button.GetObject().AddComponent<PointerRelay>();
+    int clicks = 0;
+    std::string heard;
+};
+
+TEST_F(PointerTest, TheTopmostGraphicTakesTheTouchHoweverClearItIs) {
+    Add(button, {20, 20});
+    EXPECT_TRUE(TapClicks()) << "a child's touch belongs to the button";
+
+    Image& cover = Add(canvas);
+    cover.SetAlpha(0);
+    EXPECT_FALSE(TapClicks());
+    EXPECT_THAT(ui::TappableButtons(), IsEmpty());
+
+    cover.GetTransform().SetLocalScale(kZero);
+    EXPECT_TRUE(TapClicks());
+    cover.GetTransform().SetLocalScale(kOne);
+    cover.GetTransform().SetAsFirstSibling();
+    EXPECT_TRUE(TapClicks());
+
+    Canvas& other = MakeCanvas();
+    Add(other);
+    other.sortingOrder = -1;
+    EXPECT_TRUE(TapClicks());
+    other.sortingOrder = 1;
+    EXPECT_FALSE(TapClicks());
+    other.GetComponent<UiRaycaster>()->SetEnabled(false);
+    EXPECT_TRUE(TapClicks());
+}
+
+TEST_F(PointerTest, EachGateStopsTheClickButNotTheOtherHandlers) {
+    const std::function<void(bool)> gates[] = {[this](bool open) { button.SetInteractable(open); },
+                                               [this](bool open) { button.SetEnabled(open); },
+                                               [this](bool open) { group.SetInteractable(open); }};
+    for (const auto& setGate : gates) {
+        heard.clear();
+        setGate(false);
+        EXPECT_FALSE(TapClicks());
+        EXPECT_EQ(heard, "down up ");
+        EXPECT_THAT(ui::TappableButtons(), IsEmpty());
+        setGate(true);
+        EXPECT_THAT(ui::TappableButtons(), ElementsAre(&button));
+    }
+}
+
+TEST_F(PointerTest, AGroupsAlphaAndBlockingAreIndependent) {
+    group.SetAlpha(0);
+    Time::SetScale(0);
+    EXPECT_TRUE(TapClicks());
+    EXPECT_THAT(ui::TappableButtons(), IsEmpty()) << "a player cannot see it";
+
+    group.SetAlpha(1);
+    group.SetBlocksTouches(false);
+    EXPECT_EQ(ui::HitAt(kMiddle), &stick.GetObject());
+}
+
+TEST_F(PointerTest, APressThatEndsElsewhereOrIsCancelledDoesNotClick) {
+    Drag(kMiddle, kMiddle + Vector2(80, 0), 2);
+    EXPECT_EQ(heard, "down drag drag exit up ");
+
+    heard.clear();
+    Press(kMiddle);
+    GetWorld().SetFocus(false);
+    Step();
+    EXPECT_EQ(heard, "down up ");
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PointerTest, UpReachesAControlThatWasMovedAndHiddenAndSparesADestroyedOne) {
+    Press(kMiddle);
+    button.GetTransform().SetParent(&canvas.GetTransform());
+    button.GetObject().SetActive(false);
+    Release();
+    EXPECT_EQ(heard, "down up ");
+    EXPECT_EQ(clicks, 0);
+
+    button.GetObject().SetActive(true);
+    Destroy(button.GetObject());
+    Drag(kMiddle, kMiddle + Vector2(5, 0));
+    EXPECT_EQ(heard, "down up down ");
+}
+
+TEST_F(PointerTest, ATapWithinOneFrameIsHeldForThatFrame) {
+    input::PressPointer(input::kMouse, kMiddle);
+    input::ReleasePointer(input::kMouse, kMiddle);
+    Step();
+    EXPECT_EQ(heard, "down ");
+    Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, OneFingerSteersWhileAnotherTaps) {
+    Press({100, 100}, 1);
+    MoveTo({130, 100}, 1);
+    EXPECT_THAT(stick.Axes(), IsPoint(0.5f, 0));
+    EXPECT_TRUE(TapClicks());
+    Drag({400, 100}, {400, 300});
+    MoveTo({100, -400}, 1);
+    EXPECT_THAT(stick.Axes(), IsPoint(0, -1)) << "a second finger must not take the stick";
+
+    stick.SetEnabled(false);
+    EXPECT_FALSE(stick.IsHeld());
+    EXPECT_THAT(stick.Axes(), IsPoint(0, 0));
+    Release(1);
+    stick.SetEnabled(true);
+    EXPECT_FALSE(stick.IsHeld());
+}
+
+TEST_F(PointerTest, ATestsFingerFindsAFreeSpotOnTheStickAtAnyScale) {
+    Screen::SetSize(1080, 1920);
+    Step();
+    ASSERT_TRUE(HoldStick({-0.6f, 0.3f}));
+    EXPECT_THAT(stick.Axes(), IsPoint(-0.6f, 0.3f));
+    EXPECT_EQ(heard, "");
+
+    GetWorld().SetFocus(false);
+    Step();
+    ASSERT_TRUE(HoldStick({1, 0}));
+    EXPECT_THAT(stick.Axes(), IsPoint(1, 0));
+
+    ReleaseStick();
+    Add(canvas, {540, 960});
+    EXPECT_FALSE(HoldStick({1, 0}));
+}
+
+TEST_F(PointerTest, KeysReachOnlyWhatAFingerCould) {
+    button.GetObject().AddComponent<KeyShortcut>();
+    Image& popup = Add(canvas, {540, 960});
+    input::PressKey(Key::W);
+    input::PressKey(Key::Right);
+    Type(Key::Space);
+    EXPECT_FALSE(stick.IsHeld());
+    EXPECT_EQ(heard, "");
+
+    popup.SetEnabled(false);
+    input::PressKey(Key::Space);
+    Step();
+    Type(Key::Space);
+    EXPECT_THAT(stick.Axes(), IsPoint(0.707f, 0.707f));
+    EXPECT_EQ(heard, "down up ") << "a key's repeats are one press";
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace engine
