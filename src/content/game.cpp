@@ -1,14 +1,36 @@
 #include "content/game.h"
 
+#include "content/scenes/dig.h"
+#include "content/scenes/level.h"
+#include "content/scenes/scenes.h"
 #include "engine/world/world.h"
 #include "foundation/saving/save_file_handler.h"
 #include "foundation/settings/game_settings.h"
 
 namespace content {
+namespace {
+
+using game::SceneType;
+
+void RegisterScenes() {
+    engine::Scenes::Register(kFirstScene, BuildBoot);
+    engine::Scenes::Register(kResidentScene, BuildResident);
+
+    // The prisons.
+    RegisterLevel(SceneType::Dig, FurnishDig);
+    RegisterLevel(SceneType::Dig2, FurnishDig);
+
+    // The work rooms.
+
+    // The mini-games.
+}
+
+}  // namespace
 
 void InstallGame() {
     game::GameSettings::Define();
     engine::World::Current().onBeforeFirstScene.Add(&game::SaveFileHandler::CheckMigration);
+    RegisterScenes();
 }
 
 }  // namespace content

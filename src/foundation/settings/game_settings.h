@@ -12,6 +12,7 @@
 #include "foundation/settings/dig_settings_data.h"
 #include "foundation/settings/player_settings_data.h"
 #include "foundation/settings/prison_settings_data.h"
+#include "foundation/transform_ids/transform_id_finder.h"
 #include "quests/quest_mine/quest_mine_data.h"
 
 namespace engine {
@@ -23,7 +24,6 @@ namespace game {
 
 class IAPSettings;
 class SlapData;
-class TransformIdFinder;
 
 /// Timings and references that belong to no other group.
 struct CustomSettings {
@@ -36,7 +36,7 @@ struct CustomSettings {
     float orthoDuration = 2;
     float rotateDuration = 0.5f;
     float mapHideDelay = 3;
-    engine::Ref<TransformIdFinder> transformIdFinder;
+    TransformIdFinder transformIdFinder;
     GemDataContainer gemDataContainer;
     engine::Ref<SlapData> slapData;
 

@@ -1,0 +1,118 @@
+#include "content/flags.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/world/scene_object.h"
+
+namespace content::flags {
+namespace {
+
+/// Every level load, the first too, clears the flags that are not permanent. So whatever a resident object raises
+/// only once, or only on a change, must be permanent.
+enum Lifetime { kPerLevel, kPermanent };
+
+struct Entry {
+    const char* id;
+    Lifetime lifetime;
+    const char* description;
+};
+
+constexpr Entry kCatalogue[] = {
+    // Levels.
+    {"level_ready", kPerLevel, "A level runs and the splash is gone."},
+    {"level_dig", kPerLevel, "The first prison is loaded."},
+    {"level_dig2", kPerLevel, "The second prison is loaded."},
+    {"level_laundry", kPerLevel, "The laundry is loaded."},
+    {"level_food", kPerLevel, "The canteen is loaded."},
+    {"level_quest", kPerLevel, "The daily training is loaded."},
+    {"level_mine", kPerLevel, "The quarry is loaded."},
+    {"level_gym", kPerLevel, "The gym is loaded."},
+    {"level_infirmary", kPerLevel, "The infirmary is loaded."},
+    {"level_slap", kPerLevel, "The slap ring is loaded."},
+    {"dig2_unlocked", kPermanent, "The player has escaped to the second prison."},
+
+    // Economy and work zones.
+
+    // Interface and cameras.
+
+    // Digging.
+
+    // Prison life.
+
+    // Quests and work rooms.
+
+    // Mini-games and daily events.
+
+    // Shop, rewards and ads.
+
+    // Intro, tutorials and prompts.
+};
+
+game::GameStateData Condition(std::string_view id, game::ValueConditionType type, float value) {
+    return {.gameState = Get(id), .isActive = true, .type = type, .value = value};
+}
+
+}  // namespace
+
+game::GameStatesContainer& Container() {
+    return engine::Assets::Define<game::GameStatesContainer>("GameStates", [](game::GameStatesContainer& container) {
+        for (const Entry& entry : kCatalogue) {
+            if (engine::Ref<game::GameState> twin; container.GetStateById(entry.id, twin)) {
+                throw std::logic_error(fmt::format("The flag \"{}\" is in the catalogue twice.", entry.id));
+            }
+            auto& flag = engine::Assets::Create<game::GameState>(entry.id);
+            flag.stateId = entry.id;
+            flag.description = entry.description;
+            flag.isPermanent = entry.lifetime == kPermanent;
+            container.gameStates.emplace_back(flag);
+        }
+    });
+}
+
+game::GameState& Get(std::string_view id) {
+    if (engine::Ref<game::GameState> flag; Container().GetStateById(id, flag)) return *flag;
+    throw std::invalid_argument(fmt::format("There is no flag \"{}\"; add it to the catalogue in flags.cpp.", id));
+}
+
+game::GameStateData Held(std::string_view id) { return Condition(id, game::ValueConditionType::Any, 0); }
+game::GameStateData Absent(std::string_view id) { return {.gameState = Get(id), .isActive = false}; }
+
+game::GameStateData EqualTo(std::string_view id, float value) {
+    return Condition(id, game::ValueConditionType::Equal, value);
+}
+
+game::GameStateData AtLeast(std::string_view id, float value) {
+    return Condition(id, game::ValueConditionType::GreaterOrEqual, value);
+}
+
+game::GameStateData AtMost(std::string_view id, float value) {
+    return Condition(id, game::ValueConditionType::LowerOrEqual, value);
+}
+
+game::GameStateActivityHandler AllOf(std::vector<game::GameStateData> conditions) {
+    return {game::GameStateActivityType::AllStatesActive, std::move(conditions)};
+}
+
+game::GameStateActivityHandler AnyOf(std::vector<game::GameStateData> conditions) {
+    return {game::GameStateActivityType::AnyStateActive, std::move(conditions)};
+}
+
+game::GameStateInvoker& AddInvoker(engine::SceneObject& object, std::string_view id,
+                                   const std::vector<std::string_view>& excluded) {
+    auto& invoker = object.AddComponent<game::GameStateInvoker>();
+    invoker.gameStateData = Held(id);
+    for (const std::string_view other : excluded) invoker.inactiveStateData.push_back(Absent(other));
+    return invoker;
+}
+
+game::GameStateListener& AddListener(engine::SceneObject& object, std::vector<game::GameStateData> all,
+                                     std::vector<game::GameStateData> any) {
+    auto& listener = object.AddComponent<game::GameStateListener>();
+    if (!all.empty()) listener.activityHandlers.push_back(AllOf(std::move(all)));
+    if (!any.empty()) listener.activityHandlers.push_back(AnyOf(std::move(any)));
+    return listener;
+}
+
+}  // namespace content::flags

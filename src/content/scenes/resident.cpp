@@ -1,0 +1,50 @@
+#include "content/art/ui_kit.h"
+#include "content/scenes/scenes.h"
+#include "content/screens/sorting.h"
+#include "foundation/analytics/session_recording_manager.h"
+#include "foundation/managers/custom_upgrade_controller.h"
+#include "foundation/managers/input_manager.h"
+#include "foundation/remote/custom_remote_data_manager.h"
+
+namespace content {
+namespace {
+
+void AddRemoteData(engine::Scene& scene) {
+    AddLastingRoot(scene, "CustomRemoteData").AddComponent<game::CustomRemoteDataManager>();
+    AddLastingRoot(scene, "SessionRecording").AddComponent<game::SessionRecordingManager>();
+}
+
+void AddInput(engine::Scene& scene) {
+    engine::SceneObject& object = AddLastingRoot(scene, "Input");
+    const auto joystick = kit::Joystick(kit::ScreenCanvas(object, sorting::kJoystick));
+    object.AddComponent<game::InputManager>().joystick = joystick;
+}
+
+}  // namespace
+
+// Components are created, and then started, in this order: a feature goes after those that it needs.
+void BuildResident(engine::Scene& scene) {
+    AddRemoteData(scene);
+    AddInput(scene);
+
+    // Sound, haptics and particles.
+
+    // Economy.
+    AddLastingRoot(scene, "CustomUpgrades").AddComponent<game::CustomUpgradeController>();
+
+    // The main interface.
+
+    // Digging.
+
+    // Prison life.
+
+    // Quests.
+
+    // Mini-games and daily events.
+
+    // Shop, rewards and ads.
+
+    // Tutorials, prompts and developer tools.
+}
+
+}  // namespace content
