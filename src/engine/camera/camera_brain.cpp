@@ -1,5 +1,7 @@
 #include "engine/camera/camera_brain.h"
 
+#include <utility>
+
 #include "engine/core/time.h"
 #include "engine/world/transform.h"
 #include "engine/world/world.h"

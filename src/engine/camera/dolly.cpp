@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtx/spline.hpp>
+#include <utility>
 
 #include "engine/world/transform.h"
 

@@ -1,6 +1,7 @@
 #include "engine/camera/virtual_camera.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/world/transform.h"
 

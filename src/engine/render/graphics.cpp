@@ -34,10 +34,11 @@ public:
     void DrawFrame();
 
     GlDevice device;
+    FrameBudget budget;
     std::optional<RenderTarget> screen;
 
 private:
-    int Samples() const { return _budget.IsTight() ? 0 : Quality().antiAliasing; }
+    int Samples() const { return budget.AllowsMultisampling() ? Quality().antiAliasing : 0; }
 
     void DrawToTexture(const Camera& camera);
     void DrawToScreen(const Camera& camera);
@@ -48,7 +49,6 @@ private:
     void PaintCanvas(Painter& painter, DrawListSource& canvas, const CanvasPlacement& placement);
 
     std::optional<ShadowMap> _shadows;
-    FrameBudget _budget;
     // Kept for their memory.
     std::vector<Candidate> _candidates;
     DrawQueue _queue;
@@ -56,7 +56,6 @@ private:
 };
 
 void Graphics::Pipeline::DrawFrame() {
-    const auto start = std::chrono::steady_clock::now();
     device.BeginFrame();
     for (const Camera* camera : ActiveList<Camera>::All()) {
         if (camera->targetTexture) DrawToTexture(*camera);
@@ -72,11 +71,6 @@ void Graphics::Pipeline::DrawFrame() {
     }
     screen->EndScene();
     DrawOverlay();
-
-    // A graphics card smooths edges for free. A processor that cannot keep up has to do without.
-    if (!device.IsSoftware()) return;
-    device.WaitUntilDrawn();
-    _budget.Record(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Graphics::Pipeline::DrawToTexture(const Camera& camera) {
@@ -85,7 +79,7 @@ void Graphics::Pipeline::DrawToTexture(const Camera& camera) {
     Painter painter(_queue, view, Painter::Purpose::Scene);
     PaintScene(painter);
 
-    RenderTarget& target = device.TargetFor(camera.targetTexture, Quality().antiAliasing);
+    RenderTarget& target = device.TargetFor(camera.targetTexture, Samples());
     target.BeginScene(camera.background);
     device.Draw(_queue, StudioPass(view));
     target.EndScene();
@@ -96,12 +90,13 @@ void Graphics::Pipeline::DrawToScreen(const Camera& camera) {
     FindCandidates(view);
     Pass pass = LitPass(view);
     pass.uniforms.grade = ColorGrade();
+    pass.filterEdges = Quality().antiAliasing > 0 && Samples() == 0 && budget.AllowsEdgeFilter();
     AddShadows(camera, view, pass);
 
     Painter painter(_queue, view, Painter::Purpose::Scene);
-    if (camera.showSky) PaintSky(painter, camera);
+    const Color background = camera.showSky ? PaintSky(painter, camera) : camera.background;
     PaintScene(painter);
-    screen->BeginScene(camera.background.WithAlpha(1.0f));
+    screen->BeginScene(background.WithAlpha(1.0f));
     device.Draw(_queue, pass);
 }
 
@@ -137,7 +132,7 @@ void Graphics::Pipeline::AddShadows(const Camera& camera, const View& view, Pass
 
     if (!_shadows || _shadows->Size() != quality.shadowMapSize) _shadows.emplace(quality.shadowMapSize);
     _shadows->Update(device, camera, view, sun->GetTransform().Rotation(), _candidates, pass);
-    pass.shadowTaps = quality.shadows == ShadowMode::All && !_budget.IsTight() ? kSoftShadowTaps : 1;
+    pass.shadowTaps = quality.shadows == ShadowMode::All && budget.AllowsSoftShadows() ? kSoftShadowTaps : 1;
 }
 
 void Graphics::Pipeline::PaintScene(Painter& painter) {
@@ -161,7 +156,16 @@ void Graphics::Pipeline::PaintCanvas(Painter& painter, DrawListSource& canvas, c
 Graphics::Graphics() : _pipeline(std::make_unique<Pipeline>()) {}
 Graphics::~Graphics() = default;
 
-void Graphics::DrawFrame() { _pipeline->DrawFrame(); }
+void Graphics::DrawFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    _pipeline->DrawFrame();
+
+    // A graphics card refines the picture for free. A processor that cannot keep up has to do without.
+    if (!_pipeline->device.IsSoftware()) return;
+    WaitUntilDrawn();
+    _pipeline->budget.Record(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+}
+
 void Graphics::WaitUntilDrawn() { _pipeline->device.WaitUntilDrawn(); }
 const DrawCounters& Graphics::Counters() const { return _pipeline->device.Counters(); }
 
@@ -170,7 +174,7 @@ void Graphics::CopyToWindow() {
 }
 
 Texture Graphics::Capture() {
-    DrawFrame();
+    _pipeline->DrawFrame();
     return _pipeline->screen->Read();
 }
 

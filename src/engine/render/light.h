@@ -12,7 +12,7 @@ class Light : public Component {
 public:
     enum class Kind { Directional, Spot };
 
-    static constexpr Color kDaylight{1.0f, 0.9f, 0.66f, 1.0f};
+    static constexpr Color kDaylight{1.0f, 0.88f, 0.58f, 1.0f};
 
     // Authored.
     Kind kind = Kind::Directional;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/ext/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/pipeline/painter.h"

@@ -1,6 +1,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
 #include "engine/render/pipeline/painter.h"
+#include "engine/render/pipeline/shadow_mesh.h"
 #include "engine/world/transform.h"
 
 namespace engine {
@@ -30,7 +31,9 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 void SkinnedMeshRenderer::Paint(Painter& painter) const {
-    if (mesh) painter.AddMesh(*this, *mesh, GetTransform().WorldMatrix(), CurrentPoses());
+    if (!mesh) return;
+    const Mesh& shown = painter.PaintsShadows() ? ShadowMeshOf(mesh) : *mesh;
+    painter.AddMesh(*this, shown, GetTransform().WorldMatrix(), CurrentPoses());
 }
 
 }  // namespace engine

@@ -6,8 +6,8 @@ namespace engine {
 
 class Camera;
 
-/// The sky's gradient, behind everything. Only the pixels that nothing solid covers are shaded.
-void PaintSky(Painter& painter, const Camera& camera);
+/// Paints the sky's gradient behind everything and gives the colour to clear to. Looking down, that colour is all.
+Color PaintSky(Painter& painter, const Camera& camera);
 
 /// The screen tints' vignettes, in an overlay pass of the given size and under its canvases.
 void PaintVignettes(Painter& painter, Vector2 screenSize);

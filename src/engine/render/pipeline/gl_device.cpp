@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <stdexcept>
-#include <string>
 #include <string_view>
+#include <utility>
 
+#include "engine/render/pipeline/gl_program.h"
 #include "engine/render/quality.h"
 
 namespace engine {
@@ -31,35 +31,10 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
 }
 
-void AttachShader(GLuint program, GLenum kind, const std::string& source) {
-    const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-    if (!compiled) throw std::runtime_error(std::string("A shader does not compile: ") + log);
-}
-
-GlHandle BuildProgram(const ShaderFeatures& features) {
-    GlHandle program = GlHandle::NewProgram();
-    const GLuint id = program.Id();
-    AttachShader(id, GL_VERTEX_SHADER, VertexShaderSource(features));
-    AttachShader(id, GL_FRAGMENT_SHADER, FragmentShaderSource(features));
-    glLinkProgram(id);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(id, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = {};
-        glGetProgramInfoLog(id, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string("A shader does not link: ") + log);
-    }
-    glUseProgram(id);
-    glUniform1i(glGetUniformLocation(id, "shadowMap"), kShadowMapUnit);
+GlHandle BuildVariant(const ShaderFeatures& features) {
+    GlHandle program = BuildProgram(VertexShaderSource(features), FragmentShaderSource(features));
+    glUseProgram(program.Id());
+    glUniform1i(glGetUniformLocation(program.Id(), "shadowMap"), kShadowMapUnit);
     return program;
 }
 
@@ -173,7 +148,19 @@ void GlDevice::Draw(DrawQueue& queue, const Pass& pass) {
     glBindTexture(GL_TEXTURE_2D, pass.shadowMap ? pass.shadowMap->TextureId() : 0);
     glActiveTexture(GL_TEXTURE0);
 
-    for (const DrawQueue::Batch& batch : queue.Batches()) {
+    // What is blended, text above all, has smooth edges already and would only be blurred by the filter.
+    const std::span<const DrawQueue::Batch> batches = queue.Batches();
+    const auto blended = std::ranges::find_if(batches, [](const auto& batch) { return batch.state.blended; });
+    DrawBatches({batches.begin(), blended}, pass);
+    if (pass.filterEdges) FilterEdges();
+    DrawBatches({blended, batches.end()}, pass);
+
+    Apply({.writeDepth = true});  // Clearing obeys the write masks.
+    glFlush();                    // The device can get on with this while the next pass is gathered.
+}
+
+void GlDevice::DrawBatches(std::span<const DrawQueue::Batch> batches, const Pass& pass) {
+    for (const DrawQueue::Batch& batch : batches) {
         UseProgram(FeaturesFor(batch.state, pass));
         if (batch.state.texture) BindTexture(batch.state.texture);
         Apply(batch.state);
@@ -182,7 +169,12 @@ void GlDevice::Draw(DrawQueue& queue, const Pass& pass) {
         ++_counters.drawCalls;
         _counters.triangles += static_cast<int>(batch.indexCount / 3);
     }
-    Apply({.writeDepth = true});  // Clearing obeys the write masks.
+}
+
+void GlDevice::FilterEdges() {
+    Apply({});
+    _edgeFilter.Apply();
+    ++_counters.drawCalls;
 }
 
 void GlDevice::WaitUntilDrawn() { glFinish(); }
@@ -197,7 +189,7 @@ RenderTarget& GlDevice::TargetFor(const TexturePtr& texture, int samples) {
 
 void GlDevice::UseProgram(const ShaderFeatures& features) {
     auto found = _programs.find(features);
-    if (found == _programs.end()) found = _programs.emplace(features, BuildProgram(features)).first;
+    if (found == _programs.end()) found = _programs.emplace(features, BuildVariant(features)).first;
     glUseProgram(found->second.Id());
 }
 

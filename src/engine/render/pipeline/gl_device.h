@@ -6,6 +6,7 @@
 
 #include "engine/render/draw_counters.h"
 #include "engine/render/pipeline/draw_queue.h"
+#include "engine/render/pipeline/edge_filter.h"
 #include "engine/render/pipeline/gl_handle.h"
 #include "engine/render/pipeline/render_target.h"
 #include "engine/render/pipeline/shaders.h"
@@ -18,6 +19,7 @@ struct Pass {
     const DepthTarget* shadowMap = nullptr;
     int shadowTaps = 0;
     int spotLights = 0;
+    bool filterEdges = false;
 };
 
 /// Turns draw queues into GL calls, and keeps the device's copies of shaders and textures.
@@ -47,6 +49,8 @@ private:
     };
 
     void DescribeVertices();
+    void DrawBatches(std::span<const DrawQueue::Batch> batches, const Pass& pass);
+    void FilterEdges();
     void UseProgram(const ShaderFeatures& features);
     void BindTexture(const TexturePtr& texture);
 
@@ -58,6 +62,7 @@ private:
     GlHandle _uniformBuffer = GlHandle::NewBuffer();
     std::map<ShaderFeatures, GlHandle> _programs;
     std::map<std::weak_ptr<Texture>, DeviceTexture, std::owner_less<>> _textures;
+    EdgeFilter _edgeFilter;
     DrawCounters _counters;
 };
 

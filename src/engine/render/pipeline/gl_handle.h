@@ -20,6 +20,8 @@ public:
     static GlHandle NewBuffer();
     static GlHandle NewVertexArray();
     static GlHandle NewTexture();
+    /// A smoothly sampled texture of fixed size to draw or copy into. It is left bound.
+    static GlHandle NewPicture(unsigned format, int width, int height);
     static GlHandle NewRenderbuffer();
     static GlHandle NewFramebuffer();
     static GlHandle NewProgram();

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // With the day's ambient light, these bring a surface that faces the light to just over its own colour.
-constexpr float kSunStrength = 0.44f;
+constexpr float kSunStrength = 0.47f;
 constexpr float kSpotStrength = 0.09f;
 constexpr float kSpotCore = 0.75f;  // The share of the cone that is fully lit.
 

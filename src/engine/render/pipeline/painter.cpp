@@ -57,9 +57,12 @@ Surface Painter::SurfaceOf(const Renderer& renderer, int slot, const Vector3& pl
 }
 
 void Painter::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix4& pose, std::span<const Matrix4> bones) {
-    const Vector3 centre(pose * Vector4(mesh.bounds.Center(), 1.0f));
+    const Bounds bounds = mesh.bounds.Transformed(pose);
     for (int part = 0; part < mesh.PartCount(); ++part) {
-        AddMeshPart(SurfaceOf(renderer, part, centre), mesh, mesh.PartIndices(part), pose, bones);
+        Surface surface = SurfaceOf(renderer, part, bounds.Center());
+        // Solids go by their far end, so that floors come after what stands on them and hidden pixels are skipped.
+        if (!surface.state.blended && _purpose == Purpose::Scene) surface.order.depth += Length(bounds.Extents());
+        AddMeshPart(surface, mesh, mesh.PartIndices(part), pose, bones);
     }
 }
 
@@ -76,7 +79,7 @@ void Painter::AddMeshPart(const Surface& surface, const Mesh& mesh, std::span<co
          _queue.Add(surface.state, surface.order, last - first + 1, indices, first, whole.mirrored)) {
         const Pose& own = i < mesh.boneIndices.size() ? EntryOr(bonePoses, mesh.boneIndices[i], whole) : whole;
         const Vector3 position(own.points * Vector4(mesh.positions[i], 1.0f));
-        if (_purpose == Purpose::Shadow) {
+        if (PaintsShadows()) {
             vertex.position = position;
         } else {
             vertex = surface.Vertex(position, own.normals * EntryOr(mesh.normals, i, kUp),

@@ -22,6 +22,7 @@ public:
     Painter(DrawQueue& queue, const View& view, Purpose purpose);
 
     const View& GetView() const { return _view; }
+    bool PaintsShadows() const { return _purpose == Purpose::Shadow; }
     DrawQueue& Queue() { return _queue; }
 
     /// How one of the renderer's materials is drawn in this pass, sorted as if it stood at `place`.

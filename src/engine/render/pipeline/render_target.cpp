@@ -7,14 +7,6 @@
 namespace engine {
 namespace {
 
-void AllocateTexture(const GlHandle& texture, GLenum format, int width, int height) {
-    glBindTexture(GL_TEXTURE_2D, texture.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
 GlHandle AttachRenderbuffer(GLenum attachment, GLenum format, int width, int height, int samples) {
     GlHandle buffer = GlHandle::NewRenderbuffer();
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
@@ -32,7 +24,7 @@ void Blit(GLuint from, GLuint to, int width, int height, GLbitfield what) {
 }  // namespace
 
 RenderTarget::RenderTarget(int width, int height, int samples) : _width(width), _height(height), _samples(samples) {
-    AllocateTexture(_picture, GL_RGBA8, width, height);
+    _picture = GlHandle::NewPicture(GL_RGBA8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _pictureFrame.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Id(), 0);
 
@@ -78,7 +70,7 @@ Texture RenderTarget::Read() const {
 }
 
 DepthTarget::DepthTarget(int size) : _size(size) {
-    AllocateTexture(_texture, GL_DEPTH_COMPONENT16, size, size);
+    _texture = GlHandle::NewPicture(GL_DEPTH_COMPONENT16, size, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, _frame.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _texture.Id(), 0);

@@ -26,7 +26,7 @@ private:
     int _width;
     int _height;
     int _samples;
-    GlHandle _picture = GlHandle::NewTexture();
+    GlHandle _picture;
     GlHandle _pictureFrame = GlHandle::NewFramebuffer();
     GlHandle _sceneFrame = GlHandle::NewFramebuffer();
     GlHandle _depth;
@@ -49,7 +49,7 @@ private:
     void Bind();
 
     int _size;
-    GlHandle _texture = GlHandle::NewTexture();
+    GlHandle _texture;
     GlHandle _frame = GlHandle::NewFramebuffer();
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/pipeline/painter.h"

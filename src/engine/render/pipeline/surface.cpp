@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/surface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {

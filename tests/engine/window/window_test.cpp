@@ -1,0 +1,41 @@
+#include "engine/window/window.h"
+
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/render/quality.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+using WindowTest = support::WorldTest;
+
+struct Terminator : Component {
+    void OnFrame() override {
+        if (++frames == 6) std::raise(SIGTERM);
+    }
+    void OnFocus(bool hasFocus) override { heard.push_back(hasFocus ? "focus" : "no focus"); }
+    void OnQuit() override { heard.push_back("quit"); }
+
+    int frames = 0;
+    std::vector<std::string> heard;
+};
+
+TEST_F(WindowTest, RunsAtTheTargetRateUntilASignalAndThenQuitsInGoodOrder) {
+    Window window({.width = 120, .height = 120, .offscreen = true});
+    Quality().targetFrameRate = 20;
+    Terminator& terminator = Spawn<Terminator>();
+    window.Run(GetWorld());
+    EXPECT_EQ(terminator.frames, 6);
+    EXPECT_GT(Time::RealNow(), 0.2);
+    EXPECT_THAT(terminator.heard, testing::ElementsAre("no focus", "quit"));
+}
+
+TEST_F(WindowTest, SaysSoWhenThereIsNoDisplay) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<WindowError>(testing::HasSubstr("no display")));
+}
+
+}  // namespace
+}  // namespace engine
