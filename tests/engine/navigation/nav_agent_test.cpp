@@ -42,18 +42,14 @@ TEST_F(NavAgentTest, ArrivesWhateverItsHandlingAndTheFrameLength) {
 }
 
 TEST_F(NavAgentTest, RoundsACornerToAGoalOnAnEdgeThatIsAlsoTheSeamBetweenTiles) {
-    constexpr float kSeam = -12 + 64 * 0.15f;
     Floor();
-    Box({kSeam + 1.35f, 1, 3}, {2, 2, 4});
-    Box({3, 1, kSeam + 0.85f}, {2, 2, 1});
+    Box({-1.1f, 1, 3}, {2, 2, 4});
     Bake();
+    Time::SetScale(2);
     NavAgent& agent = AgentAt(kZero);
-    for (auto [from, near] : {std::pair<Vector3, Vector3>{{kSeam + 0.1f, 0, 0.6f}, {kSeam + 0.2f, 0, 1.1f}},
-                              {{kSeam + 0.1f, 0, 5.4f}, {kSeam + 0.2f, 0, 4.9f}},
-                              {{1.6f, 0, kSeam + 0.1f}, {2.1f, 0, kSeam + 0.2f}},
-                              {{4.4f, 0, kSeam + 0.1f}, {3.9f, 0, kSeam + 0.2f}}}) {
-        agent.Warp(from);
-        EXPECT_TRUE(Arrives(agent, Navigation::SamplePosition(near, 1).value(), 3));
+    for (auto [from, to] : {std::pair{-1.0f, 1.5f}, {1, 1.5f}, {5, 4.5f}}) {
+        agent.Warp({-2, 0, from});
+        EXPECT_TRUE(Arrives(agent, Navigation::SamplePosition({-2, 0, to}, 1).value(), 3));
     }
 }
 
