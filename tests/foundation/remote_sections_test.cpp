@@ -1,0 +1,142 @@
+#include "minigames/slap/slap_data.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using engine::TimeSpan;
+using engine::WallClock;
+using RemoteSectionsTest = support::GameTest;
+
+TEST_F(RemoteSectionsTest, NullAndIncompleteEntriesCountAsAbsent) {
+    SetRemote(R"({
+        "button_data_collection": {"buttons": {"gem": {"android_enabled": true}, "map": {"ios_enabled": true}, "x": null}},
+        "block_data": {"blocks": {"wall": {"cost": {"currency": "gold", "amount": 4}}, "free": {}}},
+        "power_up_data_collection": {"powers": [{"id": "speed", "enabled": true}]},
+        "game_quality_data": {"low_settings": null},
+        "app_version_data": {"update_data_android": {"1.2": "hard", "1.3": "gentle"}}
+    })");
+    EXPECT_TRUE(Remote().buttonDataCollection.GetData("gem"));
+    EXPECT_FALSE(Remote().buttonDataCollection.GetData("map"));
+    EXPECT_FALSE(Remote().buttonDataCollection.GetData("x"));
+    EXPECT_EQ(Remote().blockDataCollection.FindCost("wall")->amount, 4);
+    EXPECT_FALSE(Remote().blockDataCollection.FindCost("free"));
+    EXPECT_FALSE(Remote().powerUpDataCollection.GetPowerUpData("speed"));
+    EXPECT_FALSE(Remote().gameQualityData.lowSettings);
+    EXPECT_EQ(Remote().appVersionData.UpdateData().at("1.2"), AppUpdateType::Hard);
+    EXPECT_EQ(Remote().appVersionData.UpdateData().at("1.3"), AppUpdateType::None);
+}
+
+TEST_F(RemoteSectionsTest, ASkipOfferIsTheLatestEnabledOneThatApplies) {
+    SetRemote(R"({"quest_skip_data": {"collections": {
+        "5": {"costs": [{"currency": "gold", "amount": 2}]}, "2": {"rewarded": true}, "7": {"costs": [{"amount": 3}]}
+    }}})");
+    const QuestSkipData& skip = Remote().questSkipData;
+    EXPECT_FALSE(skip.GetCollection(1));
+    EXPECT_EQ(skip.GetCollection(4), skip.collections.Find(2));
+    EXPECT_EQ(skip.GetCollection(5), skip.collections.Find(5));
+    EXPECT_EQ(skip.GetCollection(9), skip.collections.Find(5));
+}
+
+TEST_F(RemoteSectionsTest, TheSecondDigLevelHasItsOwnValuesAndMultiplier) {
+    SetRemote(R"({
+        "resource_item_value_data": {"resource_values": {"shirt": 2, "shirt_dig2": 5, "soup": 3}},
+        "fight_collection_data": {"dig2_unlock_money_multiplier": 2.5}
+    })");
+    EXPECT_EQ(ResourceItemValueData::GetResourceValue("shirt", 1), 2);
+    EXPECT_EQ(Remote().fightCollectionData.GetMoneyWithMultiplier(5), 5);
+    MarkUnlocked(SceneType::Dig2);
+    EXPECT_EQ(ResourceItemValueData::GetResourceValue("shirt", 1), 5);
+    EXPECT_EQ(ResourceItemValueData::GetResourceValue("soup", 1), 1);
+    EXPECT_EQ(Remote().fightCollectionData.GetMoneyWithMultiplier(5), 12);
+}
+
+TEST_F(RemoteSectionsTest, QuestProgressIsExactAndSurvivesACountOfZero) {
+    for (int total = 1; total <= 200; ++total) {
+        QuestData quest(QuestType::Food, 0, 0, total, false, 0);
+        for (int done = 1; done <= total; ++done) {
+            quest.UpdateProgression(1);
+            ASSERT_EQ(quest.GetIntegerProgressValue(quest.progresion), done) << "of " << total;
+            ASSERT_EQ(QuestData::RatioProgress(quest.progresion), 100 * done / total);
+        }
+    }
+    QuestData empty(QuestType::Mop, 0, 0, 0, false, 0);
+    empty.UpdateProgression(0);
+    EXPECT_EQ(empty.progresion, 1);
+    EXPECT_TRUE(empty.isComplete);
+}
+
+class SlapRecordsTest : public support::GameTest {
+protected:
+    SlapRecordsTest() {
+        auto& art = engine::Assets::Create<SlapData>("SlapData");
+        art.leagueReferences = {{"tin", {}}, {"gold", {}}};
+        Settings().customSettings.slapData = art;
+        SetRemote(R"({"slap_data": {
+            "enabled": true,
+            "join_data": {"ad_watch_count": 1},
+            "damage_data": {"damage_modifiers": [{"id": "never", "value": 1}, {"id": "always", "value": 2, "ratio": 3}]},
+            "league_data": {"collection": [
+                {"id": "tin", "match_win_point": 5, "increase_league_point": 5, "wait_durations": [1, 9], "fighters":
+                    [{"name": "Al", "league_point": 10}, {"name": "Bo", "league_point": 20}, {"name": "Cy", "league_point": 20}]},
+                {"id": "gold", "requirement_day": 3, "match_win_point": 5, "wait_durations": [5], "fighters":
+                    [{"name": "Di", "league_point": 50}]}
+            ]}
+        }})");
+    }
+
+    RemoteSlapData& slap = Remote().remoteSlapData;
+    SlapLeagueDataCollection& leagues = slap.leagueData;
+};
+
+TEST_F(SlapRecordsTest, AnyInvalidPieceSwitchesTheTournamentOff) {
+    EXPECT_TRUE(slap.Enabled());
+    void (*const spoilers[])(RemoteSlapData&) = {
+        [](RemoteSlapData& data) { data.remoteJoinData.adWatchCount = 0; },
+        [](RemoteSlapData& data) { data.leagueData.collections[1].id = "no art"; },
+        [](RemoteSlapData& data) { data.leagueData.collections[1].fighters.clear(); },
+        [](RemoteSlapData& data) { data.damageData.damageModifiers[0].value = 0; },
+        [](RemoteSlapData& data) { data.damageData.damageModifiers[1].ratio = 0; },
+    };
+    for (const auto spoil : spoilers) {
+        RemoteSlapData data = slap;
+        spoil(data);
+        EXPECT_FALSE(data.Enabled());
+    }
+}
+
+TEST_F(SlapRecordsTest, LeagueOpponentAndRankFollowPointsAndDays) {
+    EXPECT_EQ(leagues.CurrentLeague(10).GetFighterData(10).name, "Bo");
+    EXPECT_EQ(leagues.GetCurrentRank(10), 4);
+    EXPECT_EQ(leagues.CurrentLeague(60).GetFighterData(60).name, "Bo") << "the next league is not open yet";
+    EXPECT_EQ(leagues.GetCurrentRank(60), 2);
+
+    Persist().SetDayCountA(3);
+    EXPECT_EQ(leagues.CurrentLeague(20).id, "gold");
+    EXPECT_EQ(leagues.GetCurrentRank(60), 1);
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(slap.damageData.GetModifierType(), "always");
+}
+
+TEST_F(SlapRecordsTest, GrowthIsNeverNegativeAndCappedAtAThousand) {
+    for (const int steps : {3, -4, 2'000'000'000}) leagues.ApplyLeaguePointMultiplier(steps);
+    EXPECT_EQ(leagues.collections[0].fighters[0].leaguePoint, 10 + 15 + 1000);
+}
+
+TEST_F(SlapRecordsTest, APeriodStartsAtTheFirstFightAndEndsAfterItsMinutes) {
+    WallClock::Set(engine::DateTime(2024, 1, 10, 12));
+    SlapSaveData record;
+    EXPECT_FALSE(record.IsIAPReady(INT32_MAX / 4));
+    WallClock::Advance(TimeSpan::FromHours(5));
+    record.RemoveEntryTicket();
+
+    WallClock::Advance(TimeSpan::FromMinutes(60));
+    EXPECT_FALSE(record.TryResetJoinData(60));
+    WallClock::Advance(TimeSpan::FromSeconds(59));
+    EXPECT_EQ(record.MinutesFromLastJoin(), 60);
+    EXPECT_TRUE(record.TryResetJoinData(60));
+    EXPECT_EQ(record.dailyJoinData.count, 0);
+    EXPECT_EQ(record.joinData.count, 1);
+}
+
+}  // namespace
+}  // namespace game
