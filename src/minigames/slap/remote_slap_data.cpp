@@ -20,8 +20,6 @@ int SavedLeaguePoint() { return PersistManager::Instance()->SlapSaveData().leagu
 }  // namespace
 
 bool SlapLeagueData::IsValid() const {
-    // Without opponents or waiting times there would be no fight to stage and no entry to time.
-    if (fighters.empty() || waitDurations.empty()) return false;
     return matchWinPoint > 0 && requirementDay >= 0 &&
            GameSettings::Current()->customSettings.slapData->IsIdContains(id);
 }
@@ -45,7 +43,8 @@ const SlapFighterData& SlapLeagueData::GetFighterData(int leaguePoint) const {
 const SlapFighterData& SlapLeagueData::GetFighterData() const { return GetFighterData(SavedLeaguePoint()); }
 
 int SlapLeagueData::GetWaitDuration(int joinCount) const {
-    return waitDurations.at(engine::Clamp(joinCount, 0, static_cast<int>(waitDurations.size()) - 1));
+    if (waitDurations.empty()) return 0;
+    return waitDurations[engine::Clamp(joinCount, 0, static_cast<int>(waitDurations.size()) - 1)];
 }
 
 void SlapLeagueData::ApplyLeaguePointMultiplier(int multiplier) {
@@ -118,7 +117,9 @@ int SlapDamageData::TotalRatio() const {
 }
 
 bool RemoteSlapData::Enabled() const {
-    return enabled && remoteJoinData.IsValid() && leagueData.IsValid() && damageData.IsValid();
+    if (!enabled || !remoteJoinData.IsValid() || !leagueData.IsValid() || !damageData.IsValid()) return false;
+    // A league without fighters would leave the player in the ring with nobody to slap.
+    return std::ranges::none_of(leagueData.collections, [](const auto& league) { return league.fighters.empty(); });
 }
 
 void SlapRemoteJoinData::Fields(engine::FieldList& f) {
