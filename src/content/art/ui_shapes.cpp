@@ -79,9 +79,9 @@ SpritePtr Panel(Color color) {
 }
 
 SpritePtr BarFill(Color color) {
-    return Once(NameIn("BarFill", color), {48, 32}, {16, 15.5f, 16, 15.5f}, [color](Sketch& sketch) {
-        sketch.Shade(S::Box({0, 0}, {48, 32}, 16), Lighter(color, 0.2f), Darker(color, 0.3f));
-        sketch.Fill(S::Box({0, 8}, {30, 6}, 3), kWhite.WithAlpha(0.4f));
+    return Once(NameIn("BarFill", color), {34, 32}, {16, 15.5f, 16, 15.5f}, [color](Sketch& sketch) {
+        sketch.Shade(S::Box({0, 0}, {34, 32}, 16), Lighter(color, 0.2f), Darker(color, 0.3f));
+        sketch.Fill(S::Box({0, 8}, {16, 6}, 3), kWhite.WithAlpha(0.4f));
     });
 }
 

@@ -49,8 +49,8 @@ void Image::Paint(CanvasPainter& painter) const {
 void Image::PaintSliced(CanvasPainter& painter, const Sprite& sprite, Rect rect, const Rect& shown) const {
     const Vector2 lower(sprite.border.left, sprite.border.bottom);
     const Vector2 upper(sprite.border.right, sprite.border.top);
-    // Corners that do not fit shrink alike on both axes, and so stay round.
-    const Vector2 room = rect.Size() / glm::max(lower + upper, 1e-3f);
+    // In a small rectangle the sprite shrinks as a whole: its corners stay round, and no squeezed middle blurs.
+    const Vector2 room = rect.Size() / sprite.rect.Size();
     const float scale = std::min({cornerScale * 100 / sprite.pixelsPerUnit, room.x, room.y});
     // A bar keeps its rounded end as it empties, until only the corners are left.
     rect.max = glm::max(shown.max, rect.min + (lower + upper) * scale);

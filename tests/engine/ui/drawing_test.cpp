@@ -110,6 +110,18 @@ TEST_F(DrawingTest, GroupsMasksAndDisabledButtonsActOnAllBelowThem) {
     EXPECT_FLOAT_EQ(list.Vertices(list.Commands()[0])[0].color.a, 0.25f);
 }
 
+TEST_F(DrawingTest, APressedButtonLooksSmallerButKeepsItsTouchArea) {
+    auto& button = AddControl<Button>(canvas, {100, 100}, {100, 0});
+    Press(kMiddle + Vector2(148, 0));
+    MoveTo(kMiddle + Vector2(149, 0));
+    EXPECT_THAT(Draw().bounds.max, IsPoint(147, 47));
+    EXPECT_TRUE(button.IsPressed());
+
+    Release();
+    RunFor(0.3f);
+    EXPECT_THAT(Draw().bounds.max, IsPoint(150, 50));
+}
+
 TEST_F(DrawingTest, BatchingJoinsNeighboursButNeverLiftsTextOverWhatCoversIt) {
     for (const float x : {-150.0f, 0.0f, 150.0f}) Add<Label>(Add(canvas, {100, 100}, {x, 0})).SetText("Hi");
     EXPECT_EQ(Draw().batches, "it");
