@@ -1,6 +1,5 @@
 #include "app/game_run.h"
 
-#include "content/game.h"
 #include "engine/core/screen.h"
 #include "engine/storage/data_folder.h"
 #include "platform/remote/remote_source.h"
@@ -18,9 +17,9 @@ GameRun::GameRun(const Options& options) : _dataFolder(options.dataDir) {
     platform::RemoteSource::SetFile(options.remoteConfig);
 }
 
-void GameRun::Start() {
+void GameRun::Start(std::string_view firstScene) {
     content::InstallGame();
-    _world.Boot(content::kFirstScene);
+    _world.Boot(firstScene);
 }
 
 }  // namespace app

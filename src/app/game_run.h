@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "content/game.h"
 #include "engine/world/world.h"
 
 namespace app {
@@ -13,7 +14,7 @@ public:
 
     /// Installs the game's content and loads the first scene. Open the window first, as it may change the screen's
     /// size.
-    void Start();
+    void Start(std::string_view firstScene = content::kFirstScene);
 
     engine::World& GetWorld() { return _world; }
 

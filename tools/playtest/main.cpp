@@ -1,1 +1,104 @@
-int main() { return 0; }
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/fault.h"
+#include "engine/data/date_time.h"
+#include "engine/storage/data_folder.h"
+#include "engine/window/quit_signals.h"
+#include "script.h"
+
+namespace playtest {
+namespace {
+
+void ShowLastScreen(Driver& driver) {
+    const std::string file = std::filesystem::temp_directory_path() / fmt::format("playtest-{}.png", getpid());
+    try {
+        driver.Shoot(file);
+        fmt::print(stderr, "  screenshot: {}\n", file);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "  no screenshot: {}\n", error.what());
+    }
+}
+
+int RunLines(Driver& driver, std::istream& lines, uint64_t seed) {
+    Script script(driver, seed);
+    std::string line;
+    int number = 0;
+    try {
+        while (std::getline(lines, line)) {
+            ++number;
+            script.Run(line);
+        }
+    } catch (const Quit&) {
+    } catch (const BadScript& error) {
+        fmt::print(stderr, "playtest: line {} is wrong: {}\n  {}\n", number, line, error.what());
+        return app::kBadUsageStatus;
+    } catch (const Failure& error) {
+        fmt::print(stderr, "playtest: line {} failed at {:.2f} s: {}\n  {}\n", number, driver.Now(), line,
+                   error.what());
+        ShowLastScreen(driver);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+int Play(const DriverOptions& options, std::istream& lines) {
+    int status = EXIT_FAILURE;
+    try {
+        Driver driver(options);
+        status = RunLines(driver, lines, options.seed);
+        driver.GetWorld().Quit();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    if (status != EXIT_SUCCESS || engine::FaultCount() == 0) return status;
+    fmt::print(stderr, "playtest: the game faulted; see the log above\n");
+    return EXIT_FAILURE;
+}
+
+void AddOptions(CLI::App& program, DriverOptions& options) {
+    const auto isDate = [](const std::string& text) {
+        return engine::DateTime::ParseIso(text) ? std::string()
+                                                : fmt::format("'{}' is not a date like 2025-03-09T14:30:00", text);
+    };
+    program.add_option("--seed", options.seed, "Seeds the game's luck and the monkey's (1)")->type_name("N");
+    program.add_option("--date", options.date, "The wall clock at the start (now)")
+        ->type_name("YYYY-MM-DDTHH:MM:SS")
+        ->check(isDate);
+    program.add_option("--scene", options.scene, "Opens this scene in place of the game's first")->type_name("NAME");
+    program.add_flag("--draw", options.draw, "Draws every frame, not only for 'shot'");
+    program.add_flag("--real-time", options.realTime, "Keeps pace with the wall clock, for a live backend");
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+    CLI::App program("Plays Tarnwick from a script, as a player would. See docs/playtest.md.", "playtest");
+    playtest::DriverOptions options;
+    std::string scriptFile;
+    playtest::AddOptions(program, options);
+    program.add_option("SCRIPT", scriptFile, "The play script, or - for standard input")->required();
+    if (const std::optional<int> status = app::ParseCommandLine(program, options, argc, argv)) return *status;
+
+    std::ifstream file;
+    if (scriptFile != "-") file.open(scriptFile);
+    if (!file) {
+        fmt::print(stderr, "playtest: cannot read {}\n", scriptFile);
+        return app::kBadUsageStatus;
+    }
+
+    engine::QuitSignals::Catch();
+    const bool isTemporary = options.dataDir.empty();
+    if (isTemporary) options.dataDir = engine::DataFolder::CreateTemporary();
+    const int status = playtest::Play(options, file.is_open() ? file : std::cin);
+    if (isTemporary) std::filesystem::remove_all(options.dataDir);
+    return status;
+}

@@ -23,6 +23,14 @@ int EventBase::AuthoredCount() const {
     return _listeners ? std::ranges::count_if(*_listeners, &Listener::authored) : 0;
 }
 
+std::vector<EventBase::Subscriber> EventBase::Subscribers() const {
+    std::vector<Subscriber> subscribers;
+    if (!_listeners) return subscribers;
+    for (const Listener& listener : *_listeners)
+        subscribers.push_back({listener.life, !listener.callable, listener.IsOrphaned()});
+    return subscribers;
+}
+
 ListenerId EventBase::Insert(Listener listener, bool authored) {
     static uint64_t lastId = 0;
     listener.id = ListenerId{++lastId};

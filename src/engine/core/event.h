@@ -33,6 +33,14 @@ public:
     int ListenerCount() const;
     int AuthoredCount() const;
 
+    /// One subscription, for diagnostics.
+    struct Subscriber {
+        Ref<const Object> owner;
+        bool isMethod;
+        bool isOrphaned;
+    };
+    std::vector<Subscriber> Subscribers() const;
+
 protected:
     struct Listener {
         const void* owner = nullptr;

@@ -55,7 +55,7 @@ void Lifecycle::Sync(Component& component) {
     const auto isPresent = [&] { return component.GetObject()._activeInHierarchy && !component._dying; };
     if (isPresent() && !component._created) {
         component._created = true;
-        _createdTypes.insert(typeid(component));
+        _createdTypes.insert(&typeid(component));
         Guarded(&component, [&] { component.OnCreate(); });
     }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -32,7 +32,7 @@ public:
     void DestroyCondemned();
 
     /// The classes of all components created so far.
-    const std::unordered_set<std::type_index>& CreatedTypes() const { return _createdTypes; }
+    const std::unordered_set<const std::type_info*>& CreatedTypes() const { return _createdTypes; }
 
 private:
     struct TickList {
@@ -61,7 +61,7 @@ private:
     std::vector<Ref<SceneObject>> _condemnedObjects;
     std::vector<Ref<Component>> _condemnedComponents;
     std::vector<Delayed> _delayed;
-    std::unordered_set<std::type_index> _createdTypes;
+    std::unordered_set<const std::type_info*> _createdTypes;
 };
 
 }  // namespace engine

@@ -98,6 +98,7 @@ void World::Quit() {
     if (_quitting) return;
     SetFocus(false);
     _quitting = _quitRequested = true;
+    onQuitting.Raise();
     SendToAll(Callbacks::kQuit);
     for (size_t i = 0; i < _systems.size(); ++i) Guarded(nullptr, [&] { _systems[i].system->OnQuit(); });
     DataFolder::Flush();

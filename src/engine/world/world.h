@@ -29,6 +29,8 @@ public:
 
     Event<> onBeforeFirstScene;
     Event<> onAfterFirstScene;
+    /// Ahead of the components' OnQuit.
+    Event<> onQuitting;
 
     /// Loads the first scene, between the two hooks above.
     void Boot(std::string_view firstScene);

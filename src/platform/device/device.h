@@ -76,6 +76,7 @@ public:
 /// How this build of the game is known to stores and services.
 class Application {
 public:
+    static constexpr char kProductName[] = "Tarnwick";
     static constexpr char kEngineName[] = "Tarnwick Engine";
     static constexpr char kEngineVersion[] = "1.0";
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# run.sh PLAYTEST SCRIPT: runs a play script on a new data folder.
+# Two kinds of comment speak to this runner:
+#   #run [OPTIONS]   quits the game and starts it again on the same folder, with these options
+#   #include FILE    stands for the lines of another script
+# Paths are relative to this folder, and screenshots go to $SHOTS if that is set.
+set -euo pipefail
+playtest=$(realpath "$1")
+script=$(realpath "$2")
+cd "$(dirname "$0")"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+expand() {
+    local line
+    while IFS= read -r line; do
+        case $line in
+            '#include '*) expand "${line#* }" ;;
+            'shot '*) if [ -n "${SHOTS:-}" ]; then echo "shot $SHOTS/${line#* }"; fi ;;
+            *) echo "$line" ;;
+        esac
+    done <"$1"
+}
+
+expand "$script" | csplit --quiet --prefix "$scratch/run" - '/^#run\b/' '{*}'
+for run in "$scratch"/run*; do
+    grep -qvE '^(#|$)' "$run" || continue
+    read -ra options < <(sed -n '1s/^#run//p' "$run"; echo)
+    "$playtest" --data-dir "$scratch/data" "${options[@]}" "$run"
+done

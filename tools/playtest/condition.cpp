@@ -1,0 +1,77 @@
+#include "condition.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "inspect.h"
+
+namespace playtest {
+namespace {
+
+using Json = nlohmann::json;
+
+/// A text contains a part of itself, a list what any of its elements is or contains, and an object its keys.
+bool Contains(const Json& whole, const Json& part) {
+    const std::string text = part.is_string() ? part.get<std::string>() : part.dump();
+    if (whole.is_string()) return whole.get_ref<const std::string&>().find(text) != std::string::npos;
+    if (whole.is_object()) return whole.contains(text);
+    return whole.is_array() && std::ranges::any_of(whole, [&](const Json& element) {
+               return element == part || (element.is_string() && Contains(element, part));
+           });
+}
+
+bool AreOrdered(const Json& a, const Json& b) {
+    return (a.is_number() && b.is_number()) || (a.is_string() && b.is_string());
+}
+
+const std::map<std::string, bool (*)(const Json&, const Json&)> kOperators = {
+    {"==", [](const Json& a, const Json& b) { return a == b; }},
+    {"!=", [](const Json& a, const Json& b) { return a != b; }},
+    {"<", [](const Json& a, const Json& b) { return AreOrdered(a, b) && a < b; }},
+    {"<=", [](const Json& a, const Json& b) { return AreOrdered(a, b) && a <= b; }},
+    {">", [](const Json& a, const Json& b) { return AreOrdered(a, b) && a > b; }},
+    {">=", [](const Json& a, const Json& b) { return AreOrdered(a, b) && a >= b; }},
+    {"contains", Contains},
+    {"lacks", [](const Json& a, const Json& b) { return !Contains(a, b); }},
+};
+
+std::string_view TakeStep(std::string_view& path) {
+    const std::string_view step = path.substr(0, path.find('.'));
+    path.remove_prefix(std::min(step.size() + 1, path.size()));
+    return step;
+}
+
+/// A step into a list is an index, or "length".
+Json Descend(const Json& value, const std::string& step) {
+    if (value.is_object()) return value.value(step, Json());
+    if (!value.is_array()) return {};
+    if (step == "length") return value.size();
+    const Json index = Json::parse(step, nullptr, false);
+    return index.is_number_unsigned() && index < value.size() ? value[index.get<size_t>()] : Json();
+}
+
+Json Query(std::string_view path) {
+    const std::string_view member = TakeStep(path);
+    const std::string text = StateMember(member);
+    if (text.empty()) throw BadScript("the state has no member \"" + std::string(member) + '"');
+    Json value = Json::parse(text);
+    while (!path.empty()) value = Descend(value, std::string(TakeStep(path)));
+    return value;
+}
+
+}  // namespace
+
+Condition::Condition(std::string query, std::string op, std::string value)
+    : _query(std::move(query)), _op(std::move(op)), _value(std::move(value)) {
+    if (!kOperators.contains(_op)) throw BadScript('"' + _op + "\" is not one of == != < <= > >= contains lacks");
+    if (_value.empty()) throw BadScript("the value to compare with is missing");
+}
+
+bool Condition::Holds() const {
+    const Json parsed = Json::parse(_value, nullptr, false);
+    return kOperators.at(_op)(Query(_query), parsed.is_discarded() ? Json(_value) : parsed);
+}
+
+std::string Condition::Found() const { return _query + " is " + Query(_query).dump(); }
+
+}  // namespace playtest

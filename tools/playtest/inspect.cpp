@@ -1,0 +1,144 @@
+#include "inspect.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/core/type_name.h"
+#include "engine/data/json.h"
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_probe.h"
+#include "engine/world/lifecycle.h"
+#include "engine/world/world.h"
+#include "foundation/levels/level_references.h"
+#include "foundation/saving/persist_manager.h"
+#include "foundation/scenes/scene_loader.h"
+#include "foundation/states/game_state_manager.h"
+
+namespace playtest {
+namespace {
+
+using engine::ToJson;
+
+bool IsLevelRunning() { return game::LevelReferences::HasInstance() && game::SceneLoader::IsLevelLoaded(); }
+
+std::string Scene() {
+    return ToJson(std::string(IsLevelRunning() ? engine::EnumName(game::LevelReferences::Instance()->sceneType) : ""));
+}
+
+std::string Player() {
+    const engine::Ref<engine::SceneObject> player = FindPlayer();
+    if (!player) return "null";
+    const engine::Vector3 position = player->GetTransform().Position();
+    return fmt::format(R"({{"x":{:.3f},"y":{:.3f},"z":{:.3f}}})", position.x, position.y, position.z);
+}
+
+std::string Flags() {
+    std::map<std::string, float> flags;
+    if (game::GameStateManager::HasInstance()) {
+        for (const auto& [state, value] : game::GameStateManager::Instance()->HeldStates())
+            flags[state->stateId] = value;
+    }
+    return ToJson(flags);
+}
+
+std::string Currencies() {
+    std::map<std::string, int> amounts;
+    return ToJson(amounts);
+}
+
+std::string Record() {
+    return game::PersistManager::HasInstance() ? ToJson(game::PersistManager::Instance()->data) : "null";
+}
+
+std::string Buttons() {
+    std::vector<std::string> paths;
+    for (const auto& button : engine::ui::TappableButtons()) paths.push_back(button->GetObject().Path());
+    return ToJson(paths);
+}
+
+constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
+    {"scene", Scene},
+    {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
+    {"player", Player},
+    {"flags", Flags},
+    {"currencies", Currencies},
+    {"record", Record},
+    {"buttons", Buttons},
+    {"texts", [] { return ToJson(engine::ui::VisibleTexts()); }},
+    {"faults", [] { return ToJson(engine::FaultCount()); }},
+};
+
+bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {
+    for (; object && end.ends_with(object->Name()); object = object->Parent()) {
+        end.remove_suffix(object->Name().size());
+        if (end.empty()) return true;
+        if (!end.ends_with('/')) return false;
+        end.remove_suffix(1);
+    }
+    return false;
+}
+
+void Describe(const engine::SceneObject& object, int depth, std::string& text) {
+    const engine::Vector3 position = object.GetTransform().Position();
+    text += fmt::format("{:{}}{}{} ({:.2f}, {:.2f}, {:.2f})", "", 2 * depth, object.Name(),
+                        object.ActiveSelf() ? "" : " [off]", position.x, position.y, position.z);
+    for (const auto& component : object.Components()) {
+        if (component.get() == &object.GetTransform()) continue;
+        text += fmt::format(" {}{}", engine::TypeName(typeid(*component)), component->Enabled() ? "" : "[off]");
+    }
+    text += '\n';
+    for (const engine::Transform* child : object.GetTransform().Children())
+        Describe(child->GetObject(), depth + 1, text);
+}
+
+}  // namespace
+
+std::vector<engine::Ref<engine::SceneObject>> FindObjects(std::string_view name) {
+    std::vector<engine::Ref<engine::SceneObject>> found;
+    for (const auto& transform : engine::FindComponents<engine::Transform>(engine::Inactive::Include)) {
+        if (PathEndsWith(&transform->GetObject(), name)) found.emplace_back(transform->GetObject());
+    }
+    std::stable_partition(found.begin(), found.end(), [](const auto& object) { return object->ActiveInHierarchy(); });
+    return found;
+}
+
+engine::Ref<engine::SceneObject> FindPlayer() {
+    if (!IsLevelRunning()) return {};
+    const engine::Ref<engine::Transform> player = game::LevelReferences::Instance()->playerTransform;
+    return player ? &player->GetObject() : nullptr;
+}
+
+std::string DescribeTree(const engine::SceneObject& root) {
+    std::string text;
+    Describe(root, 0, text);
+    return text;
+}
+
+std::string State() {
+    engine::JsonWriter out;
+    out.BeginObject();
+    for (const auto& [name, read] : kMembers) {
+        out.Key(name);
+        out.Raw(read());
+    }
+    out.EndObject();
+    return out.Take();
+}
+
+std::string StateMember(std::string_view name) {
+    for (const auto& [member, read] : kMembers) {
+        if (member == name) return read();
+    }
+    return {};
+}
+
+std::string CreatedTypes() {
+    std::set<std::string> names;
+    for (const std::type_info* type : engine::World::Get<engine::Lifecycle>().CreatedTypes())
+        names.insert(engine::TypeName(*type));
+    return fmt::format(R"({{"created":{}}})", ToJson(std::vector(names.begin(), names.end())));
+}
+
+}  // namespace playtest

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "hands.h"
+#include "monkey.h"
+#include "words.h"
+
+namespace playtest {
+
+/// Carries out the lines of a play script.
+class Script {
+public:
+    Script(Driver& driver, uint64_t seed) : _driver(driver), _hands(driver), _monkey(driver, _hands, seed) {}
+
+    /// Throws Failure, BadScript or Quit.
+    void Run(std::string_view line);
+
+private:
+    void Wait(Words& words);
+    void Stick(Words& words);
+    void Walk(Words& words);
+    void Tap(Words& words);
+    void Hold(Words& words);
+    void Expect(Words& words);
+    void Until(Words& words);
+    void Autoplay(Words& words);
+    void PlayMonkey(Words& words);
+    void Focus(Words& words);
+    void End(Words& words);
+    void Shot(Words& words);
+    void Tree(Words& words);
+    void PrintState(Words& words);
+    void PrintStats(Words& words);
+    void PrintTypes(Words& words);
+
+    void Press(const std::string& name, double seconds);
+
+    Driver& _driver;
+    Hands _hands;
+    Monkey _monkey;
+};
+
+}  // namespace playtest

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "condition.h"
+
+namespace playtest {
+
+/// The words of one script line, taken from the left. A missing or malformed one throws BadScript.
+class Words {
+public:
+    explicit Words(std::string_view line);
+
+    bool IsEmpty() const { return _rest.empty(); }
+
+    /// Double quotes make one word of several.
+    std::string Word(std::string_view meaning);
+    double Number(std::string_view meaning);
+    double Seconds();
+    /// Takes the rest of the line.
+    Condition TakeCondition();
+    void ExpectEnd() const;
+
+private:
+    std::string_view _rest;
+};
+
+}  // namespace playtest
