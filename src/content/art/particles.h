@@ -30,7 +30,8 @@ ParticleSystem& Shockwave(SceneObject& object, Color color = palette::kWhite);
 /// A wave with a fountain of sparkles: for upgrades and rewards.
 ParticleSystem& LevelUp(SceneObject& object, Color color = palette::kGold);
 ParticleSystem& Explosion(SceneObject& object);
-/// Sprays along the object's forward axis for most of a second.
+
+/// Sprays along the object's forward axis for most of a second. The last drops fall after its duration.
 ParticleSystem& Vomit(SceneObject& object);
 
 // These loop until stopped.
