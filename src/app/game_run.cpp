@@ -2,7 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/storage/data_folder.h"
-#include "platform/remote/remote_source.h"
+#include "platform/analytics/remote_values.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ GameRun::OpenDataFolder::~OpenDataFolder() { engine::DataFolder::Close(); }
 
 GameRun::GameRun(const Options& options) : _dataFolder(options.dataDir) {
     engine::Screen::SetSize(options.width, options.height);
-    platform::RemoteSource::SetFile(options.remoteConfig);
+    if (!options.remoteConfig.empty()) platform::LocalRemoteValues::Instance().file = options.remoteConfig;
 }
 
 void GameRun::Start(std::string_view firstScene) {

@@ -3,6 +3,7 @@
 #include "content/scenes/dig.h"
 #include "content/scenes/level.h"
 #include "content/scenes/scenes.h"
+#include "content/services.h"
 #include "engine/world/world.h"
 #include "foundation/saving/save_file_handler.h"
 #include "foundation/settings/game_settings.h"
@@ -30,6 +31,7 @@ void RegisterScenes() {
 void InstallGame() {
     game::GameSettings::Define();
     engine::World::Current().onBeforeFirstScene.Add(&game::SaveFileHandler::CheckMigration);
+    InstallServices();
     RegisterScenes();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/data/asset_file.h"
 #include "foundation/remote/custom_remote_data_manager.h"
-#include "platform/remote/remote_source.h"
+#include "platform/analytics/remote_values.h"
 #include "services_sdk/modules/remote_config.h"
 #include "support/game_test.h"
 
@@ -73,7 +73,8 @@ TEST_F(RemoteManagerTest, TheShippedConfigurationHasNoBadOrMisspeltMember) {
 }
 
 TEST_F(RemoteManagerTest, SingleParametersAreReadStraightFromTheService) {
-    platform::RemoteSource::SetActiveValues({{"price", R"({"currency": "gold", "amount": 3})"}, {"bad", "{"}});
+    platform::LocalRemoteValues::Instance().SetActive(
+        {{"price", R"({"currency": "gold", "amount": 3})"}, {"bad", "{"}});
     CurrencyPair pair;
     EXPECT_TRUE(RemoteManager::TryGetRemoteObject("price", pair));
     EXPECT_EQ(pair.amount, 3);
@@ -90,8 +91,9 @@ std::vector<PrisonRoomData> Rooms(int count, int power) {
 }
 
 TEST_F(RemoteManagerTest, RoomsComeFromTheRemoteListOnlyWhileTheListInUseIsValid) {
-    const auto& manager = Spawn<CustomRemoteDataManager>(
-        [](CustomRemoteDataManager& authored) { authored.roomDataCollection = {Rooms(6, 11), Rooms(6, 12)}; });
+    const auto& manager = Spawn<CustomRemoteDataManager>([](CustomRemoteDataManager& authored) {
+        authored.roomDataCollection = {Rooms(6, 11), Rooms(6, 12)};
+    });
     RoomDataCollection& remote = Remote().roomDataCollection;
 
     remote.dataList = Rooms(5, 21);

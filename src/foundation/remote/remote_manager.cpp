@@ -1,6 +1,6 @@
 #include "foundation/remote/remote_manager.h"
 
-#include "platform/remote/remote_source.h"
+#include "platform/analytics/remote_values.h"
 #include "services_sdk/adapters/adapter_interfaces.h"
 #include "services_sdk/core/orbisk.h"
 
@@ -22,7 +22,7 @@ void RemoteManager::Init() {
 }
 
 bool RemoteManager::TryReadParameter(const std::string& key, engine::JsonSlot value) {
-    const std::optional<std::string> text = platform::RemoteSource::ActiveValue(key);
+    const std::optional<std::string> text = platform::RemoteValues::Get().Value(key);
     if (!text) return false;
     try {
         value.Replace(engine::JsonReader::Parse(*text, engine::JsonForm::SnakeCase));

@@ -7,39 +7,40 @@
 namespace platform {
 namespace {
 
-const engine::Setting<LocalAnalytics::Options> kOptions("analytics", {});
+const engine::Setting<LocalAnalyticsService::Options> kOptions("analytics", {});
 
 constexpr size_t kKeptEvents = 1000;
 
 }  // namespace
 
-AnalyticsService& AnalyticsService::Local() { return LocalAnalytics::Instance(); }
+LocalAnalyticsService& AnalyticsService::Local() { return LocalAnalyticsService::Instance(); }
 
-void LocalAnalytics::Options::Fields(engine::FieldList& f) {
+void LocalAnalyticsService::Options::Fields(engine::FieldList& f) {
     f("delay", delay);
     f("dependencyStatus", dependencyStatus);
     f("dependencyError", dependencyError);
     f("instanceIdError", instanceIdError);
 }
 
-LocalAnalytics::LocalAnalytics() : options(kOptions.Get()) {}
+LocalAnalyticsService::LocalAnalyticsService() : options(kOptions.Get()) {}
 
-LocalAnalytics& LocalAnalytics::Instance() {
-    static LocalAnalytics instance;
+LocalAnalyticsService& LocalAnalyticsService::Instance() {
+    static LocalAnalyticsService instance;
     return instance;
 }
 
-Task<DependencyStatus> LocalAnalytics::CheckDependencies() {
+Task<DependencyStatus> LocalAnalyticsService::CheckDependencies() {
     return AnswerLater(options.delay, options.dependencyStatus, options.dependencyError);
 }
 
-Task<std::string> LocalAnalytics::GetInstanceId() {
+Task<std::string> LocalAnalyticsService::GetInstanceId() {
     return AnswerLater(options.delay, InstallId("platform.analytics_instance_id"), options.instanceIdError);
 }
 
-void LocalAnalytics::LogEvent(AnalyticsEvent event) {
+void LocalAnalyticsService::LogEvent(const std::string& name, std::vector<AnalyticsParameter> parameters) {
+    calls.Record("LogEvent", {name});
     if (events.size() == kKeptEvents) events.pop_front();
-    events.push_back(std::move(event));
+    events.push_back({name, std::move(parameters)});
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/call_log.h"
 #include "platform/core/service.h"
 #include "platform/core/task.h"
 
@@ -15,6 +16,8 @@ class FieldList;
 }
 
 namespace platform {
+
+class LocalAnalyticsService;
 
 enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
 
@@ -38,7 +41,7 @@ public:
     /// The user property that allows personalised ads: "true" or "false".
     static constexpr char kAdPersonalizationProperty[] = "allow_personalized_ads";
 
-    static AnalyticsService& Local();
+    static LocalAnalyticsService& Local();
 
     /// Whether the device has what this service, remote values and push messages need.
     virtual Task<DependencyStatus> CheckDependencies() = 0;
@@ -49,11 +52,11 @@ public:
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetConsent(ConsentType type, bool isGranted) = 0;
     virtual void SetCollectionEnabled(bool isEnabled) = 0;
-    virtual void LogEvent(AnalyticsEvent event) = 0;
+    virtual void LogEvent(const std::string& name, std::vector<AnalyticsParameter> parameters = {}) = 0;
 };
 
 /// Keeps what it is told in memory, and sends nothing anywhere.
-class LocalAnalytics : public AnalyticsService {
+class LocalAnalyticsService : public AnalyticsService {
 public:
     /// The setting "analytics".
     struct Options {
@@ -74,11 +77,12 @@ public:
         bool isCollectionEnabled = false;
     };
 
-    static LocalAnalytics& Instance();
+    static LocalAnalyticsService& Instance();
 
     Options options;
     User user;
-    /// The latest events, oldest first.
+    CallLog calls;
+    /// The latest events with their parameters, oldest first.
     std::deque<AnalyticsEvent> events;
 
     Task<DependencyStatus> CheckDependencies() override;
@@ -88,10 +92,10 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value) override { user.properties[name] = value; }
     void SetConsent(ConsentType type, bool isGranted) override { user.consent[type] = isGranted; }
     void SetCollectionEnabled(bool isEnabled) override { user.isCollectionEnabled = isEnabled; }
-    void LogEvent(AnalyticsEvent event) override;
+    void LogEvent(const std::string& name, std::vector<AnalyticsParameter> parameters = {}) override;
 
 private:
-    LocalAnalytics();
+    LocalAnalyticsService();
 };
 
 }  // namespace platform

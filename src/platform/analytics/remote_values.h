@@ -69,6 +69,8 @@ public:
     CallLog calls;
 
     const Map& Defaults() const { return _defaults; }
+    /// Puts values in force without a fetch.
+    void SetActive(Map values) { _active = std::move(values); }
 
     Task<> SetDefaults(Map defaults) override;
     Task<> Fetch(engine::TimeSpan cacheAge) override;

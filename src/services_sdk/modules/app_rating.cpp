@@ -5,6 +5,7 @@
 #include "platform/device/url_opener.h"
 #include "platform/store/store_page.h"
 #include "platform/store/store_review.h"
+#include "services_sdk/core/utilities/orbisk_logger.h"
 #include "services_sdk/core/utilities/storage.h"
 #include "services_sdk/core/utilities/utils.h"
 

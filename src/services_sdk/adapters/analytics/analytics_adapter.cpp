@@ -231,9 +231,9 @@ std::shared_ptr<RemoteConfigData> AnalyticsAdapter::RemoteConfigs() {
 }
 
 void AnalyticsAdapter::SendEvent(const std::string& eventName, const ValueMap& parameters) {
-    platform::AnalyticsEvent event{eventName, {}};
-    for (const auto& [name, value] : parameters) std::visit(ParameterAdder{event.parameters, name}, value);
-    AnalyticsService::Get().LogEvent(std::move(event));
+    std::vector<platform::AnalyticsParameter> typed;
+    for (const auto& [name, value] : parameters) std::visit(ParameterAdder{typed, name}, value);
+    AnalyticsService::Get().LogEvent(eventName, std::move(typed));
 }
 
 void AnalyticsLoader::Load() {

@@ -50,6 +50,7 @@ bool HasPreference(const std::string& fullKey) {
 const char* FileUtils::FileNames(FileType type) { return kFileNames.at(static_cast<size_t>(type)); }
 
 std::string FileUtils::DataFolder() {
+    if (!engine::DataFolder::IsOpen()) throw engine::StorageError("No data folder is open.");
     return engine::DataFolder::PersistentDataPath() + "/" + FileNames(FileType::MainFolder);
 }
 
@@ -57,13 +58,13 @@ std::string FileUtils::PathOf(FileType type) {
     return type == FileType::MainFolder ? DataFolder() : DataFolder() + "/" + FileNames(type);
 }
 
-bool FileUtils::HasDataFolder() { return files::FolderExists(DataFolder()); }
+bool FileUtils::HasDataFolder() { return engine::DataFolder::IsOpen() && files::FolderExists(DataFolder()); }
 
 void FileUtils::OnLoad() {
     TryAccess([] { files::CreateFolder(DataFolder()); });
 }
 
-bool FileUtils::IsFileExists(FileType type) { return files::Exists(PathOf(type)); }
+bool FileUtils::IsFileExists(FileType type) { return HasDataFolder() && files::Exists(PathOf(type)); }
 
 std::optional<std::string> FileUtils::ReadText(FileType type) {
     std::optional<std::string> text;
