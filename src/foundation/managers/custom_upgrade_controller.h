@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/core/singleton.h"
-#include "idle/items/collect_capacity_upgrade.h"
+#include "idle/economy/collect_capacity_upgrade.h"
 
 namespace game {
 

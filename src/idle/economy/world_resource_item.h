@@ -2,20 +2,36 @@
 
 #include <string>
 
-#include "engine/core/ref.h"
-#include "engine/world/component.h"
+#include "foundation/interaction/interaction_item.h"
 
 namespace game {
 
 class ResourceItem;
 
 /// A resource item that lies in the world until someone picks it up.
-class WorldResourceItem : public engine::Component {
+class WorldResourceItem : public InteractionItem {
 public:
     // Authored.
     engine::Ref<game::ResourceItem> item;
+    std::string pickSoundId = "gold";
 
+    engine::Ref<game::ResourceItem> ResourceItem() const { return item; }
+    /// The id of the item's currency.
     const std::string& Id() const;
+    bool CollectedOnce() const { return _collectedOnce; }
+    void SetCollectedOnce(bool collected) { _collectedOnce = collected; }
+
+    bool CanCollect() const { return !_collectedOnce && !InteractDisabled(); }
+    bool Pickable() const;
+    /// Flies to the target, where it is credited and destroyed.
+    void Pick(engine::Transform& target);
+    void Reset() { _collectedOnce = false; }
+
+private:
+    void OnDisable() override { Reset(); }
+    void OnPicked();
+
+    bool _collectedOnce = false;
 };
 
 }  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "foundation/core/singleton.h"
+#include "idle/upgrades/upgrade_data.h"
+
+namespace game {
+
+/// Presents and buys one upgrade. It loads once, so keep one live controller for each upgrade.
+class UpgradeController : public engine::Component {
+public:
+    inline static engine::Event<UpgradeController&> OnUpgraded;
+    engine::Event<> onUpgraded;
+
+    // Authored.
+    /// Loading may swap it for its successor.
+    engine::Ref<game::UpgradeData> upgradeData;
+
+    /// Call it before reading a controller whose object may never have been active.
+    void LoadData();
+
+    engine::Ref<game::UpgradeData> UpgradeData() const { return upgradeData; }
+    /// This controller's own copy of the ladder in force.
+    game::UpgradeContainer& UpgradeContainer() { return _upgradeContainer; }
+    const UpgradeSaveData& SaveData() const { return _saveData; }
+    int Level() const { return _saveData.level; }
+    int UpgradeCount() const { return _upgradeContainer.StepCount(); }
+    float CurrentValue() const { return _upgradeContainer.GetValueByLevel(Level()); }
+    // Both are empty at the maximum.
+    std::optional<float> NextValue() const;
+    std::optional<BaseValueContainer> Costs() const;
+
+    bool CanBuy() const;
+    /// Pays for the next level and takes it. A price in ads answers false, and the level follows when the ad succeeds.
+    bool Upgrade();
+    /// Takes a level for free, also beyond the maximum.
+    void ForceUpgrade();
+
+private:
+    void OnCreate() override { LoadData(); }
+
+    game::UpgradeContainer _upgradeContainer;
+    UpgradeSaveData _saveData;
+    bool _initialized = false;
+};
+
+/// The upgrades on sale in a level.
+class UpgradeControllerContainer : public KelvoStudio::Singleton<UpgradeControllerContainer> {
+public:
+    // Authored.
+    std::vector<engine::Ref<UpgradeController>> upgradeControllers;
+
+    /// Lists every controller of the loaded scenes, active or not.
+    void FindUpgradeControllers();
+    /// The lowest price in this currency among the next steps, or 0 when none is paid in it.
+    float GetValueWithLowestCost(engine::Ref<IdHolder> currency) const;
+};
+
+}  // namespace game
