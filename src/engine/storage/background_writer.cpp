@@ -1,5 +1,7 @@
 #include "engine/storage/background_writer.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/storage/encryption.h"
 #include "engine/storage/files.h"

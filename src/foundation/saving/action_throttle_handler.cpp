@@ -1,6 +1,7 @@
 #include "foundation/saving/action_throttle_handler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 
