@@ -1,8 +1,11 @@
 #include "foundation/remote/remote_manager.h"
 
 #include "engine/data/asset_file.h"
+#include "engine/storage/files.h"
 #include "foundation/remote/custom_remote_data_manager.h"
 #include "platform/analytics/remote_values.h"
+#include "services_sdk/adapters/analytics/analytics_adapter.h"
+#include "services_sdk/core/orbisk.h"
 #include "services_sdk/modules/remote_config.h"
 #include "support/game_test.h"
 
@@ -10,6 +13,27 @@ namespace game {
 namespace {
 
 using RemoteManagerTest = support::GameTest;
+
+TEST_F(RemoteManagerTest, TheDefaultsHoldUntilAnAdapterHasFetchedAConfiguration) {
+    RemoteManager::LoadRemote();
+    RemoteManager::Init();
+    EXPECT_EQ(Remote().nightDuration, 120);
+
+    const std::string file = GetDataFolder().Root() + "/remote.json";
+    engine::files::Write(file, R"({"night_duration": 90, "banner_data": {"enabled": true}, "intro_data": null})");
+    platform::LocalRemoteValues::Instance().file = file;
+    OrbiskAnalytics::AnalyticsLoader::Load();
+    RemoteManager::LoadRemote();
+    const auto adapter = OrbiskSDK::Orbisk::AnalyticsAdapter();
+    adapter->Initialize({}, {});
+    ASSERT_TRUE(RunUntil([&] { return adapter->IsFinishedInitialization(); }));
+    EXPECT_EQ(Remote().nightDuration, 120);
+
+    RemoteManager::Init();
+    EXPECT_EQ(Remote().nightDuration, 90);
+    EXPECT_TRUE(Remote().bannerData.Enabled());
+    EXPECT_EQ(Logged("intro_data is null"), 1);
+}
 
 TEST_F(RemoteManagerTest, SectionsArriveAsTextsBesideTheSdksOwnKeys) {
     SetRemote(R"({

@@ -72,7 +72,11 @@ bool LocalRemoteValues::TryReadFile() {
     try {
         Map values;
         for (const engine::JsonReader& member : engine::JsonReader::Parse(engine::files::Read(file)).Members()) {
-            if (!member.IsNull()) values[member.Key()] = member.Text();
+            if (member.IsNull()) {
+                engine::Log::Warning("The remote parameter {} is null and keeps its default.", member.Key());
+                continue;
+            }
+            values[member.Key()] = member.Text();
         }
         _fetched = std::move(values);
         return true;
