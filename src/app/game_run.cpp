@@ -1,10 +1,18 @@
 #include "app/game_run.h"
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/settings_file.h"
 #include "platform/analytics/remote_values.h"
 
 namespace app {
+namespace {
+
+/// Lines below this level are left out of the log.
+const engine::Setting<engine::LogLevel> kLogLevel("log_level", engine::LogLevel::Warning);
+
+}  // namespace
 
 GameRun::OpenDataFolder::OpenDataFolder(const std::string& root) {
     engine::DataFolder::Open(root.empty() ? engine::DataFolder::DefaultRoot() : root);
@@ -13,6 +21,9 @@ GameRun::OpenDataFolder::OpenDataFolder(const std::string& root) {
 GameRun::OpenDataFolder::~OpenDataFolder() { engine::DataFolder::Close(); }
 
 GameRun::GameRun(const Options& options) : _dataFolder(options.dataDir) {
+    engine::Log::SetSink([least = kLogLevel.Get()](engine::LogLevel level, std::string_view text) {
+        if (level >= least) engine::Log::WriteToStandardError(level, text);
+    });
     engine::Screen::SetSize(options.width, options.height);
     if (!options.remoteConfig.empty()) platform::LocalRemoteValues::Instance().file = options.remoteConfig;
 }
