@@ -98,7 +98,7 @@ TEST_F(AnalyticsTest, OneTimeEventsOfAllHandlersAreRememberedTogether) {
     EXPECT_THAT(Design(), ElementsAre("1::::", "2::::"));
     EXPECT_THAT(Service(), ElementsAre("own____"));
 
-    Reopen();
+    GetDataFolder().Reopen();
     EXPECT_THAT(engine::SaveStore::Load(kKey, kFile, EventProgressionData()).excludedEventIdList,
                 ElementsAre("earlier", "wall", "gem"));
 

@@ -195,11 +195,11 @@ TEST_F(MenuManagerTest, AnswersItsPanels) {
     menu.editorPanel->listener->EditorPanelCloseButtonTapped(*menu.editorPanel);
     EXPECT_FALSE(GameManager::Instance()->IsPaused() || menu.editorPanel->GetObject().ActiveSelf());
 
-    Reopen();
-    ASSERT_TRUE(std::filesystem::exists(SavePath("Kelvo/SceneLoadData")));
+    GetDataFolder().Reopen();
+    ASSERT_TRUE(std::filesystem::exists(GetDataFolder().SavePath("Kelvo/SceneLoadData")));
     menu.EditorPanelClearSaveDataClick(*menu.editorPanel);
-    Reopen();
-    EXPECT_TRUE(std::filesystem::is_empty(SavePath("")));
+    GetDataFolder().Reopen();
+    EXPECT_TRUE(std::filesystem::is_empty(GetDataFolder().SavePath("")));
 }
 
 }  // namespace

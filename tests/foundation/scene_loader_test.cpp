@@ -104,7 +104,7 @@ TEST_F(SceneLoaderTest, AFirstRunPlaysTheIntroAndThenFadesIntoThePrison) {
 
 TEST_F(SceneLoaderTest, AnEscapedPlayerStartsInTheSecondPrison) {
     engine::SaveStore::Save("LevelUnlocker", LevelSaveData{{"dig2"}}, "Kelvo/LevelUnlocker");
-    Reopen();
+    GetDataFolder().Reopen();
     Boot();
 
     EXPECT_THAT(trace, ElementsAre("will change Dig2", "start Dig2"));
@@ -175,7 +175,7 @@ TEST_F(SceneLoaderTest, AnUnlockIsSavedReportedAndAnnouncedOnceByTheNextLevel) {
     EXPECT_THAT(platform::DesignEvents::Local().calls.Of("SendDesignEvent"),
                 ElementsAre(ElementsAre("block_b:dig2:unlock:other:unlock"),
                             ElementsAre("block_b:dig2:unlock:other:complete")));
-    Reopen();
+    GetDataFolder().Reopen();
     EXPECT_THAT(engine::SaveStore::Load("LevelUnlocker", "Kelvo/LevelUnlocker", LevelSaveData()).unlockedLevels,
                 ElementsAre("dig2"));
 }

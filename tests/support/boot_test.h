@@ -7,14 +7,13 @@
 #include "foundation/remote/remote_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/scenes/splash_canvas.h"
-#include "support/temporary_data_folder.h"
 #include "support/ui_test.h"
 
 namespace support {
 
-/// Starts the shipped game from its first scene, on a data folder of its own. The story intro is off unless
+/// Starts the shipped game from its first scene. The story intro is off unless
 /// `tuneRemote` switches it on.
-class BootTest : protected TemporaryDataFolder, public UiTest {
+class BootTest : public UiTest {
 protected:
     BootTest() {
         content::InstallGame();
