@@ -44,6 +44,7 @@ TEST_F(ShippedGameTest, NothingOfTheFirstAndResidentScenesGoesWithALevel) {
     BootToLevel();
     for (const char* name : {content::kFirstScene, content::kResidentScene}) {
         for (const engine::Transform* root : engine::Scenes::Find(name)->Roots()) {
+            // Lasting roots have left their scene by now; only copies made at run time may still lie in it.
             EXPECT_TRUE(root->GetObject().Source()) << root->GetObject().Name() << " is no lasting root";
         }
     }

@@ -119,7 +119,7 @@ void AddStratum(Node ground, float height, Color color) {
 }
 
 void AddEarth(Node ground) {
-    AddStratum(ground, kGroundHeight - 22, kLeaf.Shaded(0.85f));
+    AddStratum(ground, kGroundHeight - 16, kLeaf.Shaded(0.85f));
     AddStratum(ground, kGroundHeight - 46, kSoil);
     AddStratum(ground, 200, Lerp(kSoil, kSoilDark, 0.5f));
     AddStratum(ground, 62, kSoilDark);
@@ -151,14 +151,15 @@ game::LoadingBar& AddTunnel(Node ground) {
     const Vector2 start{-1.4f * kTunnelSize.x, 0};
     const auto dust = kit::Picture(rail, "Dust", shapes::Glow(), kLamp).Size(110).At(align::kCenter, start);
     const auto handle = kit::Group(rail, "Handle").At(align::kCenter, start).Size(84);
-    Sway(kit::Icon(handle, "pickaxe", 84).Pivot({0.3f, 0.3f}), 15, -45, 0.18f);
+    handle->GetTransform().SetLocalScale({-1, 1, 1});  // The icon strikes to the left.
+    Sway(kit::Icon(handle, "pickaxe", 84).Pivot({0.7f, 0.3f}), -35, 25, 0.18f);
 
     auto& bar = rim.Add<game::LoadingBar>();
     bar.icon = handle;
     bar.fillPart = dust;
     bar.fillImage = earth;
     bar.fillReact = dug;
-    bar.offset = -14;
+    bar.offset = -24;
     bar.offsetFillPart = 0;
 
     kit::Text(ground, "Loading", "Digging...").At(align::kBottom, {0, 92});
