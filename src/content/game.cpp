@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/layers.h"
 #include "content/scenes/dig.h"
 #include "content/scenes/level.h"
 #include "content/scenes/scenes.h"
@@ -29,6 +30,7 @@ void RegisterScenes() {
 }  // namespace
 
 void InstallGame() {
+    layers::Install();
     game::GameSettings::Define();
     engine::World::Current().onBeforeFirstScene.Add(&game::SaveFileHandler::CheckMigration);
     InstallServices();
