@@ -180,8 +180,8 @@ engine::MeshPtr RivalDecor(Color gangColor) {
          m.Rectangle(0.035f, 0.3f, kDarkGrey).Repeat(4, {0.1f, 0, 0});
          m.Rectangle(0.48f, 0.035f, kDarkGrey).Turn(0, 0, 25).At(0.15f, 0, 0);
      })
-        .At(-2.45f, 2.05f, 0.03f)
-        .Repeat(2, {0.58f, 0.1f, 0});
+        .At(-2.35f, 1.85f, 0.03f)
+        .Repeat(2, {0.12f, 0.42f, 0});
     m.Group([&] {
          m.Rectangle(2.2f, 1.6f, gangColor.Shaded(0.75f));
          m.Rectangle(1.9f, 1.3f, gangColor).At(0, 0, 0.005f);
@@ -221,10 +221,10 @@ engine::MeshPtr Doorway(Color color) {
     m.Box({2.2f, 0.24f, 0.42f}, color, 0.05f).At(0, 2.2f, 0.15f);
     m.Group([&] {
          m.Box({0.62f, 1.9f, 0.06f}, kPorcelain).At(-0.31f, 1.0f, 0);
-         m.Disc(0.15f, kGlass, 8).At(-0.31f, 1.4f, 0.035f);
-         m.Rectangle(0.62f, 0.3f, color).At(-0.31f, 0.3f, 0.035f);
+         m.Disc(0.15f, kGlass, 8).At(-0.31f, 1.4f, 0.035f).MirrorZ();
+         m.Box({0.63f, 0.3f, 0.08f}, color).At(-0.31f, 0.3f, 0);
      })
-        .Turn(0, 25)
+        .Turn(0, 62)
         .At(0.78f, 0, 0.06f)
         .MirrorX();
     m.Group([&] {

@@ -112,7 +112,7 @@ engine::MeshPtr CrawlPipe(float length) {
     const Color shell = kTeal.Shaded(0.7f);
     MeshBuilder m;
     // Listed from the top down, the profile faces inwards: only the far half is drawn.
-    m.Lathe({{kRadius, length}, {kRadius, 0}}, kTeal.Shaded(0.45f), 12).Turn(0, 0, 90);
+    m.Lathe({{kRadius, length}, {kRadius, 0}}, kTeal.Shaded(0.55f), 12).Turn(0, 0, 90);
     m.Box({length, 0.14f, 0.3f}, shell).At(-length / 2, -kRadius - 0.04f, 0.62f).Repeat(2, {0, 2 * kRadius + 0.08f, 0});
     m.Box({length, 0.06f, 1.2f}, kGreen.Shaded(0.8f)).At(-length / 2, 0.02f - kRadius, 0);
     m.Group([&] {
@@ -122,7 +122,8 @@ engine::MeshPtr CrawlPipe(float length) {
         .At(-0.13f, 0, 0)
         .Repeat(5, {(0.26f - length) / 4, 0, 0});
     MeshBuilder raised;
-    raised.Add(*m.Build()).At(0, kRadius, 0);
+    // Flattened a little, to fit in front of the tunnel's back wall.
+    raised.Add(*m.Build()).Scale(1, 1, 0.72f).At(0, kRadius, 0.15f);
     return raised.Build("CrawlPipe");
 }
 

@@ -54,6 +54,13 @@ engine::MeshPtr GrassTuft(Color color) {
     return m.Build("GrassTuft");
 }
 
+engine::MeshPtr Flower(Color petals) {
+    MeshBuilder m;
+    m.Disc(0.13f, petals, 5).Turn(-55).At(0, 0.14f, 0);
+    m.Disc(0.05f, kGold, 4).Turn(-55).At(0, 0.15f, 0.01f);
+    return m.Build("Flower");
+}
+
 engine::MeshPtr Rock(float radius, Color color, int seed) {
     MeshBuilder m;
     m.Sphere(radius, color, 5).Roughen(radius * 0.2f, seed).Scale(1.2f, 0.85f, 1);

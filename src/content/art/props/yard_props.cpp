@@ -172,10 +172,10 @@ engine::MeshPtr Fence(float width) {
     m.Box({0.12f, kFenceHeight + 0.3f, 0.12f}, kIron).Grounded().At(-width / 2, 0, 0);
     m.Box({width, 0.07f, 0.07f}, kIron).At(0, kFenceHeight, 0);
     m.Box({width, 0.24f, 0.3f}, kConcrete).Grounded();
-    m.Torus(0.2f, 0.04f, kSteel, 7, 3)
-        .Turn(90, 55)
-        .At(-width * 0.4f, kFenceHeight + 0.22f, 0)
-        .Repeat(5, {width / 5, 0, 0});
+    m.Lathe({{0.23f, 0}, {0.19f, 0}}, kSteel, 9)
+        .Turn(70, 40)
+        .At(-width * 5 / 12, kFenceHeight + 0.22f, 0)
+        .Repeat(6, {width / 6, 0, 0});
     return m.Build("Fence");
 }
 
@@ -244,6 +244,20 @@ engine::MeshPtr Skylight() {
     m.Box({2.2f, 0.2f, 1.4f}, kPorcelain).Grounded();
     m.Rectangle(0.6f, 1.16f, kGlass).Gradient(kBlue).Turn(-90).At(-0.68f, 0.205f, 0).Repeat(3, {0.68f, 0, 0});
     return m.Build("Skylight");
+}
+
+engine::MeshPtr RoofVent() {
+    MeshBuilder m;
+    m.Lathe({{0.2f, 0}, {0.2f, 0.55f}}, kSteel, 6);
+    m.Lathe({{0.38f, 0.5f}, {0, 0.75f}}, kLightGrey, 8);
+    return m.Build("RoofVent");
+}
+
+engine::MeshPtr Drain() {
+    MeshBuilder m;
+    m.Disc(0.42f, kGrey).Turn(-90).At(0, 0.008f, 0);
+    m.Rectangle(0.07f, 0.46f, kDarkGrey).Turn(-90).At(-0.21f, 0.014f, 0).Repeat(4, {0.14f, 0, 0});
+    return m.Build("Drain");
 }
 
 engine::MeshPtr LightPool(float radius, Color color) {

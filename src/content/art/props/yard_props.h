@@ -34,6 +34,9 @@ engine::MeshPtr Watchtower(engine::Color wall, engine::Color roof);
 engine::MeshPtr Van();
 engine::MeshPtr AirConditioner();
 engine::MeshPtr Skylight();
+engine::MeshPtr RoofVent();
+/// Flat on the ground.
+engine::MeshPtr Drain();
 
 /// Bright in the middle and nothing at the rim; it faces up. For an additive material.
 engine::MeshPtr LightPool(float radius, engine::Color color);

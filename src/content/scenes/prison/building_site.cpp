@@ -15,8 +15,8 @@ namespace {
 using engine::Bounds;
 using plan::Prop;
 
-constexpr float kChunkWidth = plan::kCellPitch;
-constexpr float kChunkDepth = 7.0f;
+constexpr float kChunkWidth = plan::kCellPitch / 3;
+constexpr float kChunkDepth = 4.0f;
 
 engine::MeshPtr PottedTree(const PrisonLayout& layout) {
     MeshBuilder m;
@@ -88,7 +88,7 @@ BuildingSite::BuildingSite(engine::SceneObject& root, const PrisonLayout& prison
 MeshBuilder& BuildingSite::Chunk(Vector3 point, Coat coat) {
     const bool isBelow = coat == Coat::Underground || coat == Coat::Glow;
     const int column = engine::FloorToInt((point.x - plan::kYardMinX) / kChunkWidth);
-    const int row = isBelow ? 0 : engine::FloorToInt((point.z - plan::kCutZ) / kChunkDepth);
+    const int row = engine::FloorToInt((isBelow ? point.y : point.z - plan::kCutZ) / kChunkDepth);
     return _chunks[{coat, !isBelow && row >= 0, column, row}];
 }
 

@@ -143,7 +143,10 @@ void AddRearBuilding(BuildingSite& site, float minX, float maxX) {
     AddCoping(site, minX, maxX, kBuildingBackZ, kBuildingBackZ + 0.3f, kWallHeight);
     site.Pave({{minX, 0, kBuildingBackZ}, {maxX, kWallHeight + 0.02f, kCellBackZ}}, 2.2f,
               [&](Vector3) { return site.layout.roof; });
-    site.Put(props::Skylight(), {{(minX + maxX) / 2, kWallHeight, 6.2f}});
+    const Place roof{{(minX + maxX) / 2, kWallHeight, 6.2f}};
+    site.Put(props::Skylight(), roof.Local({0.9f, 0, 0}));
+    site.Put(props::RoofVent(), roof.Local({-1.2f, 0, 0.9f}));
+    site.Put(props::RoofVent(), roof.Local({-1.8f, 0, -0.5f}));
     site.AddObstacle({{minX, 0, kCellBackZ - 0.5f}, {maxX, kWallHeight, kCellBackZ}});
 }
 
@@ -160,6 +163,7 @@ void BuildCellBlock(BuildingSite& site, PrisonScenery& scenery) {
     AddRearBuilding(site, CellX(0) + kCellPitch / 2, kYardMaxX);
     AddWing(site, CellX(0) + kCellWidth / 2, kYardMaxX);
     scenery.escapeDoor = site.AddPiece("EscapeDoor", props::EscapeDoor(), {kEscapeDoor + Vector3(0, 0, 0.15f)});
+    site.Put(props::Skylight(), {{kEscapeDoor.x, kWingHeight, 12.9f}}, Coat::Solid, 0.8f);
     site.AddObstacle(Bounds::Around(kEscapeDoor + engine::kUp, {2.5f, 2, 0.9f}));
     site.Put(props::LightPool(2.2f, Color::Hex(0x70201A)), {kLockPicking.position + Vector3(0, 0.04f, 0)},
              Coat::NightGlow);

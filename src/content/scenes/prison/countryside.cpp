@@ -58,12 +58,32 @@ void Plant(BuildingSite& site, const std::vector<engine::MeshPtr>& plants, const
     }
 }
 
+/// Small things along the strip between the fence and the road.
+void AddVerge(BuildingSite& site) {
+    const PrisonLayout& layout = site.layout;
+    const bool isDesert = layout.climate == Climate::Desert;
+    const std::array growth{props::GrassTuft(layout.foliage),
+                            isDesert ? props::Rock(0.2f, layout.rock, 1) : props::Flower(kWhite), props::Flower(kPink),
+                            isDesert ? props::GrassTuft(kWoodDark) : props::GrassTuft(layout.foliage.Shaded(1.2f))};
+    for (float x = kYardMinX - 4; x < kYardMaxX - kGateWidth; x += site.Random(0.3f, 0.9f)) {
+        const Vector3 at(x, 0, kYardFrontZ + site.Random(0.4f, 1.2f));
+        site.Put(growth[site.Seed() % growth.size()], {at}, Coat::Ground);
+    }
+}
+
+void AddStars(BuildingSite& site) {
+    for (float x = kLand.min.x; x < kLand.max.x; x += 0.45f) {
+        const Vector3 at(x, site.Random(0.5f, 4), kLand.min.z - 6);
+        site.Chunk(at, Coat::NightGlow).Disc(site.Random(0.03f, 0.07f), kCream, 4).At(at);
+    }
+}
+
 /// The skyline behind the cut-away.
 void AddHills(BuildingSite& site) {
     const bool isDesert = site.layout.climate == Climate::Desert;
     for (float x = kLand.min.x; x < kLand.max.x; x += 7) {
         const Vector3 foot(x, 0, kLand.min.z + site.Random(0, 2));
-        const float height = site.Random(1.8f, 3.4f);
+        const float height = site.Random(1.4f, 2.8f);
         const Color color = (isDesert ? site.layout.rock : site.layout.foliage).Shaded(site.Random(0.85f, 1.1f));
         site.Chunk(foot, Coat::Ground)
             .Cone(5.5f, height, color, 7, isDesert ? 3 : 1.2f)
@@ -77,10 +97,12 @@ void AddHills(BuildingSite& site) {
 
 void BuildCountryside(BuildingSite& site) {
     AddLand(site);
+    AddVerge(site);
+    AddStars(site);
     AddHills(site);
     const std::vector<engine::MeshPtr> plants = Plants(site.layout);
     Plant(site, plants, {{-70, 0, -6.5f}, {20, 0, 0}});
-    Plant(site, plants, {{-56, 0, 34}, {18, 0, 37.5f}});
+    Plant(site, plants, {{-56, 0, 34.6f}, {18, 0, 38}});
     Plant(site, plants, {{kYardMaxX + 4.5f, 0, 3}, {kYardMaxX + 8, 0, 25}});
     Plant(site, plants, {{kYardMinX - 7.7f, 0, 15}, {kYardMinX - 4.5f, 0, 25}});
     Plant(site, plants, {{-70, 0, 5.5f}, {kYardMinX - 2, 0, 9}});

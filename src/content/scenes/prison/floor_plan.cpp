@@ -51,7 +51,7 @@ std::vector<Furniture> FurnitureOf(YardZone zone) {
                     {Prop::PicnicTable, {{-1.6f, 0, 1.2f}}},
                     {Prop::Bin, {{-2.6f, 0, -2.6f}}},
                     {Prop::Tree, {{2.4f, 0, 2.4f}}}};
-        case YardZone::Court: return {{Prop::Hoop, {{0, 0, -3.2f}}}, {Prop::Bench, {{-3.6f, 0, 0.6f}, 90}}};
+        case YardZone::Court: return {{Prop::Hoop, {{0, 0, -3.2f}}}, {Prop::Bench, {{-2.8f, 0, 1.6f}, 90}}};
         case YardZone::Weights:
             return {{Prop::WeightBench, {{1.8f, 0, 1.2f}}},
                     {Prop::PullUpBar, {{1.8f, 0, -2.0f}}},
@@ -77,11 +77,12 @@ void AddZone(Yard& yard, int cell, YardZone zone) {
         yard.furniture.push_back({prop, center.Local(place.position, place.yaw)});
         AddUses(yard.furniture.back(), zone == YardZone::Weights ? yard.exercises : yard.spots);
     }
-    yard.furniture.push_back({Prop::LampPost, center.Local({kCellPitch / 2, 0, -3.3f})});
+    yard.furniture.push_back({Prop::LampPost, center.Local({kCellPitch / 2, 0, 0.6f})});
 
     constexpr std::array<std::string_view, 3> kIdles{"LookAround", "Idle3", "Idle4"};
-    yard.spots.push_back(Standing("Thinking", center.Local({-0.3f, 0, -0.9f}, 20)));
-    yard.spots.push_back(Standing(kIdles[cell % kIdles.size()], center.Local({4.0f, 0, -1.6f}, -30)));
+    const Vector3 aside = zone == YardZone::MopFloor ? Vector3(1.8f, 0, -3.9f) : Vector3(-0.3f, 0, -0.9f);
+    yard.spots.push_back(Standing("Thinking", center.Local(aside, 20)));
+    yard.spots.push_back(Standing(kIdles[cell % kIdles.size()], center.Local({3.9f, 0, -2.8f}, -30)));
     // Against the pier beside the cell's bars.
     yard.spots.push_back(
         {"LeanToWall", {CellX(cell) - 2.95f, 0, kCellFrontZ + 0.9f}, {{CellX(cell) - 2.95f, 0, kCellFrontZ + 0.45f}}});
@@ -155,7 +156,10 @@ Doorway DoorwayTo(WorkRoom room) {
 Yard YardOf(const PrisonLayout& layout) {
     Yard yard;
     for (int cell = 0; cell < kCellCount; ++cell) AddZone(yard, cell, layout.ZoneAt(cell));
-    yard.furniture.push_back({Prop::Crates, {{kYardMaxX - 0.75f, 0, 19}, -90}});
+    yard.furniture.push_back({Prop::Crates, {{kYardMaxX - 1.1f, 0, 18.3f}}});
+    yard.furniture.push_back({Prop::Bench, {{kYardMaxX - 0.6f, 0, 21.2f}, -90}});
+    AddUses(yard.furniture.back(), yard.spots);
+    yard.furniture.push_back({Prop::Bin, {{kYardMaxX - 0.6f, 0, 23.1f}}});
     for (int cell = 0; cell < kCellCount; ++cell) yard.patrol.emplace_back(CellX(cell), 0, kYardBackZ - 1);
     for (int cell = kCellCount - 1; cell >= 0; --cell) yard.patrol.emplace_back(CellX(cell), 0, kYardFrontZ - 0.9f);
     return yard;

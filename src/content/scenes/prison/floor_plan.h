@@ -177,7 +177,7 @@ inline constexpr Vector3 kEscapeDoor{7.2f, 0, kCellFrontZ};
 inline constexpr Place kLockPicking{kEscapeDoor + Vector3(0, 0, 1.15f), 180};
 /// Where a guard stands over a failed escape, and where he comes from.
 inline constexpr Place kEscapeGuard{kEscapeDoor + Vector3(-1.1f, 0, 2.3f), 135};
-inline constexpr Place kGuardSpawn{{7.9f, 0, 21.5f}, 180};
+inline constexpr Place kGuardSpawn{{7.3f, 0, 21.0f}, 180};
 
 inline constexpr float kGateWidth = 4.4f;
 inline constexpr Vector3 kGate{kYardMaxX - kGateWidth / 2, 0, kYardFrontZ};

@@ -38,7 +38,7 @@ PrisonScenery AddPrisonScenery(engine::SceneObject& root, const PrisonLayout& la
 
 engine::MaterialPtr MakeUndergroundMaterial() {
     engine::MaterialPtr material = engine::MakeLitMaterial();
-    material->glow = 0.62f;
+    material->glow = 0.72f;
     return material;
 }
 

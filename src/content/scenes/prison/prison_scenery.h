@@ -47,7 +47,7 @@ struct PrisonScenery {
 /// Builds all that stands still in a prison, with its colliders and navigation, under an inactive root at the origin.
 PrisonScenery AddPrisonScenery(engine::SceneObject& root, const PrisonLayout& layout);
 
-/// Mostly lit by itself, since digging is done by night. Blocks and ladders should wear it too.
+/// Mostly lit by itself, since digging is done by night. Blocks and ladders should wear it too, and take no shadows.
 engine::MaterialPtr MakeUndergroundMaterial();
 
 }  // namespace content

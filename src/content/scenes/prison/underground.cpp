@@ -46,8 +46,8 @@ void AddStrata(BuildingSite& site, const Rect& area, float z, float shade) {
     };
     for (int column = 0; column < columns; ++column) {
         const float from = area.min.x + step * static_cast<float>(column), to = from + step;
-        MeshBuilder& m = site.Chunk({from, 0, z}, Coat::Underground);
         for (int i = 0; i < count; ++i) {
+            MeshBuilder& m = site.Chunk({edge(i, from), z}, Coat::Underground);
             const Color color = site.layout.strata[i].Shaded(shade);
             m.Plate({edge(i, from), edge(i, to), edge(i + 1, to)}, color).At(0, 0, z);
             m.Plate({edge(i, from), edge(i + 1, to), edge(i + 1, from)}, color).At(0, 0, z);
@@ -64,7 +64,7 @@ Vector2 PointIn(BuildingSite& site, const Rect& area, float margin) {
                    site.Random(area.min.y + margin, area.max.y - margin)};
 }
 
-/// Flat specks, and now and then a stone that stands out.
+/// Flat specks, and in the cut now and then a stone that stands out.
 void AddGrit(BuildingSite& site, const Rect& area, float z, float shade) {
     const int count = engine::RoundToInt(area.Width() * area.Height() * 1.3f);
     for (int i = 0; i < count; ++i) {
@@ -72,7 +72,7 @@ void AddGrit(BuildingSite& site, const Rect& area, float z, float shade) {
         const Color soil = SoilAt(site.layout, at).Shaded(shade);
         const float size = site.Random(0.05f, 0.14f);
         MeshBuilder& m = site.Chunk({at, z}, Coat::Underground);
-        if (i % 7 != 0) {
+        if (i % 7 != 0 || z < kCutZ) {
             m.Disc(size, soil.Shaded(i % 2 == 0 ? 0.82f : 1.16f), 5).Scale(1.5f, 1, 1).At({at, z + 0.01f});
             continue;
         }
@@ -95,6 +95,22 @@ void AddHollow(BuildingSite& site, const Rect& area) {
     site.AddObstacle({{area.min, kTunnelBackZ - 0.5f}, {area.max.x, std::min(area.max.y, -0.5f), kTunnelBackZ}});
 }
 
+/// A darker, ragged margin where the soil ends at a hollow, which lies to the left on the way from `from` to `to`.
+void AddRim(BuildingSite& site, Vector2 from, Vector2 to) {
+    const int count = engine::CeilToInt(engine::Distance(from, to) / 0.4f);
+    const Vector2 step = (to - from) / static_cast<float>(count);
+    const Vector2 inwards = engine::Normalized(Vector2(step.y, -step.x));
+    float last = 0.12f;
+    for (int i = 0; i < count; ++i) {
+        const Vector2 a = from + step * static_cast<float>(i), b = a + step;
+        const float next = site.Random(0.05f, 0.26f);
+        site.Chunk({a, kCutZ}, Coat::Underground)
+            .Plate({a, b, b + inwards * next, a + inwards * last}, SoilAt(site.layout, a).Shaded(0.72f))
+            .At(0, 0, kCutZ + 0.015f);
+        last = next;
+    }
+}
+
 void AddLantern(BuildingSite& site, float x) {
     const Vector3 hook(x, kTunnelCeilingY - 0.15f, kTunnelBackZ + 0.16f);
     site.Put(props::PitProp(1.7f, kTunnelHeight - 0.1f), {{x, kTunnelFloorY, kTunnelBackZ + 0.07f}}, Coat::Underground);
@@ -108,6 +124,8 @@ void AddLantern(BuildingSite& site, float x) {
 void AddShaft(BuildingSite& site, int cell) {
     const float x = ShaftX(cell);
     AddHollow(site, {{x - kShaftWidth / 2, kTunnelCeilingY}, {x + kShaftWidth / 2, 0}});
+    AddRim(site, {x + kShaftWidth / 2, kTunnelCeilingY}, {x + kShaftWidth / 2, 0});
+    AddRim(site, {x - kShaftWidth / 2, 0}, {x - kShaftWidth / 2, kTunnelCeilingY});
     // The sides are only seen from the cell.
     site.Chunk({x, 0, kDigZ}, Coat::Underground)
         .Rectangle(kShaftWidth, -kTunnelCeilingY, site.layout.strata.front().Shaded(0.6f))
@@ -181,11 +199,16 @@ void BuildUnderground(BuildingSite& site, PrisonScenery& scenery) {
     site.Block({{endX, kTunnelFloorY - 0.1f, kTunnelBackZ}, {startX, kTunnelFloorY, kCutZ + 0.03f}},
                SoilAt(site.layout, {0, kTunnelFloorY}).Shaded(0.75f), Coat::Underground);
 
+    AddRim(site, {endX, kTunnelFloorY - 0.1f}, {startX, kTunnelFloorY - 0.1f});
+    AddRim(site, {startX, kTunnelFloorY}, {startX, kTunnelCeilingY});
+
     AddOverburden(site, startX, kLand.max.x);
     for (int cell = 0; cell < kCellCount; ++cell) {
         const bool isLast = cell + 1 == kCellCount;
         AddShaft(site, cell);
         AddOverburden(site, isLast ? kLand.min.x : ShaftX(cell + 1) + kShaftWidth / 2, ShaftX(cell) - kShaftWidth / 2);
+        AddRim(site, {ShaftX(cell) - kShaftWidth / 2, kTunnelCeilingY},
+               {isLast ? Pipe().mouth.x : ShaftX(cell + 1) + kShaftWidth / 2, kTunnelCeilingY});
         AddLantern(site, ShaftX(cell) - 2.9f);
         AddLantern(site, ShaftX(cell) - 6.5f);
         if (cell > 0) scenery.cells.at(cell).plug = AddPlug(site, CellAt(cell).plug);

@@ -17,7 +17,7 @@ constexpr float kFencePanel = 2.2f;
 
 Color ZoneColor(YardZone zone, const PrisonLayout& layout) {
     switch (zone) {
-        case YardZone::MopFloor: return kTile;
+        case YardZone::MopFloor: return engine::Lerp(kTile, kWater, 0.22f).Shaded(0.92f);
         case YardZone::Court: return layout.court;
         case YardZone::Weights: return kAsphalt;
         case YardZone::Lounge: return layout.corridor;
@@ -53,6 +53,7 @@ void AddZone(BuildingSite& site, int cell) {
     const Vector3 center = ZoneCenter(cell);
     MeshBuilder& paint = site.Chunk(center, Coat::Ground);
     PaintBorder(paint, center, kZoneWidth, zone == YardZone::Weights ? kYellow : kPorcelain);
+    site.Put(props::Drain(), {{center.x - 1.4f, 0, kYardBackZ - 1.2f}}, Coat::Ground);
     if (zone == YardZone::Court) PaintCourt(paint, center);
     if (zone != YardZone::Tables && zone != YardZone::Garden) return;
 
