@@ -34,6 +34,11 @@ constexpr Entry kCatalogue[] = {
     {"dig2_unlocked", kPermanent, "The player has escaped to the second prison."},
 
     // Economy and work zones.
+    {"money_amount", kPermanent, "Its value is the player's total of money."},
+    {"gold_amount", kPermanent, "Its value is the player's total of gold."},
+    {"diamond_amount", kPermanent, "Its value is the player's total of diamonds."},
+    {"key_amount", kPermanent, "Its value is the player's total of keys."},
+    {"capsule_amount", kPermanent, "Its value is the player's total of capsules."},
 
     // Interface and cameras.
 

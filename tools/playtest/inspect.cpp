@@ -15,6 +15,9 @@
 #include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/states/game_state_manager.h"
+#include "idle/economy/currency.h"
+#include "idle/economy/idle_inventory.h"
+#include "idle/economy/idle_references.h"
 
 namespace playtest {
 namespace {
@@ -45,6 +48,11 @@ std::string Flags() {
 
 std::string Currencies() {
     std::map<std::string, int> amounts;
+    if (game::IdleInventory::HasInstance()) {
+        for (const auto& currency : game::IdleInventory::References().currencies) {
+            amounts[currency->id] = game::IdleInventory::GetCurrencyAmountBy(currency);
+        }
+    }
     return ToJson(amounts);
 }
 

@@ -1,4 +1,5 @@
 #include "content/art/ui_kit.h"
+#include "content/economy/economy.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/sorting.h"
 #include "foundation/analytics/session_recording_manager.h"
@@ -30,6 +31,7 @@ void BuildResident(engine::Scene& scene) {
     // Sound, haptics and particles.
 
     // Economy.
+    BuildEconomy(AddLastingRoot(scene, "Economy"));
     AddLastingRoot(scene, "CustomUpgrades").AddComponent<game::CustomUpgradeController>();
 
     // The main interface.

@@ -51,7 +51,4 @@ struct CurrencyTypeAmountPair {
     int amount = 0;
 };
 
-/// The whole part of an amount, held within what an int can count.
-int SaturateToInt(double amount);
-
 }  // namespace game

@@ -13,6 +13,8 @@ class UpgradeController : public engine::Component {
 public:
     inline static engine::Event<UpgradeController&> OnUpgraded;
     engine::Event<> onUpgraded;
+    /// Follows the other two when the level was paid for by an ad.
+    engine::Event<> onAdPaid;
 
     // Authored.
     /// Loading may swap it for its successor.

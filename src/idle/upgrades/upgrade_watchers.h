@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "engine/world/component.h"
+#include "presentation/ui/toggles.h"
 
 namespace game {
 
 class GameStateInvoker;
-class ToggleStarterPack;
 class UpgradeController;
 
 /// Lights a marker while any of its upgrades can be bought.
 class UpgradeAvailableChecker : public engine::Component {
 public:
     // Authored.
-    engine::Ref<ToggleStarterPack> buyActivity;
+    ToggleStarterPack buyActivity;
     std::vector<engine::Ref<UpgradeController>> upgrades;
 
 private:

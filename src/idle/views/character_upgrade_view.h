@@ -4,6 +4,7 @@
 
 #include "engine/world/component.h"
 #include "idle/economy/cost_type.h"
+#include "presentation/ui/toggles.h"
 
 namespace engine {
 class Label;
@@ -12,7 +13,6 @@ class Label;
 namespace game {
 
 class MultipleCurrencyButton;
-class ToggleStarterPack;
 class UpgradeController;
 
 /// The row of one upgrade: its level, its value now and next, and a cost button. The controller takes the payment, so
@@ -26,7 +26,7 @@ public:
     engine::Ref<UpgradeController> upgradeController;
     engine::Ref<MultipleCurrencyButton> buyButton;
     /// On at the last level.
-    engine::Ref<ToggleStarterPack> maxActivity;
+    ToggleStarterPack maxActivity;
     engine::Ref<engine::Label> valueText;
     engine::Ref<engine::Label> badgeText;
     engine::Ref<engine::Label> titleText;
@@ -69,7 +69,7 @@ protected:
     virtual void Unsub() {}
 
 private:
-    void OnPurchaseCompleted();
+    void OnAdPaid();
 };
 
 }  // namespace game

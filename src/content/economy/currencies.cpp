@@ -1,0 +1,106 @@
+#include "content/economy/currencies.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "content/art/icons.h"
+#include "content/economy/currency_models.h"
+#include "engine/render/mesh_renderer.h"
+#include "foundation/pooling/pool_object.h"
+#include "idle/economy/resource_item.h"
+
+namespace content::currencies {
+namespace {
+
+/// Treasure is credited when it is picked up; goods are stacked and carried.
+enum Kind { kTreasure, kGoods };
+
+struct Entry {
+    const char* id;
+    const char* title;
+    Kind kind;
+    const char* icon;
+    void (*model)(MeshBuilder&);
+};
+
+constexpr Entry kCatalogue[] = {
+    {kMoney, "Money", kTreasure, "money", models::Banknotes},
+    {kRewarded, "Video", kTreasure, "ad", nullptr},
+    {kGold, "Gold", kTreasure, "gold", models::GoldBar},
+    {kDiamond, "Diamonds", kTreasure, "diamond", models::Diamond},
+    {kKey, "Keys", kTreasure, "key", models::Key},
+    {kCapsule, "Capsules", kTreasure, "capsule", models::Capsule},
+    {kDynamite, "Dynamite", kGoods, "dynamite", models::Dynamite},
+    // The laundry.
+    {kDirtyClothes, "Dirty clothes", kGoods, "🧦", models::DirtyClothes},
+    {kCleanClothes, "Clean clothes", kGoods, "shirt", models::CleanClothes},
+    {kIronedClothes, "Ironed clothes", kGoods, "👔", models::IronedClothes},
+};
+
+const Entry& Find(std::string_view id) {
+    for (const Entry& entry : kCatalogue) {
+        if (entry.id == id) return entry;
+    }
+    throw std::invalid_argument(
+        fmt::format("There is no currency \"{}\"; add it to the catalogue in currencies.cpp.", id));
+}
+
+/// Keeps one mesh for all pieces of a currency, so that they are drawn together.
+struct Model : engine::Asset {
+    engine::MeshPtr mesh;
+    Vector3 size;
+};
+
+const Model& ModelOf(const Entry& entry) {
+    if (!entry.model) throw std::invalid_argument(fmt::format("The currency \"{}\" has no model.", entry.id));
+    return engine::Assets::Define<Model>(entry.id, [&entry](Model& model) {
+        MeshBuilder builder;
+        builder.Group([&] { entry.model(builder); }).Grounded();
+        model.mesh = builder.Build(entry.id);
+        model.size = model.mesh->bounds.Size();
+    });
+}
+
+}  // namespace
+
+game::Currency& Get(std::string_view id) {
+    const Entry& entry = Find(id);
+    return engine::Assets::Define<game::Currency>(id, [&entry](game::Currency& currency) {
+        currency.id = entry.id;
+        currency.title = entry.title;
+        currency.icon = icons::Get(entry.icon);
+        currency.economyCurrency = entry.kind == kTreasure;
+        if (entry.model) currency.objectTemplate = ItemTemplate(entry.id);
+    });
+}
+
+std::vector<engine::Ref<game::Currency>> All() {
+    std::vector<engine::Ref<game::Currency>> all;
+    for (const Entry& entry : kCatalogue) all.emplace_back(Get(entry.id));
+    return all;
+}
+
+engine::Template& ItemTemplate(std::string_view id) {
+    const Entry& entry = Find(id);
+    return engine::Template::Define(fmt::format("Item_{}", id),
+                                    [&entry](engine::SceneObject& root) { BuildItem(root, entry.id); });
+}
+
+void BuildItem(engine::SceneObject& root, std::string_view id) {
+    const Entry& entry = Find(id);
+    const Model& model = ModelOf(entry);
+    auto& renderer = root.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = model.mesh;
+    root.AddComponent<game::PoolObject>();
+
+    auto& item = root.AddComponent<game::ResourceItem>();
+    item.currency = Get(id);
+    item.pickable = entry.kind == kTreasure;
+    item.model = renderer;
+    // Measured bounds would change with the way that a piece is turned.
+    item.useCustomItemSize = true;
+    item.itemSize = model.size;
+}
+
+}  // namespace content::currencies

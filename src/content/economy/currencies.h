@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/world/template.h"
+#include "idle/economy/currency.h"
+
+/// The game's currencies by id. The catalogue is in currencies.cpp: add a line there for a new one.
+namespace content::currencies {
+
+inline constexpr char kMoney[] = "money";
+inline constexpr char kRewarded[] = "rewarded";
+inline constexpr char kGold[] = "gold";
+inline constexpr char kDiamond[] = "diamond";
+inline constexpr char kKey[] = "key";
+inline constexpr char kCapsule[] = "capsule";
+inline constexpr char kDynamite[] = "dynamite";
+inline constexpr char kDirtyClothes[] = "dirty_clothes";
+inline constexpr char kCleanClothes[] = "clean_clothes";
+inline constexpr char kIronedClothes[] = "ironed_clothes";
+
+/// Throws for an id that is not in the catalogue.
+game::Currency& Get(std::string_view id);
+std::vector<engine::Ref<game::Currency>> All();
+
+/// One piece of the currency, which is also its `objectTemplate`: a pooled ResourceItem that stands on its origin.
+engine::Template& ItemTemplate(std::string_view id);
+/// Makes the object such a piece, for a template that adds more to it.
+void BuildItem(engine::SceneObject& root, std::string_view id);
+
+}  // namespace content::currencies

@@ -1,0 +1,82 @@
+#include "content/economy/currency_models.h"
+
+#include "content/art/palette.h"
+
+namespace content::models {
+namespace {
+
+using namespace palette;
+
+/// A shirt spread flat, with its collar towards +Z.
+void SpreadShirt(MeshBuilder& mesh, Color color, float thickness) {
+    const std::vector<Vector2> outline{{-0.2f, -0.24f}, {0.2f, -0.24f},  {0.2f, 0.06f},   {0.29f, 0.01f},
+                                       {0.36f, 0.14f},  {0.18f, 0.25f},  {0.08f, 0.25f},  {0, 0.18f},
+                                       {-0.08f, 0.25f}, {-0.18f, 0.25f}, {-0.36f, 0.14f}, {-0.29f, 0.01f},
+                                       {-0.2f, 0.06f}};
+    mesh.Extrude(outline, thickness, color).Turn(90).Gradient(color.Shaded(0.72f));
+}
+
+}  // namespace
+
+void Banknotes(MeshBuilder& mesh) {
+    mesh.Box({0.56f, 0.11f, 0.3f}, kMoney).Gradient(kMoney.Shaded(0.6f));
+    mesh.Rectangle(0.48f, 0.22f, kMoney.Shaded(1.25f)).Turn(-90).At(0, 0.057f, 0);
+    mesh.Disc(0.045f, kMoney.Shaded(0.7f), 6).Turn(-90).At(0.16f, 0.059f, 0).MirrorX();
+    mesh.Box({0.12f, 0.125f, 0.315f}, kCream);
+}
+
+void GoldBar(MeshBuilder& mesh) {
+    mesh.Box({0.5f, 0.17f, 0.28f}, kYellow, 0.02f).Taper(0.75f).Gradient(kOrange).Faceted();
+    mesh.Rectangle(0.22f, 0.09f, kLamp).Turn(-90).At(0, 0.087f, 0);
+}
+
+void Diamond(MeshBuilder& mesh) {
+    mesh.Lathe({{0, 0}, {0.24f, 0.27f}}, kGem, 7).Faceted().Gradient(kBlue);
+    mesh.Lathe({{0.24f, 0.27f}, {0.14f, 0.39f}, {0, 0.39f}}, kWhite, 7).Faceted().Gradient(kGem);
+}
+
+void Key(MeshBuilder& mesh) {
+    mesh.Torus(0.11f, 0.04f, kGold, 10).At(-0.19f, 0, 0);
+    mesh.Rod({-0.09f, 0, 0}, {0.32f, 0, 0}, 0.036f, kGold);
+    mesh.Box({0.05f, 0.06f, 0.13f}, kYellow).At(0.18f, 0, -0.07f).Repeat(2, {0.1f, 0, 0});
+}
+
+void Capsule(MeshBuilder& mesh) {
+    const std::vector<Vector2> half{{0.13f, 0}, {0.13f, 0.13f}, {0.115f, 0.195f}, {0.07f, 0.245f}, {0, 0.26f}};
+    mesh.Lathe(half, kPink).Gradient(kPurple).Turn(0, 0, 90);
+    mesh.Lathe(half, kWhite).Turn(0, 0, -90);
+}
+
+void Dynamite(MeshBuilder& mesh) {
+    for (const Vector2& stick : {Vector2{0, -0.068f}, Vector2{0, 0.068f}, Vector2{0.115f, 0}}) {
+        mesh.Rod({-0.25f, stick.x, stick.y}, {0.25f, stick.x, stick.y}, 0.07f, kRed, 7);
+        mesh.Cylinder(0.077f, 0.06f, kInk, 7).Turn(0, 0, 90).At(0.12f, stick.x, stick.y).MirrorX();
+    }
+    mesh.Rod({0.25f, 0.115f, 0}, {0.35f, 0.15f, 0}, 0.014f, kCream, 4);
+    mesh.Sphere(0.03f, kYellow, 5).At(0.36f, 0.155f, 0);
+}
+
+void DirtyClothes(MeshBuilder& mesh) {
+    const Color grime = Color::Hex(0xA8703F);
+    mesh.Group([&] { SpreadShirt(mesh, grime, 0.12f); }).Roughen(0.025f, 3);
+    mesh.Dome(0.15f, grime.Shaded(1.1f), 6).Scale(1.1f, 0.35f, 0.8f).At(0.02f, 0.05f, -0.03f).Roughen(0.015f, 5);
+    for (const Vector2& stain : {Vector2{-0.12f, -0.15f}, Vector2{0.17f, 0.13f}, Vector2{-0.2f, 0.13f}}) {
+        mesh.Dome(0.06f, kSoilDark, 6).Scale(1, 0.5f, 0.8f).At(stain.x, 0.06f, stain.y);
+    }
+}
+
+void CleanClothes(MeshBuilder& mesh) {
+    SpreadShirt(mesh, kInmateOrange, 0.12f);
+    mesh.Rectangle(0.4f, 0.06f, kWhite).Turn(-90).At(0, 0.062f, -0.1f);
+    mesh.Rectangle(0.1f, 0.06f, kWhite).Turn(-90).At(0.1f, 0.062f, 0.08f);
+}
+
+void IronedClothes(MeshBuilder& mesh) {
+    mesh.Box({0.5f, 0.06f, 0.44f}, kInmateOrange.Shaded(0.85f), 0.02f);
+    mesh.Box({0.5f, 0.06f, 0.44f}, kInmateOrange, 0.02f).At(0, 0.055f, 0);
+    mesh.Box({0.15f, 0.03f, 0.08f}, kWhite).Turn(0, -35).At(0.07f, 0.095f, 0.15f).MirrorX();
+    mesh.Disc(0.02f, kWhite, 6).Turn(-90).At(0, 0.087f, 0.04f).Repeat(3, {0, 0, -0.09f});
+    mesh.Rectangle(0.1f, 0.08f, kCream).Turn(-90).At(0.14f, 0.087f, -0.02f);
+}
+
+}  // namespace content::models
