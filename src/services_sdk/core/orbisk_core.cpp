@@ -1,6 +1,7 @@
 #include "services_sdk/core/orbisk_core.h"
 
 #include "engine/core/dispatcher.h"
+#include "platform/net/image_loader.h"
 #include "services_sdk/core/orbisk_settings.h"
 #include "services_sdk/core/utilities/diagnostic_utils.h"
 #include "services_sdk/core/utilities/extensions.h"
@@ -55,7 +56,10 @@ void OrbiskCore::OnCreate() {
     Plugin().InitializePlugin("");
 }
 
-void OrbiskCore::OnStart() { RebuildQueue(); }
+void OrbiskCore::OnStart() {
+    RebuildQueue();
+    platform::ImageLoader::Initialize();
+}
 
 void OrbiskCore::OnFrame() {
     if (!_isReady || !AppSettings().isDiagnosticsEnabled) return;
