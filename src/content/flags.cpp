@@ -39,6 +39,7 @@ constexpr Entry kCatalogue[] = {
     {"diamond_amount", kPermanent, "Its value is the player's total of diamonds."},
     {"key_amount", kPermanent, "Its value is the player's total of keys."},
     {"capsule_amount", kPermanent, "Its value is the player's total of capsules."},
+    {"upgrades_maxed", kPermanent, "Every upgrade of the panel is at its last level."},
 
     // Interface and cameras.
 
