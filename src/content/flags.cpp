@@ -42,6 +42,7 @@ constexpr Entry kCatalogue[] = {
     {"upgrades_maxed", kPermanent, "Every upgrade of the panel is at its last level."},
 
     // Interface and cameras.
+    {"any_panel_open", kPerLevel, "A critical panel is open."},
 
     // Digging.
 

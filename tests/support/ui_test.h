@@ -8,7 +8,7 @@
 namespace support {
 
 /// A world in which a test acts as a finger would. Each action steps the frames that it takes.
-class UiTest : public WorldTest {
+class UiTest : public virtual WorldTest {
 protected:
     /// Presses an object and lets go again. The test fails if the object is hidden or covered.
     void Tap(const engine::SceneObject& object) { Hold(object, 1); }

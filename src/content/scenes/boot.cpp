@@ -2,6 +2,7 @@
 #include "content/flags.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/splash.h"
+#include "content/templates/feedback.h"
 #include "engine/data/enum_names.h"
 #include "engine/ui/pointer.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -44,6 +45,7 @@ void AddFlags(engine::Scene& scene) {
 
 void AddManagers(engine::Scene& scene) {
     AddLastingRoot(scene, "EventSystem").AddComponent<engine::InputEventSystem>();
+    AddBootListener(AddLastingRoot(scene, "BootListener"));
     AddLastingRoot(scene, "GameManager").AddComponent<game::GameManager>();
     AddLastingRoot(scene, "LanguageManager").AddComponent<game::LanguageManager>();
     AddLastingRoot(scene, "ObjectPools").AddComponent<game::ObjectPools>();

@@ -1,11 +1,15 @@
 #include "content/art/ui_kit.h"
 #include "content/economy/economy.h"
+#include "content/flags.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/sorting.h"
+#include "content/templates/feedback.h"
 #include "foundation/analytics/session_recording_manager.h"
 #include "foundation/managers/custom_upgrade_controller.h"
 #include "foundation/managers/input_manager.h"
 #include "foundation/remote/custom_remote_data_manager.h"
+#include "presentation/audio/feedback_manager.h"
+#include "presentation/ui/panel_manager.h"
 
 namespace content {
 namespace {
@@ -21,6 +25,11 @@ void AddInput(engine::Scene& scene) {
     object.AddComponent<game::InputManager>().joystick = joystick;
 }
 
+void AddPanelManager(engine::Scene& scene) {
+    engine::SceneObject& object = AddLastingRoot(scene, "PanelManager");
+    object.AddComponent<game::PanelManager>().anyPanelOpenInvoker = flags::AddInvoker(object, "any_panel_open");
+}
+
 }  // namespace
 
 // Components are created, and then started, in this order: a feature goes after those that it needs.
@@ -29,12 +38,16 @@ void BuildResident(engine::Scene& scene) {
     AddInput(scene);
 
     // Sound, haptics and particles.
+    AddSoundManager(AddLastingRoot(scene, "SoundManager"));
+    AddLastingRoot(scene, "FeedbackManager").AddComponent<game::FeedbackManager>();
+    AddParticleManager(AddLastingRoot(scene, "ParticleManager"));
 
     // Economy.
     BuildEconomy(AddLastingRoot(scene, "Economy"));
     AddLastingRoot(scene, "CustomUpgrades").AddComponent<game::CustomUpgradeController>();
 
     // The main interface.
+    AddPanelManager(scene);
 
     // Digging.
 
