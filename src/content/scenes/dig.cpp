@@ -1,31 +1,25 @@
 #include "content/scenes/dig.h"
 
 #include "content/art/character/character_rig.h"
-#include "content/art/mesh_builder.h"
 #include "content/scenes/level.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/camera/camera_brain.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/light.h"
+#include "foundation/managers/light_manager.h"
 #include "presentation/camera/camera_manager.h"
 #include "presentation/camera/main_camera_controller.h"
 
 namespace content {
 namespace {
 
-using namespace palette;
-
-void AddYard(Level& level) {
-    MeshBuilder yard;
-    yard.Box({60, 1, 60}, kGrass).At(0, -0.55f, 0);
-    yard.Box({14.2f, 0.1f, 12.2f}, kConcreteDark).At(0, -0.07f, -1);
-    yard.Box({1.94f, 0.2f, 1.94f}, kConcrete, 0.04f).At(-6, -0.1f, -6).Repeat(7, {2, 0, 0}).Repeat(6, {0, 0, 2});
-    yard.Box({30, 3, 0.6f}, kWall).Grounded().At(0, 0, 5.3f);
-    yard.Box({30, 0.3f, 0.9f}, kWallTrim, 0.05f).At(0, 3.1f, 5.3f);
-    level.scene.Add("Yard").AddComponent<engine::MeshRenderer>().mesh = yard.Build("Yard");
+void AddScenery(DigLevel& dig) {
+    dig.layout = LoadPrisonLayout(dig.IsSecond() ? "dig2" : "dig");
+    dig.scenery = AddPrisonScenery(dig.scene.Add("Prison"), dig.layout);
+    dig.lights.light->GetTransform().SetEulerAngles(plan::kSunAngles);
 }
 
 void AddPlayer(Level& level) {
-    engine::SceneObject& player = level.scene.Add("Player", engine::kZero, {0, 180, 0});
+    engine::SceneObject& player = level.scene.Add("Player", plan::CellAt(0).spawn.position);
     AddCharacter(player.AddChild("Model"), PlayerLook());
     level.references.playerTransform = player.GetTransform();
 }
@@ -44,16 +38,45 @@ void AddCameras(Level& level) {
 
     auto& view = level.scene.Add("FollowCamera").AddComponent<engine::VirtualCamera>();
     view.follow = view.lookAt = level.references.playerTransform;
-    view.body.followOffset = {0, 11, -10};
+    view.body.followOffset = plan::kYardView.Offset();
+    view.lens = plan::kYardView.lens;
     level.references.followerCamInGame = view;
 }
 
 }  // namespace
 
+// Components are created, and then started, in this order, unless they set an execution order.
 void FurnishDig(Level& level) {
-    AddYard(level);
-    AddPlayer(level);
-    AddCameras(level);
+    DigLevel dig{level};
+    AddScenery(dig);
+
+    // The player.
+    AddPlayer(dig);
+
+    // Cameras.
+    AddCameras(dig);
+
+    // The level's controller and its clock.
+
+    // Cells.
+
+    // The tunnel.
+
+    // Ladders.
+
+    // Inmates and fights.
+
+    // Guards, extras and the gang.
+
+    // The ways out.
+
+    // Gems, rats, the mole and power-ups.
+
+    // The day's work.
+
+    // The interface.
+
+    // The cut-scene and the tutorial.
 }
 
 }  // namespace content

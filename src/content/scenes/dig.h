@@ -1,8 +1,36 @@
 #pragma once
 
+#include <array>
+
+#include "content/scenes/level.h"
+#include "content/scenes/prison/prison_scenery.h"
+
+namespace game {
+class DayCycleManager;
+class PlayerBrain;
+class PrisonLevel;
+class PrisonLevelController;
+class PrisonRoom;
+}  // namespace game
+
 namespace content {
 
-struct Level;
+/// A prison while it is being built: what the earlier steps have made, for the later ones to wire themselves to.
+struct DigLevel : Level {
+    PrisonLayout layout;
+    PrisonScenery scenery;
+
+    engine::Ref<game::PlayerBrain> player;
+
+    engine::Ref<game::PrisonLevelController> controller;
+    engine::Ref<game::DayCycleManager> dayCycle;
+
+    std::array<engine::Ref<game::PrisonRoom>, plan::kCellCount> rooms;
+
+    engine::Ref<game::PrisonLevel> tunnel;
+
+    bool IsSecond() const { return type == game::SceneType::Dig2; }
+};
 
 /// Either of the two prisons; the level's type tells which.
 void FurnishDig(Level& level);
