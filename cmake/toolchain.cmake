@@ -17,4 +17,6 @@ add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -Wno-
 if(TARNWICK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer_support STATIC ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
+    link_libraries($<LINK_LIBRARY:WHOLE_ARCHIVE,sanitizer_support>)
 endif()
