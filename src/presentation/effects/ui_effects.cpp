@@ -29,18 +29,18 @@ void SpriteChangeEffect::ResetEffect() { image->SetSprite(disabledSprite); }
 
 void TextColorEffect::SetColor(bool state) {
     const engine::Color color = state ? enabledColor : disabledColor;
-    if (!animated) {
-        text->SetColor(color);
-        return;
-    }
     tween::CompleteSilentlyOf(*text);
-    tween::Tint(*text, color, duration).Ease(engine::Ease::Linear);
+    if (animated) {
+        tween::Tint(*text, color, duration).Ease(engine::Ease::Linear);
+    } else {
+        text->SetColor(color);
+    }
 }
 
 void CanvasGroupEffect::SetState(bool state) {
     const float alpha = state ? 1 : 0;
+    tween::Kill(GetObject());
     if (animated) {
-        tween::Kill(GetObject());
         tween::Fade(*canvasGroup, alpha, duration).Ease(engine::Ease::Linear).Id(GetObject());
     } else {
         canvasGroup->SetAlpha(alpha);

@@ -28,6 +28,9 @@ public:
 /// A ticker: at each step the first card retires, the others move up a slot, and the next one comes in.
 class LayoutPanelDisplayer : public engine::Component {
 public:
+    /// After its cards' panels, which hide themselves as they are created.
+    LayoutPanelDisplayer() { executionOrder = 1; }
+
     // Authored.
     float displayDuration = 2;
     float shiftDuration = 0.5f;
