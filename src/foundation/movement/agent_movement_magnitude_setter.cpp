@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/navigation/nav_agent.h"
+#include "idle/characters/character_animator.h"
 
 namespace game {
 namespace {
@@ -14,6 +15,12 @@ constexpr engine::AnimationId Magnitude("Magnitude");
 void AgentMovementMagnitudeSetter::SetMagnitudeByAgent(const engine::NavAgent& agent, engine::Animator& animator) {
     Tick(agent);
     animator.SetFloat(Magnitude, _currentMagnitude);
+}
+
+void AgentMovementMagnitudeSetter::SetMagnitudeByAgent(const engine::NavAgent& agent,
+                                                       CharacterAnimator& characterAnimator) {
+    Tick(agent);
+    characterAnimator.SetMagnitude(_currentMagnitude);
 }
 
 void AgentMovementMagnitudeSetter::Tick(const engine::NavAgent& agent) {

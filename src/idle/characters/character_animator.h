@@ -140,11 +140,14 @@ public:
 
 private:
     void OnEnable() override;
+    void ForwardMagnitude(float value);
     void RaiseLayers(std::string_view key);
     void LowerLayers(float duration);
     engine::Routine BlockResets(float duration);
 
     bool _resetDisabled = false;
+    bool _eventControllerInitialized = false;
+    bool _hasEventController = false;
 };
 
 class CustomerAnimator : public CharacterAnimator {};

@@ -132,6 +132,8 @@ protected:
 
     /// For a subclass that reads the stats in its own InitProperties.
     void LoadPersistData();
+    /// The walk of MoveTo, for a routine that waits for it.
+    engine::Routine MoveRoutine(engine::Vector3 position, float delay, Action onReached, Action onMovementStarted);
 
     // Shared with subclasses.
     bool customSnapping = false;
@@ -146,11 +148,10 @@ protected:
     bool initialized = false;
 
 private:
-    engine::Routine MoveRoutine(engine::Vector3 position, float delay, Action onReached, Action onMovementStarted);
     engine::Tween JumpTo(const engine::Transform& target);
     engine::Tween SlideTo(const engine::Transform& target, bool doLook);
     engine::Tween TurnTo(const engine::Transform& target);
-    Action ThenEnableAgent(Action onComplete);
+    Action EnableAgentThen(Action onComplete);
 
     std::shared_ptr<const CharacterPersistData> _persistData;
     bool isWalking = false;
