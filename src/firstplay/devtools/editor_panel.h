@@ -9,7 +9,11 @@ class IEditorPanel;
 /// The developers' panel.
 class EditorPanel : public Panel {
 public:
+    inline static engine::Event<> OnToggleFrameRateOverlayClicked;
+
     engine::Ref<IEditorPanel> listener;
+
+    void ToggleFrameRateOverlay() { OnToggleFrameRateOverlayClicked.Raise(); }
 };
 
 }  // namespace game

@@ -1,22 +1,33 @@
 #pragma once
 
-#include "engine/ui/button.h"
-#include "engine/world/scene_object.h"
-#include "presentation/panels/panel.h"
+#include "presentation/ui/panel.h"
+
+namespace engine {
+class Button;
+}
 
 namespace game {
 
 class IGamePanel;
 
-/// The head-up panel with the settings button.
+/// The head-up panel with the settings button, and on the developers' own devices the button for their panel.
 class GamePanel : public Panel {
 public:
     // Authored.
     engine::Ref<engine::Button> settingsButton;
+    engine::Ref<engine::SceneObject> editorButton;
 
     engine::Ref<IGamePanel> listener;
 
-    void DisplaySettingsButton(bool display) { settingsButton->GetObject().SetActive(display); }
+    void DisplaySettingsButton(bool display);
+
+    // For the scene to bind.
+    void SettingsButtonTapped();
+    void EditorButtonTapped();
+    void ReplayButtonTapped();
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "presentation/panels/toggleable_panel.h"
+#include "presentation/panels/panel_listeners.h"
+#include "presentation/ui/popup.h"
 
 namespace game {
 
-class ISettingsPanel;
-
 /// The popup with the player's options.
-class SettingsPanel : public ToggleablePanel {
+class SettingsPanel : public Popup {
 public:
     engine::Ref<ISettingsPanel> listener;
+
+    /// Bind the close button to this: the listener hides the panel and brings the settings button back.
+    void CloseButtonTapped() { listener->SettingsPanelCloseButtonTapped(*this); }
 };
 
 }  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/world/component.h"
+
+namespace game {
+
+/// Sets up the day's training.
+class DailyQuestInitializer : public engine::Component {
+public:
+    inline static engine::Event<> OnCapsuleAmountSet;
+
+    /// The capsules that the whole training pays.
+    static int TotalCapsuleAmount() { return _totalCapsuleAmount; }
+    static void SetTotalCapsuleAmount(int amount) {
+        _totalCapsuleAmount = amount;
+        OnCapsuleAmountSet.Raise();
+    }
+
+private:
+    inline static int _totalCapsuleAmount = 0;
+};
+
+}  // namespace game
