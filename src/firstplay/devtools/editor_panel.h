@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/panels/panel.h"
+#include "presentation/ui/panel.h"
 
 namespace game {
 

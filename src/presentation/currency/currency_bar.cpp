@@ -22,7 +22,7 @@ constexpr int kAllCapsules = 9999;
 
 }  // namespace
 
-using StringExtensions::ToKiloFormat;
+using KelvoStudio::StringExtensions::ToKiloFormat;
 
 void CurrencyBar::OnEnable() {
     SetText(Total());

@@ -123,7 +123,7 @@ void CurrencyFloater::OnMoveComplete(int amount, Ref<Currency> currency) {
 void CurrencyFloater::OnQuit() {
     _hasQuit = true;
     for (const auto& [currency, amount] : std::exchange(_outstanding, {})) {
-        if (amount > 0) OnMoveComplete(SaturateToInt(amount), currency);
+        if (amount > 0) OnMoveComplete(engine::TruncateToInt(static_cast<double>(amount)), currency);
     }
 }
 
