@@ -8,6 +8,7 @@
 #include "foundation/managers/custom_upgrade_controller.h"
 #include "foundation/managers/input_manager.h"
 #include "foundation/remote/custom_remote_data_manager.h"
+#include "idle/storages/storage_manager.h"
 #include "presentation/audio/feedback_manager.h"
 #include "presentation/ui/panel_manager.h"
 
@@ -44,6 +45,7 @@ void BuildResident(engine::Scene& scene) {
 
     // Economy.
     BuildEconomy(AddLastingRoot(scene, "Economy"));
+    AddLastingRoot(scene, "StorageManager").AddComponent<game::StorageManager>();
     AddLastingRoot(scene, "CustomUpgrades").AddComponent<game::CustomUpgradeController>();
 
     // The main interface.

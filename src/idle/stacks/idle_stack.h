@@ -149,6 +149,8 @@ private:
     void EndFlight(engine::Ref<ResourceItem> item);
     void LandItemsInFlight();
     void AddItem(ResourceItem& item);
+    /// Lands the item if need be, and makes it a root. It counts as carried until RemoveItem.
+    void Unhook(ResourceItem& item);
     void RemoveItem(ResourceItem& item);
 
     // Layout.

@@ -121,7 +121,7 @@ private:
     bool StacksUpward() const;
     StorageState EvaluateState() const;
     void EndFlight(engine::Ref<ResourceItem> item);
-    void Release(ResourceItem& item, engine::Transform* newParent);
+    void RemoveItem(ResourceItem& item);
     void ReArrangeSlots();
 
     StorageState currentStorageState = StorageState::Empty;
