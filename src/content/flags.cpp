@@ -36,6 +36,7 @@ constexpr Entry kCatalogue[] = {
     // Economy and work zones.
     {"money_amount", kPermanent, "Its value is the player's total of money."},
     {"gold_amount", kPermanent, "Its value is the player's total of gold."},
+    {"golden_items", kPermanent, "Its value is the number of golden items that the player carries."},
     {"diamond_amount", kPermanent, "Its value is the player's total of diamonds."},
     {"key_amount", kPermanent, "Its value is the player's total of keys."},
     {"capsule_amount", kPermanent, "Its value is the player's total of capsules."},
