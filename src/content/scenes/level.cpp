@@ -8,6 +8,7 @@
 #include "engine/render/sky.h"
 #include "foundation/levels/level_unlocker.h"
 #include "foundation/managers/light_manager.h"
+#include "idle/upgrades/upgrade_controller.h"
 #include "presentation/effects/spotlight_controller.h"
 
 namespace content {
@@ -69,6 +70,7 @@ void RegisterLevel(game::SceneType type, void (*furnish)(Level&)) {
     engine::Scenes::Register(SceneName(type), [type, furnish](engine::Scene& scene) {
         Level level{scene, type, AddReferences(scene, type), AddLights(scene)};
         furnish(level);
+        AddLevelManager<game::UpgradeControllerContainer>(scene, "UpgradeControllers").FindUpgradeControllers();
     });
 }
 
