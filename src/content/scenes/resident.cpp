@@ -10,6 +10,7 @@
 #include "foundation/remote/custom_remote_data_manager.h"
 #include "idle/storages/storage_manager.h"
 #include "presentation/audio/feedback_manager.h"
+#include "presentation/effects/punch_effect_pooler.h"
 #include "presentation/ui/panel_manager.h"
 
 namespace content {
@@ -42,6 +43,7 @@ void BuildResident(engine::Scene& scene) {
     AddSoundManager(AddLastingRoot(scene, "SoundManager"));
     AddLastingRoot(scene, "FeedbackManager").AddComponent<game::FeedbackManager>();
     AddParticleManager(AddLastingRoot(scene, "ParticleManager"));
+    AddLastingRoot(scene, "PunchEffectPooler").AddComponent<game::PunchEffectPooler>();
 
     // Economy.
     BuildEconomy(AddLastingRoot(scene, "Economy"));

@@ -1,0 +1,129 @@
+#include "content/characters/appearances.h"
+
+#include <fmt/format.h>
+
+#include "content/art/character/character_mesh.h"
+#include "content/art/character/held_items.h"
+#include "content/characters/model.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/world/template.h"
+#include "idle/appearance/character_customization.h"
+
+namespace content::appearances {
+namespace {
+
+using game::AppearanceAttribute;
+using game::AppearanceAttributeGroup;
+using game::AppearanceAttributeItem;
+using Outfitter = void (*)(const CharacterModel&);
+
+/// Whole people, each of whom is one part of a model. That way a dressed model is drawn as a single mesh.
+struct Bodies {
+    std::string id;
+    std::vector<Look> looks;
+
+    std::string PartName(size_t index) const { return fmt::format("body_type_{}_{}", id, index + 1); }
+};
+
+Bodies Variants(std::string id, int count, Look (*look)(int)) {
+    Bodies bodies{std::move(id), {}};
+    for (int variant = 0; variant < count; ++variant) bodies.looks.push_back(look(variant));
+    return bodies;
+}
+
+AppearanceAttributeItem& Item(const std::string& id, AppearanceAttribute kind) {
+    return engine::Assets::Define<AppearanceAttributeItem>(id, [&](AppearanceAttributeItem& item) {
+        item.id = id;
+        item.appearanceAttribute = kind;
+    });
+}
+
+void AddPart(const CharacterModel& model, engine::SceneObject& part, AppearanceAttribute kind) {
+    part.SetActive(false);
+    model.customization.pairs.push_back({Item(part.Name(), kind), part});
+}
+
+engine::Template& Model(const std::vector<Bodies>& sets, Outfitter outfit) {
+    return engine::Template::Define("Model_" + sets.front().id, [sets, outfit](engine::SceneObject& root) {
+        const CharacterModel model = AddCharacterModel(root, sets.front().looks.front().runs);
+        for (const Bodies& bodies : sets) {
+            for (size_t i = 0; i < bodies.looks.size(); ++i) {
+                AddPart(model, AddBody(model.rig, bodies.PartName(i), bodies.looks[i]).GetObject(),
+                        AppearanceAttribute::Body);
+            }
+        }
+        outfit(model);
+    });
+}
+
+void Author(AppearanceAttributeGroup& group, const Bodies& bodies, engine::Template& model) {
+    group.id = bodies.id;
+    group.characterCustomization = model;
+    game::AppearanceItems items;
+    for (size_t i = 0; i < bodies.looks.size(); ++i)
+        items.emplace_back(Item(bodies.PartName(i), AppearanceAttribute::Body));
+    group.ratioGroups = {{AppearanceAttribute::Body, items, game::AppearanceRatioGroup::kAlways}};
+}
+
+void AddTools(const CharacterModel& model) {
+    static const engine::MeshPtr pickaxe = PickaxeMesh();
+    static const engine::MeshPtr mop = MopMesh();
+    AddEquipment(model, kPickaxe, pickaxe);
+    AddEquipment(model, kMop, mop);
+}
+
+constexpr char kShades[] = "Shades";
+
+void AddShades(const CharacterModel& model) {
+    static const engine::MeshPtr mesh = EyewearMesh(Eyewear::Shades);
+    engine::SceneObject& shades = model.rig[Bone::Head].GetObject().AddChild(kShades);
+    shades.AddComponent<engine::MeshRenderer>().mesh = mesh;
+    AddPart(model, shades, AppearanceAttribute::Glasses);
+}
+
+constexpr int kInmateCount = 14;
+
+Look SecondPrisonLook(int variant) {
+    Look look = InmateLook(kInmateCount + variant);
+    look.trousers = palette::kDarkGrey;
+    return look;
+}
+
+}  // namespace
+
+AppearanceAttributeGroup& Inmates() {
+    return engine::Assets::Define<AppearanceAttributeGroup>("inmate", [](AppearanceAttributeGroup& group) {
+        const Bodies first = Variants("inmate", kInmateCount, InmateLook);
+        const Bodies second = Variants("veteran", kInmateCount, SecondPrisonLook);
+        engine::Template& model = Model({first, second}, AddTools);
+        Author(group, first, model);
+        group.hasDependency = true;
+        group.dependencyAttributeGroup = engine::Assets::Create<AppearanceAttributeGroup>(second.id);
+        Author(*group.dependencyAttributeGroup, second, model);
+    });
+}
+
+AppearanceAttributeGroup& Guards() {
+    return engine::Assets::Define<AppearanceAttributeGroup>("guard", [](AppearanceAttributeGroup& group) {
+        const Bodies bodies = Variants("guard", 6, GuardLook);
+        Author(group, bodies, Model({bodies}, AddGuardKit));
+    });
+}
+
+AppearanceAttributeGroup& Visitors() {
+    return engine::Assets::Define<AppearanceAttributeGroup>("visitor", [](AppearanceAttributeGroup& group) {
+        const Bodies bodies = Variants("visitor", 10, VisitorLook);
+        Author(group, bodies, Model({bodies}, AddShades));
+        group.ratioGroups.push_back({AppearanceAttribute::Glasses, {Item(kShades, AppearanceAttribute::Glasses)}, 2});
+    });
+}
+
+AppearanceAttributeGroup& Fixed(std::string_view id, const Look& look) {
+    return engine::Assets::Define<AppearanceAttributeGroup>(id, [&](AppearanceAttributeGroup& group) {
+        const Bodies bodies{std::string(id), {look}};
+        Author(group, bodies, Model({bodies}, AddTools));
+    });
+}
+
+}  // namespace content::appearances

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/art/character/look.h"
+#include "idle/appearance/appearance_attribute_group.h"
+
+/// The appearance groups that everybody but the player is dressed from.
+namespace content::appearances {
+
+// What inmates and fixed looks can be told to hold.
+inline constexpr char kPickaxe[] = "pickaxe";
+inline constexpr char kMop[] = "mop";
+
+/// The second prison has other faces, and dark trousers.
+game::AppearanceAttributeGroup& Inmates();
+/// With baton and torch.
+game::AppearanceAttributeGroup& Guards();
+game::AppearanceAttributeGroup& Visitors();
+
+/// A group that always gives the same person: the cook, a gang member. The first call with an id defines it.
+game::AppearanceAttributeGroup& Fixed(std::string_view id, const Look& look);
+
+}  // namespace content::appearances
