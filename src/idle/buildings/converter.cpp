@@ -10,7 +10,8 @@
 #include "idle/economy/resource_item.h"
 #include "idle/storages/input_storage.h"
 #include "idle/storages/output_storage.h"
-#include "presentation/CANVAS.h"
+#include "presentation/panels/converter_canvas.h"
+#include "presentation/widgets/lockable_image.h"
 
 namespace game {
 namespace {
