@@ -15,4 +15,12 @@ public:
     virtual void LoadData() = 0;
 };
 
+/// A component whose record takes values from the remote configuration.
+class ISaveRemoteData {
+public:
+    virtual ~ISaveRemoteData() = default;
+
+    virtual void LoadRemoteConfig() = 0;
+};
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "idle/buildings/opener.h"
 #include "idle/characters/character.h"
 #include "idle/economy/idle_inventory.h"
+#include "idle/economy/idle_persist_data.h"
 #include "idle/stacks/idle_stack.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "idle/buildings/building.h"
 #include "idle/economy/idle_inventory.h"
+#include "idle/economy/idle_persist_data.h"
 #include "presentation/ui/animated_button.h"
 #include "presentation/ui/popup.h"
 
