@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/pointer.h"
+#include "engine/world/component.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+/// The dig button. While it is held, it clicks and sends the level one tap in every frame.
+class ClickerButton : public engine::Component, public engine::PointerHandler {
+public:
+    // Authored.
+    engine::Ref<engine::Button> button;
+
+    /// Raised with every click of the button.
+    engine::Event<> OnExtraClick;
+
+    /// The action ends with its owner.
+    void AddOnClickAction(const engine::Object* owner, std::function<void()> onClick);
+    void SetButtonInteractable(bool state);
+    void ResetHold() { _isHolding = false; }
+    void ClickAnimation();
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnPointerDown(const engine::PointerEvent&) override { _isHolding = true; }
+    void OnPointerUp(const engine::PointerEvent&) override { _isHolding = false; }
+    void RaiseExtraClick() { OnExtraClick.Raise(); }
+    void OnCountdownAdd();
+    void OnStaminaDepleted();
+    void OnStaminaReCharged();
+
+    bool _restartShowing = false;
+    bool _isHolding = false;
+};
+
+}  // namespace game
