@@ -1,0 +1,138 @@
+#include "content/screens/hud.h"
+
+#include "content/economy/currencies.h"
+#include "content/economy/economy.h"
+#include "content/flags.h"
+#include "content/screens/developer_panel.h"
+#include "content/screens/panels.h"
+#include "content/screens/regions.h"
+#include "content/screens/settings.h"
+#include "content/screens/sorting.h"
+#include "content/templates/floating.h"
+#include "foundation/bars/fill_bar_controller.h"
+#include "foundation/events/event_listener.h"
+#include "foundation/managers/menu_manager.h"
+#include "presentation/currency/currency_bar.h"
+#include "presentation/currency/key_currency_button.h"
+#include "presentation/panels/experience_panel.h"
+#include "presentation/panels/game_panel.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+namespace align = kit::align;
+
+kit::Widget<engine::Canvas> AddCanvas(engine::SceneObject& root, std::string name, int sortingOrder) {
+    return kit::ScreenCanvas(root.AddChild(std::move(name)), sortingOrder);
+}
+
+kit::Widget<game::CurrencyBar> AddBar(kit::Node parent, std::string name, std::string_view currency) {
+    const auto counter = kit::Counter(parent, std::move(name), currency);
+    auto& bar = counter.Add<game::CurrencyBar>();
+    bar.currency = currencies::Get(currency);
+    bar.text = counter.label;
+    bar.icon = counter.icon.Pivot(align::kCenter);
+    return bar;
+}
+
+void AddMainBars(kit::Node screen, game::MenuManager& menu) {
+    const auto row = kit::Row(regions::Add(screen, "Currencies", regions::kCurrencies), "Bars", 18).Stretch();
+    menu.moneyCurrencyBar = AddBar(row, "MoneyBar", currencies::kMoney).Flex();
+    menu.goldCurrencyBar = AddBar(row, "GoldBar", currencies::kGold).Flex();
+    menu.diamondCurrencyBar = AddBar(row, "DiamondBar", currencies::kDiamond).Flex();
+}
+
+/// A panel in the corner that the levels share, shown in these levels only.
+kit::Widget<game::FadePanel, panels::BodyParts> AddLevelPanel(kit::Node corner, std::string name,
+                                                              std::vector<game::GameStateData> levels) {
+    const auto panel = panels::FadePanel(corner, std::move(name));
+    const kit::Node rule = kit::Group(panel, "Rule");
+    auto& listener = flags::AddListener(rule.Object(), {}, std::move(levels));
+    auto& activity = rule.Add<game::KeyActivityListener>();
+    activity.keyPanel = panel;
+    activity.keyActivityListener = listener;
+    return panel;
+}
+
+game::CurrencyBar& AddKeyBar(kit::Node corner) {
+    const auto panel = AddLevelPanel(corner, "KeyPanel", {flags::Held("level_dig"), flags::Held("level_dig2")});
+    const auto touch = kit::TouchArea(panel.body, "KeyButton");
+    touch.Add<game::KeyCurrencyButton>().button = touch.Add<engine::Button>();
+    return *AddBar(touch, "KeyBar", currencies::kKey).Width(112).At(align::kRight);
+}
+
+game::CurrencyBar& AddCapsuleBar(kit::Node corner) {
+    const auto panel = AddLevelPanel(corner, "CapsulePanel", {flags::Held("level_quest")});
+    const auto look = kit::Bar(panel.body, "CapsuleBar", kTeal, {120, 36}).At(align::kRight);
+    auto& fill = look.Add<game::FillBarController>();
+    fill.fillImage = look.fill;
+
+    // Outside the body, which is hidden when it has to hear that the training starts.
+    auto& bar = panel.Add<game::CapsuleCurrencyBar>();
+    bar.currency = currencies::Get(currencies::kCapsule);
+    bar.text = look.label.Stretch({32, kit::kSmall, 0, 0});
+    bar.icon = kit::Icon(look, "capsule").At(align::kLeft, {-kit::kGap, 0}).Pivot(align::kCenter);
+    bar.fillBar = fill;
+    return bar;
+}
+
+void AddExperience(kit::Node screen) {
+    const auto root = regions::Add(screen, "Experience", regions::kLevel);
+    const auto look = kit::Bar(root, "Bar", kPurple, {118, 28}).At(align::kRight);
+    const auto badge = kit::Picture(root, "Badge", shapes::RoundButton(kPurple)).Size(48).At(align::kLeft);
+    auto& fill = look.Add<game::FillBarController>();
+    fill.fillImage = look.fill;
+
+    auto& panel = root.Add<game::ExperiencePanel>();
+    panel.experienceBar = fill;
+    panel.experienceText = look.label.Stretch({22, kit::kSmall, 0, 0});
+    panel.levelText = kit::Text(badge, "Level", "1", 24).Stretch({7, 7, 0, kit::kTight});
+
+    auto& listener = root.Add<game::IntEventListener>();
+    listener.gameEvent = channels::ExperienceChange();
+    listener.responseCallbacks.AddAuthored(&panel, &game::ExperiencePanel::OnExperienceGain);
+}
+
+game::GamePanel& AddGamePanel(kit::Node screen, kit::Node features) {
+    const auto root = kit::Group(screen, "GamePanel");
+    auto& panel = root.Add<game::GamePanel>();
+
+    const auto settings = kit::IconButton(regions::Add(root, "Corner", regions::kSettings), "SettingsButton", "gear");
+    settings.Stretch()->onClick.AddAuthored(&panel, &game::GamePanel::SettingsButtonTapped);
+    panel.settingsButton = settings;
+
+    const auto editor = kit::IconButton(features, "EditorButton", "wrench", kDarkGrey, kit::kTouchSize);
+    editor->onClick.AddAuthored(&panel, &game::GamePanel::EditorButtonTapped);
+    panel.editorButton = editor;
+    return panel;
+}
+
+}  // namespace
+
+Hud BuildHud(engine::SceneObject& root) {
+    auto& menu = root.AddComponent<game::MenuManager>();
+
+    const auto canvas = AddCanvas(root, "MainCanvas", sorting::kMain);
+    const auto screen = kit::Group(canvas, "GameUi");
+    menu.mainCanvas = canvas;
+    menu.gameUICanvasGroup = screen.Add<engine::CanvasGroup>();
+
+    AddMainBars(screen, menu);
+    AddExperience(screen);
+    const auto corner = regions::Add(screen, "LevelCurrency", regions::kLevelCurrency);
+    menu.keyCurrencyBar = AddKeyBar(corner);
+    menu.powerCapsuleCurrencyBar = AddCapsuleBar(corner);
+    const auto features = regions::AddFeatureColumn(screen, "Features", regions::kRightFeatures);
+    menu.gamePanel = AddGamePanel(screen, features);
+
+    const auto popups = AddCanvas(root, "Popups", sorting::kPopups);
+    const auto settings = AddSettings(popups);
+    menu.settingsPanel = settings;
+
+    menu.currencyFloater = AddCurrencyFloater(AddCanvas(root, "Floater", sorting::kFloater));
+    menu.editorPanel = AddDeveloperPanel(AddCanvas(root, "Developer", sorting::kDeveloper));
+    return {screen, features, popups, settings.footer};
+}
+
+}  // namespace content

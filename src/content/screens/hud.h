@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/art/ui_kit.h"
+
+namespace content {
+
+/// Where the resident features hang their own buttons and panels while the resident scene is built.
+struct Hud {
+    /// Fills the screen, and appears with the player.
+    kit::Node screen;
+    /// The right-hand column of feature buttons.
+    kit::Node features;
+    /// The canvas for popups, above the rest.
+    kit::Node popups;
+    /// A row at the foot of the settings.
+    kit::Node settingsFooter;
+};
+
+/// The main canvas with the menu manager: currencies, level, settings and flying currency. It needs the economy.
+Hud BuildHud(engine::SceneObject& root);
+
+}  // namespace content

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "content/art/ui_kit.h"
+
+/// The plan of the screen. Whatever stays on it during play goes into one of these regions, which do not overlap from
+/// 9:21 to 3:4, with or without the banner ad.
+///
+///     [ money    gold    diamonds ][gear]
+///     [ level ][   day panel   ][ keys  ]
+///     [ L ][     quest card       ][ R ]
+///     [ e ][   mining progress    ][ i ]
+///     [ f ][      countdown       ][ g ]
+///     [ t ]                        [ h ]
+///     [   ][        hint          ][ t ]
+///          [     mining bars      ]
+///     [ exit ]   [  dig  ]    [ action ]     or the fight controls
+///     [            banner ad           ]
+///
+///     const auto card = regions::Add(canvas, "QuestCard", regions::kQuestCard);
+namespace content::regions {
+
+namespace align = engine::align;
+
+/// A rectangle hung from a corner or side of the screen, as by Widget::At.
+struct Region {
+    engine::Vector2 anchor, offset, size;
+};
+
+// The main canvas's own.
+inline constexpr Region kCurrencies{align::kTopLeft, {20, -16}, {444, 40}};
+inline constexpr Region kSettings{align::kTopRight, {-12, -10}, {52, 52}};
+inline constexpr Region kLevel{align::kTopLeft, {10, -70}, {148, 48}};
+/// Keys in the prisons, capsules in the training.
+inline constexpr Region kLevelCurrency{align::kTopRight, {-12, -70}, {132, 48}};
+/// Seven buttons that last the whole run: shop, skins, bank, training and the like. See Hud::features.
+inline constexpr Region kRightFeatures{align::kTopRight, {-6, -128}, {80, 540}};
+
+// A level's, from the top.
+inline constexpr Region kDayPanel{align::kTop, {4, -66}, {208, 56}};
+/// Seven buttons of the level: gems, gang, map, upgrades and the like.
+inline constexpr Region kLeftFeatures{align::kTopLeft, {6, -128}, {80, 540}};
+inline constexpr Region kQuestCard{align::kTop, {0, -128}, {352, 84}};
+inline constexpr Region kMiningProgress{align::kTop, {0, -216}, {352, 84}};
+inline constexpr Region kCountdown{align::kTop, {0, -304}, {220, 52}};
+
+// A level's, from the bottom. These rise with the banner ad.
+inline constexpr Region kHint{align::kBottom, {0, 262}, {352, 88}};
+/// Stamina and power, one above the other.
+inline constexpr Region kMiningBars{align::kBottom, {0, 188}, {300, 68}};
+inline constexpr Region kDigButton{align::kBottom, {0, 20}, {160, 160}};
+inline constexpr Region kExitButton{align::kBottomLeft, {16, 20}, {150, 160}};
+/// The tools while digging, or the one thing that can be done where the player stands.
+inline constexpr Region kActionButton{align::kBottomRight, {-16, 20}, {150, 160}};
+/// In place of the dig, exit and action buttons.
+inline constexpr Region kFightControls{align::kBottom, {0, 12}, {516, 172}};
+
+inline constexpr Region kBanner{align::kBottom, {0, 0}, {540, 84}};
+
+/// An empty rectangle over the region. The parent must fill the screen.
+kit::Widget<engine::UiRect> Add(kit::Node parent, std::string name, const Region& region);
+/// The same as a column that closes up when one of its buttons goes.
+kit::Widget<engine::ColumnLayout> AddFeatureColumn(kit::Node parent, std::string name, const Region& region);
+
+}  // namespace content::regions
