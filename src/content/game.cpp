@@ -5,6 +5,7 @@
 #include "content/scenes/level.h"
 #include "content/scenes/scenes.h"
 #include "content/services.h"
+#include "content/templates/floating.h"
 #include "engine/world/world.h"
 #include "foundation/saving/save_file_handler.h"
 #include "foundation/settings/game_settings.h"
@@ -13,6 +14,11 @@ namespace content {
 namespace {
 
 using game::SceneType;
+
+void AddFloatingTexts(game::GameSettings& settings) {
+    settings.playerSettings.moneyLoseFeedback = MoneyText();
+    settings.playerSettings.healthLoseFeedback = HealthText();
+}
 
 void RegisterScenes() {
     engine::Scenes::Register(kFirstScene, BuildBoot);
@@ -31,7 +37,7 @@ void RegisterScenes() {
 
 void InstallGame() {
     layers::Install();
-    game::GameSettings::Define();
+    AddFloatingTexts(game::GameSettings::Define());
     engine::World::Current().onBeforeFirstScene.Add(&game::SaveFileHandler::CheckMigration);
     InstallServices();
     RegisterScenes();

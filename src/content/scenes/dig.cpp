@@ -2,6 +2,10 @@
 
 #include "content/art/character/character_rig.h"
 #include "content/scenes/level.h"
+#include "content/screens/info_bubbles.h"
+#include "content/screens/regions.h"
+#include "content/screens/sorting.h"
+#include "foundation/managers/menu_manager.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/render/light.h"
@@ -22,6 +26,7 @@ void AddPlayer(Level& level) {
     engine::SceneObject& player = level.scene.Add("Player", plan::CellAt(0).spawn.position);
     AddCharacter(player.AddChild("Model"), PlayerLook());
     level.references.playerTransform = player.GetTransform();
+    game::MenuManager::Instance()->SetGameUICanvasGroup(1, true);
 }
 
 void AddCameras(Level& level) {
@@ -41,6 +46,13 @@ void AddCameras(Level& level) {
     view.body.followOffset = plan::kYardView.Offset();
     view.lens = plan::kYardView.lens;
     level.references.followerCamInGame = view;
+}
+
+void AddInterface(DigLevel& dig) {
+    const auto canvas = kit::ScreenCanvas(dig.scene.Add("LevelCanvas"), sorting::kLevel);
+    dig.canvas = canvas;
+    dig.features = regions::AddFeatureColumn(canvas, "LevelFeatures", regions::kLeftFeatures);
+    AddInfoBubbles(canvas, dig.scene.Add("WorldInfo"));
 }
 
 }  // namespace
@@ -75,6 +87,7 @@ void FurnishDig(Level& level) {
     // The day's work.
 
     // The interface.
+    AddInterface(dig);
 
     // The cut-scene and the tutorial.
 }

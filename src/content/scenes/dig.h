@@ -29,6 +29,9 @@ struct DigLevel : Level {
 
     engine::Ref<game::PrisonLevel> tunnel;
 
+    /// The level's screen, and its left-hand column of feature buttons. See screens/regions.h.
+    engine::Ref<engine::SceneObject> canvas, features;
+
     bool IsSecond() const { return type == game::SceneType::Dig2; }
 };
 

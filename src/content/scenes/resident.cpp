@@ -2,6 +2,8 @@
 #include "content/economy/economy.h"
 #include "content/flags.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/hud.h"
+#include "content/screens/settings.h"
 #include "content/screens/sorting.h"
 #include "content/templates/feedback.h"
 #include "foundation/analytics/session_recording_manager.h"
@@ -52,6 +54,8 @@ void BuildResident(engine::Scene& scene) {
 
     // The main interface.
     AddPanelManager(scene);
+    AddQualityHandler(AddLastingRoot(scene, "QualityHandler"));
+    [[maybe_unused]] const Hud hud = BuildHud(AddLastingRoot(scene, "Hud"));
 
     // Digging.
 

@@ -16,8 +16,12 @@ constexpr float kCaptionHeight = 22;
 constexpr engine::Color kShortOf = engine::Color::Hex(0xFF9A8F);
 
 std::vector<engine::Ref<game::Currency>> PricedCurrencies() {
-    using namespace currencies;
-    return {Get(kMoney), Get(kGold), Get(kDiamond), Get(kKey), Get(kCapsule), Get(kRewarded)};
+    std::vector<engine::Ref<game::Currency>> priced;
+    for (const char* id : {currencies::kMoney, currencies::kGold, currencies::kDiamond, currencies::kKey,
+                           currencies::kCapsule, currencies::kRewarded}) {
+        priced.emplace_back(currencies::Get(id));
+    }
+    return priced;
 }
 
 void BuildPrice(engine::SceneObject& root, bool marksMissing) {

@@ -8,7 +8,10 @@ inline constexpr int kJoystick = -100;
 inline constexpr int kLevel = 0;
 inline constexpr int kMain = 100;
 inline constexpr int kPopups = 200;
+/// Flying currency passes over the popup that paid it.
+inline constexpr int kFloater = 250;
 inline constexpr int kTutorial = 300;
+inline constexpr int kDeveloper = 400;
 inline constexpr int kSplash = 900;
 inline constexpr int kFader = 1000;
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "content/art/ui_widget.h"
+#include "engine/world/template.h"
 #include "presentation/currency/currency_floater.h"
 
 // Icons and numbers that float over the game.

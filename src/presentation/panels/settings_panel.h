@@ -12,6 +12,14 @@ public:
 
     /// Bind the close button to this: the listener hides the panel and brings the settings button back.
     void CloseButtonTapped() { listener->SettingsPanelCloseButtonTapped(*this); }
+
+private:
+    void OnStart() override {
+        Popup::OnStart();
+        onDidHide.Add(this, &SettingsPanel::OnCloseAnimationEnd);
+    }
+    /// Covers a panel that was hidden by other means.
+    void OnCloseAnimationEnd() { listener->SettingsPanelCloseButtonTapped(*this); }
 };
 
 }  // namespace game

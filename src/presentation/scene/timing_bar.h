@@ -109,4 +109,7 @@ private:
     void OnHackTrigger() { hapticHandler.TriggerVisualize(); }
 };
 
+/// The slap game's bar, whose stops are the ids of slap powers.
+class TimingBarUIHandlerSlapPowerType : public TimingBarUIHandler<std::string> {};
+
 }  // namespace game
