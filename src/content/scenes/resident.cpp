@@ -5,6 +5,7 @@
 #include "content/screens/hud.h"
 #include "content/screens/settings.h"
 #include "content/screens/sorting.h"
+#include "content/screens/upgrade_screens.h"
 #include "content/templates/feedback.h"
 #include "foundation/analytics/session_recording_manager.h"
 #include "foundation/managers/custom_upgrade_controller.h"
@@ -55,7 +56,8 @@ void BuildResident(engine::Scene& scene) {
     // The main interface.
     AddPanelManager(scene);
     AddQualityHandler(AddLastingRoot(scene, "QualityHandler"));
-    [[maybe_unused]] const Hud hud = BuildHud(AddLastingRoot(scene, "Hud"));
+    const Hud hud = BuildHud(AddLastingRoot(scene, "Hud"));
+    upgrade_screens::AddUpgrades(hud);
 
     // Digging.
 
