@@ -79,7 +79,7 @@ game::IdleStack& AddStack(SceneObject& character, const StackSpec& spec) {
     stack.useCustomCapacity = spec.capacity > 0;
     stack.SetCollectCapacity(spec.capacity);
     stack.firstStackTransform = object.AddChild("Base", spec.isFront ? kInArms : kOnBack).GetTransform();
-    stack.maxMarkerOffset = 0.45f;
+    stack.maxMarkerOffset = 0.8f;
     if (spec.isPlayers) stack.maxMarker = AddMaxMarker(object);
 
     auto& helper = object.AddComponent<game::StackActionHelper>();

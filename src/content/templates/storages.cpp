@@ -129,10 +129,12 @@ Vector2 AddPile(game::Storage& storage, const StorageSpec& spec) {
     return footprint;
 }
 
-/// Beside the pile, where neither the pile nor its user hides it.
+/// Behind the pile and above its full height, where neither the pile nor its user hides it.
 auto AddLabel(SceneObject& object, const StorageSpec& spec, Vector2 footprint) {
-    SceneObject& sign = AddBillboard(object, "Label", spec.pileAt + Vector3(0, 0.9f, footprint.y / 2 + 0.5f));
-    const auto counter = kit::Counter(kit::WorldCanvas(sign, "Canvas", {132, 40}, 90), "Count", "money");
+    const float fullHeight = ItemSize(spec.currencies.at(0)).y * spec.capacity / (spec.towers.x * spec.towers.y);
+    const float height = std::clamp(fullHeight + 0.3f, 0.9f, 2.5f);
+    SceneObject& sign = AddBillboard(object, "Label", spec.pileAt + Vector3(0, height, footprint.y / 2 + 0.3f));
+    const auto counter = kit::Counter(kit::WorldCanvas(sign, "Canvas", {132, 40}, 78), "Count", "money");
     counter.icon->SetSprite(currencies::Get(spec.currencies.at(0)).icon);
     return counter;
 }
@@ -146,11 +148,11 @@ engine::MeshPtr BinMesh() {
     bin.Box({0.22f, 0.05f, 0.2f}, kIron).At(0, 0.08f, -0.42f);
     bin.Group([&] {
            bin.Dome(0.45f, kSteel, 12).Scale(1, 0.3f, 1);
-           bin.Cylinder(0.45f, 0.04f, kSteel.Shaded(0.85f), 12);
+           bin.Cylinder(0.45f, 0.04f, kPorcelain, 12);
        })
         .At(0, 0, -0.45f)
-        .Turn(75)
-        .At(0, 0.9f, 0.45f);
+        .Turn(80)
+        .At(0, 0.78f, 0.45f);
     return bin.Build("TrashBin");
 }
 

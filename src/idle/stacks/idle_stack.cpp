@@ -14,6 +14,11 @@ void IdleStack::OnEnable() {
     LandItemsInFlight();
 }
 
+void IdleStack::OnDisable() {
+    StopRoutine(_collectLock);
+    StopRoutine(_dropLock);
+}
+
 void IdleStack::InitComponents() {
     if (std::exchange(_initialized, true)) return;
 

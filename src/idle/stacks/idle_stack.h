@@ -133,6 +133,7 @@ public:
 private:
     void OnStart() override { InitComponents(); }
     void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerStay(engine::Collider& other) override;
 
     std::pair<int, float> UpgradeProperties() const;
