@@ -1,6 +1,7 @@
 #include "content/economy/definitions.h"
 
 #include "content/art/icons.h"
+#include "content/characters/workers.h"
 #include "content/economy/currencies.h"
 #include "content/economy/upgrades.h"
 
@@ -19,6 +20,7 @@ game::WorkerItem& Worker() {
         item.id = upgrades::kWorker;
         item.title = "Helper";
         item.icon = icons::Get("worker");
+        item.objectTemplate = WorkerTemplate();
         item.purchaseCount = 3;
         item.cost = {.currency = currencies::Get(currencies::kMoney), .amount = 150};
         item.InitCostAmounts();

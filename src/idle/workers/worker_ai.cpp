@@ -4,6 +4,8 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "foundation/extensions/list_extensions.h"
+#include "idle/buildings/producer.h"
+#include "idle/buildings/tile_machine.h"
 #include "idle/characters/character_animator.h"
 #include "idle/stacks/idle_stack.h"
 #include "idle/storages/currency_storage.h"
@@ -42,6 +44,15 @@ void WorkerAI::OnCreate() {
     for (const auto& storage : storages) {
         TryAddOutputStorage(storage.As<OutputStorage>());
         TryAddInputStorage(storage.As<InputStorage>());
+    }
+}
+
+void WorkerAI::OnBuildingUnlocked(engine::Ref<engine::Object> building) {
+    if (const auto producer = building.As<Producer>()) TryAddOutputStorage(producer->outputStorage);
+    if (const auto crafter = building.As<Crafter>()) TryAddInputStorage(crafter->inputStorage);
+    if (const auto machine = building.As<TileMachine>()) {
+        TryAddInputStorage(machine->inputStorage);
+        TryAddOutputStorage(machine->outputStorage);
     }
 }
 

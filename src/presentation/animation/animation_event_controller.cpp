@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "digging/mining/mine_controller.h"
+#include "digging/mining/mine_tool.h"
+#include "digging/mining/player_tool_handler.h"
 #include "engine/engine.h"
 #include "engine/render/particle_system.h"
 #include "idle/characters/character_animator.h"
@@ -74,6 +77,15 @@ void AnimationEventController::OnHitFootR() { onHit.Raise(rightFoot->Position())
 void AnimationEventController::OnHitFootL() { onHit.Raise(leftFoot->Position()); }
 void AnimationEventController::OnSlapped() { onSlapped.Raise(headPoint->Position()); }
 
+// Anybody can play the swings, and the player's model is also shown where there is nothing to dig.
+void AnimationEventController::PlayMineParticle() {
+    if (mineController) mineController->PlayHitParticle();
+}
+
+void AnimationEventController::PlayHitSound() {
+    if (mineController) mineController->PlayHitSound();
+}
+
 void AnimationEventController::PlayFakeEffect() {
     PlayMineParticle();
     PlayHitSound();
@@ -88,6 +100,11 @@ void AnimationEventController::PlayKissEffect() { kiss->PlayParticle(); }
 
 void AnimationEventController::OnVomit() {
     if (_canPlayVomit && engine::Random::Range(0, kVomitOdds) == 0) vomitParticle->Play();
+}
+
+void AnimationEventController::OnCaughtAnimation() {
+    characterAnimator->UseAnimationParticle(AnimationParticleType::Cry);
+    if (playerToolHandler && playerToolHandler->currentTool) playerToolHandler->currentTool->SetPhysicState(true);
 }
 
 }  // namespace game
