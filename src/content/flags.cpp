@@ -41,6 +41,7 @@ constexpr Entry kCatalogue[] = {
     {"key_amount", kPermanent, "Its value is the player's total of keys."},
     {"capsule_amount", kPermanent, "Its value is the player's total of capsules."},
     {"upgrades_maxed", kPermanent, "Every upgrade of the panel is at its last level."},
+    {"all_buildings_unlocked", kPerLevel, "Every building of the work room is bought."},
 
     // Interface and cameras.
     {"any_panel_open", kPerLevel, "A critical panel is open."},
