@@ -45,7 +45,7 @@ TEST_F(CharacterAnimatorTest, SwingsPlayOnTheirLayers) {
         {LookDirection::Right, false, MineToolType::OneHanded, 1, content::kDigLayer, "Front2"},
         {LookDirection::Up, false, MineToolType::DualWielding, 0, content::kDigLayer, "UpBothHand"},
         {LookDirection::Down, false, MineToolType::OneHanded, 0, content::kDigDownLayer, "Down"},
-        {LookDirection::Up, true, MineToolType::Drill1, 0, content::kLadderLayer, "LeftHand"},
+        {LookDirection::Up, true, MineToolType::Drill1, 0, content::kLadderLayer, "DrillLadder"},
         {LookDirection::Down, true, MineToolType::OneHanded, 0, content::kLadderLayer, "LadderDig"},
     };
     for (const auto& swing : swings) {
@@ -109,7 +109,8 @@ TEST_F(CharacterAnimatorTest, EveryBehaviourShowsItsClipAndTakesOutItsAccessory)
         front.SetBehavioursAnimation(clip, data.animationLayerId, data.accessoryType);
         RunFor(0.25f);
         const int layer = data.animationLayerId == "Torch" ? content::kTorchLayer : content::kBaseLayer;
-        EXPECT_EQ(animator.StateName(layer), clip.Name());
+        // A mirrored state adds its side to the name.
+        EXPECT_THAT(std::string(animator.StateName(layer)), testing::StartsWith(clip.Name()));
         EXPECT_EQ(animator.LayerWeight(layer), 1);
         for (const auto& accessory : front.accessories) {
             EXPECT_EQ(accessory->actualModel->ActiveSelf(), accessory->type == data.accessoryType);

@@ -8,7 +8,6 @@
 #include "idle/economy/idle_persist_data.h"
 #include "idle/economy/resource_item.h"
 #include "idle/stacks/idle_stack.h"
-#include "idle/storages/storage_manager.h"
 #include "idle/workers/worker_ai.h"
 #include "support/people_test.h"
 
@@ -20,27 +19,19 @@ using content::currencies::kDirtyClothes;
 
 class WorkerTest : public support::PeopleTest {
 protected:
-    WorkerTest() {
-        AddFloor();
-        Spawn<StorageManager>();
-    }
+    WorkerTest() { AddFloor(); }
 
     template <class Kind>
     Kind& Pile(engine::Vector3 position, int capacity, int count, const char* currency = kDirtyClothes) {
-        engine::SceneObject& object = Build("Pile", [&](engine::SceneObject& root) {
-            root.GetTransform().SetPosition(position);
-            const content::StorageSpec spec{.currencies = {currency}, .capacity = capacity, .hasLabel = false};
+        const content::StorageSpec spec{.currencies = {currency}, .capacity = capacity};
+        Kind& storage = [&]() -> Kind& {
             if constexpr (std::is_base_of_v<InputStorage, Kind>) {
-                content::AddInputStorage<Kind>(root, spec);
+                return Input<Kind>(spec, position);
             } else {
-                content::AddOutputStorage<Kind>(root, spec);
+                return Output(spec, position);
             }
-        });
-        Kind& storage = *object.GetComponent<Kind>();
-        for (int i = 0; i < count; ++i) {
-            storage.AddItem(
-                *content::currencies::ItemTemplate(currency).Instantiate().template GetComponent<ResourceItem>());
-        }
+        }();
+        Fill(storage, count, currency);
         return storage;
     }
 

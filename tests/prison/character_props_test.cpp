@@ -21,10 +21,7 @@ using support::IsAt;
 using CharacterPropsTest = support::PeopleTest;
 
 TEST_F(CharacterPropsTest, ATorchFollowsThePlayerAndThenGoesBackToRest) {
-    Spawn<LevelReferences>([](LevelReferences& level) {
-        level.SetEnabled(false);
-        level.playerTransform = Point({5, -1, 0});
-    });
+    LevelReferences::Instance()->playerTransform = Point({5, -1, 0});
     auto& torch = Spawn<Flashlight>([](Flashlight& made) { made.light = Point(engine::kZero, 180); });
     torch.light->SetLocalEulerAngles({0, 45, 0});
     torch.Action(true);

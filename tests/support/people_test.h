@@ -1,28 +1,34 @@
 #pragma once
 
 #include "content/characters/body.h"
-#include "content/layers.h"
 #include "content/templates/feedback.h"
 #include "engine/audio/audio.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "foundation/levels/level_references.h"
 #include "idle/characters/character_animator.h"
+#include "presentation/camera/main_camera_controller.h"
 #include "presentation/effects/punch_effect_pooler.h"
-#include "support/economy_test.h"
+#include "support/storage_test.h"
 
 namespace support {
 
 /// A game with the shipped layers, sounds and particles, in which people can be built as the game builds them.
-class PeopleTest : public EconomyTest {
+class PeopleTest : public StorageTest {
 protected:
     PeopleTest() {
-        content::layers::Install();
         engine::Destroy(game::SoundManager::Instance()->GetObject());
         Step();
         Build("Feedback", [](engine::SceneObject& root) {
             content::AddSoundManager(root);
             content::AddParticleManager(root);
             root.AddComponent<game::PunchEffectPooler>();
+        });
+        // Only there to be looked up: bubbles turn to the level's camera.
+        Spawn<game::LevelReferences>([](game::LevelReferences& level) {
+            level.SetEnabled(false);
+            level.mainCameraController =
+                engine::SceneObject::Create("Eye", false).AddComponent<game::MainCameraController>();
         });
         engine::Audio::OnStarted().Add([this](const auto& sound) { heard.push_back(sound.clip); });
     }

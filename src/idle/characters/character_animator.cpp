@@ -61,6 +61,9 @@ float CharacterAnimator::GetClipLength(const engine::AnimationClip& clip, float 
 
 void CharacterAnimator::OnEnable() { SetThinking(-1); }
 
+// The routine that would lift the block dies with the object.
+void CharacterAnimator::OnDisable() { _resetDisabled = false; }
+
 void CharacterAnimator::SetTrigger(AnimationId parameter) { animator->SetTrigger(parameter); }
 void CharacterAnimator::SetBool(AnimationId parameter, bool value) { animator->SetBool(parameter, value); }
 

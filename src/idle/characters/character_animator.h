@@ -140,6 +140,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void ForwardMagnitude(float value);
     void RaiseLayers(std::string_view key);
     void LowerLayers(float duration);
