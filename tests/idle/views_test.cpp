@@ -94,7 +94,7 @@ TEST_F(Views, ThePanelHidesLockedRowsAndScrollsToAnAffordableOne) {
     });
     auto& panel = Screen<UpgradePanel>([](kit::Node canvas) {
         screens::UpgradePanel(canvas, "Panel",
-                              {kPower, "player_speed", "player_stamina", "player_countdown", "player_capacity",
+                              {kPower, "player_speed", "player_stamina", "player_stack_duration", "player_capacity",
                                "player_mine_speed", "player_clean_radius", "worker_capacity", "player_income"});
     });
     const auto scrolledOnOpening = [&] {
