@@ -1,6 +1,9 @@
 #include "content/economy/definitions.h"
 #include "content/economy/upgrades.h"
 #include "content/screens/upgrade_screens.h"
+#include "foundation/managers/game_manager.h"
+#include "foundation/states/game_state_invoker.h"
+#include "foundation/timers/timer_element.h"
 #include "idle/upgrades/upgrade_controller.h"
 #include "idle/upgrades/upgrade_handlers.h"
 #include "idle/upgrades/upgrade_panel.h"
@@ -8,6 +11,10 @@
 #include "idle/views/ui_idle_view.h"
 #include "platform/analytics/design_events.h"
 #include "presentation/costs/multiple_currency_button.h"
+#include "services_sdk/adapters/adapter_interfaces.h"
+#include "services_sdk/adapters/adapter_loader.h"
+#include "services_sdk/adapters/base_adapter.h"
+#include "shop/ads/ads_manager.h"
 #include "support/economy_test.h"
 
 namespace {
@@ -20,6 +27,47 @@ using testing::ElementsAre;
 using testing::EndsWith;
 
 constexpr char kPower[] = "player_power";
+
+/// Always has a rewarded ad, which ends when the test says so.
+class HeldAds : public OrbiskSDK::BaseAdapter<HeldAds>, public OrbiskSDK::IAdMediationAdapter {
+public:
+    using Category = std::optional<OrbiskSDK::AdCategory>;
+    using Source = std::optional<OrbiskSDK::AdSource>;
+
+    Completion finish;
+
+    bool IsRewardedAdReady() const override { return true; }
+    void ShowRewardedAd(Completion onComplete, Category, Source, const std::string&) override { finish = onComplete; }
+
+    int Order() const override { return 0; }
+    void Initialize(InitializedCallback, ProgressCallback) override {}
+    void StartWith(const OrbiskSDK::AdConfig&) override {}
+    engine::Event<>& OnInterstitialAdReady() override { return _onReady; }
+    engine::Event<>& OnRewardedAdReady() override { return _onReady; }
+    void SetIsPauseInterstitial(bool) override {}
+    void ShowInterstitialAd(Completion, Category, Source, const std::string&) override {}
+    bool IsInterstitialAdReady() const override { return false; }
+    bool IsPauseInterstitial() const override { return false; }
+    bool IsAnyAdShowing() const override { return false; }
+    bool IsInterstitialShowing() const override { return false; }
+    bool IsRewardedShowing() const override { return false; }
+    void LoadInterstitial() override {}
+    void LoadRewardedAd() override {}
+    void LoadBannerAd() override {}
+    void ShowBannerAd() override {}
+    void HideBannerAd() override {}
+    void DestroyBannerAd() override {}
+    void LoadMRecAd() override {}
+    void ShowMRecAd() override {}
+    void HideMRecAd() override {}
+    void DestroyMRecAd() override {}
+    void PauseInterstitialTimer() override {}
+    void ResumeInterstitialTimer() override {}
+    void ShowMediationDebugger() override {}
+
+private:
+    engine::Event<> _onReady;
+};
 
 class Views : public support::EconomyTest {
 protected:
@@ -85,6 +133,33 @@ TEST_F(Views, ARefusedPurchaseIsNotReported) {
     Click(PowerRow());
     EXPECT_EQ(Total(), 10);
     EXPECT_THAT(SentEvents(), ElementsAre());
+}
+
+TEST_F(Views, AnAdPaidLevelComesAndIsReportedOnlyWhenTheAdSucceeds) {
+    SetPowerLadder(2, content::currencies::kRewarded);
+    CharacterUpgradeView& row = PowerRow();
+    EXPECT_FALSE(row.upgradeController->CanBuy());
+
+    auto& ads = Spawn<HeldAds>();
+    OrbiskSDK::AdapterLoader::AddAdapter<OrbiskSDK::IAdMediationAdapter>(ads);
+    Spawn<GameManager>();
+    Spawn<AdsManager>([](AdsManager& manager) {
+        manager.SetEnabled(false);
+        manager.interstitialTimer = manager.GetObject().AddComponent<TimerElement>();
+        manager.rewardInvoker = manager.GetObject().AddComponent<GameStateInvoker>();
+        manager.rewardInvoker->gameStateData.gameState = engine::Assets::Create<GameState>("ads_watched");
+    });
+    Step();
+
+    for (const bool isWatched : {false, true}) {
+        row.OnBuyButtonClick(true);
+        EXPECT_EQ(row.upgradeController->Level(), 0);
+        EXPECT_THAT(SentEvents(), ElementsAre());
+        ads.finish(isWatched);
+        Step(2);
+    }
+    EXPECT_EQ(row.badgeText->Text(), "Level 1/2");
+    EXPECT_THAT(SentEvents(), ElementsAre(EndsWith(":player_power_1:upgrade:money:complete")));
 }
 
 TEST_F(Views, ThePanelHidesLockedRowsAndScrollsToAnAffordableOne) {
