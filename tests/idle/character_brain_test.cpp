@@ -4,6 +4,7 @@
 #include "content/templates/carrying.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "foundation/movement/agent_movement_magnitude_setter.h"
 #include "foundation/states/game_state_invoker.h"
 #include "foundation/states/game_state_listener.h"
 #include "foundation/states/game_state_manager.h"
@@ -60,6 +61,14 @@ TEST_F(CharacterBrainTest, WalksAfterItsDelayAndShowsItsSpeed) {
     RunFor(2);
     EXPECT_THAT(notes, ElementsAre("started", "reached"));
     EXPECT_THAT(Position(), IsAt(6, 0, 0, 0.2f));
+}
+
+TEST_F(CharacterBrainTest, AMagnitudeSetterDrivesTheAnimatorsFrontToo) {
+    auto& setter = Spawn<AgentMovementMagnitudeSetter>();
+    brain->MoveTo({8, 0, 0});
+    RunFor(0.5f);
+    setter.SetMagnitudeByAgent(*brain->agent, *brain->characterAnimator);
+    EXPECT_NEAR(brain->characterAnimator->animator->GetFloat("Magnitude"), setter.speed * kFrame, 0.02f);
 }
 
 TEST_F(CharacterBrainTest, ANearTargetIsReachedInsideTheCallWhateverItsHeight) {

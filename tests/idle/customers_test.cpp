@@ -212,6 +212,15 @@ TEST_F(CustomerTest, WishesGoToTheCanteenAndCompletionsToTheQuests) {
     EXPECT_THAT(served, ElementsAre(QuestType::Infirmary));
 }
 
+TEST_F(CustomerTest, TheSpeedClosesInOnItsTargetAndNeverOvershoots) {
+    Customer& customer = NewCustomer();
+    Step();
+    EXPECT_NEAR(customer.LerpTargetSpeed(2), 0.2f, 1e-4f);
+    engine::Time::SetScale(10);
+    Step();
+    EXPECT_NEAR(customer.LerpTargetSpeed(2), 2, 1e-4f);
+}
+
 TEST_F(CustomerTest, ABehaviourPlaysOnTheLookThatItWasGiven) {
     Customer& customer = NewCustomer();
     customer.GetAppearance();
