@@ -57,6 +57,13 @@ constexpr Entry kCatalogue[] = {
     // Shop, rewards and ads.
 
     // Intro, tutorials and prompts.
+    {"camera_show", kPerLevel, "A tutorial's camera is showing something."},
+    {"show_input_lock", kPerLevel, "A camera show keeps the player from moving."},
+    {"dig_tutorial_done", kPermanent, "The first night and day are over."},
+    {"laundry_tutorial_done", kPermanent, "The washing tutorial is over, or was not due."},
+    {"ironing_tutorial_done", kPermanent, "The ironing tutorial is over, or was not due."},
+    {"food_tutorial_done", kPermanent, "The canteen's tutorial is over."},
+    {"all_tutorials_done", kPermanent, "The prison, laundry and canteen tutorials are all over."},
 };
 
 game::GameStateData Condition(std::string_view id, game::ValueConditionType type, float value) {

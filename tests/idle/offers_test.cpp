@@ -1,10 +1,10 @@
 #include "engine/engine.h"
 #include "firstplay/onboarding/onboarding.h"
-#include "firstplay/onboarding/onboarding_cam_controller.h"
 #include "idle/offers/reward_offer_manager.h"
 #include "idle/zones/reward_popup_zone.h"
 #include "presentation/ui/popup.h"
 #include "support/game_test.h"
+#include "support/show_stage.h"
 
 namespace game {
 namespace {
@@ -12,10 +12,7 @@ namespace {
 class Offers : public support::GameTest {
 protected:
     Offers() {
-        Spawn<Onboarding>([this](Onboarding& onboarding) {
-            onboarding.items = onboarding.GetObject().AddComponent<OnboardingItems>();
-            camera = onboarding.items->camController = onboarding.GetObject().AddComponent<OnboardingCamController>();
-        });
+        support::LoadShowStage();
         // Never activated: only its events are used.
         engine::SceneObject& zoneObject = engine::SceneObject::Create("Zone", false);
         zone = zoneObject.AddComponent<RewardPopupZone>();
@@ -40,7 +37,6 @@ protected:
         });
     }
 
-    engine::Ref<OnboardingCamController> camera;
     engine::Ref<RewardPopupZone> zone;
     engine::Ref<engine::SceneObject> bag;
 };
@@ -68,10 +64,12 @@ TEST_F(Offers, CycleBetweenSpotsAfterTheTutorialAndWaitForAnOpenPopup) {
 
 TEST_F(Offers, TheCameraShowsEachTypeOnceEver) {
     Persist().SetIsOnboardingDone(true);
+    int shows = 0;
+    Onboarding::OnShowCompleted.Add(zone.Get(), [&] { ++shows; });
     for (int run = 0; run < 2; ++run) {
         RewardOfferManager& manager = Start();
         RunFor(7);
-        EXPECT_EQ(camera->QueuedShowCount(), 2);
+        EXPECT_EQ(shows, 2);
         engine::Destroy(manager.GetObject());
     }
 }

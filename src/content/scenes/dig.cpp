@@ -5,11 +5,12 @@
 #include "content/screens/info_bubbles.h"
 #include "content/screens/regions.h"
 #include "content/screens/sorting.h"
-#include "foundation/managers/menu_manager.h"
+#include "content/templates/onboarding.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/render/light.h"
 #include "foundation/managers/light_manager.h"
+#include "foundation/managers/menu_manager.h"
 #include "presentation/camera/camera_manager.h"
 #include "presentation/camera/main_camera_controller.h"
 
@@ -90,6 +91,7 @@ void FurnishDig(Level& level) {
     AddInterface(dig);
 
     // The cut-scene and the tutorial.
+    AddOnboarding(dig, plan::kYardView.Offset(), plan::kYardView.lens);
 }
 
 }  // namespace content

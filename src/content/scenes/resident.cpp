@@ -7,6 +7,7 @@
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/templates/feedback.h"
+#include "content/templates/onboarding.h"
 #include "foundation/analytics/session_recording_manager.h"
 #include "foundation/managers/custom_upgrade_controller.h"
 #include "foundation/managers/input_manager.h"
@@ -70,6 +71,7 @@ void BuildResident(engine::Scene& scene) {
     // Shop, rewards and ads.
 
     // Tutorials, prompts and developer tools.
+    AddTutorialFlags(scene);
 }
 
 }  // namespace content

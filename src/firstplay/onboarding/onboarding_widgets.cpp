@@ -1,0 +1,12 @@
+#include "firstplay/onboarding/onboarding_widgets.h"
+
+#include "engine/ui/label.h"
+
+namespace game {
+
+void OnboardingDescription::SetTexts(std::string description, std::string value) {
+    descriptionText->SetText(std::move(description));
+    valueText->SetText(std::move(value));
+}
+
+}  // namespace game
