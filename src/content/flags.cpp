@@ -47,8 +47,18 @@ constexpr Entry kCatalogue[] = {
     {"any_panel_open", kPerLevel, "A critical panel is open."},
 
     // Digging.
+    {"countdown", kPerLevel, "The last seconds of a dig run are being counted."},
+    {"failed_panel", kPerLevel, "The busted panel is open."},
+    {"mining_failed", kPerLevel, "The dig run ended for want of power, and the player has yet to answer."},
+    {"caught", kPerLevel, "A guard is catching the player."},
+    {"level_progress", kPerLevel, "Its value is the share of the prison's tunnel that is dug."},
 
     // Prison life.
+    {"day", kPerLevel, "It is day. Its value is the total day count."},
+    {"night", kPerLevel, "It is night. Its value is the total day count."},
+    {"day_or_night", kPerLevel, "The clock has started. Its value is the total day count."},
+    {"night_over", kPerLevel, "The night's time ran out in the mine, and the new day has not begun."},
+    {"in_mine", kPerLevel, "The player is on or in a cell's mine."},
 
     // Quests and work rooms.
 

@@ -6,6 +6,7 @@
 #include "content/scenes/prison/prison_scenery.h"
 
 namespace game {
+class ClickerButton;
 class DayCycleManager;
 class PlayerBrain;
 class PrisonLevel;
@@ -31,6 +32,9 @@ struct DigLevel : Level {
 
     /// The level's screen, and its left-hand column of feature buttons. See screens/regions.h.
     engine::Ref<engine::SceneObject> canvas, features;
+    /// The part of the mining screen that fades in and out with digging.
+    engine::Ref<engine::SceneObject> miningControls;
+    engine::Ref<game::ClickerButton> digButton;
 
     bool IsSecond() const { return type == game::SceneType::Dig2; }
 };

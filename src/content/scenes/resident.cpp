@@ -1,6 +1,7 @@
 #include "content/art/ui_kit.h"
 #include "content/economy/economy.h"
 #include "content/flags.h"
+#include "content/scenes/level_data.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
 #include "content/screens/settings.h"
@@ -61,6 +62,7 @@ void BuildResident(engine::Scene& scene) {
     upgrade_screens::AddUpgrades(hud);
 
     // Digging.
+    AddLevelData(AddLastingRoot(scene, "LevelData"));
 
     // Prison life.
 

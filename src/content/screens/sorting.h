@@ -7,6 +7,8 @@ inline constexpr int kJoystick = -100;
 /// A level's own buttons and bars.
 inline constexpr int kLevel = 0;
 inline constexpr int kMain = 100;
+/// The busted panel and the caught animation cover the main interface.
+inline constexpr int kMining = 150;
 inline constexpr int kPopups = 200;
 /// Flying currency passes over the popup that paid it.
 inline constexpr int kFloater = 250;

@@ -1,6 +1,7 @@
 #include "content/templates/effects.h"
 
 #include "content/art/sounds.h"
+#include "content/flags.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/particle_system.h"
@@ -153,6 +154,14 @@ game::EffectAutoPlayerTimer& Every(Node owner, float seconds, List effects) {
     player.tickDuration = seconds;
     player.container.effects = std::move(effects);
     return player;
+}
+
+game::StateActivitySetter& While(Node owner, std::vector<game::GameStateData> conditions, List effects) {
+    game::GameStateListener& listener = flags::AddListener(owner.Object(), std::move(conditions));
+    auto& setter = owner.Add<game::StateActivitySetter>();
+    setter.gameStateListener = listener;
+    setter.effectsContainer.effects = std::move(effects);
+    return setter;
 }
 
 game::EffectAutoPlayerTimer& Pulse(Node target, float seconds) {

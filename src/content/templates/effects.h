@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/art/ui_widget.h"
+#include "foundation/states/state_activity_setter.h"
 #include "presentation/audio/sound_effects.h"
 #include "presentation/effects/activity_effect.h"
 #include "presentation/effects/effect_auto_player.h"
@@ -54,6 +55,8 @@ game::EffectAutoPlayer& OnEnable(Node owner, List effects);
 /// The same, and resets when it is disabled.
 game::EffectAutoPlayer& WhileActive(Node owner, List effects);
 game::EffectAutoPlayerTimer& Every(Node owner, float seconds, List effects);
+/// Plays while all the conditions on the flags hold, and resets while they do not.
+game::StateActivitySetter& While(Node owner, std::vector<game::GameStateData> conditions, List effects);
 /// A heartbeat that draws the eye.
 game::EffectAutoPlayerTimer& Pulse(Node target, float seconds = 1.2f);
 

@@ -82,6 +82,7 @@ private:
     void OnAdComplete(bool state);
 
     void CheckTimer();
+    void OnLeftInTime();
     engine::Routine StartCountDown(int countdown);
     void OnCountdownFinished();
     void SetTimerText();

@@ -68,11 +68,12 @@ private:
     void FillSegment(const MiningProgressData& data, float previous, PrisonLevelData& record);
     void BookStage(const MiningProgressData& data, PrisonLevelData& record);
     float LevelPercentage(const PrisonLevelData& record) const;
+    ProgressSegment& TakeSegment();
     void SelectSegment(int index);
     void EmptySegments();
     void MoveToPassedRow(FillBarController& gauge);
     void BringToFront(FillBarController& gauge);
-    void FinishDiamond(FillBarController& gauge, int areaIndex);
+    void FinishDiamond(int areaIndex);
 
     std::vector<engine::Ref<ProgressSegment>> _usedSegments;
     std::vector<engine::Ref<ProgressSegment>> _unusedSegments;

@@ -99,6 +99,8 @@ private:
     float NightDuration() const;
     bool IsFinalCountdownDue() const;
     engine::Routine SetDayWithEase(bool day, bool onload, float duration);
+    void FinishAnnouncedDay();
+    void FinishSwitch(bool day);
     void SaveDayData(bool day);
     void PlayTheme() const;
     static void SendEvent(bool isComplete, int count);

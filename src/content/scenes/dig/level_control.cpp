@@ -1,0 +1,69 @@
+#include "content/scenes/dig/level_control.h"
+
+#include "content/art/ui_kit.h"
+#include "content/flags.h"
+#include "content/scenes/day_cycle.h"
+#include "content/scenes/dig.h"
+#include "content/screens/mining_screen.h"
+#include "content/screens/sorting.h"
+#include "content/templates/effects.h"
+#include "digging/level/mining_canvas_controller.h"
+#include "digging/level/mining_countdown_controller.h"
+#include "digging/level/prison_level_controller.h"
+#include "digging/mining/mine_controller.h"
+#include "foundation/managers/environment_manager.h"
+#include "presentation/buttons/clicker_button.h"
+#include "prison/day_cycle/day_cycle_manager.h"
+#include "prison/player/player_brain.h"
+
+namespace content {
+namespace {
+
+/// The controller starts the level as it is created, so all that it starts must be there and listening.
+constexpr int kControllerOrder = 100;
+
+}  // namespace
+
+void AddLevelControl(DigLevel& dig) {
+    dig.dayCycle = AddDayCycle(dig);
+    dig.dayCycle->selfInit = false;
+
+    auto& controller = AddLevelManager<game::PrisonLevelController>(dig.scene, "LevelController");
+    engine::SceneObject& object = controller.GetObject();
+    controller.executionOrder = kControllerOrder;
+    // The guard is sent back here after a catch.
+    object.GetTransform().SetPosition(plan::kGuardSpawn.position);
+
+    controller.levelReferences = dig.references;
+    controller.dayCycleManager = dig.dayCycle;
+    controller.playerRoomPoint = dig.scene.Add("PlayerRoomPoint", plan::CellAt(0).miningPoint).GetTransform();
+    controller.playerSpawnPoint = dig.scene.Add("PlayerSpawnPoint", plan::CellAt(0).spawn.position).GetTransform();
+    controller.playerCaughtInvoker = flags::AddInvoker(object, "caught");
+    controller.roomClaimInvoker.id = "room_claimed";
+    // On the first night the guard always comes through the cell, where a newcomer looks for him.
+    controller.checkRoomListener = flags::AddListener(object, {flags::AtMost("day_or_night", 1)});
+    dig.controller = controller;
+}
+
+void AddEnvironment(DigLevel& dig) {
+    auto& environment = AddLevelManager<game::EnvironmentManager>(dig.scene, "Environment");
+    environment.fadeItems = {dig.scenery.foreground->GetTransform()};
+    effects::While(environment, {flags::Held("night")}, {effects::Activate(environment, {dig.scenery.nightLights})});
+}
+
+void AddDigScreens(DigLevel& dig) {
+    AddDayPanel(*dig.canvas);
+    AddMap(kit::ScreenCanvas(dig.scene.Add("MapCanvas"), sorting::kPopups));
+
+    const MiningScreen screen = BuildMiningScreen(dig.scene.Add("MiningCanvas"), plan::kCellCount);
+    screen.caughtEnd.responseCallbacks.AddAuthored(&*dig.dayCycle, &game::DayCycleManager::OnNightCountdownEnd);
+    dig.miningControls = screen.group;
+    dig.digButton = screen.digButton;
+
+    dig.controller->miningCanvasController = screen.controller;
+    dig.controller->miningCountdownController = screen.controller.miningCountdownController;
+    dig.player->mineController->staminaFillBar = screen.controller.staminaFillBar;
+    dig.player->mineController->powerFillBar = screen.controller.powerFillBar;
+}
+
+}  // namespace content

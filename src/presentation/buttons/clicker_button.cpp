@@ -1,0 +1,57 @@
+#include "presentation/buttons/clicker_button.h"
+
+#include "digging/level/prison_level_controller.h"
+#include "digging/mining/mine_controller.h"
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+
+namespace game {
+
+void ClickerButton::OnEnable() {
+    button->onClick.Add(this, &ClickerButton::RaiseExtraClick);
+    PrisonLevelController::onCountdownAdd.Add(this, &ClickerButton::OnCountdownAdd);
+    MineController::OnStaminaReCharged.Add(this, &ClickerButton::OnStaminaReCharged);
+    MineController::OnStaminaDepleted.Add(this, &ClickerButton::OnStaminaDepleted);
+}
+
+void ClickerButton::OnDisable() {
+    if (button) button->onClick.Remove(this, &ClickerButton::RaiseExtraClick);
+    PrisonLevelController::onCountdownAdd.RemoveAll(this);
+    MineController::OnStaminaReCharged.RemoveAll(this);
+    MineController::OnStaminaDepleted.RemoveAll(this);
+}
+
+void ClickerButton::OnDestroy() {
+    if (button) button->onClick.Clear();
+}
+
+void ClickerButton::OnFrame() {
+    if (!_isHolding) return;
+    button->onClick.Raise();
+    PrisonLevelController::Instance()->OnClick();
+}
+
+void ClickerButton::AddOnClickAction(const engine::Object* owner, std::function<void()> onClick) {
+    OnExtraClick.Add(owner, std::move(onClick));
+}
+
+void ClickerButton::SetButtonInteractable(bool state) { button->SetInteractable(state && !_restartShowing); }
+
+void ClickerButton::ClickAnimation() {
+    engine::tween::CompleteSilentlyOf(GetTransform());
+    engine::tween::PunchScale(GetTransform(), engine::kOne * 0.075f, 0.25f, 1, 1);
+}
+
+void ClickerButton::OnCountdownAdd() {
+    _restartShowing = false;
+    SetButtonInteractable(true);
+}
+
+void ClickerButton::OnStaminaDepleted() {
+    _isHolding = false;
+    button->SetEnabled(false);
+}
+
+void ClickerButton::OnStaminaReCharged() { button->SetEnabled(true); }
+
+}  // namespace game
