@@ -57,7 +57,7 @@ TEST_F(CurrencyBarTest, TheKeyCounterAppearsInThePrisonWithTheKeysFoundMeanwhile
     Earn(2, currencies::kKey);
     EXPECT_FALSE(engine::SceneObject::Find("KeyButton"));
 
-    content::flags::AddInvoker(engine::SceneObject::Create("Level"), "level_dig").InvokeState(true);
+    content::flags::AddInvoker(engine::SceneObject::Create("Level"), "level_dig").SetActiveState(true);
     RunFor(0.3f);
     Tap(Named("KeyButton"));
     EXPECT_EQ(Menu().keyCurrencyBar->text->Text(), "2");
@@ -75,7 +75,8 @@ TEST_F(CurrencyBarTest, APriceWidgetPaysOnlyWhileItIsAffordable) {
         return &group;
     });
     std::string log;
-    price.Init({"unknown", 30}, [&] { log += "paid "; }, [&] { log += "short "; });
+    price.Init(
+        {"unknown", 30}, [&] { log += "paid "; }, [&] { log += "short "; });
     EXPECT_FALSE(price.button->Interactable());
     EXPECT_TRUE(price.button->GetImage()->GetMaterial());
 

@@ -53,7 +53,7 @@ TEST_F(SettingsTest, EachSwitchSilencesItsOwnChannel) {
     Tap(Named("SoundSwitch"));
     EXPECT_THAT(TakeSounds(), ElementsAre("button")) << "only the tap that switched it off is heard";
 
-    const auto musicIsHeard = [&] { return sound.musicSource->IsPlaying() && sound.musicSource->Volume() > 0; };
+    const auto musicIsHeard = [&] { return sound.musicSource->IsPlaying() && sound.musicSource->volume > 0; };
     ASSERT_TRUE(musicIsHeard());
     Tap(Named("MusicSwitch"));
     EXPECT_TRUE(RunUntil([&] { return !musicIsHeard(); }));
@@ -160,7 +160,7 @@ TEST_F(MainInterfaceTest, ExperienceCountsUpAndStartsOverAtANewLevel) {
 TEST_F(MainInterfaceTest, EachInfoBubbleAnswersOnlyItsOwnKindOfCall) {
     Build("Level", [](engine::SceneObject& root) {
         content::AddInfoBubbles(kit::ScreenCanvas(root.AddChild("Canvas")), root.AddChild("WorldInfo"));
-        root.GetComponentInChildren<TargetLooker>(true)->target = root.GetTransform();
+        root.GetTransform().Find("WorldInfo")->GetComponent<TargetLooker>()->target = root.GetTransform();
     });
     const InfoPanel& screen = *Named("ScreenInfo").GetComponent<InfoPanel>();
     const InfoPanel& world = *Named("WorldInfo").GetComponent<InfoPanel>();
