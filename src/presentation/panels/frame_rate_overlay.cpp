@@ -21,7 +21,8 @@ void FrameRateOverlay::BeginSample() {
 }
 
 void FrameRateOverlay::OnFrame() {
-    ++_frames;
+    if (++_frames == 0) return BeginSample();
+
     const double seconds = engine::Time::RealNow() - _sampleStart;
     if (seconds < kSampleSeconds) return;
 

@@ -17,7 +17,7 @@ public:
     void ToggleActive();
 
 private:
-    void OnEnable() override { BeginSample(); }
+    void OnEnable() override { _frames = -1; }  // The sample begins with the next frame.
     void OnFrame() override;
     void BeginSample();
 
