@@ -12,6 +12,7 @@
 #include "idle/zones/drop_zone.h"
 #include "idle/zones/snap_zone.h"
 #include "presentation/audio/sound_manager.h"
+#include "presentation/levels/map_change_point.h"
 
 namespace content {
 namespace {
@@ -129,6 +130,15 @@ game::DropZone& AddPayZone(SceneObject& object, std::string_view icon) {
     GrowUnderfoot(zone, pad);
     ChinkWhilePaying(zone);
     return zone;
+}
+
+game::MapChangePoint& AddMapChangePoint(SceneObject& object, game::SceneType to, std::string_view icon,
+                                        std::vector<game::QuestType> quests) {
+    auto& point = object.AddComponent<game::MapChangePoint>();
+    point.backGround = FurnishWaitZone(point, {.icon = icon, .size = 2});
+    point.sceneType = to;
+    point.questTypes = std::move(quests);
+    return point;
 }
 
 }  // namespace content

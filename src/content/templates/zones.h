@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "content/art/palette.h"
 #include "engine/world/scene_object.h"
@@ -8,7 +9,10 @@
 
 namespace game {
 class DropZone;
+class MapChangePoint;
 class SnapZone;
+enum class QuestType;
+enum class SceneType;
 }  // namespace game
 
 // Spots on the floor that the player stands on. Each function furnishes an object that is still being built, around its
@@ -46,5 +50,9 @@ game::SnapZone& AddSnapZone(engine::SceneObject& object, const ZoneSpec& spec);
 
 /// A square with what is on sale and its price, which fills as it is paid. It needs an object to itself.
 game::DropZone& AddPayZone(engine::SceneObject& object, std::string_view icon);
+
+/// The way to a level, offered while one of the quests is on. For the way out of a work room, set `isQuestArea`.
+game::MapChangePoint& AddMapChangePoint(engine::SceneObject& object, game::SceneType to, std::string_view icon,
+                                        std::vector<game::QuestType> quests);
 
 }  // namespace content

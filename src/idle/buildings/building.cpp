@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr float kPaymentTick = 0.016f;
+constexpr double kPaymentTick = 0.016;
 
 /// A record that cannot be read or written must not keep the level from running.
 void TryTo(std::string_view what, const Building& building, const Building::Action& step) {
@@ -131,7 +131,7 @@ void Building::CountReward() {
 }
 
 engine::Routine Building::SpendMoney(engine::Ref<DropZone> zone) {
-    const float share = static_cast<float>(GetRemainingAmount()) * (kPaymentTick / spendDuration);
+    const double share = GetRemainingAmount() * kPaymentTick / spendDuration;
     const int chunk = std::max(engine::CeilToInt(share), 1);
     while (!isUnlocked && zone->zoneAction.zoneState != ZoneState::CharacterExit) {
         PayChunk(*zone, std::min(chunk, GetRemainingAmount()));
@@ -163,7 +163,8 @@ void Building::ShowPayment() {
 }
 
 void Building::Unlock(std::string_view costType) {
-    AnalyticsManager::Instance()->SendEvent(EventId::Block(), DataKey(), EventId::Unlock, costType, EventId::Complete, true);
+    AnalyticsManager::Instance()->SendEvent(EventId::Block(), DataKey(), EventId::Unlock, costType, EventId::Complete,
+                                            true);
     isUnlocked = persistData->unlocked = true;
     currentBuildingState = BuildingState::OpenAnimating;
     // Their zones appear later, but quitting before then must not break the chain.
