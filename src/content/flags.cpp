@@ -65,6 +65,8 @@ constexpr Entry kCatalogue[] = {
     // Mini-games and daily events.
 
     // Shop, rewards and ads.
+    {"interstitials_watched", kPermanent, "Its value is the number of interstitials requested so far."},
+    {"rewarded_ads_watched", kPermanent, "Its value is the number of rewarded ads watched so far."},
 
     // Intro, tutorials and prompts.
     {"camera_show", kPerLevel, "A tutorial's camera is showing something."},

@@ -1,10 +1,15 @@
 #include "content/services.h"
 
+#include "content/screens/placeholder_ads.h"
 #include "content/screens/services_views.h"
 #include "engine/storage/settings_file.h"
 #include "engine/world/template.h"
+#include "platform/ads/placeholder_ad.h"
 #include "platform/device/system_dialog.h"
+#include "services_sdk/adapters/ad_mediation/ad_mediation_adapter.h"
 #include "services_sdk/adapters/analytics/analytics_adapter.h"
+#include "services_sdk/adapters/attribution/attribution_adapter.h"
+#include "services_sdk/adapters/social/social_adapter.h"
 #include "services_sdk/core/orbisk_settings.h"
 #include "services_sdk/core/utilities/storage.h"
 #include "services_sdk/ui/orbisk_ui.h"
@@ -48,11 +53,17 @@ void InstallServices() {
     engine::Assets::Define<OrbiskSettings>(OrbiskSettings::kAssetPath, AuthorSettings);
     engine::Template::Define(OrbiskUI::kTemplateName, BuildServicesViews);
     platform::SystemDialog::buildView = BuildSystemDialog;
+    platform::PlaceholderAd::buildView = BuildPlaceholderAd;
+    // The local attribution layer needs nothing on its object.
+    engine::Template::Define(OrbiskAttribution::AttributionLoader::TemplatePath, [](engine::SceneObject&) {});
 
     engine::Event<>& onLoad = engine::World::Current().onBeforeFirstScene;
     onLoad.Add(&FileUtils::OnLoad);
     onLoad.Add(&OrbiskUI::OnBeforeSceneLoaded);
     onLoad.Add(&OrbiskAnalytics::AnalyticsLoader::Load);
+    onLoad.Add(&OrbiskAdMediation::AdMediationLoader::Load);
+    onLoad.Add(&OrbiskAttribution::AttributionLoader::Load);
+    onLoad.Add(&OrbiskSocial::SocialLoader::Load);
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/screens/settings.h"
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
+#include "content/shop/ads.h"
 #include "content/templates/feedback.h"
 #include "content/templates/onboarding.h"
 #include "foundation/analytics/session_recording_manager.h"
@@ -71,6 +72,7 @@ void BuildResident(engine::Scene& scene) {
     // Mini-games and daily events.
 
     // Shop, rewards and ads.
+    BuildAds(AddLastingRoot(scene, "Ads"));
 
     // Tutorials, prompts and developer tools.
     AddTutorialFlags(scene);

@@ -14,7 +14,9 @@ inline constexpr int kPopups = 200;
 inline constexpr int kFloater = 250;
 inline constexpr int kTutorial = 300;
 inline constexpr int kDeveloper = 400;
+inline constexpr int kBannerAd = 800;
 inline constexpr int kSplash = 900;
 inline constexpr int kFader = 1000;
+inline constexpr int kFullScreenAd = 1500;
 
 }  // namespace content::sorting

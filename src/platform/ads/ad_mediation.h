@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "engine/math/math.h"
+#include "engine/math/color.h"
 #include "platform/core/service.h"
 
 namespace platform {
