@@ -6,6 +6,10 @@
 #include "engine/world/component.h"
 #include "presentation/animation/behaviour_animation_type.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 /// A spot where characters act: a bench, a bunk, a wall to lean on.
@@ -34,6 +38,16 @@ public:
     /// An authoring aid: gives a spot without points both, at its origin.
     void Setup();
     engine::Transform& CreatePoint(std::string objectName);
+};
+
+/// A spot inside a cell.
+class PrisonRoomInteractableObject : public PrisonInteractableObject {};
+
+/// A spot with moving props of its own.
+class MultipleTaskInteractableObject : public PrisonInteractableObject {
+public:
+    // Authored.
+    std::vector<engine::Ref<engine::Animator>> animations;
 };
 
 }  // namespace game
