@@ -4,6 +4,7 @@
 #include "engine/world/scene_object.h"
 #include "foundation/extensions/device_type_checker.h"
 #include "foundation/extensions/vector_extensions.h"
+#include "platform/ads/ad_mediation.h"
 #include "shop/ads/ads_manager.h"
 
 namespace game {
@@ -21,8 +22,12 @@ void BannerActivityPositionSetter::LoadData() {
     const engine::Vector3 position = GetTransform().LocalPosition();
     if (!std::exchange(_initialized, true)) _defaultY = position.y;
 
-    const float raise = !AdsManager::IsBannerActive() ? 0 : DeviceTypeChecker::IsTablet() ? kTabletRaise : kPhoneRaise;
-    GetTransform().SetLocalPosition(VectorExtensions::WithY(position, _defaultY + raise));
+    GetTransform().SetLocalPosition(VectorExtensions::WithY(position, _defaultY + Raise()));
+}
+
+float BannerActivityPositionSetter::Raise() {
+    if (!AdsManager::IsBannerActive()) return 0;
+    return platform::AdMediation::Get().IsTablet() ? kTabletRaise : kPhoneRaise;
 }
 
 void TabletScaler::OnCreate() {

@@ -21,6 +21,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    static float Raise();
 
     float _defaultY = 0;
     bool _initialized = false;
