@@ -6,14 +6,11 @@
 #include "engine/world/transform.h"
 
 namespace game::LookDetection {
-namespace {
 
 LookDirection TowardsOrigin(engine::Vector3 from) {
     if (std::abs(from.x) > std::abs(from.y)) return from.x > 0 ? LookDirection::Left : LookDirection::Right;
     return from.y > 0 ? LookDirection::Down : LookDirection::Up;
 }
-
-}  // namespace
 
 LookRotationGroup GetLookRotationGroup(const engine::Transform& target, const engine::Transform& cameraTransform,
                                        const DirectionData& data) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "digging/mining/look_direction.h"
+#include "engine/math/math.h"
 #include "engine/world/asset.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
 
 /// Which way something faces on the screen.
 namespace LookDetection {
+
+/// The way from a point in the XY plane to the origin. A diagonal counts as vertical.
+LookDirection TowardsOrigin(engine::Vector3 from);
 
 /// By how far the camera's yaw is ahead of the target's, from 0 to 360.
 LookRotationGroup GetLookRotationGroup(const engine::Transform& target, const engine::Transform& cameraTransform,

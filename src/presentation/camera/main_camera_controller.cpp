@@ -4,10 +4,15 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "foundation/levels/level_references.h"
+#include "prison/player/player_brain.h"
 
 namespace game {
 
 void MainCameraController::OnCreate() { _defaultBlendDuration = GetBlendDuration(); }
+
+void MainCameraController::OnEnable() { PlayerBrain::OnMiningStatusChanged.Add(this, &MainCameraController::ChangeCameraMode); }
+
+void MainCameraController::OnDisable() { PlayerBrain::OnMiningStatusChanged.RemoveAll(this); }
 
 engine::Vector3 MainCameraController::WorldToScreenPoint(engine::Vector3 position) {
     return LevelReferences::Instance()->mainCameraController->mainCamera->WorldToScreenPoint(position);

@@ -39,6 +39,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     engine::Routine CutFor(std::function<void()> action, float duration);
 
     float _defaultBlendDuration = 0;
