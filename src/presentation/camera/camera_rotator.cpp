@@ -23,7 +23,7 @@ void CameraRotator::Rotate(const engine::Transform& playerTransform) {
                                       : TransformExtensions::ClosestTransform(playerTransform, points);
     if (!point.found) return;
 
-    const MiningSettings& settings = GameSettings::Instance()->miningSettings;
+    const MiningSettings& settings = GameSettings::Current()->miningSettings;
     CameraManager::Instance()->RotateCamera(*point.transform, settings.cameraChangeDuration);
 
     OnSnapStateChanged.Raise(true);

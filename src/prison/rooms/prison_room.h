@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/world/component.h"
@@ -21,7 +22,7 @@ class LadderController;
 class PrisonInteractableObject;
 class PrisonLevelController;
 class PrisonRoomMeshChanger;
-class RoomDiamond;
+class Diamond;
 class RoomPart;
 struct PrisonRoomData;
 enum class BehaviourAnimationType;
@@ -72,7 +73,7 @@ public:
     std::vector<engine::Ref<PrisonRoomMeshChanger>> prisonRoomMeshChanger;
     std::vector<engine::Ref<engine::Transform>> diamondSpots;
     /// Made by Init.
-    std::vector<engine::Ref<RoomDiamond>> diamonds;
+    std::vector<engine::Ref<Diamond>> diamonds;
     /// Found by Init.
     std::vector<engine::Ref<PrisonInteractableObject>> interactableObjects;
     /// The blocks that still close the way in from the mine.
@@ -108,7 +109,7 @@ public:
     const PrisonRoomData& GetFighterData() const;
     int GetExperience() const;
     void GetGangData(bool isGangMember, engine::Ref<GangCharacterData> gangCharacterData);
-    int GetAppearanceId() const;
+    std::string GetAppearanceId() const;
     void InitProperties();
     engine::Ref<engine::Transform> NavmeshPoint(int index) const { return navmeshPoints.at(index); }
     /// Where they fight.
