@@ -251,6 +251,7 @@ TEST_F(BuildingsTest, AWasherRunsAFullLoadOnceHoweverManyLandInIt) {
 
 TEST_F(BuildingsTest, AWasherStartsOnceItsOutputHasRoomAndKeepsWhatDoesNotFit) {
     Converter& washer = Washer();
+    washer.outputStorage->SetCapacity(8);
     Fill(*washer.outputStorage, 5, kClean);
     Fill(*washer.inputStorage, 4);
     EXPECT_FALSE(washer.IsWorking());
@@ -279,6 +280,7 @@ TEST_F(BuildingsTest, AnIroningTableWorksPieceByPieceAndHoldsOneWhileItsOutputIs
     auto& table =
         Put([](SceneObject & object) -> auto& { return content::AddIroningTable(object, Owned("table"), 4, 1); });
     table.SetDurationMultiplier(0.1f, true);
+    table.outputStorage->SetCapacity(8);
     Fill(*table.outputStorage, 6, content::currencies::kIronedClothes);
     Fill(*table.inputStorage, 3, kClean);
     RunFor(1.5f);

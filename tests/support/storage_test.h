@@ -6,7 +6,6 @@
 #include "content/templates/storages.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
-#include "foundation/camera/target_looker.h"
 #include "foundation/pooling/object_pools.h"
 #include "idle/economy/resource_item.h"
 #include "idle/stacks/idle_stack.h"
@@ -27,8 +26,7 @@ protected:
         content::layers::Install();
         Spawn<game::ObjectPools>();
         Spawn<game::StorageManager>();
-        _eye = Spawn<engine::Camera>().GetTransform();
-        _eye->SetPosition({0, 3, -10});
+        Spawn<engine::Camera>().GetTransform().SetPosition({0, 3, -10});
     }
 
     /// Builds an object at a place, and answers what add(SceneObject&) does.
@@ -37,9 +35,6 @@ protected:
         engine::SceneObject& object = engine::SceneObject::Create("Placed", false);
         object.GetTransform().SetPosition(position);
         auto& result = add(object);
-        for (const auto& looker : object.GetComponentsInChildren<game::TargetLooker>(engine::Inactive::Include)) {
-            looker->SetTarget(_eye);
-        }
         object.SetActive(true);
         return result;
     }
@@ -79,9 +74,6 @@ protected:
 
     /// The items that are in the world rather than destroyed or in a pool.
     static int LiveItems() { return static_cast<int>(engine::FindComponents<game::ResourceItem>().size()); }
-
-private:
-    engine::Ref<engine::Transform> _eye;
 };
 
 }  // namespace support

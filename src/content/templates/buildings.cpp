@@ -66,7 +66,9 @@ void FurnishConverter(game::Converter& machine, std::string_view from, std::stri
         });
     machine.duration = seconds;
     machine.inputCapacity = load;
-    machine.outputCapacity = 2 * load;
+    // Workers empty the fullest pile first. Were this one to fill before it outgrows the chute's, they would be left
+    // standing with their arms full for a machine that cannot start.
+    machine.outputCapacity = 4 * load;
 
     SceneObject& boost = machine.GetObject().AddChild("Boost", {0, 1.2f, 0});
     effects::WhileActive(boost, {effects::Particles(particles::Twinkle(boost))});
@@ -258,9 +260,11 @@ game::Converter& AddWasher(SceneObject& object, const BuildingSpec& spec, int lo
                                                                            .hasStand = false,
                                                                            .hasLabel = false});
     washer.inputStorage->doHide = true;
-    washer.outputStorage = AddOutputStorage(
-        AddStation(washer, "Output", -1.9f),
-        {.currencies = {kCleanClothes}, .capacity = washer.outputCapacity, .pileAt = kPallet, .hasLabel = false});
+    washer.outputStorage = AddOutputStorage(AddStation(washer, "Output", -1.9f), {.currencies = {kCleanClothes},
+                                                                                  .capacity = washer.outputCapacity,
+                                                                                  .pileAt = kPallet,
+                                                                                  .hasLabel = false,
+                                                                                  .towers = {1, 2}});
     PlayOn(washer.onConverted, {effects::Punch(body, 0.1f), effects::Sound(body, "ding")});
     return washer;
 }
@@ -276,9 +280,11 @@ game::WorkerConverter& AddIroningTable(SceneObject& object, const BuildingSpec& 
     table.actionPoint = object.AddChild("ActionPoint", {0, props::kIroningTableSize.y, 0}).GetTransform();
     table.inputStorage = AddInputStorage(AddStation(table, "Input", kSide),
                                          {.currencies = {kCleanClothes}, .capacity = load, .pileAt = kPallet});
-    table.outputStorage = AddOutputStorage(
-        AddStation(table, "Output", -kSide),
-        {.currencies = {kIronedClothes}, .capacity = table.outputCapacity, .pileAt = kPallet, .hasLabel = false});
+    table.outputStorage = AddOutputStorage(AddStation(table, "Output", -kSide), {.currencies = {kIronedClothes},
+                                                                                 .capacity = table.outputCapacity,
+                                                                                 .pileAt = kPallet,
+                                                                                 .hasLabel = false,
+                                                                                 .towers = {1, 2}});
     PlayOn(table.onConverted, {effects::Sound(model, "steam")});
     return table;
 }

@@ -32,7 +32,7 @@ struct BuildingSpec {
 /// The definition of this id, priced in money. The first call makes it.
 game::BuildingItem& MachineItem(std::string_view id, int price);
 /// The same for a laundry chute, which yields one heap of dirty clothes in each period.
-game::BuildingItem& ChuteItem(std::string_view id, int price, float period = 1.5f, int capacity = 8);
+game::BuildingItem& ChuteItem(std::string_view id, int price, float period = 1.5f, int capacity = 6);
 
 /// Gives a building its opener, its "PayZone", and a solid block of this size that lies under a cover until it is
 /// bought.

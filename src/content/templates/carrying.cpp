@@ -9,13 +9,13 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "foundation/camera/target_looker.h"
 #include "foundation/pooling/pool_object.h"
 #include "idle/economy/character_item.h"
 #include "idle/requests/request_ui.h"
 #include "idle/stacks/currency_magnet.h"
 #include "idle/stacks/item_handlers.h"
 #include "idle/stacks/stack_listeners.h"
+#include "presentation/camera/face_target.h"
 #include "prison/money/currency_spawner.h"
 
 namespace content {
@@ -66,7 +66,7 @@ game::RequestUI& BuildBubble(SceneObject& root, bool hasAmount) {
 
 SceneObject& AddBillboard(SceneObject& parent, std::string name, Vector3 position) {
     SceneObject& billboard = parent.AddChild(std::move(name), position);
-    billboard.AddComponent<game::TargetLooker>().lockX = true;
+    billboard.AddComponent<game::FaceTarget>();
     return billboard;
 }
 

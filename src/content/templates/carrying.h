@@ -54,7 +54,7 @@ game::RequestUIController& AddRequestBubbles(engine::SceneObject& customer, floa
 /// One hidden bubble of the customer's own, with an icon and no number.
 game::RequestUI& AddWishBubble(engine::SceneObject& customer, float height = 1.9f);
 
-/// A child that stays tilted towards the level's camera, however its parent turns.
+/// A child that stays square to the level's camera, however its parent turns.
 engine::SceneObject& AddBillboard(engine::SceneObject& parent, std::string name, engine::Vector3 position);
 
 }  // namespace content

@@ -1,0 +1,231 @@
+#include "work_room.h"
+
+#include "content/economy/definitions.h"
+#include "content/economy/economy.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#include "engine/window/window.h"
+#include "idle/economy/character_item.h"
+#include "idle/economy/idle_inventory.h"
+#include "idle/economy/idle_persist_data.h"
+#include "idle/economy/idle_references.h"
+#include "idle/upgrades/upgrade_controller.h"
+#include "idle/views/character_upgrade_view.h"
+#include "idle/workers/worker_ai.h"
+#include "support/boot_test.h"
+
+namespace {
+
+using namespace game;
+using namespace work_room;
+
+class WorkRoomTest : public support::BootTest {
+protected:
+    void SetUp() override {
+        RegisterLevel(SceneType::Dig, [](Level&) {});
+        RegisterLevel(SceneType::Laundry, Furnish);
+        SetResident([](engine::Scene& scene) {
+            BuildResident(scene);
+            ListBuildings(*engine::FindComponent<IdleReferences>(engine::Inactive::Include));
+        });
+        Boot();
+        GoTo(SceneType::Laundry);
+    }
+
+    static void ListBuildings(IdleReferences& references) {
+        for (const auto& item : Items()) references.buildings.push_back(item);
+    }
+
+    /// The economy and the room begin again with nothing but what has reached the disk.
+    void Restart() {
+        GoTo(SceneType::Dig);
+        engine::Destroy(IdleInventory::Instance()->GetObject());
+        Step();
+        GetDataFolder().Reopen();
+        Build("Economy", [](SceneObject& root) {
+            BuildEconomy(root);
+            ListBuildings(*root.GetComponent<IdleReferences>());
+        });
+        GoTo(SceneType::Laundry);
+    }
+
+    /// Steers straight to an object and lets go of the stick.
+    void WalkTo(
+        const engine::Component& goal, const std::function<void()>& eachFrame = [] {}) {
+        const auto way = [&] {
+            const Vector3 offset = goal.GetTransform().Position() - room.player->GetTransform().Position();
+            return Vector2(offset.x, offset.z);
+        };
+        for (int frame = 0; frame < 600 && engine::Length(way()) > 0.25f; ++frame) {
+            ASSERT_TRUE(HoldStick(engine::Normalized(way())));
+            Step();
+            eachFrame();
+        }
+        ReleaseStick();
+        ASSERT_LT(engine::Length(way()), 0.5f) << "on the way to " << goal.LogName();
+    }
+
+    void CarryOneLoadToTheCounter() {
+        IdleStack& stack = *room.player->stacker;
+        while (!room.washer->IsWorking() && !room.washer->outputStorage->HasItem()) {
+            ASSERT_NO_FATAL_FAILURE(WalkTo(*room.chute->outputStorage));
+            const int wanted = std::min(room.washer->inputCapacity, stack.CollectCapacity());
+            ASSERT_TRUE(RunUntil([&] { return stack.ItemCount() >= wanted; }));
+            Shot("carrying");
+            ASSERT_NO_FATAL_FAILURE(WalkTo(*room.washer->inputStorage));
+            RunFor(1);
+        }
+        Shot("washing");
+        ASSERT_TRUE(RunUntil([] { return room.washer->outputStorage->HasItem(); }));
+        WalkTo(*room.washer->outputStorage);
+        RunFor(1);
+        WalkTo(*room.counter);
+        RunFor(1.5f);
+    }
+
+    void CollectTakings() {
+        WalkTo(*room.till);
+        RunFor(3);
+    }
+
+    static Ref<UpgradeController> Controller(std::string_view id) {
+        for (const auto& view : engine::FindComponents<CharacterUpgradeView>(engine::Inactive::Include)) {
+            if (view->upgradeController->upgradeData == &upgrades::Get(id)) return view->upgradeController;
+        }
+        return {};
+    }
+
+    static bool Hire() {
+        const auto record = IdleInventory::GetCharacterData(definitions::Worker());
+        return !record->IsMax() && IdleInventory::BuyWorker(record, record->Price(), false);
+    }
+
+    /// Set SHOTS to a folder to see the room.
+    void Shot(std::string_view name) {
+        const char* folder = std::getenv("SHOTS");
+        if (!folder) return;
+        if (!_window) _window.emplace(engine::WindowOptions{.offscreen = true});
+        _window->GetGraphics().Capture().SavePng(fmt::format("{}/work_room_{}.png", folder, name));
+    }
+
+    static int Money() { return IdleInventory::TotalMoney(); }
+    static int Paid() { return room.table->persistData->cost.paidAmount; }
+
+private:
+    std::optional<engine::Window> _window;
+};
+
+TEST_F(WorkRoomTest, ThePlayerEarnsBuysAndHiresAndFindsAllOfItAfterARestart) {
+    ASSERT_EQ(Money(), 0);
+    ASSERT_NO_FATAL_FAILURE(CarryOneLoadToTheCounter());
+    ASSERT_TRUE(RunUntil([] { return room.sold == 3; }));
+    Shot("counter");
+    CollectTakings();
+    ASSERT_EQ(Money(), 3 * kGarmentPrice);
+
+    // Too little for the table: it all goes in, and the player is still standing there when the game ends.
+    WalkTo(*room.table->dropZone);
+    ASSERT_TRUE(RunUntil([] { return Money() == 0; }));
+    RunFor(0.2f);
+    Shot("paying");
+    Restart();
+    EXPECT_EQ(Paid(), 3 * kGarmentPrice);
+    EXPECT_EQ(room.table->GetRemainingAmount(), kTablePrice - 3 * kGarmentPrice);
+    EXPECT_FALSE(room.table->isUnlocked);
+
+    const Ref<UpgradeController> capacity = Controller("player_capacity");
+    const auto workUntilThereIs = [&](int money) {
+        for (int trip = 0; trip < 20 && Money() < money; ++trip) {
+            ASSERT_NO_FATAL_FAILURE(CarryOneLoadToTheCounter());
+            RunFor(3);
+            CollectTakings();
+        }
+    };
+    workUntilThereIs(500);
+    WalkTo(*room.table->dropZone);
+    ASSERT_TRUE(RunUntil([] { return room.table->CurrentBuildingState() == BuildingState::Idle; }));
+
+    const int carried = room.player->stacker->CollectCapacity();
+    capacity->LoadData();
+    ASSERT_TRUE(capacity->Upgrade());
+    const int upgraded = room.player->stacker->CollectCapacity();
+    EXPECT_GT(upgraded, carried);
+
+    ASSERT_TRUE(Hire());
+    CollectTakings();
+    const int soldByHand = room.sold;
+    EXPECT_TRUE(RunUntil([&] { return room.sold >= soldByHand + 6; }, 120)) << "the worker alone";
+
+    CollectTakings();
+    WalkTo(*room.table->inputStorage);
+    Shot("worker");
+    RunFor(3);
+    const int money = Money();
+    Restart();
+    EXPECT_EQ(Money(), money);
+    EXPECT_TRUE(room.table->isUnlocked);
+    EXPECT_TRUE(room.table->inputStorage->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(room.player->stacker->CollectCapacity(), upgraded);
+    EXPECT_EQ(engine::FindComponents<WorkerAI>().size(), 1u);
+}
+
+TEST_F(WorkRoomTest, ALongRandomRunLosesNoGarmentAndNoMoney) {
+    const std::vector<Ref<Storage>> storages{room.chute->outputStorage,  room.washer->inputStorage,
+                                             room.washer->outputStorage, room.table->inputStorage,
+                                             room.table->outputStorage,  room.counter};
+    std::vector<Ref<IdleStack>> stacks{room.player->stacker};
+    int spentOnPeople = 0;
+    const auto earned = [] { return room.sold * kGarmentPrice; };
+    const auto held = [&] {
+        int count = room.table->CurrentItem() ? 1 : 0;
+        for (const Ref<Storage>& storage : storages) {
+            EXPECT_EQ(storage->itemCount, std::ssize(storage->items));
+            EXPECT_LE(storage->itemCount + storage->InAirItemCount(), storage->capacity) << storage->LogName();
+            count += storage->itemCount + storage->InAirItemCount();
+        }
+        for (const Ref<IdleStack>& stack : stacks) {
+            EXPECT_EQ(stack->ItemCount(), std::ssize(stack->allResItems));
+            count += stack->ItemCount() + stack->InAirItemCount();
+        }
+        return count;
+    };
+    const auto audit = [&] {
+        if (HasFailure()) return;
+        EXPECT_EQ(held() + room.sold, room.produced + room.chute->outputStorage->InAirItemCount());
+        EXPECT_LE(Money() + Paid() + spentOnPeople, earned());
+        EXPECT_LE(Paid(), kTablePrice);
+    };
+
+    std::vector<Ref<engine::Component>> stops(storages.begin(), storages.end());
+    stops.insert(stops.end(), {room.till, room.table->dropZone});
+    while (engine::Time::Now() < 400 && !HasFailure()) {
+        WalkTo(*stops[engine::Random::Range(0, static_cast<int>(stops.size()))], audit);
+        for (int frames = engine::Random::Range(0, 70); frames > 0; --frames) {
+            Step();
+            audit();
+        }
+
+        const int before = Money();
+        if (room.table->isUnlocked && Hire()) stacks.push_back(engine::FindComponents<WorkerAI>().back()->stacker);
+        if (const auto upgrade = Controller("player_capacity"); stacks.size() > 1) {
+            upgrade->LoadData();
+            if (upgrade->CanBuy()) upgrade->Upgrade();
+        }
+        spentOnPeople += before - Money();
+
+        auto objects = engine::FindComponents<ResourceItem>();
+        std::erase_if(objects, [](const Ref<ResourceItem>& item) { return item->currency->id == kMoney; });
+        ASSERT_EQ(std::ssize(objects), held()) << "a garment lies about, or a pile counts one that is gone";
+    }
+
+    // Close the counter, so that the last coins can arrive.
+    room.counter->GetObject().SetActive(false);
+    RunFor(15);
+    CollectTakings();
+    // A player with full arms leaves the coins where they are.
+    EXPECT_EQ(Money() + Paid() + spentOnPeople + room.till->itemCount * kGarmentPrice, earned());
+    EXPECT_GT(room.sold, 50);
+    EXPECT_GT(stacks.size(), 1u);
+}
+
+}  // namespace
