@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/layers.h"
+#include "content/samples/samples.h"
 #include "content/scenes/dig.h"
 #include "content/scenes/level.h"
 #include "content/scenes/scenes.h"
@@ -22,6 +23,7 @@ void AddFloatingTexts(game::GameSettings& settings) {
 
 void RegisterScenes() {
     engine::Scenes::Register(kFirstScene, BuildBoot);
+    samples::RegisterScenes();
     engine::Scenes::Register(kResidentScene, BuildResident);
 
     // The prisons.

@@ -15,7 +15,8 @@ void BuildAds(engine::SceneObject& root) {
 
     ads.interstitialTimer = root.AddComponent<game::TimerElement>();
     ads.interstitialTimer->SetEnabled(false);
-    ads.interstitialActivityListenerBase = flags::AddListener(root, {flags::Absent("any_panel_open")});
+    ads.interstitialActivityListenerBase =
+        flags::AddListener(root, {flags::Absent("any_panel_open"), flags::Absent("camera_show")});
     // Evaluated while it has no conditions, so that it holds unless the remote configuration gives it some.
     ads.interstitialActivityListener = root.AddComponent<game::RemoteGameStateListener>();
     ads.interstitialActivityListener->ForceLoadActivity();
