@@ -14,6 +14,10 @@ public:
     inline static engine::Event<QuestData> onQuestSelected;
     /// With the id of the currency that paid for the skip.
     inline static engine::Event<QuestData, const std::string&> onQuestSkipped;
+    inline static engine::Event<> OnDailyQuestsAlreadyCompleted;
+
+    /// A quest is being shown, so the mine is shut.
+    bool questShowing = false;
 
     /// The first saved quest that is not complete.
     static std::optional<QuestData> GetAvailableQuest();

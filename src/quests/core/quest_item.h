@@ -9,6 +9,8 @@ namespace game {
 class QuestItem : public engine::Component {
 public:
     inline static engine::Event<QuestData> onQuestCompleted;
+    /// With the share of the quest that is done.
+    inline static engine::Event<float, QuestData> OnProgressUpdate;
 };
 
 }  // namespace game

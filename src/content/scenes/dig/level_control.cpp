@@ -40,8 +40,8 @@ void AddLevelControl(DigLevel& dig) {
     controller.playerSpawnPoint = dig.scene.Add("PlayerSpawnPoint", plan::CellAt(0).spawn.position).GetTransform();
     controller.playerCaughtInvoker = flags::AddInvoker(object, "caught");
     controller.roomClaimInvoker.id = "room_claimed";
-    // On the first night the guard always comes through the cell, where a newcomer looks for him.
-    controller.checkRoomListener = flags::AddListener(object, {flags::AtMost("day_or_night", 1)});
+    // In the tutorial the guard always comes through the cell, where a newcomer looks for him.
+    controller.checkRoomListener = flags::AddListener(object, {flags::Absent("dig_tutorial_done")});
     dig.controller = controller;
 }
 
