@@ -152,33 +152,32 @@ engine::Ref<engine::Label> AddRankHead(Boards& boards) {
     return Line(head, "Board", {8, 12}, kit::kLarge);
 }
 
-void AddLeaderboards(Node page, GameServerExample& screen) {
-    const auto container = kit::Group(page, "Leaderboards");
-    auto& boards = AddList<LeaderboardScroller>(container, "Boards", kLeaderboardCell);
-    AddHeading(boards, "Leaderboards");
-    AddAction(boards, 0, "Refresh", screen, &GameServerExample::OnGetLeaderboardsClick);
-    boards.rankScroller = AddList<LeaderboardRankScroller>(container, "Ranks", kRecordCell);
-    boards.rankScroller->txtLeaderboardId = AddRankHead(boards);
-    screen.leaderboardContainer = container.Object().GetTransform();
-    screen.scrollerLeaderboards = boards;
-}
-
-void AddTournaments(Node page, GameServerExample& screen) {
-    const auto container = kit::Group(page, "Tournaments");
-    auto& boards = AddList<TournamentScroller>(container, "Boards", kTournamentCell);
-    AddHeading(boards, "Tournaments");
-    AddAction(boards, 0, "Refresh", screen, &GameServerExample::OnGetTournamentsClick);
-    boards.rankScroller = AddList<TournamentRankScroller>(container, "Ranks", kRecordCell);
-    boards.rankScroller->txtTournamentId = AddRankHead(boards);
-    screen.tournamentContainer = container.Object().GetTransform();
-    screen.scrollerTournaments = boards;
+/// A list of boards beside its rank list, in a container that is named like its heading.
+template <class Boards, class Ranks>
+Boards& AddBoards(Node page, const std::string& heading, const CellKind& cell) {
+    const auto container = kit::Group(page, heading);
+    auto& boards = AddList<Boards>(container, "Boards", cell);
+    AddHeading(boards, heading);
+    boards.rankScroller = AddList<Ranks>(container, "Ranks", kRecordCell);
+    return boards;
 }
 
 void AddPages(Node canvas, GameServerExample& screen) {
     const auto panel = kit::Panel(canvas, "Pages").Stretch({kit::kSmall, kit::kSmall, 330, kit::kSmall});
     const auto page = kit::Group(panel, "Page").Stretch(kit::kGap);
-    AddLeaderboards(page, screen);
-    AddTournaments(page, screen);
+
+    auto& leaderboards =
+        AddBoards<LeaderboardScroller, LeaderboardRankScroller>(page, "Leaderboards", kLeaderboardCell);
+    leaderboards.rankScroller->txtLeaderboardId = AddRankHead(leaderboards);
+    AddAction(leaderboards, 0, "Refresh", screen, &GameServerExample::OnGetLeaderboardsClick);
+    screen.scrollerLeaderboards = leaderboards;
+    screen.leaderboardContainer = leaderboards.GetObject().Parent()->GetTransform();
+
+    auto& tournaments = AddBoards<TournamentScroller, TournamentRankScroller>(page, "Tournaments", kTournamentCell);
+    tournaments.rankScroller->txtTournamentId = AddRankHead(tournaments);
+    AddAction(tournaments, 0, "Refresh", screen, &GameServerExample::OnGetTournamentsClick);
+    screen.scrollerTournaments = tournaments;
+    screen.tournamentContainer = tournaments.GetObject().Parent()->GetTransform();
 
     auto& notifications = AddList<NotificationScroller>(page, "Notifications", kNotificationCell);
     AddHeading(notifications, "Notifications");
