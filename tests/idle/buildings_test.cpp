@@ -1,7 +1,9 @@
 #include "content/templates/buildings.h"
 
 #include "content/art/sounds.h"
+#include "content/art/ui_kit.h"
 #include "content/flags.h"
+#include "content/screens/upgrade_screens.h"
 #include "content/templates/zones.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,6 +14,7 @@
 #include "foundation/states/game_state_listener.h"
 #include "foundation/states/game_state_manager.h"
 #include "idle/buildings/building_manager.h"
+#include "idle/buildings/building_upgrade_popup.h"
 #include "idle/buildings/converter.h"
 #include "idle/buildings/producer.h"
 #include "idle/buildings/tile_machine.h"
@@ -21,6 +24,8 @@
 #include "idle/economy/idle_references.h"
 #include "presentation/audio/audio_source_controller.h"
 #include "presentation/panels/converter_canvas.h"
+#include "presentation/ui/animated_button.h"
+#include "presentation/ui/popup.h"
 #include "zone_test.h"
 
 namespace {
@@ -169,6 +174,38 @@ TEST_F(BuildingsTest, EachBoughtLevelShowsItsOwnModelAsAuthored) {
         EXPECT_EQ(desk.storages[0]->capacity, 5 + level);
     }
     EXPECT_EQ(Total(), 5);
+}
+
+TEST_F(BuildingsTest, ThePopupSellsLevelsUntilTheLastAndTheZoneShowsTheNextPrice) {
+    for (const auto type : {BuildingUpgradeType::InputCapacity, BuildingUpgradeType::ProduceDuration}) {
+        MachineItem("desk", 1).upgrades[type].list = {{Cost{.amount = 10}, 6}, {Cost{.amount = 20}, 7.5f}};
+    }
+    Building& desk = Make<Building>(Owned("desk"), [](Building& building) {
+        const auto canvas = content::kit::ScreenCanvas(building.GetObject().AddChild("Canvas"), 0);
+        building.buildingUpgradePopup = content::upgrade_screens::BuildingPopup(canvas, "Levels", "Desk", 2);
+        building.buildingUpgradePopup->upgradeType = BuildingUpgradeType::InputCapacity;
+        building.dropZone->isLevelUpgrade = true;
+    });
+    EXPECT_EQ(desk.dropZone->zoneUI.costText->Text(), "10");
+
+    BuildingUpgradePopup& view = *desk.buildingUpgradePopup;
+    Earn(15);
+    view.popup->Show();
+    RunFor(2);
+    view.UpgradeButtonClick();
+    EXPECT_EQ(view.levelText->Text(), "LEVEL 2");
+    EXPECT_EQ(view.descriptionText->Text(), "InputCapacity +7.5");
+    EXPECT_FALSE(view.upgradeButton->IsEnabled());
+    for (const int i : {0, 1}) {
+        EXPECT_EQ(view.stars[i]->GetTransform().Child(1).GetObject().ActiveInHierarchy(), i == 0);
+        EXPECT_THAT(view.stars[i]->GetTransform().LocalScale(), support::IsAt(1, 1, 1));
+    }
+
+    Earn(15);
+    view.UpgradeButtonClick();
+    RunFor(1);
+    EXPECT_EQ(Total(), 0);
+    EXPECT_FALSE(view.popup->IsShowing() || view.GetObject().ActiveSelf());
 }
 
 TEST_F(BuildingsTest, TheManagerKnowsTheCheapestOfferAndWhenAllAreBought) {

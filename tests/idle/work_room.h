@@ -37,6 +37,7 @@
 #include "idle/economy/resource_item.h"
 #include "idle/stacks/idle_stack.h"
 #include "idle/storages/currency_storage.h"
+#include "idle/upgrades/upgrade_controller.h"
 #include "presentation/camera/main_camera_controller.h"
 #include "quests/core/quest_type.h"
 
@@ -70,6 +71,7 @@ struct Room {
     Ref<game::WorkerConverter> table;
     Ref<game::InputStorage> counter;
     Ref<game::CurrencyStorage> till;
+    Ref<game::UpgradeController> capacityUpgrade;
     int produced = 0;
     int sold = 0;
 };
@@ -161,6 +163,7 @@ inline void Furnish(Level& level) {
     AddWorkerManager(level.scene.Add("Staff").AddChild("Door", {-3, 0, 2}));
     AddMachines(level);
     AddShop(level);
+    room.capacityUpgrade = upgrades::AddController(level.scene.Add("Upgrades"), "player_capacity");
     AddWaitZone(level.scene.Add("Rest", {-2.6f, 0, 3}), {.icon = "bed"});
 }
 

@@ -1,7 +1,11 @@
 #include "work_room.h"
 
+#include "content/art/ui_kit.h"
 #include "content/economy/definitions.h"
 #include "content/economy/economy.h"
+#include "content/screens/hud.h"
+#include "content/screens/sorting.h"
+#include "content/templates/feedback.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/window/window.h"
@@ -9,9 +13,8 @@
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/idle_persist_data.h"
 #include "idle/economy/idle_references.h"
-#include "idle/upgrades/upgrade_controller.h"
-#include "idle/views/character_upgrade_view.h"
 #include "idle/workers/worker_ai.h"
+#include "presentation/audio/feedback_manager.h"
 #include "support/boot_test.h"
 
 namespace {
@@ -24,16 +27,24 @@ protected:
     void SetUp() override {
         RegisterLevel(SceneType::Dig, [](Level&) {});
         RegisterLevel(SceneType::Laundry, Furnish);
-        SetResident([](engine::Scene& scene) {
-            BuildResident(scene);
-            ListBuildings(*engine::FindComponent<IdleReferences>(engine::Inactive::Include));
-        });
+        SetResident(AddManagers);
         Boot();
         GoTo(SceneType::Laundry);
     }
 
-    static void ListBuildings(IdleReferences& references) {
-        for (const auto& item : Items()) references.buildings.push_back(item);
+    /// No quests, tutorials or ads: the room is all that happens.
+    static void AddManagers(engine::Scene& scene) {
+        kit::Joystick(kit::ScreenCanvas(AddLastingRoot(scene, "Input"), sorting::kJoystick));
+        AddSoundManager(AddLastingRoot(scene, "SoundManager"));
+        AddLastingRoot(scene, "FeedbackManager").AddComponent<FeedbackManager>();
+        AddParticleManager(AddLastingRoot(scene, "ParticleManager"));
+        AddEconomy(AddLastingRoot(scene, "Economy"));
+        BuildHud(AddLastingRoot(scene, "Hud"));
+    }
+
+    static void AddEconomy(SceneObject& root) {
+        BuildEconomy(root);
+        for (const auto& item : Items()) root.GetComponent<IdleReferences>()->buildings.push_back(item);
     }
 
     /// The economy and the room begin again with nothing but what has reached the disk.
@@ -42,10 +53,7 @@ protected:
         engine::Destroy(IdleInventory::Instance()->GetObject());
         Step();
         GetDataFolder().Reopen();
-        Build("Economy", [](SceneObject& root) {
-            BuildEconomy(root);
-            ListBuildings(*root.GetComponent<IdleReferences>());
-        });
+        Build("Economy", AddEconomy);
         GoTo(SceneType::Laundry);
     }
 
@@ -88,13 +96,6 @@ protected:
         RunFor(3);
     }
 
-    static Ref<UpgradeController> Controller(std::string_view id) {
-        for (const auto& view : engine::FindComponents<CharacterUpgradeView>(engine::Inactive::Include)) {
-            if (view->upgradeController->upgradeData == &upgrades::Get(id)) return view->upgradeController;
-        }
-        return {};
-    }
-
     static bool Hire() {
         const auto record = IdleInventory::GetCharacterData(definitions::Worker());
         return !record->IsMax() && IdleInventory::BuyWorker(record, record->Price(), false);
@@ -133,7 +134,6 @@ TEST_F(WorkRoomTest, ThePlayerEarnsBuysAndHiresAndFindsAllOfItAfterARestart) {
     EXPECT_EQ(room.table->GetRemainingAmount(), kTablePrice - 3 * kGarmentPrice);
     EXPECT_FALSE(room.table->isUnlocked);
 
-    const Ref<UpgradeController> capacity = Controller("player_capacity");
     const auto workUntilThereIs = [&](int money) {
         for (int trip = 0; trip < 20 && Money() < money; ++trip) {
             ASSERT_NO_FATAL_FAILURE(CarryOneLoadToTheCounter());
@@ -146,8 +146,7 @@ TEST_F(WorkRoomTest, ThePlayerEarnsBuysAndHiresAndFindsAllOfItAfterARestart) {
     ASSERT_TRUE(RunUntil([] { return room.table->CurrentBuildingState() == BuildingState::Idle; }));
 
     const int carried = room.player->stacker->CollectCapacity();
-    capacity->LoadData();
-    ASSERT_TRUE(capacity->Upgrade());
+    ASSERT_TRUE(room.capacityUpgrade->Upgrade());
     const int upgraded = room.player->stacker->CollectCapacity();
     EXPECT_GT(upgraded, carried);
 
@@ -207,10 +206,7 @@ TEST_F(WorkRoomTest, ALongRandomRunLosesNoGarmentAndNoMoney) {
 
         const int before = Money();
         if (room.table->isUnlocked && Hire()) stacks.push_back(engine::FindComponents<WorkerAI>().back()->stacker);
-        if (const auto upgrade = Controller("player_capacity"); stacks.size() > 1) {
-            upgrade->LoadData();
-            if (upgrade->CanBuy()) upgrade->Upgrade();
-        }
+        if (stacks.size() > 1 && room.capacityUpgrade->CanBuy()) room.capacityUpgrade->Upgrade();
         spentOnPeople += before - Money();
 
         auto objects = engine::FindComponents<ResourceItem>();

@@ -1,5 +1,6 @@
 #include "content/templates/zones.h"
 
+#include "content/art/ui_kit.h"
 #include "content/flags.h"
 #include "engine/ui/image.h"
 #include "foundation/states/game_state_invoker.h"
@@ -7,7 +8,10 @@
 #include "foundation/states/game_state_manager.h"
 #include "idle/zones/custom_zone_duration_setter.h"
 #include "idle/zones/drop_zone.h"
+#include "idle/zones/reward_popup_zone.h"
 #include "idle/zones/snap_zone.h"
+#include "presentation/ui/animated_button.h"
+#include "presentation/ui/popup.h"
 #include "zone_test.h"
 
 namespace {
@@ -150,6 +154,28 @@ TEST_F(ZonesTest, TheRemoteDurationFollowsTheListener) {
     EXPECT_EQ(zone.actionStartDuration, 1.5f);
     object.GetComponent<GameStateInvoker>()->SetActiveState(true);
     EXPECT_EQ(zone.actionStartDuration, 4);
+}
+
+TEST_F(ZonesTest, ARewardPopupFormatsItsTextAndOpensWithoutTheSpinner) {
+    auto& zone = Spawn<RewardPopupZone>([](RewardPopupZone& shell) {
+        const auto window = content::kit::Popup(content::kit::ScreenCanvas(shell.GetObject(), 0), "Reward", "Gift");
+        shell.popup = window.Add<Popup>();
+        shell.popup->popupContent = window.content;
+        shell.detailText = content::kit::Text(window.body, "Detail", "");
+        shell.activityIndicator = content::kit::Group(window.body, "Spinner");
+        shell.rewardButton = content::kit::TextButton(shell, "Claim", "Claim").Add<AnimatedButton>();
+        shell.isFormatted = true;
+        shell.detailTextFormat = "{1} for {0} s";
+        shell.formatParams = {"30", "x2"};
+    });
+    zone.OnFormatParamsChange();
+    EXPECT_EQ(zone.detailText->Text(), "x2 for 30 s");
+
+    zone.HandleActivityIndicator(true);
+    EXPECT_FALSE(zone.rewardButton->IsEnabled());
+    zone.popup->Show();
+    EXPECT_FALSE(zone.activityIndicator->ActiveSelf());
+    EXPECT_TRUE(zone.rewardButton->IsEnabled());
 }
 
 TEST_F(ZonesTest, AProgressBarRisesAndIsEmptiedOnceItHasSunk) {
