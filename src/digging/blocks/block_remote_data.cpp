@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "engine/data/json.h"
+#include "idle/economy/idle_inventory.h"
+#include "idle/economy/idle_references.h"
+#include "idle/upgrades/cost_manager.h"
 
 namespace game {
 
 std::optional<int> BlockRemoteDataCollection::GetMaxHealth(std::string_view id) const {
     const int* maxHealth = _maxHealths.Find(id);
     return maxHealth ? std::optional(*maxHealth) : std::nullopt;
+}
+
+CurrencyCost BlockRemoteDataCollection::GetBlockCost(std::string_view id) const {
+    if (const CurrencyPair* cost = FindCost(id)) return CostManager::Instance()->ConvertCurrencyPair(*cost);
+    return {IdleInventory::References().moneyCurrency, 100};
 }
 
 const CurrencyPair* BlockRemoteDataCollection::FindCost(std::string_view id) const {

@@ -15,6 +15,8 @@ class FieldList;
 
 namespace game {
 
+struct CurrencyCost;
+
 struct BlockRemoteData {
     std::optional<CurrencyPair> cost;
 
@@ -25,6 +27,8 @@ struct BlockRemoteData {
 class BlockRemoteDataCollection {
 public:
     std::optional<int> GetMaxHealth(std::string_view id) const;
+    /// 100 money when the kind has no remote price.
+    CurrencyCost GetBlockCost(std::string_view id) const;
     /// Null when the kind has no remote price.
     const CurrencyPair* FindCost(std::string_view id) const;
     void Fields(engine::FieldList& f);

@@ -4,6 +4,7 @@ namespace game {
 
 bool IDamageTaker::TakeDamage(float damage, engine::Vector3 hitPosition) {
     if (IsDamageNegated()) return false;
+    OnBeforeDamage();
     if (damage > 0 && MaxHealth() == engine::TruncateToInt(CurrentHealth())) OnFirstTimeTakeDamage();
     SetCurrentHealth(CurrentHealth() - damage);
     OnTakeDamage(damage, hitPosition);

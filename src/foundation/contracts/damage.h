@@ -30,6 +30,8 @@ public:
     bool IsDamageLethal(int damage) const { return CurrentHealth() <= static_cast<float>(damage); }
 
 protected:
+    /// Ahead of every hit that counts, before health is read.
+    virtual void OnBeforeDamage() {}
     virtual void OnTakeDamage(float damage, engine::Vector3 hitPosition) = 0;
     virtual void OnDestroyed() = 0;
     /// Before a hit that lands at full health.
