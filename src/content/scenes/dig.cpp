@@ -1,6 +1,7 @@
 #include "content/scenes/dig.h"
 
 #include "content/art/character/character_rig.h"
+#include "content/scenes/dig/level_control.h"
 #include "content/scenes/level.h"
 #include "content/screens/info_bubbles.h"
 #include "content/screens/regions.h"
@@ -70,6 +71,8 @@ void FurnishDig(Level& level) {
     AddCameras(dig);
 
     // The level's controller and its clock.
+    AddLevelControl(dig);
+    AddEnvironment(dig);
 
     // Cells.
 
@@ -89,6 +92,7 @@ void FurnishDig(Level& level) {
 
     // The interface.
     AddInterface(dig);
+    AddDigScreens(dig);
 
     // The cut-scene and the tutorial.
     AddOnboarding(dig, plan::kYardView.Offset(), plan::kYardView.lens);

@@ -24,7 +24,7 @@ void AddSeconds(kit::Node parent, game::MiningCountdownController& countdown) {
     countdown.bgTextColor = palette::kRed;
     countdown.timerText = kit::Text(place, "TimerText", "", 40).Hidden();
 
-    const auto hurry = kit::Text(place, "Hurry", "Hurry back!", kit::kTitle).At(align::kBottom, {0, -58});
+    const auto hurry = kit::Text(place, "Hurry", "Hurry back!", kit::kLarge).At(align::kTop, {0, 38});
     countdown.hurryText = hurry.Tint(palette::kYellow).Hidden();
 
     auto& ticking = place.Add<engine::AudioSource>();
@@ -40,7 +40,7 @@ void AddBustedPanel(kit::Node parent, game::MiningCountdownController& countdown
     countdown.failedParent = popup.content;
 
     const auto glow = kit::Picture(popup.body, "Glow", shapes::Glow(), palette::kOrange.WithAlpha(0.6f));
-    effects::Pulse(kit::Icon(glow.At(align::kTop, {0, kit::kWide}).Size(190), "guard", 128));
+    effects::Pulse(kit::Icon(glow.At(align::kTop, {0, kit::kWide}).Size(190), "🚨", 128));
     kit::Paragraph(popup.body, "Reason", "You are out of power, and a guard has heard you digging.", 360)
         .At(align::kTop, {0, -152});
 

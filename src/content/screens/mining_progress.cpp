@@ -19,7 +19,7 @@ constexpr float kGaugeSize = 54;
 void BuildSegment(engine::SceneObject& root) {
     const auto rim = kit::Picture(root, "Rim", shapes::Circle(), palette::kInk).Size(36);
     kit::Picture(rim, "Hollow", shapes::Circle(), palette::kDarkGrey).Stretch(3);
-    const auto fill = kit::Picture(rim, "Fill", shapes::Circle(), palette::kGreen).Stretch(3);
+    const auto fill = kit::Picture(rim, "Fill", shapes::Circle(), palette::kCream).Stretch(3);
     const auto tick = kit::Picture(rim, "Tick", icons::Get("check")).Stretch(5);
 
     auto& segment = root.AddComponent<game::ProgressSegment>();

@@ -54,7 +54,7 @@ void AddStatBars(kit::Node screen, game::MiningCanvasController& controller, flo
     const auto power = AddStatBar(place, "PowerBar", "strength", palette::kRed).At(align::kTop, {11, -4});
     controller.powerFillBar = power;
     // Below this mark the countdown starts.
-    kit::Picture(*power->fillImage, "Mark", nullptr, palette::kInk).At({powerMark, 0.5f}).Size(3, 22);
+    kit::Picture(*power->fillImage, "Mark", nullptr, palette::kWhite).At({powerMark, 0.5f}).Size(3, 20);
 
     auto& capsule = place.Add<game::PowerCapsuleBar>();
     capsule.parent = power;

@@ -4,6 +4,7 @@
 #include "content/flags.h"
 #include "content/scenes/day_cycle.h"
 #include "content/scenes/dig.h"
+#include "content/screens/buttons.h"
 #include "content/screens/mining_screen.h"
 #include "content/screens/sorting.h"
 #include "content/templates/effects.h"
@@ -11,8 +12,10 @@
 #include "digging/level/mining_countdown_controller.h"
 #include "digging/level/prison_level_controller.h"
 #include "digging/mining/mine_controller.h"
+#include "digging/mining/power_up_popup.h"
 #include "foundation/managers/environment_manager.h"
 #include "presentation/buttons/clicker_button.h"
+#include "presentation/buttons/feature_buttons.h"
 #include "prison/day_cycle/day_cycle_manager.h"
 #include "prison/player/player_brain.h"
 
@@ -39,6 +42,7 @@ void AddLevelControl(DigLevel& dig) {
     controller.playerRoomPoint = dig.scene.Add("PlayerRoomPoint", plan::CellAt(0).miningPoint).GetTransform();
     controller.playerSpawnPoint = dig.scene.Add("PlayerSpawnPoint", plan::CellAt(0).spawn.position).GetTransform();
     controller.playerCaughtInvoker = flags::AddInvoker(object, "caught");
+    controller.upgradePopup = object.AddComponent<game::PowerUpPopup>();
     controller.roomClaimInvoker.id = "room_claimed";
     // In the tutorial the guard always comes through the cell, where a newcomer looks for him.
     controller.checkRoomListener = flags::AddListener(object, {flags::Absent("dig_tutorial_done")});
@@ -54,6 +58,7 @@ void AddEnvironment(DigLevel& dig) {
 void AddDigScreens(DigLevel& dig) {
     AddDayPanel(*dig.canvas);
     AddMap(kit::ScreenCanvas(dig.scene.Add("MapCanvas"), sorting::kPopups));
+    buttons::Feature<game::MapButton>(*dig.features, "MapButton", "map", "map", "Map", palette::kTeal);
 
     const MiningScreen screen = BuildMiningScreen(dig.scene.Add("MiningCanvas"), plan::kCellCount);
     screen.caughtEnd.responseCallbacks.AddAuthored(&*dig.dayCycle, &game::DayCycleManager::OnNightCountdownEnd);
@@ -62,6 +67,14 @@ void AddDigScreens(DigLevel& dig) {
 
     dig.controller->miningCanvasController = screen.controller;
     dig.controller->miningCountdownController = screen.controller.miningCountdownController;
+
+    // The controller cannot start a prison that lacks any of these.
+    if (!dig.player || !dig.rooms[0] || !dig.tunnel || !dig.controller->miningCameraController) {
+        dig.controller->GetObject().SetActive(false);
+        screen.controller.GetObject().SetActive(false);
+        dig.dayCycle->selfInit = true;
+    }
+    if (!dig.player) return;
     dig.player->mineController->staminaFillBar = screen.controller.staminaFillBar;
     dig.player->mineController->powerFillBar = screen.controller.powerFillBar;
 }
