@@ -9,6 +9,7 @@ namespace game {
 class ClickerButton;
 class DayCycleManager;
 class PlayerBrain;
+class PlayerSpawnPointController;
 class PrisonLevel;
 class PrisonLevelController;
 class PrisonRoom;
@@ -25,6 +26,8 @@ struct DigLevel : Level {
 
     engine::Ref<game::PrisonLevelController> controller;
     engine::Ref<game::DayCycleManager> dayCycle;
+    /// Add each way to another level to its list, so that the player comes back by it.
+    engine::Ref<game::PlayerSpawnPointController> spawnPoints;
 
     std::array<engine::Ref<game::PrisonRoom>, plan::kCellCount> rooms;
 

@@ -16,6 +16,8 @@
 #include "foundation/managers/environment_manager.h"
 #include "presentation/buttons/clicker_button.h"
 #include "presentation/buttons/feature_buttons.h"
+#include "presentation/levels/map_change_point.h"
+#include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/day_cycle/day_cycle_manager.h"
 #include "prison/player/player_brain.h"
 
@@ -24,6 +26,19 @@ namespace {
 
 /// The controller starts the level as it is created, so all that it starts must be there and listening.
 constexpr int kControllerOrder = 100;
+
+/// A start, or the way from the other prison, ends in the saved cell, since the controller moves `home` there.
+game::PlayerSpawnPointController& AddSpawnPoints(engine::Transform& home) {
+    auto& spawns = home.GetObject().AddComponent<game::PlayerSpawnPointController>();
+    spawns.levelUnlockedPoint = home;
+    for (const auto type : {game::SceneType::Dig, game::SceneType::Dig2}) {
+        // Only places to arrive at; they lead nowhere.
+        engine::SceneObject& arrival = home.GetObject().AddChild("Arrival");
+        arrival.SetActive(false);
+        spawns.mapChangePoints.emplace_back(arrival.AddComponent<game::MapChangePoint>())->sceneType = type;
+    }
+    return spawns;
+}
 
 }  // namespace
 
@@ -47,6 +62,7 @@ void AddLevelControl(DigLevel& dig) {
     // In the tutorial the guard always comes through the cell, where a newcomer looks for him.
     controller.checkRoomListener = flags::AddListener(object, {flags::Absent("dig_tutorial_done")});
     dig.controller = controller;
+    if (dig.player) dig.spawnPoints = AddSpawnPoints(*controller.playerSpawnPoint);
 }
 
 void AddEnvironment(DigLevel& dig) {
