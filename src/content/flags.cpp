@@ -54,6 +54,18 @@ constexpr Entry kCatalogue[] = {
     {"level_progress", kPerLevel, "Its value is the share of the prison's tunnel that is dug."},
 
     // Prison life.
+    {"in_room", kPerLevel, "The player stands in a cell."},
+    {"outside", kPerLevel, "The player is outside the cells."},
+    {"fighter_on", kPerLevel, "The player is fighting."},
+    {"facing_inmate", kPerLevel, "The player stands before a cell's inmate."},
+    {"room_action", kPerLevel, "An inmate is coming for the player in his cell."},
+    {"dice_rolling", kPerLevel, "The player is rolling dice."},
+    {"blast", kPerLevel, "The player is recovering from a blast."},
+    {"mop_lock", kPerLevel, "The player is being put back on the mop machine."},
+    {"celebrating", kPerLevel, "The player is celebrating the day's work."},
+    {"crawling", kPerLevel, "The player is crawling through the pipe."},
+    {"lock_picking", kPerLevel, "The player is picking the escape door's lock."},
+    {"escape_failed", kPerLevel, "An escape through the door has just failed."},
     {"day", kPerLevel, "It is day. Its value is the total day count."},
     {"night", kPerLevel, "It is night. Its value is the total day count."},
     {"day_or_night", kPerLevel, "The clock has started. Its value is the total day count."},

@@ -21,7 +21,7 @@ void Install() {
     Meets(kDefault, {kDefault, kSideWall, kObstacle});
     Meets(kPlayer, {kDefault, kSideWall, kObstacle, kBlock, kShaftCover, kPlayerBlocker});
     Meets(kPlayer, {kZone, kDoor, kRoom, kPlayerTrigger});
-    Meets(kNpc, {kZone, kDoor});
+    Meets(kNpc, {kPlayerTouch, kZone, kDoor});
     Meets(kSensor, {kZone, kPickup, kBlock});
     Meets(kLadderChecker, {kLadder});
     Meets(kDebris, {kDefault, kSideWall, kObstacle, kBlock});

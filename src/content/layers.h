@@ -29,6 +29,8 @@ inline constexpr std::string_view kPlayer = "Player";
 inline constexpr std::string_view kNpc = "Npc";
 /// A trigger that somebody carries: a stack, a magnet, an item handler, the digger's reach.
 inline constexpr std::string_view kSensor = "Sensor";
+/// The trigger with which the player feels a guard brush past.
+inline constexpr std::string_view kPlayerTouch = "PlayerTouch";
 inline constexpr std::string_view kLadderChecker = "LadderChecker";
 
 // Triggers in the level.

@@ -10,6 +10,7 @@
 #include "content/shop/ads.h"
 #include "content/templates/feedback.h"
 #include "content/templates/onboarding.h"
+#include "firstplay/devtools/custom_debug_controller.h"
 #include "foundation/analytics/session_recording_manager.h"
 #include "foundation/managers/custom_upgrade_controller.h"
 #include "foundation/managers/input_manager.h"
@@ -38,6 +39,11 @@ void AddPanelManager(engine::Scene& scene) {
     object.AddComponent<game::PanelManager>().anyPanelOpenInvoker = flags::AddInvoker(object, "any_panel_open");
 }
 
+void AddDebugSwitches(engine::Scene& scene) {
+    auto& controller = AddLastingRoot(scene, "CustomDebug").AddComponent<game::CustomDebugController>();
+    controller.customDebugData = {.changeMesh = true, .initStage = true};
+}
+
 }  // namespace
 
 // Components are created, and then started, in this order: a feature goes after those that it needs.
@@ -63,6 +69,7 @@ void BuildResident(engine::Scene& scene) {
     upgrade_screens::AddUpgrades(hud);
 
     // Digging.
+    AddDebugSwitches(scene);
     AddLevelData(AddLastingRoot(scene, "LevelData"));
 
     // Prison life.

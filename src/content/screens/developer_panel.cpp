@@ -1,5 +1,6 @@
 #include "content/screens/developer_panel.h"
 
+#include "content/screens/tuning_sliders.h"
 #include "engine/world/template.h"
 #include "presentation/panels/frame_rate_overlay.h"
 #include "presentation/panels/panel_listeners.h"
@@ -48,6 +49,7 @@ game::EditorPanel& AddDeveloperPanel(kit::Node canvas) {
     const auto list = kit::ScrollColumn(window.body, "Tools").content;
     kit::TextButton(list, "FrameRateButton", "Frame rate", palette::kBlue)
         ->onClick.AddAuthored(&panel, &game::EditorPanel::ToggleFrameRateOverlay);
+    AddTuningSliders(list);
     AddDeviceIds(list);
 
     AddFrameRateOverlay(canvas);

@@ -33,7 +33,7 @@ public:
 
     // Authored.
     engine::Ref<CharacterBrainBase> character;
-    /// On this object.
+    /// On this object, and added before this component.
     engine::Ref<engine::SplineFollower> splineController;
     engine::Ref<MineController> mineController;
     /// Gates every use of a ladder.
@@ -55,13 +55,15 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
+    void OnFrame() override;
     void OnPhysicsStep() override { CheckLadderStates(); }
-    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     void CheckLadderStates();
-    void FollowPlayer();
+    void PlaceFollower();
+    void Halt();
+    void LetGo();
     bool CanClimb() const;
     void TryClimb(engine::Vector3 point, bool isTop, const LadderPositionGroup& group);
     bool TryJump();

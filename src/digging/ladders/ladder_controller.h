@@ -54,6 +54,8 @@ public:
     int LadderCount() const { return static_cast<int>(_ladders.size()); }
     engine::BodyConstraints Constraints() const { return constraints; }
     engine::Vector3 TopPointTempPos() const;
+    /// The ladder's rotation as a climber needs it: never upside-down.
+    engine::Quaternion UprightRotation() const;
     static engine::Vector3 Direction() { return {0, DirectionOffset, 0}; }
 
     // Growing.

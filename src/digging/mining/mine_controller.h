@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "digging/blocks/mining_prop.h"
 #include "digging/mining/look_direction.h"
@@ -104,7 +103,6 @@ private:
     // mine_controller.cpp
     void OnFrame() override;
     void OnAfterFrame() override;
-    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

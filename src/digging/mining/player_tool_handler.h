@@ -76,7 +76,6 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnMineToolIdChanged() { EquipRelatedMineTool(); }
     void OnPlayerCaught() { ResetTool(); }
     void SetCurrentDamage();

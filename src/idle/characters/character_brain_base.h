@@ -66,6 +66,7 @@ public:
     engine::Ref<IdleStack> Stacker() const { return stacker; }
     /// The stats that InitProperties read. Throws before that.
     const CharacterPersistData& PersistData() const;
+    bool HasPersistData() const { return _persistData != nullptr; }
     bool IsWalking() const { return isWalking; }
     bool CustomSnapping() const { return customSnapping; }
     bool HasBehaviour() const { return hasBehaviour; }

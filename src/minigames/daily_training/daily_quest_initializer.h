@@ -8,6 +8,7 @@ namespace game {
 class DailyQuestInitializer : public engine::Component {
 public:
     inline static engine::Event<> OnCapsuleAmountSet;
+    inline static engine::Event<> OnAllQuestsCompleted;
 
     /// The capsules that the whole training pays.
     static int TotalCapsuleAmount() { return _totalCapsuleAmount; }

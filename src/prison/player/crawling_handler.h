@@ -5,6 +5,7 @@
 
 namespace game {
 
+class AnimationEventController;
 class GameStateInvoker;
 class PlayerBrain;
 
@@ -40,6 +41,9 @@ private:
     void OnPlayerReset() { ChangeAction(false, false); }
     void OnWillHide();
     void AnimatePlayer();
+
+    engine::Ref<AnimationEventController> _clipEvents;
+    bool _isCompleted = false;
 };
 
 }  // namespace game

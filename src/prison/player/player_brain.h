@@ -12,6 +12,7 @@
 #include "prison/player/room_part_type.h"
 
 namespace engine {
+class AnimationClip;
 class Camera;
 class CapsuleCollider;
 }  // namespace engine
@@ -103,6 +104,7 @@ public:
     void ChangeAgentSpeed(bool state, float speed);
     void SetCrawling(bool state, float speed);
     void SetAgentState(bool state) override;
+    /// Unlike everybody else, the player does not reserve the spot.
     void SetInteractable(engine::Ref<PrisonInteractableObject> spot) override;
     bool IsMovementDisabled() const;
     std::string LogString() const override;
@@ -202,6 +204,8 @@ private:
     void OnJumpComplete();
 
     // player_brain_behaviours.cpp
+    /// Answers the wait for its end.
+    engine::Wait PlayBehaviourClip(const engine::AnimationClip& clip, const BehaviourAnimationData& data);
     void OnNightCountdownEnd() { PlayCaughtRealizeAnim(); }
     void DisableMiningRoutine();
     void EmoteTowardsGuard();
@@ -218,7 +222,6 @@ private:
     RoomPartType _playerRoomState = RoomPartType::Outside;
     engine::BodyConstraints _rigidbodyConstraint = engine::BodyConstraints::None;
     LookDirection _lastDirection = LookDirection::Up;
-    engine::RoutineHandle _snapRoutine;
     int _miningAnimationIndex = 0;
     int _lostFightCount = 0;
     float _speed = 0;

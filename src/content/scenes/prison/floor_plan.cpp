@@ -123,7 +123,7 @@ Cell CellAt(int index) {
 
     cell.mineSnap = {cell.miningPoint + Vector3(0.75f, 0, 0), -90};
     cell.exit = {cell.miningPoint + Vector3(1.45f, 0, 0), 90};
-    cell.ladder = {ShaftX(index), index == 0 ? 0 : kTunnelFloorY, kDigZ - 0.3f};
+    cell.ladder = {ShaftX(index), index == 0 ? props::kLadderSegmentHeight : kTunnelFloorY, kDigZ};
     cell.plug = Bounds::Around(InTunnel(PastShaft(index) - kPlugLength / 2), {kPlugLength, kTunnelHeight, kShaftWidth});
     cell.cameraMidPoint = cell.miningPoint + View{30, 17, kMineView.aim, {}}.Offset();
 

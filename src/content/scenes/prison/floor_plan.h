@@ -106,7 +106,7 @@ struct Cell {
     Place mineSnap;
     /// Where the player stands after climbing out.
     Place exit;
-    /// Its first rung: at the mouth in cell 0, on the tunnel's floor in the others.
+    /// Where it grows from: a rung above the mouth in cell 0, on the tunnel's floor in the others.
     Vector3 ladder;
     /// Bars the tunnel past the shaft until the cell is won. Cell 0 has none.
     Bounds plug;
