@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/spline/spline.h"
 #include "engine/ui/joystick.h"
+#include "engine/world/scene.h"
 #include "foundation/managers/input_manager.h"
 #include "foundation/settings/game_settings.h"
 #include "foundation/states/game_state_listener.h"

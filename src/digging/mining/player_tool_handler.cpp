@@ -123,7 +123,7 @@ void PlayerToolHandler::SetCurrentDamage() {
 }
 
 void PlayerToolHandler::OnUpgraded(MineTool& tool) {
-    if (currentTool == engine::Ref(tool)) SetDamage();
+    if (currentTool == engine::Ref<MineTool>(tool)) SetDamage();
 }
 
 void PlayerToolHandler::OnPurchased(IAPShopProduct& product) {

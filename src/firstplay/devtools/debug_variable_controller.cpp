@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/world/template.h"
 #include "firstplay/devtools/debug_slider.h"
 
@@ -62,7 +63,7 @@ void DebugVariableController::SortRows() {
 }
 
 void DebugVariableController::UpdateLayout() {
-    if (layoutGroup) engine::RebuildLayout(layoutGroup->Rect());
+    if (layoutGroup) engine::RebuildLayout(*layoutGroup->GetComponent<engine::UiRect>());
 }
 
 void DebugVariableController::OnSliderRoundValueChanged(const std::string& id) {

@@ -164,7 +164,7 @@ void PlayerBrain::RestartDigging() {
 
 void PlayerBrain::WarpPlayer(bool doBlink) {
     if (!doBlink) return Warp();
-    SceneLoader::Instance()->screenFader->Blink(kBlinkSeconds, [player = engine::Ref(this)] {
+    SceneLoader::Instance()->screenFader->Blink(kBlinkSeconds, [player = engine::Ref<PlayerBrain>(this)] {
         if (player) player->Warp();
     });
 }
