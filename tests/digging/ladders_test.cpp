@@ -1,4 +1,5 @@
 #include "engine/math/random.h"
+#include "idle/economy/idle_persist_data.h"
 #include "support/mine_test.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/flags.h"
 #include "content/layers.h"
 #include "content/scenes/dig.h"
 #include "content/scenes/dig/dig_player.h"
@@ -15,7 +16,6 @@
 #include "foundation/saving/persist_manager.h"
 #include "foundation/settings/game_settings.h"
 #include "foundation/states/game_state_invoker.h"
-#include "content/flags.h"
 #include "presentation/camera/camera_manager.h"
 #include "presentation/camera/look_detection.h"
 #include "presentation/camera/main_camera_controller.h"
@@ -40,7 +40,9 @@ protected:
     static game::MineController& Digger() { return *Player().mineController; }
     static engine::Vector3 Feet() { return Player().GetTransform().Position(); }
     static game::GameSettings& Settings() { return *game::GameSettings::Current(); }
-    static game::LadderController& Ladder(int cell) { return *engine::FindComponents<game::LadderController>().at(cell); }
+    static game::LadderController& Ladder(int cell) {
+        return *engine::FindComponents<game::LadderController>().at(cell);
+    }
 
     static void SetFlag(std::string_view id, bool state) {
         content::flags::AddInvoker(engine::SceneObject::Create("Flag"), id).SetActiveState(state);
@@ -56,7 +58,7 @@ protected:
             block.InitEditor(++_lastId);
             block.data = engine::Assets::Create<game::BlockData>("Kind" + std::to_string(_lastId));
             block.data->customVisualize = block.optimized = true;
-            block.data->maxHealth = health;
+            block.data->defaultHealth.health = health;
             block.priority = priority;
             block.InitSelect(false);
         });
@@ -133,7 +135,7 @@ private:
         dig.layout = content::LoadPrisonLayout("dig");
         dig.scenery = content::AddPrisonScenery(dig.scene.Add("Prison"), dig.layout);
         for (const auto& cell : dig.scenery.cells) {
-            if (cell.plug) cell.plug->SetActive(false);
+            if (cell.plug) cell.plug->GetObject().SetActive(false);
         }
         AddFrontCamera(dig);
         content::AddDigPlayer(dig);

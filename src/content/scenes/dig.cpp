@@ -1,7 +1,8 @@
 #include "content/scenes/dig.h"
 
-#include "content/art/character/character_rig.h"
 #include "content/scenes/dig/level_control.h"
+#include "content/scenes/dig/dig_player.h"
+#include "content/scenes/dig/ladders.h"
 #include "content/scenes/level.h"
 #include "content/screens/info_bubbles.h"
 #include "content/screens/regions.h"
@@ -11,7 +12,6 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/render/light.h"
 #include "foundation/managers/light_manager.h"
-#include "foundation/managers/menu_manager.h"
 #include "presentation/camera/camera_manager.h"
 #include "presentation/camera/main_camera_controller.h"
 
@@ -22,13 +22,6 @@ void AddScenery(DigLevel& dig) {
     dig.layout = LoadPrisonLayout(dig.IsSecond() ? "dig2" : "dig");
     dig.scenery = AddPrisonScenery(dig.scene.Add("Prison"), dig.layout);
     dig.lights.light->GetTransform().SetEulerAngles(plan::kSunAngles);
-}
-
-void AddPlayer(Level& level) {
-    engine::SceneObject& player = level.scene.Add("Player", plan::CellAt(0).spawn.position);
-    AddCharacter(player.AddChild("Model"), PlayerLook());
-    level.references.playerTransform = player.GetTransform();
-    game::MenuManager::Instance()->SetGameUICanvasGroup(1, true);
 }
 
 void AddCameras(Level& level) {
@@ -65,7 +58,7 @@ void FurnishDig(Level& level) {
     AddScenery(dig);
 
     // The player.
-    AddPlayer(dig);
+    AddDigPlayer(dig);
 
     // Cameras.
     AddCameras(dig);
@@ -79,6 +72,7 @@ void FurnishDig(Level& level) {
     // The tunnel.
 
     // Ladders.
+    AddLadders(dig);
 
     // Inmates and fights.
 
