@@ -82,6 +82,7 @@ void Block::Reset() {
 
     _currentHealthLevel = 0;
     _snapDisabled = false;
+    _effectsDisabled = false;
     DropStaleCombination();
 }
 
