@@ -197,9 +197,9 @@ TEST_F(PlayerTest, MoneyIsDroppedOnlyOutsideByNightAndAnEmptyWalletStillShowsATe
 }
 
 TEST_F(PlayerTest, PunchesWaitForTheirIntervalAndForStaminaAndAWinEndsTheFightLater) {
+    const SparringPartner& partner = StartFight(6);
     Player().SetStaminaRecoverMultiplier(0);
     Player().SetCurrentStamina(2.5f * static_cast<float>(Player().StaminaSpendAmount()));
-    const SparringPartner& partner = StartFight(6);
     for (int frame = 0; frame < 120; ++frame) {
         FighterButton::OnFightButtonClicked.Raise();
         Step();

@@ -207,12 +207,16 @@ void LadderChecker::OnMineNotFoundClick() {
     TryAutoClimbBackward();
 }
 
+// The stick would end the climb at once, and a held dig button would start it again in every frame: the climber would
+// neither answer the stick nor feel for blocks.
+bool LadderChecker::CanAutoClimb() const { return _onLadder && !_autoClimb && !Stick().IsHeld(); }
+
 void LadderChecker::TryAutoClimbForward() {
-    if (_onLadder && !_autoClimb) StartRoutine(AutoClimb(true));
+    if (CanAutoClimb()) StartRoutine(AutoClimb(true));
 }
 
 void LadderChecker::TryAutoClimbBackward() {
-    if (_onLadder && !_autoClimb && autoClimbListener->IsStateActive()) StartRoutine(AutoClimb(false));
+    if (CanAutoClimb() && autoClimbListener->IsStateActive()) StartRoutine(AutoClimb(false));
 }
 
 engine::Routine LadderChecker::AutoClimb(bool up) {

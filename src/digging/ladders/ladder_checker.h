@@ -65,6 +65,7 @@ private:
     void Halt();
     void LetGo();
     bool CanClimb() const;
+    bool CanAutoClimb() const;
     void TryClimb(engine::Vector3 point, bool isTop, const LadderPositionGroup& group);
     bool TryJump();
     engine::Routine Mount(engine::Vector3 point);
