@@ -5,6 +5,7 @@
 #include "content/scenes/dig.h"
 #include "content/scenes/level.h"
 #include "content/scenes/scenes.h"
+#include "content/scenes/story.h"
 #include "content/services.h"
 #include "content/templates/floating.h"
 #include "engine/world/world.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
     engine::Scenes::Register(kFirstScene, BuildBoot);
     samples::RegisterScenes();
     engine::Scenes::Register(kResidentScene, BuildResident);
+    engine::Scenes::Register(kIntroScene, BuildStory);
 
     // The prisons.
     RegisterLevel(SceneType::Dig, FurnishDig);

@@ -3,6 +3,7 @@
 #include "content/art/sketch.h"
 #include "content/art/ui_kit.h"
 #include "content/screens/sorting.h"
+#include "content/screens/studio_logo.h"
 #include "engine/tween/tween.h"
 #include "foundation/scenes/screen_fader.h"
 #include "foundation/scenes/splash_canvas.h"
@@ -181,6 +182,7 @@ game::SplashCanvas& BuildSplash(engine::SceneObject& object) {
     AddPrison(ground);
     AddEarth(ground);
     AddTitle(screen);
+    AddStudioLogo(screen);
 
     auto& splash = object.AddComponent<game::SplashCanvas>();
     splash.loadingBar = AddTunnel(ground);
