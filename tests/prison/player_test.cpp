@@ -150,6 +150,12 @@ TEST_F(PlayerTest, ABehaviourWalksToItsSpotAndBackUnderTheStick) {
 
     EXPECT_THAT(Feet(), IsNear(spot.GetTransform().Position(), 0.1f));
     EXPECT_GT(Walked(kScreenRight), 1);
+
+    // A walk that is cut short must not hold the player for ever.
+    Player().SetInteractable(spot);
+    Player().SetBehaviour(BehaviourAnimationType::GiveKiss, false);
+    Player().EnableMining(true, false);
+    EXPECT_TRUE(RunUntil([] { return !Player().HasBehaviour(); }));
 }
 
 TEST_F(PlayerTest, TheMopCarriesThePlayerWhomTheStickThenDoesNotMove) {

@@ -204,6 +204,7 @@ private:
     void OnJumpComplete();
 
     // player_brain_behaviours.cpp
+    engine::Routine WalkTo(engine::Ref<PrisonInteractableObject> spot, bool doJump, bool doLook);
     /// Answers the wait for its end.
     engine::Wait PlayBehaviourClip(const engine::AnimationClip& clip, const BehaviourAnimationData& data);
     void OnNightCountdownEnd() { PlayCaughtRealizeAnim(); }

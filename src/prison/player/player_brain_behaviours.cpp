@@ -3,6 +3,7 @@
 #include "digging/mining/mine_tool.h"
 #include "digging/mining/player_tool_handler.h"
 #include "engine/engine.h"
+#include "engine/navigation/nav_agent.h"
 #include "foundation/settings/game_settings.h"
 #include "idle/characters/character_animator.h"
 #include "presentation/animation/behaviour_animations_asset.h"
@@ -16,6 +17,7 @@ namespace {
 using Behaviour = BehaviourAnimationType;
 
 constexpr float kPauseAfterBehaviour = 1;
+constexpr float kLongestWalk = 4;
 constexpr float kWalkToGuardDelay = 0.3f;
 
 }  // namespace
@@ -32,14 +34,11 @@ void PlayerBrain::SetBehaviour(Behaviour type, bool isEvent) {
 }
 
 engine::Routine PlayerBrain::BehaviourRoutine(BehaviourAnimationData data, engine::Ref<PrisonInteractableObject> spot) {
-    if (spot) {
-        MoveTo(spot->navmeshPoint->Position(), 0, [this, spot, doJump = data.doJump, doLook = data.doLook] {
-            if (spot->snapPoint) SnapAction(doJump, doLook, *spot->snapPoint, true);
-        });
-        // Setting off stops the player's agent, which otherwise only ever follows the joystick.
-        SetAgentStopped(false);
-        const engine::RoutineHandle walk = moveRoutine;
-        co_await walk;
+    if (spot) co_await WalkTo(spot, data.doJump, data.doLook);
+    // A player who did not get there acts where he stands.
+    if (spot && moveRoutine) {
+        StopMoveRoutine();
+        spot = nullptr;
     }
     characterAnimator->UseAnimationParticle(data.particle);
     characterAnimator->PlaySound(data.clipId, data.soundDelay);
@@ -60,6 +59,19 @@ engine::Routine PlayerBrain::BehaviourRoutine(BehaviourAnimationData data, engin
     co_await engine::Seconds(kPauseAfterBehaviour);
     myInteractableObject = nullptr;
     hasBehaviour = hasEventAnim = false;
+}
+
+// The player cannot move meanwhile, so unlike other walks this one gives up: the way may lead over the shaft's mouth,
+// which takes the agent away, or be shut.
+engine::Routine PlayerBrain::WalkTo(engine::Ref<PrisonInteractableObject> spot, bool doJump, bool doLook) {
+    MoveTo(spot->navmeshPoint->Position(), 0, [this, spot, doJump, doLook] {
+        if (spot->snapPoint) SnapAction(doJump, doLook, *spot->snapPoint, true);
+    });
+    // Setting off stops the player's agent, which otherwise only ever follows the joystick.
+    SetAgentStopped(false);
+    for (float walked = 0; moveRoutine && agent->Enabled() && walked < kLongestWalk; walked += engine::Time::Delta()) {
+        co_await engine::NextFrame();
+    }
 }
 
 engine::Wait PlayerBrain::PlayBehaviourClip(const engine::AnimationClip& clip, const BehaviourAnimationData& data) {
