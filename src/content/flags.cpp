@@ -71,6 +71,8 @@ constexpr Entry kCatalogue[] = {
     {"day_or_night", kPerLevel, "The clock has started. Its value is the total day count."},
     {"night_over", kPerLevel, "The night's time ran out in the mine, and the new day has not begun."},
     {"in_mine", kPerLevel, "The player is on or in a cell's mine."},
+    {"steal_quest", kPerLevel, "Purses are to be stolen. Its value is the share of the quest that is done."},
+    {"mopping", kPerLevel, "The player rides the mop machine."},
 
     // Quests and work rooms.
 

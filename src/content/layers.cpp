@@ -23,6 +23,8 @@ void Install() {
     Meets(kPlayer, {kZone, kDoor, kRoom, kPlayerTrigger});
     Meets(kNpc, {kPlayerTouch, kZone, kDoor});
     Meets(kSensor, {kZone, kPickup, kBlock});
+    Meets(kNpcSearch, {kNpc});
+    Meets(kTheft, {kTheft});
     Meets(kLadderChecker, {kLadder});
     Meets(kDebris, {kDefault, kSideWall, kObstacle, kBlock});
     Meets(kPickup, {kDefault, kSideWall, kObstacle, kBlock});

@@ -31,6 +31,10 @@ inline constexpr std::string_view kNpc = "Npc";
 inline constexpr std::string_view kSensor = "Sensor";
 /// The trigger with which the player feels a guard brush past.
 inline constexpr std::string_view kPlayerTouch = "PlayerTouch";
+/// The sphere in which a guard or inmate notices another.
+inline constexpr std::string_view kNpcSearch = "NpcSearch";
+/// Purses, and the player's ring that empties them.
+inline constexpr std::string_view kTheft = "Theft";
 inline constexpr std::string_view kLadderChecker = "LadderChecker";
 
 // Triggers in the level.
@@ -43,7 +47,7 @@ inline constexpr std::string_view kRoom = "Room";
 /// Whatever else only the player's body may set off: guards' vision, camera turns, level exits.
 inline constexpr std::string_view kPlayerTrigger = "PlayerTrigger";
 inline constexpr std::string_view kLadder = "Ladder";
-/// Gold, purses and loose items: sensors find them, the ground holds them, people walk through them.
+/// Gold and loose items: sensors find them, the ground holds them, people walk through them.
 inline constexpr std::string_view kPickup = "Pickup";
 
 // The follower camera's trigger, and the triggers of what fades when it is in the way.

@@ -3,6 +3,7 @@
 #include "content/flags.h"
 #include "content/scenes/level_data.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/gang_screen.h"
 #include "content/screens/hud.h"
 #include "content/screens/settings.h"
 #include "content/screens/sorting.h"
@@ -73,6 +74,7 @@ void BuildResident(engine::Scene& scene) {
     AddLevelData(AddLastingRoot(scene, "LevelData"));
 
     // Prison life.
+    AddGangManager(AddLastingRoot(scene, "Gang"), hud.popups);
 
     // Quests.
 
