@@ -207,7 +207,7 @@ void PrisonLevelController::OnDayChanged(bool day) {
 void PrisonLevelController::OnClick() { levelReferences->playerBrain->mineController->OnClick(); }
 
 bool PrisonLevelController::CanShowMining() const {
-    return !QuestController::HasInstance() || !QuestController::Instance()->questShowing;
+    return !QuestController::HasInstance() || !QuestController::Instance()->QuestShowing();
 }
 
 bool PrisonLevelController::CanInteractLadder() const { return CanShowMining(); }

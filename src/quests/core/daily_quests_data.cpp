@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/data/json.h"
+#include "quests/core/quest_controller.h"
 
 namespace game {
+
+engine::Ref<QuestTypeDataAsset> QuestReferences::QuestData() const {
+    return QuestController::Instance()->GetQuestData(id);
+}
 
 std::string QuestReferences::Log() const {
     return fmt::format("Quest type: {}\nMoney Reward: {}\nCount: {}\nExperience: {}", id, moneyReward, count,

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
+
 namespace engine {
 class FieldList;
 }
 
 namespace game {
+
+class QuestTypeDataAsset;
 
 /// One quest of a day's list. Its id is the remote id of a quest kind.
 struct QuestReferences {
@@ -16,6 +20,8 @@ struct QuestReferences {
     int expReward = 0;
     int count = 0;
 
+    /// Its kind in the dig level that the player has reached.
+    engine::Ref<QuestTypeDataAsset> QuestData() const;
     std::string Log() const;
     void Fields(engine::FieldList& f);
 };
