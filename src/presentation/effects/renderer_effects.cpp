@@ -3,6 +3,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "foundation/extensions/list_extensions.h"
+#include "prison/fights/material_value_setter.h"
 
 namespace game {
 
@@ -11,11 +12,8 @@ void CastShadowEffect::PlayEffect() { myRenderer->castShadows = true; }
 void CastShadowEffect::ResetEffect() { myRenderer->castShadows = false; }
 
 void MaterialFadeEffect::RunTween(const TweenVectorData& data) {
-    const engine::MaterialPtr material = targetRenderer->OwnMaterial(index);
-    engine::tween::Float(
-        targetRenderer, [material] { return material->color.a; },
-        [material](float alpha) { material->color.a = alpha; }, data.vector.x, data.duration)
-        .Delay(data.delay);
+    MaterialValueSetter::SetValue(targetRenderer->OwnMaterial(index), data.vector.x, data.duration, data.delay)
+        .Target(*targetRenderer);
 }
 
 void MeshRandomizerEffect::PlayEffect() { meshRenderer->mesh = KelvoStudio::ListExtensions::RandomElement(meshes); }

@@ -56,7 +56,6 @@ private:
     void RegisterInstance() override;
     void OnToggleState(bool, IToggleable&) override {}
     bool IsLate() const;
-    void StartNextDay();
 
     engine::Ref<IFighter> _fighter;
     bool _onFight = false;

@@ -58,7 +58,9 @@ void IFighter::StartFight(const FighterProperties&, engine::Ref<IFighter> oppone
 engine::Routine IFighter::StartFightRoutine(engine::Ref<IFighter> fighter, engine::Ref<IFighter> opponent) {
     fighter->SetState(true);
     fighter->SetOpponent(opponent);
-    while (fighter && fighter->IsStateActive()) {
+    // A fighter who goes off and on within one frame has begun another bout, with a routine of its own.
+    const int bout = ++fighter->_bout;
+    while (fighter && fighter->IsStateActive() && fighter->_bout == bout) {
         fighter->WhileFighting();
         co_await engine::EndOfFrame();
     }

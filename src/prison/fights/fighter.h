@@ -18,6 +18,10 @@ struct FighterProperties {
     engine::Quaternion rotation = engine::kIdentity;
 };
 
+// Attacks need no data and no help from their clips: these two carry nothing.
+struct FighterAttackData {};
+class AttackAnimationKeyframeHelper : public engine::Component {};
+
 /// Somebody who can fight for a cell. Health and damage both come from the power. Implemented by components.
 class IFighter : public IDamageTaker, public IDamageDealer, public IToggleable, public IHealthBar {
 public:
@@ -69,6 +73,7 @@ private:
     static engine::Routine StartFightRoutine(engine::Ref<IFighter> fighter, engine::Ref<IFighter> opponent);
     static engine::Routine ToggleIsAttacking(engine::Ref<IFighter> fighter, float duration);
 
+    int _bout = 0;
     bool _isAttacking = false;
     int _attackedCount = 0;
     engine::Ref<IFighter> _opponent;

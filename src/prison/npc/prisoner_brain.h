@@ -10,6 +10,7 @@ namespace game {
 class CharacterFightEffectListener;
 class FightGroup;
 class IdleDoor;
+class PlayerBrain;
 class PlayerSearcher;
 class PrisonerGangStateHandler;
 class PrisonRoom;
@@ -72,6 +73,8 @@ public:
     engine::Routine HitRoutine() override;
     void ResetAttackDuration();
     void OnDamageAboutToKill() override {}
+    /// Shows where one of his blows has landed.
+    void OnDealDamage(int dealtDamage, engine::Vector3 hitPosition);
     void PlayRagdoll(float delay);
     void AcceptBribe();
     void AcceptBribe(Action onComplete);
@@ -91,7 +94,7 @@ protected:
     void OnTakeDamage(float damage, engine::Vector3 hitPosition) override;
     void OnFirstTimeTakeDamage() override {}
     void OnDestroyed() override;
-    void OnDealDamage(engine::Vector3 hitPosition) override;
+    void OnDealDamage(engine::Vector3) override {}
     void OnKill() override;
     void OnToggleState(bool state, IToggleable& toggleable) override;
 
@@ -100,8 +103,8 @@ private:
     engine::Routine StartUpRoutine();
     void OnMoppingStateChanged(bool state);
     void OnPlayerStateChanged(bool state);
-    bool CanMeetPlayer() const;
-    engine::Ref<PrisonInteractableObject> TakeSpot(BehaviourAnimationType type, bool isEvent);
+    bool CanMeetPlayer(const PlayerBrain& player) const;
+    bool IsRecent(BehaviourAnimationType type) const { return type == lastBehaviour || type == currentBehaviour; }
     void ShowBubble();
     void HideBubble();
     engine::Routine MoveToPlayerRoutine();
@@ -115,6 +118,7 @@ private:
     engine::Routine ResetWithDelay();
     engine::Routine TrySubDoor();
     void SubDoor();
+    void WatchDoor(IdleDoor& door);
     void SetObstacle(bool state);
     void OnDoorExit(IdleDoor& door, engine::Ref<CharacterBrainBase> character);
 
@@ -123,7 +127,7 @@ private:
     void FacePlayer();
     void SetInvaded();
     void SetInvaderState(bool state);
-    void Attack(float damageDelay);
+    void Attack();
     void FinishCelebrating();
     void PlayOnce(BehaviourAnimationType type, Action onComplete);
 

@@ -14,6 +14,7 @@ struct BribeOption {
     bool isEnough = false;  // Whether the inmate accepts it.
     CurrencyPair currencyPair;
 
+    bool IsValid() const { return currencyPair.IsValid(); }
     void Fields(engine::FieldList& f);
 };
 
