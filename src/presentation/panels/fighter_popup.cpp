@@ -137,7 +137,7 @@ bool FighterPopup::CanPayAnyBribe() const {
 }
 
 void FighterPopup::SetBribeButtonState(bool state) {
-    bribeButton->interactable = state;
+    bribeButton->SetInteractable(state);
     infoButton->GetObject().SetActive(!state);
     for (const auto& image : lockableImages) image->SetLockedState(!state);
 }
@@ -187,8 +187,9 @@ void FightCanvas::SetPopupState(const PrisonRoomData& data, FightGroup& fighter)
 
 void FightCanvas::SetState(bool state) {
     state ? fighterPopup->Show() : fighterPopup->Hide();
-    canvasGroup->alpha = state ? 1 : 0;
-    canvasGroup->interactable = canvasGroup->blocksRaycasts = state;
+    canvasGroup->SetAlpha(state ? 1 : 0);
+    canvasGroup->SetInteractable(state);
+    canvasGroup->SetBlocksTouches(state);
     canvasStateInvoker->SetActiveState(state);
 }
 
