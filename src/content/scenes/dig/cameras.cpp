@@ -1,0 +1,70 @@
+#include "content/scenes/dig/cameras.h"
+
+#include "content/flags.h"
+#include "content/scenes/dig.h"
+#include "engine/camera/dolly.h"
+#include "engine/engine.h"
+#include "presentation/camera/camera_manager.h"
+#include "presentation/camera/dolly_cart_controller.h"
+#include "presentation/camera/mining_camera_controller.h"
+
+namespace content {
+namespace {
+
+namespace order = game::CameraOrder;
+
+void AddMiningCamera(DigLevel& dig) {
+    auto& data = engine::Assets::Define<game::MiningCameraData>("MiningCameraData");
+    data.min = 4.8f;
+    data.max = 6;
+    // The riding camera takes the field of view for its size, so both cover the same range.
+    data.defaultGroup = {.target = data.max, .lerpSpeed = 6, .offset = data.max - data.min};
+    data.popupGroup = {.target = 5.4f, .lerpSpeed = 6};
+
+    engine::SceneObject& object = dig.scene.Add("MiningCamera");
+    auto& controller = object.AddComponent<game::MiningCameraController>();
+    controller.data = data;
+    controller.cam = AddVirtualCamera(object, dig.cameras->cameraFollower, SpecOf(plan::kMineView), -order::MiningCameraOrder);
+    controller.cam->body.binding = engine::VirtualCamera::Binding::TargetHeading;
+    dig.miningCamera = controller;
+}
+
+void AddFightCamera(DigLevel& dig) {
+    engine::SceneObject& object = dig.scene.Add("FightCamera");
+    auto& controller = object.AddComponent<game::FightCameraController>();
+    controller.cam = AddVirtualCamera(object, dig.references.playerFightPoint, SpecOf(plan::kFightView), -order::Fighting);
+    dig.fightCamera = controller;
+}
+
+void AddDolly(DigLevel& dig) {
+    auto& data = engine::Assets::Define<game::DollyCartData>("DollyCartData");
+    data.duration = 0.7f;
+    data.ease = engine::Ease::InOutSine;
+
+    engine::SceneObject& object = dig.scene.Add("Dolly");
+    auto& dolly = object.AddComponent<game::DollyCartController>();
+    dolly.dollyCartData = data;
+    dolly.activityInvoker = flags::AddInvoker(object, "dolly_riding");
+    dolly.smoothPath = object.AddComponent<engine::DollyPath>();
+    dolly.smoothPath->waypoints.resize(3);
+
+    engine::SceneObject& rider = object.AddChild("DollyCamera");
+    dolly.cart = rider.AddComponent<engine::DollyCart>();
+    dolly.cart->path = dolly.smoothPath;
+    const CameraSpec spec{.offset = engine::kZero, .lens = plan::kCellView.lens, .aim = plan::kMineView.aim, .damping = 0};
+    dolly.vCam = AddVirtualCamera(rider, nullptr, spec, -order::DollyTrack);
+    dig.references.dollyCartController = dolly;
+}
+
+}  // namespace
+
+CameraSpec SpecOf(const plan::View& view) { return {.offset = view.Offset(), .lens = view.lens, .aim = view.aim}; }
+
+void AddDigCameras(DigLevel& dig) {
+    AddLevelCameras(dig, SpecOf(plan::kYardView));
+    AddMiningCamera(dig);
+    AddFightCamera(dig);
+    AddDolly(dig);
+}
+
+}  // namespace content
