@@ -44,6 +44,7 @@ constexpr Entry kCatalogue[] = {
     {"all_buildings_unlocked", kPerLevel, "Every building of the work room is bought."},
 
     // Interface and cameras.
+    {"dolly_riding", kPerLevel, "The camera is riding between a cell and its mine."},
     {"any_panel_open", kPerLevel, "A critical panel is open."},
 
     // Digging.
@@ -51,6 +52,7 @@ constexpr Entry kCatalogue[] = {
     {"failed_panel", kPerLevel, "The busted panel is open."},
     {"mining_failed", kPerLevel, "The dig run ended for want of power, and the player has yet to answer."},
     {"caught", kPerLevel, "A guard is catching the player."},
+    {"dig_transition", kPerLevel, "The player is through the crawl pipe, and on his way to the next prison."},
     {"level_progress", kPerLevel, "Its value is the share of the prison's tunnel that is dug."},
 
     // Prison life.

@@ -102,7 +102,7 @@ PlayerBrain& AddPlayer(Level& level, engine::Vector3 position, float yaw) {
     auto& brain = root.AddComponent<PlayerBrain>();
     AddCharacterBody(brain, game::CharacterType::Player, kWalkSpeed, upgrades::kPlayer);
     brain.movementType = game::MovementType::NavmeshAgent;
-    brain.agent->areaMask = ~engine::Navigation::AreaMask("NoPlayer");
+    brain.agent->areaMask = ~engine::Navigation::AreaMask(kNoPlayerArea);
     brain.capsuleCollider = root.GetComponent<engine::CapsuleCollider>();
     brain.playerCanvas = kit::WorldCanvas(root.AddChild("Overhead", {0, 2, 0}), "Canvas", {0, 0})->GetTransform();
     root.AddComponent<game::NavmeshAgentOffsetSetter>().agent = brain.agent;

@@ -8,6 +8,8 @@
 namespace game {
 class ClickerButton;
 class DayCycleManager;
+class FightCameraController;
+class MiningCameraController;
 class PlayerBrain;
 class PlayerSpawnPointController;
 class PrisonLevel;
@@ -23,6 +25,9 @@ struct DigLevel : Level {
     PrisonScenery scenery;
 
     engine::Ref<game::PlayerBrain> player;
+
+    engine::Ref<game::MiningCameraController> miningCamera;
+    engine::Ref<game::FightCameraController> fightCamera;
 
     engine::Ref<game::PrisonLevelController> controller;
     engine::Ref<game::DayCycleManager> dayCycle;

@@ -1,6 +1,7 @@
 #include "content/art/ui_kit.h"
 #include "content/economy/economy.h"
 #include "content/flags.h"
+#include "content/scenes/dig/cells.h"
 #include "content/scenes/level_data.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/gang_screen.h"
@@ -25,7 +26,7 @@ namespace content {
 namespace {
 
 void AddRemoteData(engine::Scene& scene) {
-    AddLastingRoot(scene, "CustomRemoteData").AddComponent<game::CustomRemoteDataManager>();
+    AddLastingRoot(scene, "CustomRemoteData").AddComponent<game::CustomRemoteDataManager>().roomDataCollection = LoadRoomData();
     AddLastingRoot(scene, "SessionRecording").AddComponent<game::SessionRecordingManager>();
 }
 

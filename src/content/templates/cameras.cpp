@@ -19,13 +19,13 @@ namespace {
 constexpr float kBlendSeconds = 0.6f;
 
 game::DirectionData& Directions() {
+    return engine::Assets::Define<game::DirectionData>("DirectionData", [](game::DirectionData& data) {
     using enum game::LookDirection;
-    auto& data = engine::Assets::Define<game::DirectionData>("DirectionData");
     data.group = {{Up, {180}}, {Down, {180, 0, 360}}, {Right, {270}}, {Left, {90}}};
-    return data;
+    });
 }
 
-void AddMainCamera(Level& level) {
+game::CameraManager& AddMainCamera(Level& level) {
     engine::SceneObject& eye = level.scene.Add("MainCamera");
     eye.AddComponent<engine::AudioListener>();
     auto& controller = eye.AddComponent<game::MainCameraController>();
@@ -40,7 +40,7 @@ void AddMainCamera(Level& level) {
     engine::SceneObject& follower = manager.GetObject().AddChild("CameraFollower");
     follower.AddComponent<game::TransformFollower>().target = level.references.playerTransform;
     manager.cameraFollower = follower.GetTransform();
-    level.cameras = manager;
+    return manager;
 }
 
 /// Lets scenery notice that the camera is inside it.
@@ -48,7 +48,7 @@ void AddViewTrigger(engine::SceneObject& camera) {
     camera.SetTag("FollowerCam");
     camera.SetLayer(layers::kCamera);
     camera.AddComponent<engine::SphereCollider>().SetTrigger(true);
-    camera.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    camera.AddComponent<engine::Rigidbody>().isKinematic = true;
 }
 
 }  // namespace
@@ -66,12 +66,13 @@ engine::VirtualCamera& AddVirtualCamera(engine::SceneObject& object, engine::Ref
     return camera;
 }
 
-void AddLevelCameras(Level& level, const CameraSpec& follow) {
-    AddMainCamera(level);
+game::CameraManager& AddLevelCameras(Level& level, const CameraSpec& follow) {
+    game::CameraManager& manager = AddMainCamera(level);
     engine::SceneObject& object = level.scene.Add("FollowCamera");
     level.references.followerCamInGame =
         AddVirtualCamera(object, level.references.playerTransform, follow, game::CameraOrder::Default);
     AddViewTrigger(object);
+    return manager;
 }
 
 }  // namespace content

@@ -4,6 +4,10 @@
 
 #include "engine/camera/virtual_camera.h"
 
+namespace game {
+class CameraManager;
+}
+
 namespace content {
 
 struct Level;
@@ -23,6 +27,6 @@ engine::VirtualCamera& AddVirtualCamera(engine::SceneObject& object, engine::Ref
                                         const CameraSpec& spec, int priority);
 
 /// What every level needs: the main camera, its manager, and the camera that follows the player. Add the player first.
-void AddLevelCameras(Level& level, const CameraSpec& follow);
+game::CameraManager& AddLevelCameras(Level& level, const CameraSpec& follow);
 
 }  // namespace content

@@ -76,6 +76,12 @@ engine::Collider& AddZoneTrigger(game::Zone& zone, float size) {
     return box;
 }
 
+kit::Node AddZonePad(SceneObject& object, const ZoneSpec& spec) {
+    const kit::Node pad = AddFloorCanvas(object, spec.size);
+    kit::Icon(AddDisc(pad), spec.icon, 112);
+    return pad;
+}
+
 engine::Transform& FurnishWaitZone(game::WaitZone& zone, const ZoneSpec& spec) {
     zone.actionStartDuration = spec.duration;
     zone.initCam = false;
@@ -96,9 +102,7 @@ game::SnapZone& AddSnapZone(SceneObject& object, const ZoneSpec& spec) {
     auto& zone = object.AddComponent<game::SnapZone>();
     AddZoneTrigger(zone, spec.size);
     zone.directionObject = object.AddChild("Direction");
-    const kit::Node pad = AddFloorCanvas(object, spec.size);
-    kit::Icon(AddDisc(pad), spec.icon, 112);
-    GrowUnderfoot(zone, pad);
+    GrowUnderfoot(zone, AddZonePad(object, spec));
     return zone;
 }
 

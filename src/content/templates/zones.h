@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/art/palette.h"
+#include "content/art/ui_widget.h"
 #include "engine/world/scene_object.h"
 #include "idle/zones/wait_zone.h"
 
@@ -33,6 +34,9 @@ struct ZoneSpec {
 
 /// A trigger that the player can use, with nothing to see.
 engine::Collider& AddZoneTrigger(game::Zone& zone, float size);
+
+/// The picture alone: an icon on a disc. The duration and the colour are not used.
+kit::Node AddZonePad(engine::SceneObject& object, const ZoneSpec& spec);
 
 /// Answers the disc that all its pictures lie on.
 engine::Transform& FurnishWaitZone(game::WaitZone& zone, const ZoneSpec& spec);

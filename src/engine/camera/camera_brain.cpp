@@ -1,5 +1,6 @@
 #include "engine/camera/camera_brain.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -81,6 +82,7 @@ void CameraBrain::Update(float seconds) {
     const bool cut = std::exchange(_cutAllowed, false) || _takes.empty();
     VirtualCamera* best = BestCamera();
     if (!best) return;
+    BridgeProjections();
     if (_takes.empty() || _takes.back().camera != best) _takes.push_back({best, {}, cut ? 0.0f : _blendTime});
 
     CameraShot shot;
@@ -97,7 +99,24 @@ void CameraBrain::Update(float seconds) {
     Show(shot);
 }
 
+void CameraBrain::BridgeProjections() {
+    const Ref<Camera> camera = GetComponent<Camera>();
+    if (!camera || std::exchange(_wasOrthographic, camera->orthographic) == camera->orthographic) return;
+    if (_takes.empty() || !_shown.subject) return;
+
+    // The lens has a value for each projection, and the one that was not in use may be anything.
+    CameraShot still = _shown;
+    const float distance = Distance(still.position, *still.subject);
+    if (camera->orthographic) {
+        still.lens.orthographicSize = distance * std::tan(glm::radians(still.lens.fieldOfView / 2));
+    } else {
+        still.lens.fieldOfView = 2 * glm::degrees(std::atan2(still.lens.orthographicSize, distance));
+    }
+    _takes = {{nullptr, still}};
+}
+
 void CameraBrain::Show(const CameraShot& shot) {
+    _shown = shot;
     GetTransform().SetPositionAndRotation(shot.position + shot.rotation * shot.shakeOffset,
                                           shot.rotation * Euler(shot.shakeAngles));
     if (const Ref<Camera> camera = GetComponent<Camera>()) camera->lens = shot.lens;

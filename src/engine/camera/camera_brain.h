@@ -7,6 +7,7 @@
 namespace engine {
 
 /// Drives the camera on its object from the virtual camera with the highest priority, blending when that changes.
+/// A change of the camera's projection is blended too: the subject keeps its size at first.
 class CameraBrain : public Component {
 public:
     CameraBrain() { executionOrder = kEngineOrder; }
@@ -39,10 +40,13 @@ private:
     static void UpdateVirtualCameras(float seconds);
     static VirtualCamera* BestCamera();
     void Update(float seconds);
+    void BridgeProjections();
     void Show(const CameraShot& shot);
 
     float _blendTime = 1.0f;
     bool _cutAllowed = false;
+    bool _wasOrthographic = false;
+    CameraShot _shown;
     std::vector<Take> _takes;
     ActiveList<CameraBrain> _listing;
 };

@@ -13,18 +13,24 @@ namespace {
 
 namespace order = game::CameraOrder;
 
-void AddMiningCamera(DigLevel& dig) {
-    auto& data = engine::Assets::Define<game::MiningCameraData>("MiningCameraData");
+void AuthorZoom(game::MiningCameraData& data) {
     data.min = 4.8f;
     data.max = 6;
     // The riding camera takes the field of view for its size, so both cover the same range.
     data.defaultGroup = {.target = data.max, .lerpSpeed = 6, .offset = data.max - data.min};
     data.popupGroup = {.target = 5.4f, .lerpSpeed = 6};
+}
 
+void AuthorRide(game::DollyCartData& data) {
+    data.duration = 0.7f;
+    data.ease = engine::Ease::InOutSine;
+}
+
+void AddMiningCamera(DigLevel& dig, engine::Transform& follower) {
     engine::SceneObject& object = dig.scene.Add("MiningCamera");
     auto& controller = object.AddComponent<game::MiningCameraController>();
-    controller.data = data;
-    controller.cam = AddVirtualCamera(object, dig.cameras->cameraFollower, SpecOf(plan::kMineView), -order::MiningCameraOrder);
+    controller.data = engine::Assets::Define<game::MiningCameraData>("MiningCameraData", AuthorZoom);
+    controller.cam = AddVirtualCamera(object, follower, SpecOf(plan::kMineView), -order::MiningCameraOrder);
     controller.cam->body.binding = engine::VirtualCamera::Binding::TargetHeading;
     dig.miningCamera = controller;
 }
@@ -37,13 +43,9 @@ void AddFightCamera(DigLevel& dig) {
 }
 
 void AddDolly(DigLevel& dig) {
-    auto& data = engine::Assets::Define<game::DollyCartData>("DollyCartData");
-    data.duration = 0.7f;
-    data.ease = engine::Ease::InOutSine;
-
     engine::SceneObject& object = dig.scene.Add("Dolly");
     auto& dolly = object.AddComponent<game::DollyCartController>();
-    dolly.dollyCartData = data;
+    dolly.dollyCartData = engine::Assets::Define<game::DollyCartData>("DollyCartData", AuthorRide);
     dolly.activityInvoker = flags::AddInvoker(object, "dolly_riding");
     dolly.smoothPath = object.AddComponent<engine::DollyPath>();
     dolly.smoothPath->waypoints.resize(3);
@@ -61,8 +63,8 @@ void AddDolly(DigLevel& dig) {
 CameraSpec SpecOf(const plan::View& view) { return {.offset = view.Offset(), .lens = view.lens, .aim = view.aim}; }
 
 void AddDigCameras(DigLevel& dig) {
-    AddLevelCameras(dig, SpecOf(plan::kYardView));
-    AddMiningCamera(dig);
+    const game::CameraManager& manager = AddLevelCameras(dig, SpecOf(plan::kYardView));
+    AddMiningCamera(dig, *manager.cameraFollower);
     AddFightCamera(dig);
     AddDolly(dig);
 }

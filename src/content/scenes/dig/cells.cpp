@@ -20,7 +20,7 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/storage/asset_files.h"
+#include "engine/data/asset_file.h"
 #include "presentation/camera/camera_order.h"
 #include "presentation/effects/fade_item.h"
 #include "prison/doors/idle_door.h"
@@ -48,12 +48,10 @@ struct CellSite {
     game::PrisonRoom& room;
 };
 
-game::FadeData& SceneryFade() {
-    auto& data = engine::Assets::Define<game::FadeData>("SceneryFade");
+void AuthorFade(game::FadeData& data) {
     data.opaque = std::make_shared<engine::Material>();
     data.transparent = std::make_shared<engine::Material>();
     data.transparent->blend = engine::Blend::Transparent;
-    return data;
 }
 
 engine::ControllerPtr DoorMotion(Vector3 shut) {
@@ -119,19 +117,19 @@ game::RoomPart& AddPart(const CellSite& cell, std::string_view name, RoomPartTyp
 
 game::RoomPart& AddRoomPart(const CellSite& cell) {
     game::RoomPart& part = AddPart(cell, "Room", RoomPartType::Room, cell.plan.spawn.position, cell.plan.roomTrigger);
-    const engine::Transform& center = AddPoint(cell.root, "Center", {cell.plan.center});
+    engine::Transform& center = AddPoint(cell.root, "Center", {cell.plan.center});
     part.virtualCameraGroup.cam = AddVirtualCamera(cell.root.AddChild("CellCamera"), center, SpecOf(plan::kCellView),
                                                    -game::CameraOrder::RoomCameraOrder(RoomPartType::Room));
     return part;
 }
 
-void AddMinePart(const CellSite& cell, game::RoomPart& roomPart, game::FadeData& fade) {
+void AddMinePart(const CellSite& cell, game::RoomPart& roomPart) {
     game::RoomPart& part = AddPart(cell, "Mine", RoomPartType::Mine, cell.plan.miningPoint, cell.plan.mineTrigger);
     part.snapPoint = AddPoint(cell.root, "MineSnap", cell.plan.mineSnap);
     part.freezeConstraints = engine::BodyConstraints::FreezePositionZ | engine::BodyConstraints::FreezeRotation;
     for (const auto& piece : {cell.scenery.bars, cell.scenery.door, cell.scenery.shaftCover}) {
         auto& item = piece->GetObject().AddComponent<game::FadeItem>();
-        item.data = fade;
+        item.data = engine::Assets::Define<game::FadeData>("SceneryFade", AuthorFade);
         item.renderer = piece;
         item.setActivity = true;
         part.fadeItems.emplace_back(item);
@@ -214,14 +212,13 @@ void AddShaftStops(DigLevel& dig) {
 }  // namespace
 
 void AddCells(DigLevel& dig) {
-    game::FadeData& fade = SceneryFade();
     for (int i = 0; i < plan::kCellCount; ++i) {
         SceneObject& root = dig.scene.Add(fmt::format("Cell{}", i));
         const CellSite cell{dig, plan::CellAt(i), dig.scenery.cells.at(i), root, root.AddComponent<game::PrisonRoom>()};
         cell.room.roomId = i;
         AddPoints(cell);
         AddDoor(cell);
-        AddMinePart(cell, AddRoomPart(cell), fade);
+        AddMinePart(cell, AddRoomPart(cell));
         AddLooks(cell);
         AddIndicator(cell);
         AddFightGroup(cell);

@@ -1,6 +1,7 @@
 #include "content/scenes/dig/ways_out.h"
 
 #include "content/art/ui_shapes.h"
+#include "content/characters/player.h"
 #include "content/flags.h"
 #include "content/layers.h"
 #include "content/scenes/dig.h"
@@ -70,7 +71,7 @@ void AddDayHint(SceneObject& door) {
     hint.activityListener = flags::AddListener(object, {flags::Held("day")});
 
     // The collider goes with the pad, and reports to the body's object.
-    object.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    object.AddComponent<engine::Rigidbody>().isKinematic = true;
     SceneObject& pad = AddPoint(object, "Pad", {plan::kLockPicking.position}).GetObject();
     AddZonePad(pad, {.icon = "🌙"});
     AddTrigger(pad, engine::Bounds::Around(plan::kLockPicking.position + engine::kUp, {1.6f, 2, 1.6f}), layers::kPlayerTrigger);
@@ -106,7 +107,7 @@ void AddEscapeDoor(DigLevel& dig) {
 void AddCrawlPipe(DigLevel& dig) {
     const plan::CrawlPipe plan = plan::Pipe();
     SceneObject& pipe = dig.scene.Add("CrawlPipe", plan.mouth);
-    AddCrawlArea(pipe, "PipeInside", "crawl", plan.crawlArea);
+    AddCrawlArea(pipe, "PipeInside", kCrawlAreaId, plan.crawlArea);
     AddCrawlArea(pipe, "PipeFinish", game::CrawlingHandler::TriggerId, plan.finish);
 
     const auto crawling = dig.player->GetComponentInChildren<game::CrawlingHandler>(engine::Inactive::Include);
