@@ -35,7 +35,7 @@ using game::PlayerBrain;
 constexpr float kWalkSpeed = 5;
 /// Whatever else blocks the player's movement is one of the brain's own blockers.
 constexpr std::string_view kMovementBlockers[] = {
-    "facing_inmate", "room_action", "caught",      "failed_panel", "escape_failed",   "lock_picking",
+    "facing_inmate", "room_action", "caught",      "failed_panel", "escape_failed",
     "dice_rolling",  "blast",       "celebrating", "mop_lock",     "show_input_lock",
 };
 
@@ -59,7 +59,9 @@ void AddFlags(PlayerBrain& brain) {
 }
 
 void AddCarrying(PlayerBrain& brain) {
-    StackSpec spec{.currencies = {currencies::kDirtyClothes, currencies::kCleanClothes, currencies::kIronedClothes}, .stats = brain.characterPersistDataHelper, .animator = brain.characterAnimator};
+    StackSpec spec{.currencies = {currencies::kDirtyClothes, currencies::kCleanClothes, currencies::kIronedClothes},
+                   .stats = brain.characterPersistDataHelper,
+                   .animator = brain.characterAnimator};
     spec.isPlayers = true;
     brain.stacker = AddStack(brain.GetObject(), spec);
     spec.name = "TrashStack";

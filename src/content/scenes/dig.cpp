@@ -5,6 +5,7 @@
 #include "content/scenes/dig/ladders.h"
 #include "content/scenes/dig/cameras.h"
 #include "content/scenes/dig/cells.h"
+#include "content/scenes/dig/tunnel.h"
 #include "content/scenes/dig/ways_out.h"
 #include "content/scenes/level.h"
 #include "content/screens/info_bubbles.h"
@@ -51,6 +52,7 @@ void FurnishDig(Level& level) {
     AddCells(dig);
 
     // The tunnel.
+    AddTunnel(dig);
 
     // Ladders.
     AddLadders(dig);

@@ -171,7 +171,7 @@ void GravelockController::ResetProgress() {
 
 void GravelockController::OnAnimationEventSendBlock() {
     Countdown().SetComponents(false, true);
-    SceneLoader::Instance()->screenFader->Blink(kBlinkDuration, [self = engine::Ref(*this)] {
+    SceneLoader::Instance()->screenFader->Blink(kBlinkDuration, [self = engine::Ref<GravelockController>(*this)] {
         if (self) self->ReturnToCell();
     });
 }

@@ -178,7 +178,6 @@ void AddFightGroup(const CellSite& cell) {
     group.point = AddPoint(cell.root, "FightPoint", cell.plan.fighter);
     group.rotate = engine::Euler(cell.plan.fighter.Angles());
     cell.room.fightGroup = group;
-    cell.room.hasFighter = true;
 }
 
 /// Boards up the tunnel behind a cell that the player has moved into.
