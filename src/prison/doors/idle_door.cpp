@@ -29,7 +29,7 @@ bool IsNight() { return PersistManager::Instance()->IsNight(); }
 
 bool HasUnfinishedQuest() {
     return std::ranges::any_of(LevelReferences::Instance()->questItems,
-                               [](const auto& item) { return !item->questCompleted; });
+                               [](const auto& item) { return !item->QuestCompleted(); });
 }
 
 }  // namespace

@@ -39,9 +39,6 @@ public:
     inline static engine::Event<> OnDailyQuestsCompleted;
     /// A level was loaded after the day's work and before its night.
     inline static engine::Event<> OnDailyQuestsAlreadyCompleted;
-    inline static engine::Event<> onQuestWillNotShow;
-    /// The player has passed the door of his cell.
-    inline static engine::Event<> OnEnterRoom;
 
     /// True while a skip is being processed.
     inline static bool QuestRewardDisabled = false;
@@ -52,10 +49,6 @@ public:
     engine::Ref<QuestEventHandler> questEventHandler;
     /// Optional. Raised while a quest is selected, with its progress.
     engine::Ref<GameStateInvoker> currentQuestInvoker;
-
-    void TryInvokeQuestWillNotShow() const {
-        if (!questShowing) onQuestWillNotShow.Raise();
-    }
 
     /// The first saved quest that is not complete.
     static std::optional<QuestData> GetAvailableQuest();

@@ -110,14 +110,11 @@ void AddCrawlPipe(DigLevel& dig) {
     AddCrawlArea(pipe, "PipeInside", kCrawlAreaId, plan.crawlArea);
     AddCrawlArea(pipe, "PipeFinish", game::CrawlingHandler::TriggerId, plan.finish);
 
-    const auto crawling = dig.player->GetComponentInChildren<game::CrawlingHandler>(engine::Inactive::Include);
-    crawling->snapPoint = crawling->rotatePoint = AddPoint(pipe, "PipeEnd", {plan.end + Vector3(0.4f, 0, 0), -90});
-
     auto& transition = pipe.AddComponent<game::DigLevelTransitionHandler>();
     transition.loadSceneType = game::SceneType::Dig2;
     transition.miningCameraController = dig.miningCamera;
     transition.gameStateInvoker = flags::AddInvoker(pipe, "dig_transition");
-    transition.crawlingHandler = crawling;
+    transition.crawlingHandler = dig.player->GetComponent<game::CrawlingHandler>();
 }
 
 }  // namespace content
