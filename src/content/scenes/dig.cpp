@@ -7,7 +7,9 @@
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/tunnel.h"
 #include "content/scenes/dig/ways_out.h"
+#include "content/scenes/dig/prison_life.h"
 #include "content/scenes/level.h"
+#include "content/screens/gang_screen.h"
 #include "content/screens/info_bubbles.h"
 #include "content/screens/regions.h"
 #include "content/screens/sorting.h"
@@ -60,6 +62,10 @@ void FurnishDig(Level& level) {
     // Inmates and fights.
 
     // Guards, extras and the gang.
+    AddSpotsAndGuards(dig);
+    AddExtras(dig);
+    AddGang(dig);
+    AddStealQuest(dig);
 
     // The ways out.
     AddEscapeDoor(dig);
@@ -72,6 +78,7 @@ void FurnishDig(Level& level) {
     // The interface.
     AddInterface(dig);
     AddDigScreens(dig);
+    AddGangButton(*dig.features);
 
     // The cut-scene and the tutorial.
     AddOnboarding(dig, plan::kYardView.Offset(), plan::kYardView.lens);

@@ -11,6 +11,7 @@
 #include "prison/npc/searchers.h"
 #include "prison/stealing/currency_carrier.h"
 #include "quests/core/quest_controller.h"
+#include "quests/core/quest_data_asset.h"
 
 namespace game {
 namespace {
@@ -60,7 +61,7 @@ engine::Routine PrisonLevelBrain::GetQuestRoutine() {
         questCurrencyCarrier->SetState(false, std::nullopt);
         co_return;
     }
-    const StealQuestData& purses = *engine::Assets::Load<StealQuestData>("Purses");
+    const StealQuestData& purses = *QuestController::Instance()->questDataAsset().stealQuestData;
     questCurrencyCarrier->SetState(true, purses.GetData(CarrierId(purses)));
 }
 

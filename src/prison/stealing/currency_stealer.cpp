@@ -89,12 +89,14 @@ void CurrencyStealer::PlayFeedback() { FeedbackManager::Instance()->GenerateCont
 
 void QuestCurrencyStealer::OnEnable() {
     stealListener->onStateUpdated.Add(this, &QuestCurrencyStealer::SetState);
+    QuestController::onQuestHided.Add(this, &QuestCurrencyStealer::OnQuestHided);
     QuestItem::onQuestCompleted.Add(this, &QuestCurrencyStealer::OnQuestCompleted);
     stealListener->ForceLoadActivity();
 }
 
 void QuestCurrencyStealer::OnDisable() {
     stealListener->onStateUpdated.Remove(this, &QuestCurrencyStealer::SetState);
+    QuestController::onQuestHided.Remove(this, &QuestCurrencyStealer::OnQuestHided);
     QuestItem::onQuestCompleted.Remove(this, &QuestCurrencyStealer::OnQuestCompleted);
 }
 

@@ -19,6 +19,7 @@
 #include "prison/npc/task_cycle.h"
 #include "prison/player/player_brain.h"
 #include "prison/rooms/prison_room.h"
+#include "prison/stealing/steal_quest.h"
 
 namespace content {
 namespace {
@@ -147,6 +148,12 @@ void AddGang(DigLevel& dig) {
 
 void AddStealQuest(DigLevel& dig) {
     AddStealRing(dig.player->GetObject());
+
+    SceneObject& object = dig.scene.Add("StealQuest");
+    auto& quest = object.AddComponent<game::StealQuest>();
+    quest.type = game::QuestType::StealCurrency;
+    quest.gameStateInvoker = flags::AddInvoker(object, "steal_quest");
+    dig.references.questItems.emplace_back(quest);
 }
 
 }  // namespace content
