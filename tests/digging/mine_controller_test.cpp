@@ -176,7 +176,9 @@ TEST_F(MineControllerTest, EachSwingSpendsItsDamageInPowerDownToNothing) {
 
 TEST_F(MineControllerTest, TheSavedToolIsHeldOnlyWhileDiggingAndARewardsToolIsHandedBack) {
     const engine::Ref<MineTool> starter = Tools().currentTool;
+    content::mine_tools::Get("tool_twin_pickaxes").duelWieldingSize = 0.6f;
     SaveToolId("tool_twin_pickaxes");
+    EXPECT_EQ(Player().capsuleCollider->Radius(), 0.6f);
     const engine::Ref<MineTool> twin = Tools().currentTool;
     EXPECT_FALSE(starter->parent->ActiveSelf());
     EXPECT_TRUE(twin->dualWieldingProps.at(0)->GetObject().ActiveInHierarchy());

@@ -10,7 +10,6 @@
 #include "content/art/mesh_builder.h"
 #include "content/art/particles.h"
 #include "content/art/sounds.h"
-#include "content/characters/body.h"
 #include "content/economy/upgrades.h"
 #include "content/layers.h"
 #include "digging/mining/mine_tool.h"
@@ -46,6 +45,9 @@ const Entry kCatalogue[] = {
     {kGoldPickaxe, MineToolType::OneHanded, palette::kGold, 0.15f},
 };
 
+/// As wide as the walking body. One that grew on leaving the mine would touch the mine's trigger and be drawn back in.
+constexpr float kDiggingRadius = 0.5f;
+
 // In a hand anchor's space.
 constexpr engine::Vector3 kPickTip{0, 0.45f, 0.3f};
 constexpr engine::Vector3 kDrillChuck{0, 0.12f, 0.31f};
@@ -71,7 +73,7 @@ game::MineToolItem& ItemOf(const Entry& entry) {
         item.equipmentType = entry.type;
         item.pairs = Swings(entry.recovery);
         item.ladderAnim = item.pairs.front();
-        item.colliderSize = item.duelWieldingSize = kBodyRadius;
+        item.colliderSize = item.duelWieldingSize = kDiggingRadius;
         item.canJump = !item.IsDrill();
         item.hitSounds = {SoundClip("pickaxe_1"), SoundClip("pickaxe_2"), SoundClip("pickaxe_3")};
         if (item.IsDrill()) item.hitSounds = {SoundClip("drill")};

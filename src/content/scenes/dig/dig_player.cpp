@@ -62,7 +62,7 @@ void AddLadderChecker(PlayerBrain& brain) {
 void AddMineController(PlayerBrain& brain) {
     SceneObject& object = brain.GetObject().AddChild("MineController", {0, 0.9f, 0});
     // It feels the block underfoot, and one that has stopped a climb, but not the tunnel's roof.
-    AddFeeler(object, layers::kSensor, 0.5f, -1, 1.06f);
+    AddFeeler(object, layers::kSensor, 0.6f, -1, 1.06f);
     object.AddComponent<engine::Rigidbody>().isKinematic = true;
 
     auto& controller = object.AddComponent<game::MineController>();
