@@ -61,6 +61,7 @@ constexpr Entry kCatalogue[] = {
     {"fighter_on", kPerLevel, "The player is fighting."},
     {"facing_inmate", kPerLevel, "The player stands before a cell's inmate."},
     {"room_action", kPerLevel, "An inmate is coming for the player in his cell."},
+    {"fight_canvas", kPerLevel, "The choice between fight and bribe, or the punch button, is on the screen."},
     {"dice_rolling", kPerLevel, "The player is rolling dice."},
     {"blast", kPerLevel, "The player is recovering from a blast."},
     {"mop_lock", kPerLevel, "The player is being put back on the mop machine."},

@@ -82,11 +82,15 @@ void AddPairing(game::PrisonLevelBrain& brain) {
     brain.prisonerSearcher->searchArea = sphere.AddComponent<engine::SphereCollider>();
     brain.prisonerSearcher->searchArea->SetTrigger(true);
     brain.prisonerSearcher->SetAreaRadius(kMeetingDistance);
+    brain.prisonerInteractable = AddPartnerSpot(brain, "PartnerSpot");
+}
 
-    engine::SceneObject& ahead = brain.GetObject().AddChild("PartnerSpot", {0, 0, 0.95f}, {0, 180, 0});
-    brain.prisonerInteractable = ahead.AddComponent<game::PrisonInteractableObject>();
-    brain.prisonerInteractable->isEnvironment = true;
-    brain.prisonerInteractable->Setup();
+game::PrisonInteractableObject& AddPartnerSpot(game::PrisonLevelBrain& brain, std::string name) {
+    engine::SceneObject& ahead = brain.GetObject().AddChild(std::move(name), {0, 0, 0.95f}, {0, 180, 0});
+    auto& spot = ahead.AddComponent<game::PrisonInteractableObject>();
+    spot.isEnvironment = true;
+    spot.Setup();
+    return spot;
 }
 
 void AddPurse(game::PrisonLevelBrain& brain) { brain.questCurrencyCarrier = AddCarrier(brain.GetObject()); }

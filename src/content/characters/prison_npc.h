@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "content/scenes/prison/floor_plan.h"
@@ -23,6 +24,8 @@ game::AnimationEventsAsset& EventSet(std::string_view name);
 
 /// The sphere that notices other NPCs, and the spot in front for a partner.
 void AddPairing(game::PrisonLevelBrain& brain);
+/// A spot face to face with him.
+game::PrisonInteractableObject& AddPartnerSpot(game::PrisonLevelBrain& brain, std::string name);
 /// The purse of the steal quest, with its marker.
 void AddPurse(game::PrisonLevelBrain& brain);
 /// What lets an inmate follow the player as a gang member, with his star and his mop.

@@ -11,6 +11,18 @@ kit::Widget<game::FillBarController> Bar(kit::Node parent, std::string name, eng
     return controller;
 }
 
+kit::Widget<game::HealthBar> Health(kit::Node parent, engine::Color color) {
+    const auto bar = kit::Bar(parent, "Health", palette::kWhite, {96, 22});
+    const auto fill = kit::Picture(bar.fill, "Remaining", shapes::BarFill(color)).Stretch();
+    fill->fill = bar.fill->fill;
+    fill->cornerScale = bar.fill->cornerScale;
+
+    auto& health = bar.Add<game::HealthBar>();
+    health.fillImage = fill;
+    health.passiveFill = bar.fill;
+    return health;
+}
+
 kit::Widget<game::FillBarController> Filling(kit::Node owner, engine::Image& picture, engine::Fill direction) {
     picture.fill = direction;
     picture.SetFillAmount(0);

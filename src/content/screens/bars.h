@@ -1,13 +1,16 @@
 #pragma once
 
 #include "content/art/ui_kit.h"
-#include "foundation/bars/fill_bar_controller.h"
+#include "foundation/bars/health_bar.h"
 
 /// Bars and gauges that the game fills.
 namespace content::bars {
 
 /// A kit bar.
 kit::Widget<game::FillBarController> Bar(kit::Node parent, std::string name, engine::Color color, engine::Vector2 size);
+
+/// A fighter's, for a world canvas. What he has just lost shows white for a moment.
+kit::Widget<game::HealthBar> Health(kit::Node parent, engine::Color color);
 
 /// Lets the game fill a picture. It starts empty.
 kit::Widget<game::FillBarController> Filling(kit::Node owner, engine::Image& picture, engine::Fill direction);

@@ -14,9 +14,12 @@ void Wire(game::Popup& popup, const kit::PopupParts& parts) {
     popup.showAlpha = parts.overlay->Alpha();
     popup.showDuration = 0.3f;
     popup.hideDuration = 0.2f;
+    Shield(popup);
+}
 
-    // A popup's `panel` goes as the hide begins. That raises a shield, so that a shrinking window cannot be paid twice.
-    const auto shield = kit::TouchArea(parts.content, "Shield").Stretch(-kit::kGap);
+void Shield(game::Popup& popup) {
+    // A popup's `panel` goes as the hide begins, which raises the shield.
+    const auto shield = kit::TouchArea(*popup.popupContent, "Shield").Stretch(-kit::kGap);
     const auto open = kit::Group(popup, "Open");
     effects::WhileActive(open, {effects::Activate(open, {}, {shield})});
     popup.panel = open;

@@ -24,6 +24,8 @@ struct BodyParts {
 void Wire(game::Popup& popup, const kit::PopupParts& parts);
 BodyParts Wire(game::FadePanel& panel);
 BodyParts Wire(game::SlideTab& tab, engine::Vector2 away);
+/// Covers a popup's content while it shrinks away, so that it cannot be paid twice. Wire does this.
+void Shield(game::Popup& popup);
 
 /// Its close button hides it, and it takes no taps on its way out. For a popup that must be answered, hide `close`.
 template <class T = game::Popup>

@@ -7,6 +7,7 @@
 #include "content/flags.h"
 #include "content/layers.h"
 #include "content/scenes/dig.h"
+#include "content/screens/bars.h"
 #include "content/templates/carrying.h"
 #include "digging/ladders/ladder_checker.h"
 #include "digging/mining/mine_controller.h"
@@ -15,7 +16,6 @@
 #include "digging/mining/player_tool_handler.h"
 #include "engine/physics/collider.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "foundation/bars/health_bar.h"
 #include "foundation/bars/stamina_bar.h"
 #include "idle/characters/character_animator.h"
 #include "presentation/animation/animation_event_controller.h"
@@ -109,19 +109,14 @@ void AddFighting(DigLevel& dig) {
     brain.SetCurrentStamina(100);
     brain.SetStaminaSpendAmount(14);
     brain.SetStaminaRecoverMultiplier(30);
-    dig.references.playerFightPoint = brain.GetObject().AddChild("FightPoint", {0, 0, 1.1f}).GetTransform();
+    dig.references.playerFightPoint = brain.GetObject().AddChild("FightPoint", {0, 0, 1.1f}, {0, 180, 0}).GetTransform();
 
     auto& hits = brain.GetObject().AddComponent<game::FightAnimationEventListener>();
     hits.characterEffectHandler = brain.characterEffectHandler;
     hits.animationEventController = events;
 
     const auto canvas = kit::WorldCanvas(AddBillboard(brain.GetObject(), "FightBars", {0, 2.1f, 0}), "Canvas", {0, 0});
-    const auto health = kit::Bar(canvas, "Health", palette::kGreen, {100, 20});
-    const auto trail = kit::Bar(health, "Trail", palette::kWhite, {100, 20});
-    trail.Object().GetTransform().SetAsFirstSibling();
-    brain.healthBar = health.Add<game::HealthBar>();
-    brain.healthBar->fillImage = health.fill;
-    brain.healthBar->passiveFill = trail.fill;
+    brain.healthBar = bars::Health(canvas, palette::kGreen);
 
     const auto effort = kit::Bar(canvas, "Effort", palette::kOrange, {80, 14}).At(kit::align::kCenter, {0, -18}).Hidden();
     brain.staminaBar = effort.Add<game::PlayerStaminaBar>();
