@@ -1,14 +1,16 @@
 #include "content/scenes/dig.h"
 
-#include "content/scenes/dig/level_control.h"
-#include "content/scenes/dig/dig_player.h"
-#include "content/scenes/dig/ladders.h"
 #include "content/scenes/dig/cameras.h"
 #include "content/scenes/dig/cells.h"
+#include "content/scenes/dig/dig_player.h"
+#include "content/scenes/dig/inmates.h"
+#include "content/scenes/dig/ladders.h"
+#include "content/scenes/dig/level_control.h"
+#include "content/scenes/dig/prison_life.h"
 #include "content/scenes/dig/tunnel.h"
 #include "content/scenes/dig/ways_out.h"
-#include "content/scenes/dig/prison_life.h"
 #include "content/scenes/level.h"
+#include "content/screens/fight_screen.h"
 #include "content/screens/gang_screen.h"
 #include "content/screens/info_bubbles.h"
 #include "content/screens/regions.h"
@@ -60,6 +62,8 @@ void FurnishDig(Level& level) {
     AddLadders(dig);
 
     // Inmates and fights.
+    AddInmates(dig);
+    AddFights(dig);
 
     // Guards, extras and the gang.
     AddSpotsAndGuards(dig);
@@ -78,6 +82,7 @@ void FurnishDig(Level& level) {
     // The interface.
     AddInterface(dig);
     AddDigScreens(dig);
+    AddFightScreen(*dig.canvas);
     AddGangButton(*dig.features);
 
     // The cut-scene and the tutorial.

@@ -36,7 +36,7 @@ void FighterPopup::OnEnable() {
 
 void FighterPopup::OnStart() {
     Popup::OnStart();
-    diceActivity.SetActivity(RemoteManager::Config().roomDiceData.Enabled());
+    diceActivity.SetActivity(diceRollPanel && RemoteManager::Config().roomDiceData.Enabled());
     if (!diceActivity.LastActivity()) return;
     diceRollPanel->activateButton->onClick.Add(this, &FighterPopup::OnDiceRollActivateClicked);
     diceRollPanel->Init();

@@ -36,7 +36,7 @@ public:
     engine::Ref<engine::Button> infoButton;
     engine::Ref<engine::Transform> infoPopup;
     engine::Ref<engine::Button> bribeExit;
-    /// On while dice are offered. Only then is the dice panel needed.
+    /// On while dice are offered, which a popup without a dice panel never does.
     EffectsContainer diceActivity;
     engine::Ref<DiceRollPanel> diceRollPanel;
     /// In the order of a cell's bribes, of which there must be at least as many.
