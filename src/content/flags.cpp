@@ -78,6 +78,10 @@ constexpr Entry kCatalogue[] = {
     {"mopping", kPerLevel, "The player rides the mop machine."},
 
     // Quests and work rooms.
+    {"current_quest", kPerLevel, "A daily quest is on. Its value is the share that is done."},
+    {"mop_quest", kPerLevel, "The floor is to be mopped. Its value is the share of the quest that is done."},
+    {"wash_quest", kPerLevel, "Clothes are to be washed. Its value is the share of the quest that is done."},
+    {"iron_quest", kPerLevel, "Clothes are to be ironed. Its value is the share of the quest that is done."},
 
     // Mini-games and daily events.
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "content/scenes/level.h"
 #include "content/scenes/prison/prison_scenery.h"
@@ -10,6 +11,8 @@ class ClickerButton;
 class DayCycleManager;
 class FightCameraController;
 class MiningCameraController;
+class MapChangePoint;
+class MopArea;
 class PlayerBrain;
 class PlayerSpawnPointController;
 class PrisonLevel;
@@ -37,6 +40,10 @@ struct DigLevel : Level {
     std::array<engine::Ref<game::PrisonRoom>, plan::kCellCount> rooms;
 
     engine::Ref<game::PrisonLevel> tunnel;
+
+    engine::Ref<game::MopArea> mop;
+    /// By the room that each leads to.
+    std::map<game::SceneType, engine::Ref<game::MapChangePoint>> workDoors;
 
     /// The level's screen, and its left-hand column of feature buttons. See screens/regions.h.
     engine::Ref<engine::SceneObject> canvas, features;

@@ -1,6 +1,8 @@
 #include "content/art/ui_kit.h"
 #include "content/economy/economy.h"
 #include "content/flags.h"
+#include "content/quests/quest_card.h"
+#include "content/quests/quest_lists.h"
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/level_data.h"
 #include "content/scenes/scenes.h"
@@ -26,7 +28,8 @@ namespace content {
 namespace {
 
 void AddRemoteData(engine::Scene& scene) {
-    AddLastingRoot(scene, "CustomRemoteData").AddComponent<game::CustomRemoteDataManager>().roomDataCollection = LoadRoomData();
+    AddLastingRoot(scene, "CustomRemoteData").AddComponent<game::CustomRemoteDataManager>().roomDataCollection =
+        LoadRoomData();
     AddLastingRoot(scene, "SessionRecording").AddComponent<game::SessionRecordingManager>();
 }
 
@@ -78,6 +81,8 @@ void BuildResident(engine::Scene& scene) {
     AddGangManager(AddLastingRoot(scene, "Gang"), hud.popups);
 
     // Quests.
+    AddQuestController(AddLastingRoot(scene, "QuestController"));
+    AddQuestScreens(hud.screen);
 
     // Mini-games and daily events.
 

@@ -156,11 +156,10 @@ engine::MeshPtr BinMesh() {
     return bin.Build("TrashBin");
 }
 
-/// A mat for money, and the object that its slots go on.
-SceneObject& AddMoneyMat(SceneObject& object) {
-    AddFloorMarker(object, kMoneyMat, kGold.Shaded(0.9f), Arrow::None);
-    return object.AddChild("Pile", {0, 0.04f, 0});
-}
+void AddMoneyMat(SceneObject& object) { AddFloorMarker(object, kMoneyMat, kGold.Shaded(0.9f), Arrow::None); }
+
+/// The object that a money pile's slots go on.
+SceneObject& AddMoneyBase(SceneObject& object) { return object.AddChild("Pile", {0, 0.04f, 0}); }
 
 /// Money that a pile takes even when it counts as full.
 engine::Template& PileMoney() {
@@ -229,6 +228,11 @@ game::TrashStorage& AddTrashBin(SceneObject& object, std::vector<std::string_vie
 }
 
 game::CurrencySpawner& AddMoneyPile(SceneObject& object, std::string id) {
+    AddMoneyMat(object);
+    return AddLooseMoneyPile(object, std::move(id));
+}
+
+game::CurrencySpawner& AddLooseMoneyPile(SceneObject& object, std::string id) {
     object.SetLayer(layers::kPlayerTrigger);
     AddBox(object, {kMoneyMat.x + 0.6f, kZoneHeight, kMoneyMat.y + 0.6f}).SetTrigger(true);
 
@@ -237,7 +241,7 @@ game::CurrencySpawner& AddMoneyPile(SceneObject& object, std::string id) {
     pile.id = std::move(id);
     pile.currency = currencies::Get(currencies::kMoney);
     pile.offsetY = note.y;
-    pile.slots = AddSlots(AddMoneyMat(object), note, kMoneyTowers, kMoneyTowers.x * kMoneyTowers.y);
+    pile.slots = AddSlots(AddMoneyBase(object), note, kMoneyTowers, kMoneyTowers.x * kMoneyTowers.y);
     return pile;
 }
 
@@ -246,8 +250,9 @@ game::CurrencyStorage& AddCurrencyStorage(SceneObject& object) {
     AddZone(pile, kMoneyMat);
     pile.isUnlimited = pile.rearrangeUpdated = pile.launchWithParticle = true;
     pile.currencies = {currencies::Get(currencies::kMoney)};
+    AddMoneyMat(object);
     pile.slots =
-        AddSlots(AddMoneyMat(object), ItemSize(currencies::kMoney), kMoneyTowers, game::Storage::kUnlimitedFullCount);
+        AddSlots(AddMoneyBase(object), ItemSize(currencies::kMoney), kMoneyTowers, game::Storage::kUnlimitedFullCount);
     pile.currencyResourceItem = PileMoney();
     pile.moneyUI = FlyingMoneyIcon();
     pile.particleSystem = particles::Coins(object.AddChild("Burst", {0, 0.3f, 0}));

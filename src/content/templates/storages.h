@@ -60,6 +60,8 @@ game::TrashStorage& AddTrashBin(engine::SceneObject& object, std::vector<std::st
 
 /// Where a work room's earnings pile up around the origin, saved under the id unless it is empty.
 game::CurrencySpawner& AddMoneyPile(engine::SceneObject& object, std::string id);
+/// The same without a mat, for money that may land anywhere.
+game::CurrencySpawner& AddLooseMoneyPile(engine::SceneObject& object, std::string id);
 
 /// A pile around the origin that a stack collects, and that flies to the money bar. It needs the main interface.
 game::CurrencyStorage& AddCurrencyStorage(engine::SceneObject& object);
