@@ -161,8 +161,8 @@ void AddTunnel(DigLevel& dig) {
     game::PrisonLevel& level = BuildTunnel(dig.scene.Add("Tunnel"), layout);
     dig.tunnel = dig.controller->prisonLevel = level;
     level.prisonLevelController = dig.controller;
-    level.EditorInit({dig.rooms.begin(), dig.rooms.end()});
-    level.SetEventId();
+    dig.controller->EditorInit();
+    dig.controller->SetEventId();
 
     for (int area = 0; area + 1 < plan::kCellCount; ++area) {
         game::PrisonRoom& room = *dig.rooms.at(area + 1);
