@@ -75,6 +75,7 @@ TEST_F(Tunnel, ALoadShowsTheSameHolesAndACatchFillsOnlyTheUnfinishedStage) {
     EXPECT_EQ(Picture(10), "    ..####");
 
     PrisonLevelController::Instance()->RestartBlocks();
+    Step();
     EXPECT_EQ(Picture(10), "    ######");
     EXPECT_THAT(Persist().DestroyedBlocks(), ElementsAre(0, 1, 2, 3));
     EXPECT_EQ(At(5)->GoldCount(), 0);
@@ -124,8 +125,8 @@ TEST_F(Tunnel, AWallsPopupWarnsClosesAndSellsTheBreak) {
     popup.closeButton->onClick.Raise();
     RunFor(0.4f);
     EXPECT_FALSE(popup.content->GetObject().ActiveSelf());
-    EXPECT_THAT(TakeEvents(), testing::IsSupersetOf({"block_a:hard_wall_1:wall:money:show",
-                                                     "block_a:hard_wall_1:wall:money:click"}));
+    EXPECT_THAT(TakeEvents(),
+                testing::IsSupersetOf({"block_a:hard_wall_1:wall:money:show", "block_a:hard_wall_1:wall:money:click"}));
 
     const int price = RemoteManager::Config().blockDataCollection.GetBlockCost(wall.Data().remoteId).cost;
     IdleInventory::EarnMoney(price - 1 - IdleInventory::TotalMoney());

@@ -16,6 +16,7 @@
 #include "content/screens/info_bubbles.h"
 #include "content/screens/regions.h"
 #include "content/screens/sorting.h"
+#include "content/screens/wall_popup.h"
 #include "content/templates/onboarding.h"
 #include "engine/render/light.h"
 #include "foundation/managers/light_manager.h"
@@ -86,6 +87,7 @@ void FurnishDig(Level& level) {
     AddDigScreens(dig);
     AddFightScreen(*dig.canvas);
     AddGangButton(*dig.features);
+    AddWallPopup(*dig.miningControls);
 
     // The cut-scene and the tutorial.
     AddOnboarding(dig, plan::kYardView.Offset(), plan::kYardView.lens);

@@ -24,12 +24,13 @@ using namespace palette;
 using engine::SceneObject;
 
 constexpr Vector3 kCageSize{1.2f, plan::kTunnelHeight, 1.2f};
-constexpr int kCageBars = 5;
+constexpr int kCageBars = 4;
 
 void Show(SceneObject& object, engine::MeshPtr mesh) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.mesh = std::move(mesh);
     renderer.SetMaterial(MakeUndergroundMaterial());
+    renderer.SharedMaterial()->glow = 0.9f;
     renderer.castShadows = renderer.receiveShadows = false;
 }
 
@@ -72,7 +73,7 @@ game::CagePartVisualEffect& AddCagePart(SceneObject& cage, Vector3 position, con
 
 void AddCageFrame(SceneObject& cage, game::BlockHealthVisualizer& visualizer, int health) {
     MeshBuilder bar, slab, back;
-    bar.Cylinder(0.04f, kCageSize.y - 0.3f, kSteel, 6).Gradient(kGrey);
+    bar.Cylinder(0.032f, kCageSize.y - 0.3f, kSteel, 6).Gradient(kGrey);
     slab.Box({kCageSize.x, 0.18f, kCageSize.z}, kIron, 0.04f);
     slab.Sphere(0.04f, kGold, 5).At(-0.45f, 0, kCageSize.z / 2).Repeat(4, {0.3f, 0, 0});
     back.Box({0.11f, kCageSize.y - 0.3f, kCageSize.z}, kIron, 0.03f);

@@ -16,11 +16,11 @@
 #include "content/templates/zones.h"
 #include "digging/level/prison_level_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/data/asset_file.h"
 #include "engine/engine.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/data/asset_file.h"
 #include "presentation/camera/camera_order.h"
 #include "presentation/effects/fade_item.h"
 #include "prison/doors/idle_door.h"
@@ -65,9 +65,10 @@ engine::ControllerPtr DoorMotion(Vector3 shut) {
 engine::ControllerPtr MarkerMotion() {
     constexpr auto kEase = engine::Ease::InOutSine;
     const auto rest = AnimationClip("Rest", 1).Scale("Marker", {{0, engine::kOne}}).Share();
-    const auto beat = AnimationClip("Beat", 1.1f, engine::Playback::Loop)
-                          .Scale("Marker", {{0, engine::kOne}, {0.55f, Vector3(1.14f), kEase}, {1.1f, engine::kOne, kEase}})
-                          .Share();
+    const auto beat =
+        AnimationClip("Beat", 1.1f, engine::Playback::Loop)
+            .Scale("Marker", {{0, engine::kOne}, {0.55f, Vector3(1.14f), kEase}, {1.1f, engine::kOne, kEase}})
+            .Share();
     const auto controller = engine::AnimatorController::Create();
     controller->AddBool("Anim");
     controller->Base().Add(rest).To("Beat", {engine::when::Is("Anim")});
@@ -106,7 +107,8 @@ void AddDoor(const CellSite& cell) {
     cell.room.door = door;
 }
 
-game::RoomPart& AddPart(const CellSite& cell, std::string_view name, RoomPartType type, Vector3 place, const Bounds& trigger) {
+game::RoomPart& AddPart(const CellSite& cell, std::string_view name, RoomPartType type, Vector3 place,
+                        const Bounds& trigger) {
     SceneObject& object = cell.root.AddChild(fmt::format("{}{}", name, cell.room.roomId), place);
     auto& part = object.AddComponent<game::RoomPart>();
     part.roomPartType = type;
@@ -152,9 +154,11 @@ void AddPoints(const CellSite& cell) {
     room.guardCheckPoint = AddPoint(cell.root, "GuardCheckPoint", plan.guardCheck);
     room.midPoint = AddPoint(cell.root, "CameraMidPoint", {plan.cameraMidPoint});
     room.exitClickPoint = AddPoint(cell.root, "ExitPoint", plan.exit);
-    for (const Vector3& place : plan.yardPoints) room.navmeshPoints.emplace_back(AddPoint(cell.root, "YardPoint", {place}));
+    for (const Vector3& place : plan.yardPoints)
+        room.navmeshPoints.emplace_back(AddPoint(cell.root, "YardPoint", {place}));
     if (room.roomId == 0) return;
-    for (const Vector3& place : plan.diamonds) room.diamondSpots.emplace_back(AddPoint(cell.root, "DiamondSpot", {place}));
+    for (const Vector3& place : plan.diamonds)
+        room.diamondSpots.emplace_back(AddPoint(cell.root, "DiamondSpot", {place}));
 }
 
 void AddLooks(const CellSite& cell) {
@@ -183,7 +187,8 @@ void AddFightGroup(const CellSite& cell) {
 /// Boards up the tunnel behind a cell that the player has moved into.
 SceneObject& AddBoarding(const CellSite& cell) {
     constexpr Vector3 kSize{0.5f, plan::kTunnelHeight, plan::kShaftWidth};
-    const Vector3 place(cell.plan.miningPoint.x + plan::kShaftWidth / 2 + 0.8f, plan::kTunnelFloorY + kSize.y / 2, plan::kDigZ);
+    const Vector3 place(cell.plan.miningPoint.x + plan::kShaftWidth / 2 + 0.8f, plan::kTunnelFloorY + kSize.y / 2,
+                        plan::kDigZ);
     SceneObject& object = cell.root.AddChild("Boarding", place);
     object.SetActive(false);
     if (cell.room.roomId == 0) return object;
@@ -194,18 +199,6 @@ SceneObject& AddBoarding(const CellSite& cell) {
     boards.receiveShadows = false;
     AddBox(object, Bounds::Around(place, kSize), layers::kPlayerBlocker);
     return object;
-}
-
-/// Keeps a digger who holds the stick from walking straight over a shaft and out of the mine again.
-void AddShaftStops(DigLevel& dig) {
-    SceneObject& owner = dig.scene.Add("ShaftStops");
-    SceneObject& stops = owner.AddChild("Stops");
-    stops.SetActive(false);
-    for (int i = 0; i < plan::kCellCount; ++i) {
-        const Vector3 place = plan::CellAt(i).miningPoint + Vector3(-plan::kShaftWidth / 2 - 0.1f, 1, 0);
-        AddBox(stops.AddChild("Stop"), Bounds::Around(place, {0.2f, 2, plan::kShaftWidth}), layers::kPlayerBlocker);
-    }
-    effects::While(owner, {flags::Held("in_mine")}, {effects::Activate(owner, {stops})});
 }
 
 }  // namespace
@@ -227,7 +220,6 @@ void AddCells(DigLevel& dig) {
         dig.controller->roomBoardings.emplace_back(AddBoarding(cell));
     }
     dig.controller->miningCameraController = dig.miningCamera;
-    AddShaftStops(dig);
 }
 
 game::RoomDataCollection LoadRoomData() { return engine::ReadAssetFile<game::RoomDataCollection>("rooms.json"); }

@@ -29,7 +29,16 @@ using plan::BlockSlot;
 using plan::Heading;
 
 constexpr int kStagesPerArea = 4;
+/// From the digger to the next block: near enough for the pick to land, and for a wall to make its offer.
+constexpr float kStandOff = 0.42f;
 constexpr int kFirstClosingSlot = plan::kBlocksPerArea - plan::kClosingBlocks;
+
+/// Breaking the block draws the player there, at his own height.
+void SetSnapPoint(Block& block, Vector3 position) {
+    block.snapOverriden = true;
+    if (!block.snapPoint) block.snapPoint = block.GetObject().AddChild("SnapPoint").GetTransform();
+    block.snapPoint->SetPosition(position);
+}
 
 Block& AddBlock(SceneObject& container, const BlockSlot& slot, game::BlockData& data) {
     // A progressive block bursts away from its parent.
@@ -52,6 +61,8 @@ Block& AddBlock(SceneObject& container, const BlockSlot& slot, game::BlockData& 
     block.moleHitOffsetBot = Vector3(0.5f, -0.5f, 0.3f) * slot.size;
     if (slot.heading != Heading::Along) {
         block.blockHitType = slot.heading == Heading::Down ? BlockHitType::Top : BlockHitType::Inside;
+    } else if (slot.size.x / 2 > kStandOff) {
+        SetSnapPoint(block, slot.center + engine::kLeft * (slot.size.x / 2 - kStandOff));
     }
 
     auto& cloud = effects::Burst(object, "dust", block.basicOffset);
@@ -70,13 +81,6 @@ void AddFinds(Block& block, Vector3 size, int nuggets, bool hasKey) {
         treasure::AddNugget(block.GetObject(), {(across - 0.5f) * room.x, (up - 0.5f) * room.y, face});
     }
     if (hasKey) treasure::AddKey(block.GetObject(), {0, 0, face});
-}
-
-/// Breaking the block draws the player under or over the shaft.
-void SnapToShaft(Block& block, int cell) {
-    block.snapOverriden = true;
-    block.snapPoint = block.GetObject().AddChild("SnapPoint").GetTransform();
-    block.snapPoint->SetPosition(plan::CellAt(cell).miningPoint);
 }
 
 void AddCage(const TunnelLayout& layout, int area, const std::vector<Ref<Block>>& blocks) {
@@ -114,13 +118,13 @@ void AddArea(SceneObject& root, const TunnelLayout& layout, int index) {
     }
     AddCage(layout, index, blocks);
 
-    if (index == 0) SnapToShaft(*blocks.front(), 0);
+    if (index == 0) SetSnapPoint(*blocks.front(), plan::CellAt(0).miningPoint);
     if (slots.back().heading != Heading::Up) return;
-    SnapToShaft(*blocks[kFirstClosingSlot - 1], index + 1);
+    SetSnapPoint(*blocks[kFirstClosingSlot - 1], plan::CellAt(index + 1).miningPoint);
     blocks[kFirstClosingSlot]->blockHitType = BlockHitType::BotCorner;
 }
 
-/// Keeps a digging player off the far rim of a shaft.
+/// Keeps a digger who holds the stick from walking straight over a shaft and out of the mine again.
 void AddRimBlocker(SceneObject& root, int cell) {
     constexpr Vector3 kSize{0.4f, 2, plan::kShaftWidth};
     const Vector3 offset{-(plan::kShaftWidth + kSize.x) / 2, kSize.y / 2, 0};
