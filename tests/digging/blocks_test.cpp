@@ -83,7 +83,8 @@ protected:
 
     static void Hit(Block& block, float damage) { block.TakeDamage(damage, block.GetTransform().Position()); }
     static int ShrunkGroups(const Block& block) {
-        return static_cast<int>(std::ranges::count_if(block.blockPartHandler.containers, &BlockPartContainer::IsDamaged));
+        return static_cast<int>(
+            std::ranges::count_if(block.blockPartHandler.containers, &BlockPartContainer::IsDamaged));
     }
     static int DrawnPieces(const Block& block) {
         const auto renderers = block.GetComponentsInChildren<engine::MeshRenderer>();
@@ -230,10 +231,10 @@ TEST_F(Blocks, ACageLosesItsBarsPaysOnceAndComesBackAsRock) {
     const auto& pairs = cage.GetComponentInChildren<BlockHealthVisualizer>()->pairs;
     EXPECT_FALSE(cage.myRenderer->Enabled());
 
-    Hit(cage, 20);
+    Hit(cage, 25);
     EXPECT_EQ(part.CurrentHealth(), 50);
     Step();
-    EXPECT_EQ(part.CurrentHealth(), 30);
+    EXPECT_EQ(part.CurrentHealth(), 25);
     EXPECT_TRUE(pairs[1].scaleEffects.LastActivity());
     EXPECT_FALSE(pairs[2].scaleEffects.LastActivity());
 

@@ -67,7 +67,10 @@ game::CagePartVisualEffect& AddCagePart(SceneObject& cage, Vector3 position, con
     auto& part = object.AddComponent<game::CagePartVisualEffect>();
     part.rb = AddLooseBody(object, mesh->bounds.Size() * 0.5f);
     part.rb->constraints = engine::BodyConstraints::None;
-    part.forces = {{60, 170, 70}, {-50, 200, 60}, {20, 140, 90}};
+    part.forces = {{110, 90, 120}, {-90, 110, 130}, {40, 60, 150}};
+    part.effectScale = 0.7f;
+    part.effectDuration = 0.25f;
+    part.delayRandom = {0, 0.2f};
     return part;
 }
 
