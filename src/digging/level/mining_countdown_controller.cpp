@@ -206,10 +206,11 @@ void MiningCountdownController::ShowHurry() {
 void MiningCountdownController::ResetDisplay() {
     timerText->GetObject().SetActive(false);
     tween::CompleteOf(hurryText->GetTransform());
+    // The tint fades out from full strength, so it would flash if it had not been on.
+    if (hurryText->ActiveSelf()) LightManager::Instance()->SetGettingCaughtWeight(false);
     hurryText->SetActive(false);
     tween::KillOf(*bgText);
     bgText->SetColor(engine::kWhite.WithAlpha(0));
-    LightManager::Instance()->SetGettingCaughtWeight(false);
     SetCountdownActivity(false);
 }
 

@@ -48,6 +48,26 @@ protected:
     Rigidbody& body = AddBody(walker, true);
 };
 
+TEST_F(TriggerTest, AnUprightCapsuleBesideABoxIsInsideOnlyWhenItTouches) {
+    zone.SetSize({1, 4, 1});
+    zone.SetCenter({0, -0.5f, 0});
+    SceneObject& person = SceneObject::Create("Person");
+    auto& capsule = person.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.35f);
+    capsule.SetHeight(1.6f);
+    person.AddComponent<Rigidbody>().isKinematic = true;
+
+    for (float x = 0.705f; x < 1; x += 0.02f) {
+        for (float y = 0; y < 1.6f; y += 0.05f) {
+            for (const float z : {0.0f, 0.2f}) {
+                person.GetTransform().SetPosition({x, y, z});
+                ASSERT_EQ(std::ranges::count(ZoneHears(), "stay Person") == 1, x < 0.85f)
+                    << x << ", " << y << ", " << z;
+            }
+        }
+    }
+}
+
 TEST_F(TriggerTest, BothSidesAndTheBodyHearEnterStayAndExit) {
     auto& hand = walker.GetObject().AddChild("Hand", {-2, 0, 0}).AddComponent<SphereCollider>();
     Listener& onHand = Listen(hand);

@@ -80,6 +80,7 @@ void AddBoxCollider(engine::SceneObject& object, const Bounds& localBox) {
 BuildingSite::BuildingSite(engine::SceneObject& root, const PrisonLayout& prisonLayout)
     : layout(prisonLayout),
       _root(root),
+      _foreground(root.AddChild("Foreground")),
       _colliders(root.AddChild("Colliders")),
       _obstacles(_colliders.AddChild("Obstacles")) {
     _obstacles.AddComponent<engine::NavModifier>().overrideArea = true;
@@ -127,6 +128,12 @@ engine::MeshRenderer& BuildingSite::AddPiece(std::string name, engine::MeshPtr m
     return renderer;
 }
 
+engine::MeshRenderer& BuildingSite::AddFrontPiece(std::string name, engine::MeshPtr mesh, const plan::Place& place) {
+    engine::MeshRenderer& piece = AddPiece(std::move(name), std::move(mesh), place);
+    piece.GetTransform().SetParent(&_foreground.GetTransform());
+    return piece;
+}
+
 engine::SceneObject& BuildingSite::AddFloor(const Bounds& box) {
     engine::SceneObject& floor = _colliders.AddChild("Floor");
     AddBoxCollider(floor, box);
@@ -141,12 +148,11 @@ float BuildingSite::Random(float min, float max) {
 
 void BuildingSite::Finish(PrisonScenery& scenery) {
     engine::SceneObject& background = _root.AddChild("Background");
-    engine::SceneObject& foreground = _root.AddChild("Foreground");
     engine::SceneObject& nightLights = _root.AddChild("NightLights");
     nightLights.SetActive(false);
     for (const auto& [key, chunk] : _chunks) {
         const auto [coat, isInFront, column, row] = key;
-        engine::SceneObject& parent = coat == Coat::NightGlow ? nightLights : isInFront ? foreground : background;
+        engine::SceneObject& parent = coat == Coat::NightGlow ? nightLights : isInFront ? _foreground : background;
         auto& renderer = parent.AddChild("Chunk").AddComponent<engine::MeshRenderer>();
         renderer.mesh = chunk.Build("Scenery");
         renderer.SetMaterial(MaterialOf(coat));
@@ -157,7 +163,7 @@ void BuildingSite::Finish(PrisonScenery& scenery) {
     auto& navigation = _colliders.AddComponent<engine::NavSurface>();
     navigation.collect = engine::NavCollect::Children;
     scenery.navigation = navigation;
-    scenery.foreground = foreground;
+    scenery.foreground = _foreground;
     scenery.nightLights = nightLights;
 }
 

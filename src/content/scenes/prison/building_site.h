@@ -39,6 +39,8 @@ public:
     void Furnish(const plan::Furniture& piece);
     /// A mesh on an object of its own, for the rules to move or switch.
     engine::MeshRenderer& AddPiece(std::string name, engine::MeshPtr mesh, const plan::Place& place);
+    /// The same for a piece in front of the cut, which goes with the foreground.
+    engine::MeshRenderer& AddFrontPiece(std::string name, engine::MeshPtr mesh, const plan::Place& place);
 
     // Colliders.
     engine::SceneObject& AddFloor(const engine::Bounds& box);
@@ -55,6 +57,7 @@ private:
     using ChunkKey = std::tuple<Coat, bool, int, int>;
 
     engine::SceneObject& _root;
+    engine::SceneObject& _foreground;
     engine::SceneObject& _colliders;
     engine::SceneObject& _obstacles;
     std::map<ChunkKey, MeshBuilder> _chunks;

@@ -71,7 +71,7 @@ void AddWing(BuildingSite& site, float minX, float maxX) {
 void AddDoorway(BuildingSite& site, int index) {
     const Vector3 door = DoorwayTo(static_cast<WorkRoom>(index)).door;
     const Sign& sign = kSigns.at(index);
-    engine::MeshRenderer& porch = site.AddPiece("Doorway", props::Doorway(sign.color), {door});
+    engine::MeshRenderer& porch = site.AddFrontPiece("Doorway", props::Doorway(sign.color), {door});
     site.Put(props::LightPool(1.9f, kLampLight), {door + Vector3(0, 0.04f, 0.9f)}, Coat::NightGlow);
 
     engine::SceneObject& icon =
@@ -162,7 +162,7 @@ void BuildCellBlock(BuildingSite& site, PrisonScenery& scenery) {
 
     AddRearBuilding(site, CellX(0) + kCellPitch / 2, kYardMaxX);
     AddWing(site, CellX(0) + kCellWidth / 2, kYardMaxX);
-    scenery.escapeDoor = site.AddPiece("EscapeDoor", props::EscapeDoor(), {kEscapeDoor + Vector3(0, 0, 0.15f)});
+    scenery.escapeDoor = site.AddFrontPiece("EscapeDoor", props::EscapeDoor(), {kEscapeDoor + Vector3(0, 0, 0.15f)});
     site.Put(props::Skylight(), {{kEscapeDoor.x, kWingHeight, 12.9f}}, Coat::Solid, 0.8f);
     site.AddObstacle(Bounds::Around(kEscapeDoor + engine::kUp, {2.5f, 2, 0.9f}));
     site.Put(props::LightPool(2.2f, Color::Hex(0x70201A)), {kLockPicking.position + Vector3(0, 0.04f, 0)},

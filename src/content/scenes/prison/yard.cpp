@@ -76,7 +76,7 @@ void AddPerimeter(BuildingSite& site, PrisonScenery& scenery) {
     for (float x = kYardMinX + kFencePanel / 2; x < kYardMaxX - kGateWidth; x += kFencePanel) {
         site.Put(panel, {{x, 0, kYardFrontZ}});
     }
-    scenery.gate = site.AddPiece("Gate", props::Gate(kGateWidth), {kGate + Vector3(0, 0, 0.2f)});
+    scenery.gate = site.AddFrontPiece("Gate", props::Gate(kGateWidth), {kGate + Vector3(0, 0, 0.2f)});
     site.AddObstacle({{kYardMinX, 0, kYardFrontZ - 0.15f}, {kYardMaxX, props::kFenceHeight, kYardFrontZ + 0.15f}});
 
     const engine::MeshPtr tower = props::Watchtower(site.layout.wall, site.layout.trim);
@@ -113,7 +113,7 @@ void BuildYard(BuildingSite& site, PrisonScenery& scenery) {
             .At(piece.place.position + Vector3(0, props::kLampHeight + 0.2f, 0.25f));
     }
     AddPerimeter(site, scenery);
-    scenery.van = site.AddPiece("Van", props::Van(), kVanStop);
+    scenery.van = site.AddFrontPiece("Van", props::Van(), kVanStop);
 }
 
 }  // namespace content

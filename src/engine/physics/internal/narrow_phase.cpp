@@ -5,6 +5,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+
 namespace engine::physics {
 namespace {
 
@@ -12,6 +14,12 @@ const btConvexShape* AsConvex(const Placed& placed) { return static_cast<const b
 
 btVector3 FirstGuess(const Placed& a, const Placed& b) {
     return (a.pose.getOrigin() - b.pose.getOrigin()) * a.pose.getBasis();
+}
+
+/// How far a shape's core reaches along a direction.
+btScalar Reach(const Placed& placed, const btVector3& direction) {
+    const btVector3 local = AsConvex(placed)->localGetSupportingVertexWithoutMargin(direction * placed.pose.getBasis());
+    return placed.pose(local).dot(direction);
 }
 
 /// A convex shape is a core wrapped in a margin. The gap is cheap and exact, and known, while the cores are apart.
@@ -22,7 +30,11 @@ std::optional<Gap> GapBetweenCores(const Placed& a, const Placed& b) {
     const btVector3 between = found.witnesses[0] - found.witnesses[1];
     const btScalar length = between.length();
     if (length < 1e-9) return {};
-    return Gap{length - a.shape.getMargin() - b.shape.getMargin(), between / length};
+    // Bullet's nearest points can be too near when an edge runs along a face, as an upright capsule does along a box.
+    // The cores are never closer than the clear way between them along any direction.
+    const btVector3 normal = between / length;
+    const btScalar clearWay = -Reach(a, -normal) - Reach(b, normal);
+    return Gap{std::max(length, clearWay) - a.shape.getMargin() - b.shape.getMargin(), normal};
 }
 
 std::optional<Gap> GapAtAnyDepth(const Placed& a, const Placed& b) {
