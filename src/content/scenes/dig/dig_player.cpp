@@ -76,6 +76,8 @@ void AddMineController(PlayerBrain& brain) {
     game::AnimationEventController& events = *brain.characterAnimator->animationEventController;
     controller.sweatingParticle = particles::Sweat(events.headPoint->GetObject().AddChild("Sweat", {0, 0.15f, -0.2f}));
     controller.playerSkin = events.GetComponentInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include);
+    // No lamp reaches most of the tunnel, and he must stand out from the soil.
+    controller.playerSkin->OwnMaterial()->glow = 0.22f;
     brain.mineController = brain.ladderChecker->mineController = events.mineController = controller;
 
     auto& depth = brain.GetObject().AddComponent<game::PlayerMineAreaPositionHandler>();
@@ -109,7 +111,8 @@ void AddFighting(DigLevel& dig) {
     brain.SetCurrentStamina(100);
     brain.SetStaminaSpendAmount(14);
     brain.SetStaminaRecoverMultiplier(30);
-    dig.references.playerFightPoint = brain.GetObject().AddChild("FightPoint", {0, 0, 1.1f}, {0, 180, 0}).GetTransform();
+    dig.references.playerFightPoint =
+        brain.GetObject().AddChild("FightPoint", {0, 0, 1.1f}, {0, 180, 0}).GetTransform();
 
     auto& hits = brain.GetObject().AddComponent<game::FightAnimationEventListener>();
     hits.characterEffectHandler = brain.characterEffectHandler;
@@ -118,7 +121,8 @@ void AddFighting(DigLevel& dig) {
     const auto canvas = kit::WorldCanvas(AddBillboard(brain.GetObject(), "FightBars", {0, 2.1f, 0}), "Canvas", {0, 0});
     brain.healthBar = bars::Health(canvas, palette::kGreen);
 
-    const auto effort = kit::Bar(canvas, "Effort", palette::kOrange, {80, 14}).At(kit::align::kCenter, {0, -18}).Hidden();
+    const auto effort =
+        kit::Bar(canvas, "Effort", palette::kOrange, {80, 14}).At(kit::align::kCenter, {0, -18}).Hidden();
     brain.staminaBar = effort.Add<game::PlayerStaminaBar>();
     brain.staminaBar->fillImage = effort.fill;
     brain.staminaBar->activityObject = effort;
