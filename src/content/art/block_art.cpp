@@ -146,8 +146,8 @@ engine::MeshPtr Body(const engine::Bounds& place) {
 
 engine::MeshPtr Nugget(int seed) {
     MeshBuilder builder;
-    builder.Sphere(0.16f, palette::kLamp, 6).Roughen(0.035f, seed).Gradient(palette::kOrange);
-    builder.Sphere(0.12f, palette::kGold, 5).Roughen(0.02f, seed + 1).At(0.09f, 0.02f, 0.04f).MirrorX();
+    builder.Sphere(0.135f, palette::kLamp, 6).Roughen(0.035f, seed).Gradient(palette::kOrange);
+    builder.Sphere(0.095f, palette::kGold, 5).Roughen(0.02f, seed + 1).At(0.075f, 0.02f, 0.04f).MirrorX();
     return builder.Build("Nugget");
 }
 
