@@ -62,7 +62,7 @@ void AddLevelControl(DigLevel& dig) {
     // In the tutorial the guard always comes through the cell, where a newcomer looks for him.
     controller.checkRoomListener = flags::AddListener(object, {flags::Absent("dig_tutorial_done")});
     dig.controller = controller;
-    if (dig.player) dig.spawnPoints = AddSpawnPoints(*controller.playerSpawnPoint);
+    dig.spawnPoints = AddSpawnPoints(*controller.playerSpawnPoint);
 }
 
 void AddEnvironment(DigLevel& dig) {
@@ -83,14 +83,6 @@ void AddDigScreens(DigLevel& dig) {
 
     dig.controller->miningCanvasController = screen.controller;
     dig.controller->miningCountdownController = screen.controller.miningCountdownController;
-
-    // The controller cannot start a prison that lacks any of these.
-    if (!dig.player || !dig.rooms[0] || !dig.tunnel || !dig.controller->miningCameraController) {
-        dig.controller->GetObject().SetActive(false);
-        screen.controller.GetObject().SetActive(false);
-        dig.dayCycle->selfInit = true;
-    }
-    if (!dig.player) return;
     dig.player->mineController->staminaFillBar = screen.controller.staminaFillBar;
     dig.player->mineController->powerFillBar = screen.controller.powerFillBar;
 }

@@ -1,0 +1,114 @@
+#include "digging/level/prison_level_controller.h"
+
+#include "digging/level/mining_canvas_controller.h"
+#include "digging/mining/mine_controller.h"
+#include "foundation/levels/level_references.h"
+#include "foundation/saving/persist_manager.h"
+#include "presentation/buttons/clicker_button.h"
+#include "prison/npc/prison_interactable_object.h"
+#include "prison/player/player_brain.h"
+#include "prison/rooms/prison_room.h"
+#include "support/boot_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PrisonLevelControllerTest : public support::BootTest {
+protected:
+    PrisonLevelControllerTest() {
+        Boot();
+        PersistManager::Instance()->SetIsIntroCutSceneDone(true);
+        PersistManager::Instance()->SetIsDigOnBoardingDone(true);
+    }
+
+    static PrisonLevelController& Level() { return *PrisonLevelController::Instance(); }
+    static PrisonLevelData& Record() { return PersistManager::Instance()->PrisonLevelData(); }
+    static PrisonRoom& Room(int id) {
+        Level().SetLastVisitedRoomId(id);
+        return *Level().GetLastRoom();
+    }
+};
+
+TEST_F(PrisonLevelControllerTest, OnlyTheRoomThatThePlayerStandsInCanBeClaimed) {
+    std::vector<int> claimed;
+    PrisonLevelController::OnRoomClaimed.Add(&Level(), [&](PrisonRoom& room) { claimed.push_back(room.Id()); });
+    Record().availableRooms = {1, 2};
+    PrisonLevelController::onRoomTypeChanged.Raise(Room(1));
+
+    Level().ClaimRoom(2);
+    EXPECT_THAT(Record().clearedRooms, IsEmpty());
+
+    Level().ClaimRoom(1);
+    EXPECT_THAT(claimed, ElementsAre(1));
+    EXPECT_THAT(Record().clearedRooms, ElementsAre(1));
+    EXPECT_THAT(Record().availableRooms, ElementsAre(2));
+    EXPECT_TRUE(Room(1).IsPlayerRoom());
+    EXPECT_FALSE(Room(0).IsPlayerRoom());
+
+    GoTo(SceneType::Dig);
+    EXPECT_TRUE(Room(1).IsPlayerRoom());
+    EXPECT_THAT(Level().playerSpawnPoint->Position(), support::IsNear(Room(1).spawnPoint->Position(), 1e-3f));
+}
+
+TEST_F(PrisonLevelControllerTest, AnUnknownSavedRoomGivesWayToTheFirst) {
+    Record().roomIndex = 42;
+    GoTo(SceneType::Dig);
+    EXPECT_EQ(Record().roomIndex, 0);
+    EXPECT_TRUE(Level().GetCurrentRoom()->IsPlayerRoom());
+    EXPECT_EQ(Room(42).Id(), 0);
+}
+
+TEST_F(PrisonLevelControllerTest, HandsOutOnlyFreeSpotsOfTheTypeAskedFor) {
+    constexpr auto kWanted = BehaviourAnimationType::Thinking;
+    const PlayerBrain& player = *LevelReferences::Instance()->playerBrain;
+    auto& spots = Level().interactableObjects;
+    spots.clear();
+    EXPECT_FALSE(Level().GetRandomInteractableObject(player, kWanted));
+
+    for (const float distance : {1, 2, 3, 5, 4}) {
+        auto& spot = Spawn<PrisonInteractableObject>();
+        spot.type = kWanted;
+        spot.GetTransform().SetPosition(player.GetTransform().Position() + engine::kRight * distance);
+        spots.emplace_back(spot);
+    }
+    spots[0]->type = BehaviourAnimationType::Sleep;
+    spots[1]->SetTaken(player.GetObject());
+    spots[2]->isDisabled = true;
+
+    EXPECT_EQ(Level().GetClosestInteractableObject(player, kWanted), spots[4]);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_THAT(Level().GetRandomInteractableObject(player, kWanted), testing::AnyOf(spots[3], spots[4]));
+    }
+}
+
+TEST_F(PrisonLevelControllerTest, TheDigButtonClicksInEveryFrameUntilStaminaRunsOut) {
+    Level().miningCanvasController->SetCanvasState(true, 0);
+    RunFor(0.5f);
+    ClickerButton& dig = *engine::FindComponent<ClickerButton>();
+    int clicks = 0;
+    dig.AddOnClickAction(&dig, [&clicks] { ++clicks; });
+    dig.SetEnabled(false);
+    dig.SetEnabled(true);
+
+    Press(engine::ui::ScreenPointOf(dig.GetObject()));
+    clicks = 0;
+    Step(5);
+    EXPECT_EQ(clicks, 5);
+
+    MineController::OnStaminaDepleted.Raise();
+    Step(5);
+    Release();
+    RunFor(0.3f);
+    EXPECT_EQ(clicks, 5);
+    EXPECT_THAT(dig.GetTransform().LocalScale(), support::IsAt(1, 1, 1));
+
+    MineController::OnStaminaReCharged.Raise();
+    Tap(dig);
+    EXPECT_EQ(clicks, 7) << "one for the frame, one for the release";
+}
+
+}  // namespace
+}  // namespace game
