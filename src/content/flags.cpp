@@ -90,6 +90,7 @@ constexpr Entry kCatalogue[] = {
     {"rewarded_ads_watched", kPermanent, "Its value is the number of rewarded ads watched so far."},
 
     // Intro, tutorials and prompts.
+    {"cut_scene", kPerLevel, "The van is bringing the player in."},
     {"camera_show", kPerLevel, "A tutorial's camera is showing something."},
     {"show_input_lock", kPerLevel, "A camera show keeps the player from moving."},
     {"dig_tutorial_done", kPermanent, "The first night and day are over."},

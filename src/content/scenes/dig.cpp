@@ -4,6 +4,7 @@
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/day_work.h"
 #include "content/scenes/dig/dig_player.h"
+#include "content/scenes/dig/first_night.h"
 #include "content/scenes/dig/inmates.h"
 #include "content/scenes/dig/ladders.h"
 #include "content/scenes/dig/level_control.h"
@@ -17,7 +18,6 @@
 #include "content/screens/regions.h"
 #include "content/screens/sorting.h"
 #include "content/screens/wall_popup.h"
-#include "content/templates/onboarding.h"
 #include "engine/render/light.h"
 #include "foundation/managers/light_manager.h"
 
@@ -90,7 +90,7 @@ void FurnishDig(Level& level) {
     AddWallPopup(*dig.miningControls);
 
     // The cut-scene and the tutorial.
-    AddOnboarding(dig, plan::kYardView.Offset(), plan::kYardView.lens);
+    AddGuidance(dig);
 }
 
 }  // namespace content

@@ -176,9 +176,9 @@ game::IdleShowGroup LookAndArrowsTo(std::string id, engine::Ref<engine::Transfor
 
 void AddTutorialFlags(engine::Scene& scene) {
     SceneObject& object = AddLastingRoot(scene, "TutorialFlags");
-    flags::AddListener(object, {flags::Absent("show_input_lock")}).onStateUpdated.AddAuthored(&object, [](bool isFree) {
-        game::InputManager::Instance()->SetJoystickActive(isFree);
-    });
+    flags::AddListener(object, {flags::Absent("show_input_lock"), flags::Absent("cut_scene")})
+        .onStateUpdated.AddAuthored(&object,
+                                    [](bool isFree) { game::InputManager::Instance()->SetJoystickActive(isFree); });
 
     auto& finishedInPlay = flags::AddListener(
         object,
