@@ -29,7 +29,7 @@ using game::PrisonInteractableObject;
 
 constexpr float kStrollSpeed = 1.7f;
 /// How many come to the yard's seats by day.
-constexpr size_t kSitterCount = 5;
+constexpr size_t kSitterCount = 8;
 
 template <class Spot = PrisonInteractableObject>
 Spot& AddSpot(SceneObject& parent, const plan::Spot& place) {
@@ -68,7 +68,9 @@ void AddSpots(DigLevel& dig) {
 }
 
 void AddGuards(DigLevel& dig) {
-    const auto post = [](int cell, float yaw) { return plan::Place{{plan::CellX(cell) - 2, 0, plan::kYardBackZ - 1}, yaw}; };
+    const auto post = [](int cell, float yaw) {
+        return plan::Place{{plan::CellX(cell) - 2, 0, plan::kYardBackZ - 1}, yaw};
+    };
     const std::pair<plan::Place, std::string_view> guards[] = {
         {plan::kGuardSpawn, "guard_round"},
         {post(1, -90), "guard_poke"},

@@ -142,7 +142,7 @@ Cell CellAt(int index) {
     for (const Furniture& piece : cell.furniture) AddUses(piece, cell.spots);
     cell.spots.push_back(Standing("Thinking", {at(-0.6f, 13.1f)}));
     cell.spots.push_back({"LeanToWall", at(2.0f, 10.6f), {at(kCellWidth / 2 - 0.35f, 10.6f), -90}});
-    cell.spots.push_back(Standing("CheckInsideOfMine", {cell.miningPoint + Vector3(1.15f, 0, 0), -90}));
+    cell.spots.push_back(Standing("CheckInsideOfMine", {cell.miningPoint + Vector3(1.55f, 0, 0), -90}));
     // The player blows it through the bars, at the guard who looks in.
     cell.spots.push_back(Standing("GiveKiss", {at(0.6f, kCellFrontZ - 0.9f), -30}));
     cell.checkFromOutside = Standing("CheckInsideOfRoom", {at(-0.4f, kCellFrontZ + 0.8f), 180});
