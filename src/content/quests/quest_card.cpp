@@ -110,7 +110,7 @@ void AddSkipOffer(kit::Node parent) {
 void AddReminder(kit::Node parent) {
     const auto root = regions::Add(parent, "QuestReminder", regions::kHint);
     const auto inCell = kit::Group(root, "InCell").Hidden();
-    effects::While(root, {Held("current_quest"), Held("in_mine")}, {effects::Activate(root, {inCell})});
+    effects::While(root, {Held("current_quest"), Held("in_room")}, {effects::Activate(root, {inCell})});
 
     const auto pill = kit::Pill(inCell, "Reminder").Size(300, 76);
     kit::Text(pill, "Heading", "No digging by day!", kit::kBody).At(align::kTop, {0, -kit::kSmall}).Tint(kYellow);

@@ -56,7 +56,7 @@ void QuestItem::CompleteQuest() {
 void QuestItem::OnEnable() {
     QuestController::OnInitialized.Add(this, &QuestItem::OnQuestControllerInit);
     QuestController::onQuestSelected.Add(this, &QuestItem::CheckQuestSelect);
-    QuestController::onQuestSkipped.Add(this, &QuestItem::SkipQuest);
+    QuestController::onQuestSkipped.Add(this, &QuestItem::CheckQuestSkip);
 }
 
 void QuestItem::OnStart() { _completeDisabled = !IsCurrentQuest(); }
@@ -64,7 +64,7 @@ void QuestItem::OnStart() { _completeDisabled = !IsCurrentQuest(); }
 void QuestItem::OnDisable() {
     QuestController::OnInitialized.Remove(this, &QuestItem::OnQuestControllerInit);
     QuestController::onQuestSelected.Remove(this, &QuestItem::CheckQuestSelect);
-    QuestController::onQuestSkipped.Remove(this, &QuestItem::SkipQuest);
+    QuestController::onQuestSkipped.Remove(this, &QuestItem::CheckQuestSkip);
 }
 
 void QuestItem::ReportWork(int amount) {
@@ -95,6 +95,11 @@ void QuestItem::CheckQuestSelect(const QuestData& quest) {
     questCompleted = false;
     questData = quest;
     OnQuestSelected(quest);
+}
+
+void QuestItem::CheckQuestSkip(const QuestData& quest, const std::string& currencyId) {
+    // An item that heard of the skip earlier may have made this one's quest the current one by now.
+    if (IsQuestTypeMatch(quest.questType)) SkipQuest(quest, currencyId);
 }
 
 void CustomerQuestItem::OnEnable() {

@@ -39,7 +39,7 @@ public:
 protected:
     /// Its type has become the current quest: start listening for work.
     virtual void OnQuestSelected(const QuestData& quest) = 0;
-    /// Any quest was skipped, not only this one.
+    /// The quest of its type was skipped.
     virtual void SkipQuest(const QuestData& quest, const std::string& currencyId) = 0;
     /// As the item is enabled during a quest, with whether that is its own.
     virtual void SetActivity(bool isCurrent) = 0;
@@ -60,6 +60,7 @@ private:
     bool IsCurrentQuest() const;
     void OnQuestControllerInit();
     void CheckQuestSelect(const QuestData& quest);
+    void CheckQuestSkip(const QuestData& quest, const std::string& currencyId);
     engine::Routine InvokeProgressAndWait();
 
     /// Runs while further throttled updates are dropped.

@@ -31,7 +31,7 @@ Color GrimeAt(Vector2 point) {
     Color color = engine::Lerp(kClay.Shaded(0.85f), kSoil.Shaded(0.9f), noise(7, 0));
     color = engine::Lerp(color, kBrown.Shaded(0.85f), patch(noise(5, 11) + noise(19, 3) * 0.15f, 0.66f));
     color = engine::Lerp(color, engine::Lerp(kLeaf, kSoil, 0.5f), patch(noise(8, 37), 0.72f));
-    color = engine::Lerp(color, kSoilDark, patch(noise(38, 5), 0.76f));
+    color = engine::Lerp(color, kSoilDark, patch(noise(38, 5), 0.84f));
     const float prints =
         std::max(BootPrint(point, {0, 0.15f}, {0.8f, 0.6f}), BootPrint(point, {0.1f, 0.95f}, {0.6f, -0.8f}));
     return engine::Lerp(color, kSoilDark, prints).WithAlpha(0.9f);

@@ -37,7 +37,7 @@ using engine::Vector3;
 using game::QuestType;
 
 /// The brush's radius before any upgrade.
-constexpr float kBrushRadius = 0.62f;
+constexpr float kBrushRadius = 0.55f;
 
 engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
@@ -58,10 +58,11 @@ game::MopMachine& AddMachine(SceneObject& root) {
     SceneObject& object = root.AddChild("MopMachine");
     object.SetActive(false);
     auto& machine = object.AddComponent<game::MopMachine>();
-    machine.forwardSpeed = 3.6f;
+    machine.forwardSpeed = 3.2f;
+    machine.maxDegreeDelta = 1080;
     machine.acceleration = 14;
     machine.deceleration = 12;
-    machine.turnSpeed = 0.3f;
+    machine.turnSpeed = 0.5f;
     machine.slowPercentageWhileTurn = -0.6f;
     machine.multiplier = kBrushRadius;
 
@@ -161,7 +162,7 @@ void AddMopFloor(DigLevel& dig) {
     area.mopZone = AddPickUp(root, *dig.player->mopMachine);
     area.currencySpawner = AddLooseMoneyPile(root.AddChild("MopMoney"), dig.IsSecond() ? "mop_dig2" : "mop_dig");
 
-    auto& sign = root.AddChild("MopSign", {0, 0.7f, plan::kZoneWidth / 2 + 0.8f}).AddComponent<game::MopCanvas>();
+    auto& sign = root.AddChild("MopSign", {0.8f, 0.9f, -plan::kZoneWidth / 2 - 0.2f}).AddComponent<game::MopCanvas>();
     FurnishQuestSign(sign, QuestType::Mop);
     area.mopZone->onAvailable.AddAuthored(&sign, &game::MopCanvas::OnSetDirty);
 
