@@ -168,7 +168,7 @@ TEST_F(DailyQuestsTest, AnAdSkipsTheLastQuestAndTheOfferGoes) {
 
 TEST_F(DailyQuestsTest, TheCardSwapsQuestsThenPointsHomeAndClearsAtTheDoor) {
     std::vector<bool> states;
-    QuestCanvas::OnWillChange.Add([&](bool state) { states.push_back(state); });
+    const auto listener = QuestCanvas::OnWillChange.Add([&](bool state) { states.push_back(state); });
     StartDay({kWash, kIron}, SceneType::Laundry);
     RunFor(1.5f);
     EXPECT_EQ(Card().questText->Text(), "Shirts to wash");
@@ -187,6 +187,7 @@ TEST_F(DailyQuestsTest, TheCardSwapsQuestsThenPointsHomeAndClearsAtTheDoor) {
     Serve(IronClothes, 1);
     RunFor(2);
     EXPECT_THAT(states, ElementsAre(true, false, true));
+    QuestCanvas::OnWillChange.Remove(listener);
     EXPECT_EQ(Card().questText->Text(), "Shirts to iron");
     EXPECT_EQ(Card().questFillBarController->FillAmount(), 0.5f);
     EXPECT_TRUE(Card().boardButton->Interactable());
@@ -202,6 +203,16 @@ TEST_F(DailyQuestsTest, TheCardSwapsQuestsThenPointsHomeAndClearsAtTheDoor) {
     RunFor(1);
     EXPECT_FALSE(QuestCanvas::ShowState());
     EXPECT_EQ(Card().canvasAlpha->Alpha(), 0);
+}
+
+TEST_F(DailyQuestsTest, TheToggleOpensAndClosesTheCardsHelp) {
+    StartDay({kWash});
+    RunFor(2);
+    for (const float scale : {1.0f, 0.0f}) {
+        Tap(*Card().toggleButton);
+        RunFor(0.6f);
+        EXPECT_EQ(Card().expandRect->LocalScale().y, scale);
+    }
 }
 
 TEST_F(DailyQuestsTest, ANewQuestReplacesTheWayHomeThatWasNeverFollowed) {

@@ -1,6 +1,7 @@
 #include "content/scenes/dig.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/painting.h"
+#include "foundation/levels/level_unlocker.h"
 #include "idle/economy/idle_inventory.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/day_cycle/day_cycle_manager.h"
@@ -72,6 +73,16 @@ TEST_F(MopTest, TheQuestEndsAtItsPercentageAndPaysOnce) {
     EXPECT_EQ(MoneyPaid(), 12);
     EXPECT_EQ(Persist().CurrentExperience(), 5);
     EXPECT_FALSE(Flag("mopping") || Flag("mop_quest") || Player().GetTransform().Parent());
+}
+
+TEST_F(MopTest, TheSecondPrisonHasItsOwnListAndFloor) {
+    Loader().levelUnlocker->unlockedLevels.push_back(SceneType::Dig2);
+    Controller().dig2->dailyQuestsList = {{{{.id = "mop", .moneyReward = 30, .count = 50}}}};
+    StartDay({{.id = "laundry", .count = 1}}, SceneType::Dig2);
+    TakeMachine();
+    RunFor(5);
+    Wipe(0.52f);
+    EXPECT_TRUE(RunUntil([] { return Persist().IsNight() && MoneyPaid() == 30; }));
 }
 
 TEST_F(MopTest, ASkipWhileTheDirtGathersPaysNothingThenOrLater) {

@@ -108,14 +108,14 @@ void AddSkipOffer(kit::Node parent) {
 }
 
 void AddReminder(kit::Node parent) {
-    const auto root = regions::Add(parent, "QuestReminder", regions::kHint);
+    const auto root = regions::Add(parent, "QuestReminder", regions::kMiningBars);
     const auto inCell = kit::Group(root, "InCell").Hidden();
     effects::While(root, {Held("current_quest"), Held("in_room")}, {effects::Activate(root, {inCell})});
 
-    const auto pill = kit::Pill(inCell, "Reminder").Size(300, 76);
-    kit::Text(pill, "Heading", "No digging by day!", kit::kBody).At(align::kTop, {0, -kit::kSmall}).Tint(kYellow);
+    const auto pill = kit::Pill(inCell, "Reminder").Stretch();
+    kit::Text(pill, "Heading", "No digging by day!", kit::kBody).At(align::kTop, {0, -kit::kTight}).Tint(kYellow);
     auto& reminder = root.Add<game::QuestControllerCanvas>();
-    reminder.text = kit::Text(pill, "Task", "", kit::kBody).Width(270).At(align::kBottom, {0, kit::kSmall});
+    reminder.text = kit::Text(pill, "Task", "", kit::kBody).Width(270).At(align::kBottom, {0, kit::kTight});
     reminder.parentFolder = pill;
     reminder.scaleAnimTransform = pill;
 }
