@@ -38,7 +38,10 @@ void AddMiningCamera(DigLevel& dig, engine::Transform& follower) {
 void AddFightCamera(DigLevel& dig) {
     engine::SceneObject& object = dig.scene.Add("FightCamera");
     auto& controller = object.AddComponent<game::FightCameraController>();
-    controller.cam = AddVirtualCamera(object, dig.references.playerFightPoint, SpecOf(plan::kFightView), -order::Fighting);
+    const engine::Vector3 halfway = dig.references.playerFightPoint->LocalPosition() / 2.0f;
+    engine::Transform& between =
+        dig.references.playerTransform->GetObject().AddChild("FightCenter", halfway).GetTransform();
+    controller.cam = AddVirtualCamera(object, between, SpecOf(plan::kFightView), -order::Fighting);
     dig.fightCamera = controller;
 }
 
@@ -53,7 +56,8 @@ void AddDolly(DigLevel& dig) {
     engine::SceneObject& rider = object.AddChild("DollyCamera");
     dolly.cart = rider.AddComponent<engine::DollyCart>();
     dolly.cart->path = dolly.smoothPath;
-    const CameraSpec spec{.offset = engine::kZero, .lens = plan::kCellView.lens, .aim = plan::kMineView.aim, .damping = 0};
+    const CameraSpec spec{
+        .offset = engine::kZero, .lens = plan::kCellView.lens, .aim = plan::kMineView.aim, .damping = 0};
     dolly.vCam = AddVirtualCamera(rider, nullptr, spec, -order::DollyTrack);
     dig.references.dollyCartController = dolly;
 }
