@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/world/asset.h"
 #include "foundation/utilities/activity_on_editor_checker.h"
@@ -13,15 +14,23 @@
 namespace engine {
 class FieldList;
 class Template;
+class Transform;
 struct Mesh;
 struct Sprite;
 }  // namespace engine
 
 namespace game {
 
+class WorldToUIObject;
+struct BlockGemPair;
+
 /// One collectible gem.
 class GemData : public engine::Asset {
 public:
+    inline static engine::Event<GemData&> OnDiscovered;
+    /// The gem has set off on its flight.
+    inline static engine::Event<GemData&> OnDiscoverStarted;
+
     std::string id;
     std::string displayName;
     /// Chooses the effects on its world object and its entry of GemDataContainer::highlightData.
@@ -30,6 +39,15 @@ public:
     std::shared_ptr<engine::Sprite> iconDisabled;
     std::shared_ptr<engine::Mesh> mesh;
     std::shared_ptr<engine::Mesh> highlightMesh;
+    /// It sits upright in its block.
+    bool lockRotationZ = false;
+
+    void Discover() { OnDiscovered.Raise(*this); }
+    void InvokeDiscoverStart() { OnDiscoverStarted.Raise(*this); }
+    /// Reports it as collected, once ever.
+    void TrySendEvent() const;
+    bool IsDiscovered() const;
+    WorldToUIObject& CreateItemAt(engine::Transform& target) const;
 };
 
 /// How a freed gem flies: first to the highlight point, then to the gem button.
@@ -53,6 +71,8 @@ struct GemDataContainer {
     /// Empty when no gem has this id.
     engine::Ref<GemData> GetGemReference(std::string_view gemId) const;
     std::string RandomGemId() const;
+    WorldToUIObject& CreateItem(engine::Transform& target) const;
+    void UnlockGems(const std::vector<BlockGemPair>& pairs) const;
     void Fields(engine::FieldList& f);
 };
 
