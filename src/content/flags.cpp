@@ -48,6 +48,11 @@ constexpr Entry kCatalogue[] = {
     {"any_panel_open", kPerLevel, "A critical panel is open."},
 
     // Digging.
+    {"power_up_offer", kPerLevel, "The offer of boosts is open."},
+    {"scared", kPerLevel, "The player is flinching at a rat."},
+    {"gem_in_flight", kPerLevel, "A gem is on its way to the gem button."},
+    {"gem_found", kPerLevel, "The collection holds at least one gem."},
+    {"mole_hired", kPerLevel, "The mole digs along with the player."},
     {"countdown", kPerLevel, "The last seconds of a dig run are being counted."},
     {"failed_panel", kPerLevel, "The busted panel is open."},
     {"mining_failed", kPerLevel, "The dig run ended for want of power, and the player has yet to answer."},

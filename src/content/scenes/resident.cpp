@@ -6,6 +6,7 @@
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/level_data.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/buttons.h"
 #include "content/screens/gang_screen.h"
 #include "content/screens/hud.h"
 #include "content/screens/settings.h"
@@ -72,6 +73,7 @@ void BuildResident(engine::Scene& scene) {
     AddQualityHandler(AddLastingRoot(scene, "QualityHandler"));
     const Hud hud = BuildHud(AddLastingRoot(scene, "Hud"));
     upgrade_screens::AddUpgrades(hud);
+    buttons::Contact(hud.settingsFooter);
 
     // Digging.
     AddDebugSwitches(scene);

@@ -1,9 +1,12 @@
 #include "content/screens/buttons.h"
 
 #include "content/economy/currencies.h"
+#include "content/flags.h"
 #include "content/screens/panels.h"
+#include "presentation/buttons/feature_buttons.h"
 #include "presentation/costs/currency_layout_data.h"
 #include "presentation/costs/currency_ui_container.h"
+#include "presentation/effects/main_fx.h"
 
 namespace content::buttons {
 namespace {
@@ -115,6 +118,27 @@ kit::Widget<engine::UiRect, FeatureParts> FeatureLook(kit::Node parent, std::str
     const auto label = kit::Text(button, "Label", std::move(caption), 16).Width(80).At(align::kBottom, {0, -9});
     const auto badge = kit::Badge(button).Size(26).At(align::kTopRight, {8, 4}).Hidden();
     return {*cell, {*button, button.icon, label, badge}};
+}
+
+void ShowWhileAny(game::BaseButton& button, std::vector<game::GameStateData> conditions) {
+    engine::SceneObject& cell = button.GetObject();
+    button.refs = cell.AddComponent<game::BaseButtonRefs>();
+    button.refs->reference = button.button->GetObject();
+    button.refs->gameStateListener = flags::AddListener(cell, {}, std::move(conditions));
+    cell.AddComponent<game::BaseButtonContainer>().iapShopButtons = {button};
+}
+
+void Contact(kit::Node parent) {
+    const auto button = kit::IconButton(parent, "ContactButton", "mail", palette::kBlue, 56);
+    auto& punch = button.Add<game::PunchFx>();
+    punch.target = button.icon->GetTransform();
+    punch.punchValue = 0.3f;
+
+    auto& contact = button.Add<game::ContactUsButton>();
+    contact.id = "contact";
+    contact.button = button;
+    contact.clickFx = punch;
+    contact.newSpriteHandler = {shapes::RoundButton(palette::kBlue), button, {}};
 }
 
 }  // namespace content::buttons

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "content/art/ui_kit.h"
-#include "presentation/buttons/remote_button.h"
+#include "foundation/states/game_state_listener.h"
 #include "presentation/buttons/reward_ad_button.h"
 #include "presentation/costs/cost_button_handler.h"
 #include "presentation/costs/currency_layout_handler.h"
 #include "presentation/costs/multiple_currency_button.h"
+#include "shop/buttons/base_button.h"
 
 /// The buttons that many screens share, wired and ready to be placed and sized.
 ///
@@ -64,5 +65,11 @@ kit::Widget<T, FeatureParts> Feature(kit::Node parent, std::string name, std::st
     feature.newSpriteHandler = {shapes::RoundButton(color), look.button, {}};
     return {feature, look};
 }
+
+/// Shows a feature button's face only while one of the conditions holds. Every BaseButton needs it.
+void ShowWhileAny(game::BaseButton& button, std::vector<game::GameStateData> conditions);
+
+/// For the foot of the settings: starts a mail to the support address.
+void Contact(kit::Node parent);
 
 }  // namespace content::buttons

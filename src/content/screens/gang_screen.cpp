@@ -1,5 +1,6 @@
 #include "content/screens/gang_screen.h"
 
+#include "content/flags.h"
 #include "content/screens/buttons.h"
 #include "content/screens/panels.h"
 #include "content/templates/gang.h"
@@ -76,6 +77,7 @@ void AddGangManager(engine::SceneObject& root, kit::Node popups) {
 void AddGangButton(kit::Node column) {
     const auto button = buttons::Feature<game::GangButton>(column, "GangButton", "gang", "👊", "Gang", kPurple);
     button->notificationObject = button.badge;
+    buttons::ShowWhileAny(*button, {flags::Held("dig_tutorial_done")});
 }
 
 }  // namespace content

@@ -20,8 +20,8 @@ constexpr float kScrollDuration = 0.5f;
 
 void GemVisualItem::LoadRefs(const GemData& data) {
     nameText->SetText(data.displayName);
-    icon->sprite = data.icon;
-    iconDisabled->sprite = data.iconDisabled;
+    icon->SetSprite(data.icon);
+    iconDisabled->SetSprite(data.iconDisabled);
 }
 
 void GemVisualItem::LoadActivity() { SetActivity(GemDiscoveryHandler::IsGemDiscovered(*gemData)); }

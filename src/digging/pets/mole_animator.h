@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/math/curve.h"
 #include "presentation/effects/effects_container.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/spline/spline.h"
 #include "engine/spline/spline_follower.h"
 #include "foundation/interaction/interaction_item.h"
 #include "presentation/effects/effects_container.h"

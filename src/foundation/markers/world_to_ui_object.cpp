@@ -5,7 +5,6 @@
 #include "foundation/extensions/vector_extensions.h"
 #include "foundation/markers/world_to_ui_handler.h"
 #include "foundation/utilities/executer.h"
-#include "presentation/effects/effects_container.h"
 
 namespace game {
 namespace {
@@ -20,11 +19,11 @@ void WorldToUIObject::SendToUI(const std::string& id, const TweenVectorData& mov
 }
 
 void WorldToUIObject::Highlight(int index, std::function<void()> action) {
-    highlightEffects.at(index)->SetActivity(true);
+    highlightEffects.at(index).SetActivity(true);
     if (action) Executer::RunAfter(*this, highlightDuration, std::move(action));
 }
 
-void WorldToUIObject::Show(int index) { showEffects.at(index)->SetActivity(true); }
+void WorldToUIObject::Show(int index) { showEffects.at(index).SetActivity(true); }
 
 void WorldToUIObject::SetMesh(std::shared_ptr<engine::Mesh> mesh) { filter->mesh = std::move(mesh); }
 void WorldToUIObject::SetMesh2(std::shared_ptr<engine::Mesh> mesh) { filter2->mesh = std::move(mesh); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/world/component.h"
+#include "presentation/effects/effects_container.h"
 
 namespace engine {
 class MeshRenderer;
@@ -14,7 +15,6 @@ struct Mesh;
 
 namespace game {
 
-class EffectsContainer;
 struct TweenVectorData;
 
 /// A thing of the world that can fly onto the interface, as a found gem does.
@@ -24,8 +24,8 @@ public:
     float highlightDuration = 0;
     /// The model's two parts.
     engine::Ref<engine::MeshRenderer> filter, filter2;
-    std::vector<engine::Ref<EffectsContainer>> highlightEffects;
-    std::vector<engine::Ref<EffectsContainer>> showEffects;
+    std::vector<EffectsContainer> highlightEffects;
+    std::vector<EffectsContainer> showEffects;
 
     /// Flies to the anchor with this name. Without one nothing happens, and onComplete is never called.
     void SendToUI(const std::string& id, const TweenVectorData& moveData, std::function<void()> onComplete);

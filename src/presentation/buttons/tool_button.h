@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/world/component.h"
 #include "foundation/events/event_channel.h"
 #include "presentation/ui/toggles.h"
 

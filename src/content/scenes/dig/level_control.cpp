@@ -12,7 +12,6 @@
 #include "digging/level/mining_countdown_controller.h"
 #include "digging/level/prison_level_controller.h"
 #include "digging/mining/mine_controller.h"
-#include "digging/mining/power_up_popup.h"
 #include "foundation/managers/environment_manager.h"
 #include "presentation/buttons/clicker_button.h"
 #include "presentation/buttons/feature_buttons.h"
@@ -57,7 +56,6 @@ void AddLevelControl(DigLevel& dig) {
     controller.playerRoomPoint = dig.scene.Add("PlayerRoomPoint", plan::CellAt(0).miningPoint).GetTransform();
     controller.playerSpawnPoint = dig.scene.Add("PlayerSpawnPoint", plan::CellAt(0).spawn.position).GetTransform();
     controller.playerCaughtInvoker = flags::AddInvoker(object, "caught");
-    controller.upgradePopup = object.AddComponent<game::PowerUpPopup>();
     controller.roomClaimInvoker.id = "room_claimed";
     // In the tutorial the guard always comes through the cell, where a newcomer looks for him.
     controller.checkRoomListener = flags::AddListener(object, {flags::Absent("dig_tutorial_done")});
@@ -74,7 +72,8 @@ void AddEnvironment(DigLevel& dig) {
 void AddDigScreens(DigLevel& dig) {
     AddDayPanel(*dig.canvas);
     AddMap(kit::ScreenCanvas(dig.scene.Add("MapCanvas"), sorting::kPopups));
-    buttons::Feature<game::MapButton>(*dig.features, "MapButton", "map", "map", "Map", palette::kTeal);
+    const auto map = buttons::Feature<game::MapButton>(*dig.features, "MapButton", "map", "map", "Map", palette::kTeal);
+    buttons::ShowWhileAny(*map, {flags::Held("dig_tutorial_done")});
 
     const MiningScreen screen = BuildMiningScreen(dig.scene.Add("MiningCanvas"), plan::kCellCount);
     screen.caughtEnd.responseCallbacks.AddAuthored(&*dig.dayCycle, &game::DayCycleManager::OnNightCountdownEnd);

@@ -59,8 +59,9 @@ Block& AddBlock(SceneObject& container, const BlockSlot& slot, game::BlockData& 
     block.sizeX = slot.size.x / 2 + 0.3f;
     block.moleHitOffsetTop = {0, slot.size.y / 2, 0};
     block.moleHitOffsetBot = Vector3(0.5f, -0.5f, 0.3f) * slot.size;
+    block.botOffset = {0, -0.35f, 0};
     if (slot.heading != Heading::Along) {
-        block.blockHitType = slot.heading == Heading::Down ? BlockHitType::Top : BlockHitType::Inside;
+        block.blockHitType = slot.heading == Heading::Down ? BlockHitType::Top : BlockHitType::BotCorner;
     } else if (slot.size.x / 2 > kStandOff) {
         SetSnapPoint(block, slot.center + engine::kLeft * (slot.size.x / 2 - kStandOff));
     }
@@ -121,7 +122,6 @@ void AddArea(SceneObject& root, const TunnelLayout& layout, int index) {
     if (index == 0) SetSnapPoint(*blocks.front(), plan::CellAt(0).miningPoint);
     if (slots.back().heading != Heading::Up) return;
     SetSnapPoint(*blocks[kFirstClosingSlot - 1], plan::CellAt(index + 1).miningPoint);
-    blocks[kFirstClosingSlot]->blockHitType = BlockHitType::BotCorner;
 }
 
 /// Keeps a digger who holds the stick from walking straight over a shaft and out of the mine again.
