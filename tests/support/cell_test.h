@@ -23,6 +23,7 @@ protected:
             record.isIntroCutSceneDone = record.isOnboardingDone = record.isDigOnBoardingDone = true;
             record.isKeyShowOnboardingDone = record.isNight = true;
             record.dayCount = 3;
+            record.nightTime = 120;
             content::BuildResident(scene);
         });
         Boot();

@@ -121,7 +121,8 @@ Cell CellAt(int index) {
                         at(kDoorX + kDoorWidth / 2, kCellFrontZ + 1.2f, 2)};
     cell.doorSnap = at(kDoorX, kCellFrontZ - 0.95f);
 
-    cell.mineSnap = {cell.miningPoint + Vector3(0.75f, 0, 0), -90};
+    // Not a whole number of steps from the trigger's edge, where a body would be in and out by turns.
+    cell.mineSnap = {cell.miningPoint + Vector3(0.72f, 0, 0), -90};
     cell.exit = {cell.miningPoint + Vector3(1.45f, 0, 0), 90};
     cell.ladder = {ShaftX(index), index == 0 ? props::kLadderSegmentHeight : kTunnelFloorY, kDigZ};
     cell.plug = Bounds::Around(InTunnel(PastShaft(index) - kPlugLength / 2), {kPlugLength, kTunnelHeight, kShaftWidth});
