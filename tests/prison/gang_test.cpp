@@ -1,9 +1,12 @@
 #include "content/templates/gang.h"
 
+#include "content/flags.h"
 #include "content/scenes/prison/floor_plan.h"
+#include "foundation/states/game_state_invoker.h"
 #include "idle/appearance/appearance_attribute_group.h"
 #include "presentation/ui/popup.h"
 #include "prison/day_cycle/day_cycle_manager.h"
+#include "prison/gang/gang_indicators.h"
 #include "prison/gang/gang_manager.h"
 #include "prison/gang/gang_references.h"
 #include "prison/gang/prisoner_gang_state_handler.h"
@@ -100,6 +103,36 @@ TEST_F(GangTest, NoFollowPointLiesInACell) {
     EXPECT_FALSE(points->GetMovePoint(*Member(1).agent));
     Player().agent->Warp(kCorridor);
     EXPECT_TRUE(points->GetMovePoint(*Member(1).agent));
+}
+
+TEST_F(GangTest, AWarpedFollowerLandsBesideThePlayerFacingHisWay) {
+    BeginWith({});
+    Player().agent->Warp(kCorridor);
+    Player().GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_FALSE(Member(4).gangStateHandler->TryInstantFollow(*Member(4).agent)) << "they have not been at work";
+
+    WarpHelper::WarpToPlayerPoint(*Member(4).agent);
+    EXPECT_THAT(Member(4).GetTransform().Position(), support::IsNear(kCorridor, 2));
+    EXPECT_NEAR(Member(4).GetTransform().EulerAngles().y, 90, 0.1f);
+}
+
+TEST_F(GangTest, OnlyFollowersMopAlong) {
+    BeginWith({1});
+    const auto addIndicator = [](int id) -> engine::SceneObject& {
+        MoppingIndicatorController& mopping = *Member(id).gangStateHandler->moppingIndicatorController;
+        engine::SceneObject& bucket = mopping.GetObject().AddChild("Bucket");
+        mopping.moppingIndicators = {bucket.AddComponent<MoppingIndicator>()};
+        return bucket;
+    };
+    const engine::SceneObject &follower = addIndicator(1), &other = addIndicator(2);
+    auto& mopping = content::flags::AddInvoker(engine::SceneObject::Create("Mop"), "mopping");
+
+    for (const bool isMopping : {true, false}) {
+        mopping.SetActiveState(isMopping);
+        Step();
+        EXPECT_EQ(follower.ActiveSelf(), isMopping);
+        EXPECT_FALSE(other.ActiveSelf());
+    }
 }
 
 TEST_F(GangTest, EveryDismissalEndsItsLock) {

@@ -3,6 +3,7 @@
 #include "idle/economy/idle_inventory.h"
 #include "presentation/animation/animation_events_asset.h"
 #include "prison/day_cycle/day_cycle_manager.h"
+#include "prison/npc/base_npc.h"
 #include "prison/npc/guard_brain.h"
 #include "prison/npc/prison_interactable_object.h"
 #include "prison/npc/searchers.h"
@@ -144,6 +145,26 @@ TEST_F(GuardTest, PairsOnlyByDayWithSomebodyWhoLetsHim) {
         RunFor(0.1f);
         EXPECT_EQ(Guard(0).CurrentBehaviour(), test.pairs ? Push : Thinking);
         EXPECT_EQ(Guard(1).CurrentBehaviour(), test.pairs ? GetPushed : Thinking);
+    }
+}
+
+TEST_F(GuardTest, InTheSecondPrisonGuardsKeepPatrollingWhileExtrasTurnIn) {
+    Begin(false);
+    GoTo(SceneType::Dig2);
+    RunFor(3);
+    const auto extrasInYard = [] {
+        return std::ranges::count_if(engine::FindComponents<DayBasedNpc>(), [](const auto& extra) {
+            return extra->parent->Position().z > content::plan::kCellFrontZ;
+        });
+    };
+    ASSERT_EQ(SceneLoader::CurrentSceneType(), SceneType::Dig2);
+    EXPECT_GT(extrasInYard(), 0);
+
+    DayCycleManager::Instance()->ClickDayState(false);
+    EXPECT_TRUE(RunUntil([&] { return extrasInYard() == 0; }, 60));
+    for (const auto& guard : Level().activeGuards) {
+        const auto spot = guard->myInteractableObject;
+        EXPECT_TRUE(RunUntil([&] { return guard->myInteractableObject != spot; }, 45)) << guard->LogName();
     }
 }
 
