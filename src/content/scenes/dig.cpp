@@ -4,10 +4,8 @@
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/day_work.h"
 #include "content/scenes/dig/dig_player.h"
-#include "content/scenes/dig/first_night.h"
-    =======
 #include "content/scenes/dig/finds.h"
-    >>>>>>> 4e88687 (Put gems, rats, the mole, boosts and their buttons into both prisons)
+#include "content/scenes/dig/first_night.h"
 #include "content/scenes/dig/inmates.h"
 #include "content/scenes/dig/ladders.h"
 #include "content/scenes/dig/level_control.h"
@@ -26,80 +24,80 @@
 #include "engine/render/light.h"
 #include "foundation/managers/light_manager.h"
 
-    namespace content {
-    namespace {
+namespace content {
+namespace {
 
-    void AddScenery(DigLevel& dig) {
-        dig.layout = LoadPrisonLayout(dig.IsSecond() ? "dig2" : "dig");
-        dig.scenery = AddPrisonScenery(dig.scene.Add("Prison"), dig.layout);
-        dig.lights.light->GetTransform().SetEulerAngles(plan::kSunAngles);
-    }
+void AddScenery(DigLevel& dig) {
+    dig.layout = LoadPrisonLayout(dig.IsSecond() ? "dig2" : "dig");
+    dig.scenery = AddPrisonScenery(dig.scene.Add("Prison"), dig.layout);
+    dig.lights.light->GetTransform().SetEulerAngles(plan::kSunAngles);
+}
 
-    void AddInterface(DigLevel& dig) {
-        const auto canvas = kit::ScreenCanvas(dig.scene.Add("LevelCanvas"), sorting::kLevel);
-        dig.canvas = canvas;
-        dig.features = regions::AddFeatureColumn(canvas, "LevelFeatures", regions::kLeftFeatures);
-        AddInfoBubbles(canvas, dig.scene.Add("WorldInfo"));
-    }
+void AddInterface(DigLevel& dig) {
+    const auto canvas = kit::ScreenCanvas(dig.scene.Add("LevelCanvas"), sorting::kLevel);
+    dig.canvas = canvas;
+    dig.features = regions::AddFeatureColumn(canvas, "LevelFeatures", regions::kLeftFeatures);
+    AddInfoBubbles(canvas, dig.scene.Add("WorldInfo"));
+}
 
-    }  // namespace
+}  // namespace
 
-    // Components are created, and then started, in this order, unless they set an execution order.
-    void FurnishDig(Level & level) {
-        DigLevel dig{level};
-        AddScenery(dig);
+// Components are created, and then started, in this order, unless they set an execution order.
+void FurnishDig(Level& level) {
+    DigLevel dig{level};
+    AddScenery(dig);
 
-        // The player.
-        AddDigPlayer(dig);
+    // The player.
+    AddDigPlayer(dig);
 
-        // Cameras.
-        AddDigCameras(dig);
+    // Cameras.
+    AddDigCameras(dig);
 
-        // The level's controller and its clock.
-        AddLevelControl(dig);
-        AddEnvironment(dig);
+    // The level's controller and its clock.
+    AddLevelControl(dig);
+    AddEnvironment(dig);
 
-        // Cells.
-        AddCells(dig);
+    // Cells.
+    AddCells(dig);
 
-        // The tunnel.
-        AddTunnel(dig);
+    // The tunnel.
+    AddTunnel(dig);
 
-        // Ladders.
-        AddLadders(dig);
+    // Ladders.
+    AddLadders(dig);
 
-        // Inmates and fights.
-        AddInmates(dig);
-        AddFights(dig);
+    // Inmates and fights.
+    AddInmates(dig);
+    AddFights(dig);
 
-        // Guards, extras and the gang.
-        AddSpotsAndGuards(dig);
-        AddExtras(dig);
-        AddGang(dig);
-        AddStealQuest(dig);
+    // Guards, extras and the gang.
+    AddSpotsAndGuards(dig);
+    AddExtras(dig);
+    AddGang(dig);
+    AddStealQuest(dig);
 
-        // The ways out.
-        AddEscapeDoor(dig);
-        AddCrawlPipe(dig);
+    // The ways out.
+    AddEscapeDoor(dig);
+    AddCrawlPipe(dig);
 
-        // Gems, rats, the mole and power-ups.
-        AddGems(dig);
-        AddRats(dig);
-        AddMinerMole(dig);
+    // Gems, rats, the mole and power-ups.
+    AddGems(dig);
+    AddRats(dig);
+    AddMinerMole(dig);
 
-        // The day's work.
-        AddDayWork(dig);
+    // The day's work.
+    AddDayWork(dig);
 
-        // The interface.
-        AddInterface(dig);
-        AddDigScreens(dig);
-        AddFindScreens(dig);
-        AddFightScreen(*dig.canvas);
-        AddGangButton(*dig.features);
-        AddWallPopup(*dig.miningControls);
+    // The interface.
+    AddInterface(dig);
+    AddDigScreens(dig);
+    AddFindScreens(dig);
+    AddFightScreen(*dig.canvas);
+    AddGangButton(*dig.features);
+    AddWallPopup(*dig.miningControls);
 
-        // The cut-scene and the tutorial.
-        AddGuidance(dig);
-    }
+    // The cut-scene and the tutorial.
+    AddGuidance(dig);
+}
 
 }  // namespace content
