@@ -3,6 +3,7 @@
 #include "content/layers.h"
 #include "content/samples/samples.h"
 #include "content/scenes/dig.h"
+#include "content/scenes/laundry/laundry.h"
 #include "content/scenes/level.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/story.h"
@@ -33,6 +34,7 @@ void RegisterScenes() {
     RegisterLevel(SceneType::Dig2, FurnishDig);
 
     // The work rooms.
+    RegisterLevel(SceneType::Laundry, FurnishLaundry);
 
     // The mini-games.
 }

@@ -22,6 +22,8 @@ struct Entry {
     Kind kind;
     const char* icon;
     void (*model)(MeshBuilder&);
+    /// The money that a customer pays for one.
+    int value = 1;
 };
 
 constexpr Entry kCatalogue[] = {
@@ -34,8 +36,8 @@ constexpr Entry kCatalogue[] = {
     {kDynamite, "Dynamite", kGoods, "dynamite", models::Dynamite},
     // The laundry.
     {kDirtyClothes, "Dirty clothes", kGoods, "🧦", models::DirtyClothes},
-    {kCleanClothes, "Clean clothes", kGoods, "shirt", models::CleanClothes},
-    {kIronedClothes, "Ironed clothes", kGoods, "👔", models::IronedClothes},
+    {kCleanClothes, "Clean clothes", kGoods, "shirt", models::CleanClothes, 6},
+    {kIronedClothes, "Ironed clothes", kGoods, "👔", models::IronedClothes, 11},
 };
 
 const Entry& Find(std::string_view id) {
@@ -97,6 +99,7 @@ void BuildItem(engine::SceneObject& root, std::string_view id) {
     auto& item = root.AddComponent<game::ResourceItem>();
     item.currency = Get(id);
     item.pickable = entry.kind == kTreasure;
+    item.value = entry.value;
     item.model = renderer;
     // Measured bounds would change with the way that a piece is turned.
     item.useCustomItemSize = true;

@@ -4,6 +4,7 @@
 #include "content/characters/workers.h"
 #include "content/economy/currencies.h"
 #include "content/economy/upgrades.h"
+#include "content/scenes/laundry/laundry.h"
 
 namespace content::definitions {
 
@@ -29,6 +30,6 @@ game::WorkerItem& Worker() {
 
 std::vector<engine::Ref<game::CharacterItem>> Characters() { return {Player(), Worker()}; }
 
-std::vector<engine::Ref<game::BuildingItem>> Buildings() { return {}; }
+std::vector<engine::Ref<game::BuildingItem>> Buildings() { return LaundryItems(); }
 
 }  // namespace content::definitions

@@ -152,7 +152,8 @@ game::Popup& HirePopup(kit::Node parent, std::string name, game::CharacterItem& 
     return *popup;
 }
 
-game::BuildingUpgradePopup& BuildingPopup(kit::Node parent, std::string name, std::string title, int levelCount) {
+game::BuildingUpgradePopup& BuildingPopup(kit::Node parent, std::string name, std::string title, int levelCount,
+                                          std::string benefit) {
     const auto popup = panels::Popup(parent, std::move(name), std::move(title), {420, 370});
     panels::ShowSound(*popup);
     auto& view = popup.Add<game::BuildingUpgradePopup>();
@@ -164,6 +165,10 @@ game::BuildingUpgradePopup& BuildingPopup(kit::Node parent, std::string name, st
     const auto stars = kit::Row(popup.body, "Stars").At(align::kTop, {0, -56});
     for (int level = 0; level < levelCount; ++level) view.stars.emplace_back(AddStar(stars));
     view.descriptionText = kit::PlainText(popup.body, "Description", "").At(align::kTop, {0, -132});
+    if (!benefit.empty()) {
+        view.descriptionText->GetObject().SetActive(false);
+        kit::PlainText(popup.body, "Benefit", std::move(benefit)).At(align::kTop, {0, -132});
+    }
 
     const auto buy = kit::TextButton(popup.body, "Buy", "").At(align::kBottom);
     buy->onClick.AddAuthored(&view, &game::BuildingUpgradePopup::UpgradeButtonClick);

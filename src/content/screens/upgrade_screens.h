@@ -31,7 +31,9 @@ game::UpgradePanel& UpgradePanel(kit::Node parent, std::string name, const std::
 
 /// Its button is named "Hire".
 game::Popup& HirePopup(kit::Node parent, std::string name, game::CharacterItem& character);
-/// Sells a building's levels, with a star for each. Its button is named "Buy".
-game::BuildingUpgradePopup& BuildingPopup(kit::Node parent, std::string name, std::string title, int levelCount);
+/// Sells a building's levels, with a star for each. Its button is named "Buy". A benefit is shown in place of the
+/// stat's name and value.
+game::BuildingUpgradePopup& BuildingPopup(kit::Node parent, std::string name, std::string title, int levelCount,
+                                          std::string benefit = {});
 
 }  // namespace content::upgrade_screens

@@ -174,6 +174,12 @@ game::IdleShowGroup LookAndArrowsTo(std::string id, engine::Ref<engine::Transfor
     return group;
 }
 
+game::IdleShowGroup ShowAndArrowsTo(game::Onboarding& onboarding, std::string id,
+                                    engine::Ref<engine::Transform> target) {
+    AddCameraShow(onboarding, id, target);
+    return ArrowsTo(std::move(id), target);
+}
+
 void AddTutorialFlags(engine::Scene& scene) {
     SceneObject& object = AddLastingRoot(scene, "TutorialFlags");
     flags::AddListener(object, {flags::Absent("show_input_lock"), flags::Absent("cut_scene")})

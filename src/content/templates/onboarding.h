@@ -32,6 +32,9 @@ void AddCameraShow(game::Onboarding& onboarding, std::string id, engine::Ref<eng
 game::IdleShowGroup ArrowsTo(std::string id, engine::Ref<engine::Transform> target);
 /// The same, with a look at the place first.
 game::IdleShowGroup LookAndArrowsTo(std::string id, engine::Ref<engine::Transform> target);
+/// The arrows, and a camera show of the place that is started by the same id.
+game::IdleShowGroup ShowAndArrowsTo(game::Onboarding& onboarding, std::string id,
+                                    engine::Ref<engine::Transform> target);
 
 /// Resident: raises the flags of finished tutorials, and locks the joystick during shows.
 void AddTutorialFlags(engine::Scene& scene);

@@ -13,6 +13,7 @@
 #include "idle/zones/snap_zone.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/levels/map_change_point.h"
+#include "presentation/ui/popup.h"
 
 namespace content {
 namespace {
@@ -96,6 +97,11 @@ engine::Transform& FurnishWaitZone(game::WaitZone& zone, const ZoneSpec& spec) {
     zone.zoneUI.fillBarImage = fill;
     zone.zoneUI.iconImage = kit::Icon(disc, spec.icon, 112);
     return pad.Object().GetTransform();
+}
+
+void OpenWhileStandingOn(game::Zone& zone, game::Popup& popup) {
+    zone.onZoneReady.AddAuthored(&popup, [&popup] { popup.Show(); });
+    zone.onZoneExit.AddAuthored(&popup, [&popup] { popup.Hide(); });
 }
 
 game::SnapZone& AddSnapZone(SceneObject& object, const ZoneSpec& spec) {

@@ -11,6 +11,7 @@
 namespace game {
 class DropZone;
 class MapChangePoint;
+class Popup;
 class SnapZone;
 enum class QuestType;
 enum class SceneType;
@@ -48,6 +49,9 @@ Kind& AddWaitZone(engine::SceneObject& object, const ZoneSpec& spec) {
     FurnishWaitZone(zone, spec);
     return zone;
 }
+
+/// The popup shows when the zone has filled, and goes when the player leaves it.
+void OpenWhileStandingOn(game::Zone& zone, game::Popup& popup);
 
 /// Puts the player on the origin, facing as the object does. The duration is not used.
 game::SnapZone& AddSnapZone(engine::SceneObject& object, const ZoneSpec& spec);

@@ -90,14 +90,51 @@ engine::MeshPtr LaundryChute() {
      })
         .Turn(25)
         .At(kChuteMouth + Vector3(0, 0.25f, -0.45f));
+    m.Add(*Hamper());
+    return m.Build("LaundryChute");
+}
 
+engine::MeshPtr Hamper() {
+    MeshBuilder m;
     m.Box({1.3f, 0.08f, 1.1f}, kCream.Shaded(0.7f)).At(0, 0.22f, 0);
     m.Box({1.36f, 0.4f, 0.06f}, kCream).At(0, 0.4f, 0.55f).MirrorZ();
     m.Box({0.06f, 0.4f, 1.1f}, kCream).At(0.65f, 0.4f, 0).MirrorX();
     m.Rod({-0.7f, 0.62f, 0.55f}, {0.7f, 0.62f, 0.55f}, 0.05f, kBlue).MirrorZ();
     m.Rod({0.65f, 0.62f, -0.6f}, {0.65f, 0.62f, 0.6f}, 0.05f, kBlue).MirrorX();
     m.Cylinder(0.1f, 0.07f, kInk, 8).Turn(90).At(0.52f, 0.1f, 0.48f).MirrorX().MirrorZ();
-    return m.Build("LaundryChute");
+    return m.Build("Hamper");
+}
+
+engine::MeshPtr ServiceDesk(Vector3 size, Color color) {
+    constexpr float kTop = 0.1f;
+    constexpr int kPanels = 4;
+    const float pitch = size.x / kPanels;
+    MeshBuilder m;
+    m.Box(size - Vector3(0.1f, kTop, 0.12f), color).Grounded().Gradient(color.Shaded(0.75f));
+    m.Box({size.x, kTop, size.z}, kWood, 0.03f).At(0, size.y - kTop / 2, 0);
+    m.Box({pitch - 0.25f, size.y / 2, 0.04f}, color.Shaded(1.15f))
+        .At((pitch - size.x) / 2, size.y * 0.45f, size.z / 2 - 0.05f)
+        .Repeat(kPanels, {pitch, 0, 0});
+    return m.Build("ServiceDesk");
+}
+
+engine::MeshPtr ClothesLine(float length) {
+    constexpr float kPitch = 1.05f;
+    constexpr Color kColors[] = {kInmateOrange, kWhite, kInmateOrange, kGuardNavy, kPink};
+    const std::vector<Vector2> shirt{{0.24f, 0},       {-0.24f, 0},      {-0.46f, -0.2f}, {-0.34f, -0.34f},
+                                     {-0.24f, -0.25f}, {-0.24f, -0.72f}, {0.24f, -0.72f}, {0.24f, -0.25f},
+                                     {0.34f, -0.34f},  {0.46f, -0.2f}};
+    MeshBuilder m;
+    m.Rod({-length / 2, 0, 0}, {length / 2, 0, 0}, 0.02f, kIron);
+    for (int i = 0; (i + 1) * kPitch <= length; ++i) {
+        m.Group([&] {
+             m.Extrude(shirt, 0.05f, kColors[i % std::size(kColors)]);
+             m.Box({0.05f, 0.14f, 0.09f}, kYellow).At(0.17f, 0, 0).MirrorX();
+         })
+            .Turn(-14)
+            .At((i + 0.5f) * kPitch - length / 2, 0, 0);
+    }
+    return m.Build("ClothesLine");
 }
 
 engine::MeshPtr CoveredMachine(engine::Vector3 size) {

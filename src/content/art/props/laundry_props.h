@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/render/mesh.h"
 
 /// The laundry's machines. Each stands on its origin with its front to +Z; a moving part is about its own pivot.
@@ -25,6 +26,13 @@ engine::MeshPtr Iron();
 
 /// A duct that empties into a hamper on wheels.
 engine::MeshPtr LaundryChute();
+/// The same hamper alone.
+engine::MeshPtr Hamper();
+
+/// Along X, with its front to +Z.
+engine::MeshPtr ServiceDesk(engine::Vector3 size, engine::Color color);
+/// Along X and centred on the origin, with the washing hanging below it.
+engine::MeshPtr ClothesLine(float length);
 
 /// Something not yet bought, under a roped tarpaulin.
 engine::MeshPtr CoveredMachine(engine::Vector3 size);

@@ -125,15 +125,12 @@ void AddNight(LevelDigOnBoardingHandler& tutorial, DigLevel& dig) {
 }
 
 void AddFirstDay(LevelDigOnBoardingHandler& tutorial, DigLevel& dig, game::Onboarding& onboarding) {
-    const auto guideTo = [&](const char* id, engine::Ref<Transform> target) {
-        AddCameraShow(onboarding, id, target);
-        return ArrowsTo(id, target);
-    };
     tutorial.mopZone = dig.mop->mopZone;
     tutorial.mopCurrencySpawner = dig.mop->currencySpawner;
-    tutorial.boardingMopShowGroup = guideTo("first_mop", dig.mop->mopZone->GetTransform());
+    tutorial.boardingMopShowGroup = ShowAndArrowsTo(onboarding, "first_mop", dig.mop->mopZone->GetTransform());
     tutorial.boardingMopMoneyShowGroup = ArrowsTo("first_wages", dig.mop->currencySpawner->GetTransform());
-    tutorial.boardingRoomShowGroup = guideTo("first_return", tutorial.boardingMineShowGroup.showArrow);
+    tutorial.boardingRoomShowGroup =
+        ShowAndArrowsTo(onboarding, "first_return", tutorial.boardingMineShowGroup.showArrow);
 
     SceneObject& root = tutorial.GetObject();
     tutorial.laundryAreaPoint = Mark(root, "LaundryArea", plan::DoorwayTo(plan::WorkRoom::Laundry).entrance);

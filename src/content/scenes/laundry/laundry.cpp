@@ -1,0 +1,61 @@
+#include "content/scenes/laundry/laundry.h"
+
+#include "content/characters/player.h"
+#include "content/characters/workers.h"
+#include "content/economy/definitions.h"
+#include "content/scenes/day_cycle.h"
+#include "content/scenes/dig/cameras.h"
+#include "content/scenes/laundry/laundry_plan.h"
+#include "content/screens/sorting.h"
+#include "content/screens/upgrade_screens.h"
+#include "content/templates/zones.h"
+#include "presentation/levels/map_change_point.h"
+#include "presentation/levels/player_spawn_point_controller.h"
+#include "presentation/ui/popup.h"
+#include "quests/core/quest_type.h"
+
+namespace content {
+namespace {
+
+using namespace laundry_plan;
+using engine::SceneObject;
+using game::QuestType;
+
+/// It opens once there is no more work here.
+void AddExit(LaundryLevel& laundry) {
+    SceneObject& object = laundry.scene.Add("LaundryExit", kExit);
+    laundry.exit =
+        AddMapChangePoint(object, game::SceneType::Dig, "pickaxe", {QuestType::WashClothes, QuestType::IronClothes});
+    laundry.exit->isQuestArea = true;
+
+    auto& spawns = laundry.scene.Add("PlayerSpawnPoint", kExit).AddComponent<game::PlayerSpawnPointController>();
+    spawns.levelUnlockedPoint = spawns.GetTransform();
+    spawns.mapChangePoints = {laundry.exit};
+}
+
+void AddHiring(LaundryLevel& laundry) {
+    AddWorkerManager(laundry.scene.Add("Helpers").AddChild("HelperSpawn", kHire + Vector3(-1.6f, 0, -1)));
+    OpenWhileStandingOn(AddWaitZone(laundry.scene.Add("HireZone", kHire), {.icon = "worker", .duration = 0.5f}),
+                        upgrade_screens::HirePopup(*laundry.popups, "HirePopup", definitions::Worker()));
+}
+
+}  // namespace
+
+void FurnishLaundry(Level& level) {
+    LaundryLevel laundry{level};
+    AddLaundryHall(laundry);
+    AddPlayer(laundry, kExit);
+    AddLevelCameras(laundry, SpecOf(kView));
+    AddDayCycle(laundry);
+    AddDayPanel(kit::ScreenCanvas(laundry.scene.Add("LevelCanvas"), sorting::kLevel));
+    laundry.popups = kit::ScreenCanvas(laundry.scene.Add("LaundryPopups"), sorting::kPopups);
+    AddExit(laundry);
+
+    // Helpers who start before the machines also learn of those that are yet to be bought.
+    AddHiring(laundry);
+    AddLaundryMachines(laundry);
+    AddLaundryCounters(laundry);
+    AddLaundryGuidance(laundry);
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "content/scenes/prison/floor_plan.h"
+
+/// Where everything in the laundry stands, as the camera sees it: +X is to the left, and +Z is towards the viewer.
+///
+///     | chute  washer 1   washer 2   exit |
+///     | washer 3            ironing table |
+///     | bin  hire           ironing table |
+///     | money counter basket counter money|
+///     ======  queue           queue  ======
+namespace content::laundry_plan {
+
+using engine::Vector3;
+
+inline constexpr plan::View kView{50, 27, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
+
+// The hall.
+inline constexpr float kHalfWidth = 6.3f;
+inline constexpr float kBackZ = -9.3f;
+inline constexpr float kFrontZ = 11.1f;
+inline constexpr Vector3 kExitDoor{-5.0f, 0, kBackZ};
+inline constexpr Vector3 kExit = kExitDoor + Vector3(0, 0, 2.2f);
+
+// The machines.
+inline constexpr Vector3 kChute{5.25f, 0, -8.2f};
+inline constexpr std::array<Vector3, 3> kWashers{{{3.2f, 0, -8.2f}, {-0.7f, 0, -8.2f}, {5.2f, 0, -2.9f}}};
+inline constexpr std::array<Vector3, 2> kIroners{{{-3.4f, 0, -3.2f}, {-3.4f, 0, 0.3f}}};
+inline constexpr Vector3 kBin{4.5f, 0, 2.3f};
+inline constexpr Vector3 kHire{2.2f, 0, 1.9f};
+
+// The counters. These are the washing side's places; the ironing side is their mirror image.
+inline constexpr float kDeskZ = 5.95f;
+inline constexpr engine::Bounds kDesk{{1.9f, 0, kDeskZ - 0.45f}, {kHalfWidth, 0.8f, kDeskZ + 0.45f}};
+inline constexpr Vector3 kCounter{2.8f, 0, 4.6f};
+inline constexpr Vector3 kMoneyPile{5.1f, 0, 4.5f};
+inline constexpr Vector3 kQuestSign{4.85f, 1.3f, kDeskZ + 0.3f};
+inline constexpr Vector3 kBasket{0, 0, 4.6f};
+/// The first is served.
+inline constexpr std::array<Vector3, 5> kQueue{
+    {{2.8f, 0, 7.1f}, {2.8f, 0, 8.4f}, {3.9f, 0, 8.4f}, {5.0f, 0, 8.4f}, {5.6f, 0, 7.4f}}};
+/// Customers come and go through a passage in the side wall, and appear out of sight under its roof.
+inline constexpr float kPassageWidth = 1.8f;
+inline constexpr Vector3 kPassageEnd{kHalfWidth + 2.6f, 0, 9.9f};
+
+}  // namespace content::laundry_plan
