@@ -205,6 +205,37 @@ TEST_F(DailyQuestsTest, TheCardSwapsQuestsThenPointsHomeAndClearsAtTheDoor) {
     EXPECT_EQ(Card().canvasAlpha->Alpha(), 0);
 }
 
+TEST_F(DailyQuestsTest, HidingTheQuestTakesTheReminderAndTheGuideLineAway) {
+    auto& guide = Spawn<QuestPathDraw>([](QuestPathDraw& line) { line.GetObject().SurviveLoads(); });
+    StartDay({kWash}, SceneType::Laundry);
+    EXPECT_FALSE(guide.IsDrawing()) << "work rooms have no guide line";
+    GoTo(SceneType::Dig);
+    Controller().TryInvokeQuestWillNotShow();
+    EXPECT_TRUE(guide.IsDrawing());
+
+    Controller().HideQuest();
+    EXPECT_FALSE(guide.IsDrawing() || Controller().QuestShowing());
+    EXPECT_FALSE(engine::FindComponent<QuestControllerCanvas>()->parentFolder->ActiveSelf());
+}
+
+TEST_F(DailyQuestsTest, ListsLoadedFromTextAreLookedUpWithoutRepeating) {
+    Controller().dig1->LoadJson(R"([{"quests": [{"id": "mop"}]}, {"quests": [{"id": "steal", "money": 8}]}])");
+    EXPECT_EQ(Controller().GetQuestReferences(StealCurrency).value().moneyReward, 8);
+    EXPECT_FALSE(Controller().GetQuestReferences(Mop));
+}
+
+TEST_F(DailyQuestsTest, ALineThatIsDoneIsStruckThroughAndGoesLast) {
+    engine::SceneObject& list = engine::SceneObject::Create("List");
+    auto& line = list.AddChild("First").AddComponent<QuestTextItem>();
+    line.slice = line.GetObject().AddChild("Stroke");
+    list.AddChild("Second");
+    line.SetState(false);
+    EXPECT_FALSE(line.IsDone());
+    line.SetState(true);
+    EXPECT_TRUE(line.IsDone());
+    EXPECT_EQ(line.GetTransform().SiblingIndex(), 1);
+}
+
 TEST_F(DailyQuestsTest, TheToggleOpensAndClosesTheCardsHelp) {
     StartDay({kWash});
     RunFor(2);

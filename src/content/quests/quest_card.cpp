@@ -53,7 +53,7 @@ void AddTextAndBar(QuestCanvas& card, kit::Node board) {
 
 void AddHelp(QuestCanvas& card, kit::Node holder) {
     const auto help = kit::Pill(holder, "QuestHelp").Size(214, 56).At(align::kTopLeft, {0, -88});
-    kit::Text(help, "Text", "Tap the card to\nsee where to go", kit::kCaption);
+    kit::Text(help, "Text", "Tap the card to\nsee where to go", kit::kCaption).Size(190, 52);
     card.expandRect = help;
 
     const auto toggle =

@@ -32,6 +32,20 @@ void WaitZone::ShowHideUI(bool isActive) {
     if (!isActive) slide.OnComplete([bar] { bar->SetActive(false); });
 }
 
+void WaitZone::Swell(engine::Transform& ground, bool isActive) {
+    constexpr float kSwell = 1.1f, kDuration = 0.25f;
+    zoneUI.ChangeProgressBar(0, kDrainDuration);
+    if (isActive) zoneUI.fillBarImage->GetObject().SetActive(true);
+
+    // A hide that is still under way would take the bar from a player who has come back.
+    const engine::TweenId id(*this, "swell");
+    engine::tween::Kill(id);
+    const engine::Tween scale = engine::tween::Scale(ground, isActive ? kSwell : 1, kDuration)
+                                    .Ease(isActive ? engine::Ease::OutBack : engine::Ease::InBack)
+                                    .Id(id);
+    if (!isActive) scale.OnComplete(this, [this] { zoneUI.fillBarImage->GetObject().SetActive(false); });
+}
+
 void WaitZone::OnCreate() { zoneUI.ChangeProgressBar(0, 0); }
 
 void WaitZone::OnStart() {
@@ -72,9 +86,11 @@ void WaitZone::OnTriggerExit(engine::Collider& other) {
     isReady = false;
     timer = 0;
     const engine::Ref<engine::Collider> collider = other;
-    _drain = engine::tween::Between(this, progress, 0, kDrainDuration, [this](float value) { progress = value; })
-                 .OnUpdate([this] { ReportDraining(); })
-                 .OnComplete([this, character, collider] { ReportExit(character, collider); });
+    _drain = engine::tween::Between(this, progress, 0, kDrainDuration, [this](float value) {
+                 progress = value;
+             }).OnUpdate([this] {
+                   ReportDraining();
+               }).OnComplete([this, character, collider] { ReportExit(character, collider); });
 }
 
 void WaitZone::OnZoneAction(const ZoneAction& action) {

@@ -31,6 +31,9 @@ public:
 protected:
     static constexpr float kDrainDuration = 0.2f;
 
+    /// A ShowHideUI for a zone whose ground swells under the player, and whose bar stays where it is.
+    void Swell(engine::Transform& ground, bool isActive);
+
     void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;

@@ -28,19 +28,7 @@ void MapChangePoint::OnZoneReady() {
     SceneLoader::Instance()->LoadCustomScene(engine::LoadMode::Single, LevelExtensions::ToRelatedLevel(sceneType));
 }
 
-void MapChangePoint::ShowHideUI(bool isActive) {
-    constexpr float kSwell = 1.1f, kDuration = 0.25f;
-    zoneUI.ChangeProgressBar(0, kDrainDuration);
-    if (isActive) zoneUI.fillBarImage->GetObject().SetActive(true);
-
-    // A hide that is still under way would take the bar from a player who has come back.
-    const engine::TweenId id(*this, "swell");
-    engine::tween::Kill(id);
-    const engine::Tween scale = engine::tween::Scale(*backGround, isActive ? kSwell : 1, kDuration)
-                                    .Ease(isActive ? engine::Ease::OutBack : engine::Ease::InBack)
-                                    .Id(id);
-    if (!isActive) scale.OnComplete(this, [this] { zoneUI.fillBarImage->GetObject().SetActive(false); });
-}
+void MapChangePoint::ShowHideUI(bool isActive) { Swell(*backGround, isActive); }
 
 void MapChangePoint::OnStart() {
     WaitZone::OnStart();

@@ -7,12 +7,6 @@
 #include "foundation/states/game_state_invoker.h"
 
 namespace game {
-namespace {
-
-constexpr float kSwollenScale = 1.1f;
-constexpr float kSwellDuration = 0.25f;
-
-}  // namespace
 
 void MopZone::SetActiveState(bool state) {
     if (state) {
@@ -32,16 +26,7 @@ void MopZone::GetMopFromZone() {
 
 void MopZone::OnFloorCleaned() { SetMopTaken(false); }
 
-void MopZone::ShowHideUI(bool isActive) {
-    zoneUI.ChangeProgressBar(0, kDrainDuration);
-    const engine::Ref<engine::SceneObject> bar = zoneUI.fillBarImage->GetObject();
-    if (isActive) bar->SetActive(true);
-
-    engine::tween::KillOf(*backGround);
-    const engine::Tween swell = engine::tween::Scale(*backGround, isActive ? kSwollenScale : 1, kSwellDuration)
-                                    .Ease(isActive ? engine::Ease::OutBack : engine::Ease::InBack);
-    if (!isActive) swell.OnComplete(this, [bar] { bar->SetActive(false); });
-}
+void MopZone::ShowHideUI(bool isActive) { Swell(*backGround, isActive); }
 
 void MopZone::OnEnable() {
     WaitZone::OnEnable();
