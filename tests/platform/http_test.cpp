@@ -1,7 +1,9 @@
 #include "platform/net/http.h"
 
 #include <httplib.h>
+#include <openssl/x509.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -99,6 +101,33 @@ TEST_F(HttpTest, AHangingCallHoldsUpNoOtherAndEndsOnlyWithATimeout) {
     EXPECT_EQ(Send({.url = Url("/status/200")}).status, 200);
     EXPECT_EQ(Send({.url = Url("/hang"), .timeout = 50ms}).outcome, HttpOutcome::ConnectionError);
     EXPECT_FALSE(hanging.IsDone());
+}
+
+TEST_F(HttpTest, AServerWithACertificateOfItsOwnMakingIsToldNothing) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    ASSERT_GT(X509_sign(certificate.get(), key.get(), EVP_sha256()), 0);
+
+    httplib::SSLServer server(certificate.get(), key.get());
+    ASSERT_TRUE(server.is_valid());
+    std::atomic<int> received = 0;
+    server.Get("/", [&received](const auto&, auto&) { ++received; });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+    const HttpResponse response = Send({.url = fmt::format("https://127.0.0.1:{}/", port)});
+    server.stop();
+
+    EXPECT_EQ(response.outcome, HttpOutcome::ConnectionError);
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(received, 0);
 }
 
 TEST_F(HttpTest, LoadsPicturesUprightAndReportsWhatIsNone) {

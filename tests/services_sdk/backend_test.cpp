@@ -1,3 +1,4 @@
+#include "engine/storage/files.h"
 #include "platform/device/system_dialog.h"
 #include "platform/native_plugin/local_plugin.h"
 #include "sdk_test.h"
@@ -184,6 +185,14 @@ TEST_F(BackendTest, LosingFocusSendsOneBatchAndSavesTheRest) {
     GetWorld().SetFocus(true);
     EXPECT_THAT(Core().FailedRequests(),
                 testing::AllOf(SizeIs(15), testing::Each(testing::Field(&Request::tryCount, 0))));
+}
+
+TEST_F(SdkTest, RequestsThatCannotBeSavedStayInTheList) {
+    Start();
+    engine::files::CreateFolder(FileUtils::PathOf(FileType::OrbiskDataQueue));
+    Core().EnqueueRequest(OldFailure());
+    Core().SaveQueue();
+    EXPECT_THAT(Core().FailedRequests(), SizeIs(1));
 }
 
 TEST_F(BackendTest, OnlyAnUnusualSuccessOfTheHealthCheckHoldsBatchesBack) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "content/samples/samples.h"
+#include "engine/render/texture.h"
+#include "engine/storage/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -222,6 +224,30 @@ TEST_F(GameServerSampleTest, ThePickedAvatarIsMarkedAndSentWhateverItsFieldSays)
     Use("UpdateButton");
     EXPECT_EQ(TakeCalls().back(), "update digger Spoon a.png");
     EXPECT_THAT(engine::ui::VisibleTexts(), Not(Contains("Loading...")));
+}
+
+TEST_F(GameServerSampleTest, AnAvatarCellShowsThePictureFromItsAddress) {
+    const std::string file = folder.Root() + "/face.png";
+    ASSERT_TRUE(engine::Texture(3, 2, engine::Color32{200, 0, 0, 255}).SavePng(file));
+    backend.ServePicture(engine::files::Read(file));
+    backend.Answer("/user/avatars", 200, fmt::format(R"({{"avatars": ["{}"]}})", backend.PictureUrl()));
+    TapObject("AvatarTab");
+    ASSERT_TRUE(Await([] { return Screen().scrollerAvatar->State() == ScrollerViewState::Loaded; }));
+
+    const engine::Ref<engine::Image> avatar = CellAt<Avatar::AvatarCell>(0).avatar;
+    const engine::SpritePtr authored = avatar->GetSprite();
+    ASSERT_TRUE(Await([&] { return avatar->GetSprite() != authored; }));
+    EXPECT_EQ(avatar->GetSprite()->texture->Pixel(2, 1).r, 200);
+    EXPECT_TRUE(avatar->keepAspect);
+}
+
+TEST_F(GameServerSampleTest, ALateAnswerIsNotShownOnACellThatHasMovedOn) {
+    Use("TournamentTab");
+    TournamentCell& cell = CellAt<TournamentCell>(0);
+    cell.Configure(Read<server::Tournament>(R"({"id": "open", "can_enter": true})"), 0);
+    cell.Configure(Read<server::Tournament>(R"({"id": "shut"})"), 0);
+    RunFor(1);
+    EXPECT_FALSE(cell.btnSubmitScore->Interactable());
 }
 
 TEST_F(SdkTest, GameServerRecordsDeriveTheirValuesFromTheirMetadata) {

@@ -25,6 +25,10 @@ LoopbackBackend::LoopbackBackend() : _server(std::make_unique<httplib::Server>()
     _server->Get("/v2(/user/health)", handle);
     _server->Post("/v2(/user/open|/user/avatars|/events)", handle);
     _server->Put("/v2(/user/update)", handle);
+    _server->Get("/v2/picture", [this](const httplib::Request&, httplib::Response& out) {
+        const std::lock_guard lock(_mutex);
+        out.set_content(_picture, "image/png");
+    });
     // A connection that is kept alive would hold one of the server's few threads.
     _server->set_keep_alive_max_count(1);
     _port = _server->bind_to_any_port("127.0.0.1");
@@ -52,6 +56,11 @@ void LoopbackBackend::Answer(const std::string& path, int status, std::string bo
 std::vector<LoopbackBackend::Call> LoopbackBackend::Calls(const std::string& path) const {
     const std::lock_guard lock(_mutex);
     return _calls[path];
+}
+
+void LoopbackBackend::ServePicture(std::string png) {
+    const std::lock_guard lock(_mutex);
+    _picture = std::move(png);
 }
 
 }  // namespace sdk_test

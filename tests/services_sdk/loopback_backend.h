@@ -44,6 +44,10 @@ public:
     void Answer(const std::string& path, int status, std::string body = {});
     std::vector<Call> Calls(const std::string& path) const;
 
+    /// A picture needs no signature.
+    void ServePicture(std::string png);
+    std::string PictureUrl() const { return Url() + "/picture"; }
+
 private:
     std::unique_ptr<httplib::Server> _server;
     int _port = 0;
@@ -52,6 +56,7 @@ private:
     bool _isStopping = false;
     std::map<std::string, std::pair<int, std::string>> _answers;
     mutable std::map<std::string, std::vector<Call>> _calls;
+    std::string _picture;
     std::thread _thread;
 };
 

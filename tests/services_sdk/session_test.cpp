@@ -97,6 +97,14 @@ TEST_F(SdkTest, TotalsBuildOnTheStoredOnesAndOutlastTheSession) {
     EXPECT_EQ(stored.lastDailySessionRecordedDate, "20250309");
 }
 
+TEST_F(SdkTest, AChangeBeforeTheStartKeepsTheStoredTotals) {
+    engine::Preferences::SetString("com.kelvostudio.orbisk.metadata", R"({"iapCount": 2, "sessionCount": 7})");
+    Tracker::IncrementIapCount();
+    Start();
+    EXPECT_EQ(Tracker::GetIapCount(Persistent), 3);
+    EXPECT_EQ(Tracker::GetSessionCount(Persistent), 8);
+}
+
 TEST_F(BackendTest, TheFrameRateIsLoggedOnceAMinuteDespitePausedFrames) {
     settings.isDiagnosticsEnabled = true;
     StartOnline();

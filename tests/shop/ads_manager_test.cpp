@@ -173,12 +173,12 @@ TEST_F(AdsManagerTest, AnyOtherAdTakesThePlaceOfAWaitingOneAndTheCountdownGoesOn
     EXPECT_FALSE(IsPaused());
 }
 
-TEST_F(AdsManagerTest, AsShippedTheCountdownStandsDuringTheTutorialsAndDuringADig) {
+TEST_F(AdsManagerTest, AsShippedTheCountdownStandsDuringTheFirstTutorialAndDuringADig) {
     tuneRemote = {};
     Boot();
     EXPECT_TRUE(Timer().IsPaused());
     engine::SceneObject& flags = engine::SceneObject::Create("Flags");
-    content::flags::AddInvoker(flags, "all_tutorials_done").SetActiveState(true);
+    content::flags::AddInvoker(flags, "dig_tutorial_done").SetActiveState(true);
     Step();
     EXPECT_FALSE(Timer().IsPaused());
     content::flags::AddInvoker(flags, "in_mine").SetActiveState(true);
