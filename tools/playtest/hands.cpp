@@ -79,6 +79,8 @@ void Hands::Steer(Vector2 axes) {
     if (const engine::Ref<engine::Joystick> joystick = engine::Joystick::Find("Movement")) _thumb.Hold(*joystick, axes);
 }
 
+void Hands::SteerAlong(Vector3 direction) { Steer(AxesFor(Level(direction))); }
+
 bool Hands::SteerTo(Vector3 place) {
     const engine::Ref<engine::SceneObject> player = FindPlayer();
     if (!player) return false;
@@ -96,7 +98,7 @@ bool Hands::SteerTo(Vector3 place) {
         next = corner;
         break;
     }
-    Steer(AxesFor(Level(next - position)));
+    SteerAlong(next - position);
     return false;
 }
 

@@ -26,6 +26,8 @@ public:
     void FingerDown(engine::Vector2 point);
     void FingerUp();
     void Steer(engine::Vector2 axes);
+    /// Points the joystick in a direction of the world.
+    void SteerAlong(engine::Vector3 direction);
     /// Points the joystick along the way to a place. Lets go and answers true once the player is there.
     bool SteerTo(engine::Vector3 place);
     void LetGo() { _thumb.Release(); }

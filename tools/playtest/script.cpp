@@ -27,12 +27,14 @@ std::vector<engine::Ref<engine::SceneObject>> Require(const std::string& name) {
 
 void Script::Run(std::string_view line) {
     static const std::map<std::string, void (Script::*)(Words&)> kCommands = {
-        {"wait", &Script::Wait},        {"stick", &Script::Stick},       {"walk", &Script::Walk},
-        {"tap", &Script::Tap},          {"hold", &Script::Hold},         {"expect", &Script::Expect},
-        {"until", &Script::Until},      {"autoplay", &Script::Autoplay}, {"monkey", &Script::PlayMonkey},
-        {"focus", &Script::Focus},      {"quit", &Script::End},          {"shot", &Script::Shot},
-        {"tree", &Script::Tree},        {"state", &Script::PrintState},  {"stats", &Script::PrintStats},
-        {"types", &Script::PrintTypes},
+        {"wait", &Script::Wait},         {"stick", &Script::Stick},
+        {"walk", &Script::Walk},         {"tap", &Script::Tap},
+        {"hold", &Script::Hold},         {"expect", &Script::Expect},
+        {"until", &Script::Until},       {"autoplay", &Script::PlaySensibly},
+        {"monkey", &Script::PlayMonkey}, {"focus", &Script::Focus},
+        {"quit", &Script::End},          {"shot", &Script::Shot},
+        {"tree", &Script::Tree},         {"state", &Script::PrintState},
+        {"stats", &Script::PrintStats},  {"types", &Script::PrintTypes},
     };
 
     Words words(line);
@@ -84,7 +86,11 @@ void Script::Until(Words& words) {
     if (!_driver.WaitUntil(seconds, [&] { return condition.Holds(); })) throw Failure(condition.Found());
 }
 
-void Script::Autoplay(Words&) { throw BadScript("there is nothing to play yet"); }
+void Script::PlaySensibly(Words& words) {
+    const double seconds = words.Seconds();
+    const std::optional<Condition> goal = words.IsEmpty() ? std::nullopt : std::optional(words.TakeCondition());
+    if (!_autoplay.Play(seconds, [&] { return goal && goal->Holds(); }) && goal) throw Failure(goal->Found());
+}
 
 void Script::PlayMonkey(Words& words) { _monkey.Play(words.Seconds()); }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "autoplay/autoplay.h"
 #include "hands.h"
 #include "monkey.h"
 #include "words.h"
@@ -11,7 +12,8 @@ namespace playtest {
 /// Carries out the lines of a play script.
 class Script {
 public:
-    Script(Driver& driver, uint64_t seed) : _driver(driver), _hands(driver), _monkey(driver, _hands, seed) {}
+    Script(Driver& driver, uint64_t seed)
+        : _driver(driver), _hands(driver), _autoplay(driver, _hands), _monkey(driver, _hands, seed) {}
 
     /// Throws Failure, BadScript or Quit.
     void Run(std::string_view line);
@@ -24,7 +26,7 @@ private:
     void Hold(Words& words);
     void Expect(Words& words);
     void Until(Words& words);
-    void Autoplay(Words& words);
+    void PlaySensibly(Words& words);
     void PlayMonkey(Words& words);
     void Focus(Words& words);
     void End(Words& words);
@@ -38,6 +40,7 @@ private:
 
     Driver& _driver;
     Hands _hands;
+    Autoplay _autoplay;
     Monkey _monkey;
 };
 

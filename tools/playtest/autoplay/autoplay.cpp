@@ -1,0 +1,80 @@
+#include "autoplay.h"
+
+#include "day_work.h"
+#include "digging.h"
+#include "fighting.h"
+#include "screens.h"
+#include "shopping.h"
+#include "sight.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kLookInterval = 0.1;
+constexpr double kSwipeSeconds = 0.4;
+/// Nobody taps more than about five times a second.
+constexpr double kPauseAfterTap = 0.15;
+
+}  // namespace
+
+Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands) {
+    _activities.push_back(std::make_unique<Watching>());
+    _activities.push_back(std::make_unique<Fighting>());
+    _activities.push_back(std::make_unique<Shopping>());
+    _activities.push_back(std::make_unique<Answering>());
+    _activities.push_back(std::make_unique<Digging>());
+    _activities.push_back(std::make_unique<Mopping>());
+    _activities.push_back(std::make_unique<Errands>());
+}
+
+bool Autoplay::Play(double seconds, const std::function<bool()>& goal) {
+    const double end = _driver.Now() + seconds;
+    bool reached = goal();
+    while (!reached && _driver.Now() < end) {
+        Perform(Decide());
+        reached = goal();
+    }
+    _hands.LetGo();
+    _hands.FingerUp();
+    _driver.Step();
+    return reached;
+}
+
+Move Autoplay::Decide() {
+    const Sight sight;
+    for (const auto& activity : _activities) {
+        if (const std::optional<Move> move = activity->Consider(sight)) return *move;
+    }
+    return {};
+}
+
+void Autoplay::Perform(const Move& move) {
+    Hold(move.hold);
+    _driver.WaitUntil(kLookInterval - Driver::kFrame, [&] {
+        UseThumb(move);
+        return false;
+    });
+    _driver.Step();
+
+    if (move.swipe) _hands.Drag(move.swipe->from, move.swipe->to, kSwipeSeconds);
+    if (move.tap && _hands.Press(*move.tap)) _driver.Wait(kPauseAfterTap);
+}
+
+void Autoplay::UseThumb(const Move& move) {
+    if (move.place) {
+        _hands.SteerTo(*move.place);
+    } else if (move.heading) {
+        _hands.SteerAlong(*move.heading);
+    } else if (move.stick) {
+        _hands.Steer(*move.stick);
+    } else {
+        _hands.LetGo();
+    }
+}
+
+void Autoplay::Hold(engine::Ref<engine::SceneObject> button) {
+    const std::optional<engine::Vector2> point = button ? engine::ui::TouchPointOf(*button) : std::nullopt;
+    point ? _hands.FingerDown(*point) : _hands.FingerUp();
+}
+
+}  // namespace playtest

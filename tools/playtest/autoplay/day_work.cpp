@@ -1,0 +1,98 @@
+#include "day_work.h"
+
+#include "content/scenes/prison/floor_plan.h"
+#include "engine/engine.h"
+#include "firstplay/onboarding/onboarding.h"
+#include "firstplay/onboarding/onboarding_arrows.h"
+#include "foundation/saving/persist_data.h"
+#include "prison/money/currency_spawner.h"
+#include "prison/stealing/currency_carrier.h"
+#include "sight.h"
+
+namespace playtest {
+namespace {
+
+namespace plan = content::plan;
+using engine::Vector3;
+using game::QuestType;
+
+/// Both ends of each lane, in the order in which they are driven. Every other sweep comes back across the first.
+Vector3 MopCorner(int index) {
+    constexpr int kLanes = 7;
+    constexpr float kReach = plan::kZoneWidth / 2 - 0.4f;
+    const int lane = index / 2 % kLanes;
+    const float along = (index + 1) / 2 % 2 == 0 ? kReach : -kReach;
+    const float across = engine::Lerp(-kReach, kReach, static_cast<float>(lane) / (kLanes - 1));
+    const bool isCrosswise = index / (2 * kLanes) % 2 == 1;
+    return plan::kMopFloor.Center() + (isCrosswise ? Vector3(across, 0, along) : Vector3(along, 0, across));
+}
+
+std::optional<Vector3> TutorialTarget(const Sight& sight) {
+    if (sight.Record().isDigOnBoardingDone) return std::nullopt;
+    const game::OnboardingShowArrow& arrow = *game::Onboarding::Instance()->items->showArrow;
+    if (!arrow.activityItem->ActiveInHierarchy() || !arrow.target) return std::nullopt;
+    return arrow.target->Position();
+}
+
+std::optional<Vector3> Workplace(const Sight& sight) {
+    switch (sight.Quest()) {
+        case QuestType::Mop: return plan::kMopPickUp;
+        case QuestType::WashClothes:
+        case QuestType::IronClothes: return plan::DoorwayTo(plan::WorkRoom::Laundry).entrance;
+        case QuestType::StealCurrency: return sight.Nearest(&game::CurrencyCarrier::IsInteractable);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Vector3> Destination(const Sight& sight) {
+    const game::PersistData& record = sight.Record();
+    if (const auto target = TutorialTarget(sight)) return target;
+
+    const bool isLockedIn = sight.Has("night") && sight.Has("in_room");
+    if (!isLockedIn) {
+        if (const auto money = sight.Nearest(&game::CurrencySpawner::WillHaveCurrency)) return money;
+    }
+    if (!sight.Has("night")) return Workplace(sight);
+    if (record.isGonnaBeDay) return std::nullopt;
+
+    // In a stranger's cell, wait for him.
+    const int cell = record.prisonLevelData.roomIndex;
+    if (isLockedIn && std::abs(sight.Position().x - plan::CellX(cell)) > plan::kCellWidth) return std::nullopt;
+    return Vector3(plan::ShaftX(cell), 0, plan::kDigZ);
+}
+
+}  // namespace
+
+std::optional<Move> Mopping::Consider(const Sight& sight) {
+    constexpr float kNearEnough = 0.6f;
+    constexpr double kLongestLane = 3;
+    if (!sight.Has("mopping")) {
+        _corner = -1;
+        return std::nullopt;
+    }
+    if (_corner < 0 || sight.Now() > _turnBy || engine::Distance(sight.Position(), MopCorner(_corner)) < kNearEnough) {
+        ++_corner;
+        _turnBy = sight.Now() + kLongestLane;
+    }
+    return Move{.heading = MopCorner(_corner) - sight.Position()};
+}
+
+std::optional<Move> Errands::Consider(const Sight& sight) {
+    if (!sight.IsInPrison()) return std::nullopt;
+    const std::optional<Vector3> place = Destination(sight);
+
+    // Where standing brings nothing, step aside and come again.
+    constexpr double kPatience = 4;
+    constexpr double kStepAside = 0.6;
+    const double stood = sight.Now() - _standingSince;
+    if (place && stood > kPatience && stood < kPatience + kStepAside)
+        return Move{.heading = engine::Euler(0, 100.0f * static_cast<float>(_retries), 0) * engine::kForward};
+    if (stood > kPatience) ++_retries;
+    if (!place || stood > kPatience || engine::Distance(_lastPlace, sight.Position()) > 0.3f) {
+        _lastPlace = sight.Position();
+        _standingSince = sight.Now();
+    }
+    return Move{.place = place};
+}
+
+}  // namespace playtest

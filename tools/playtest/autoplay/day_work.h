@@ -1,0 +1,28 @@
+#pragma once
+
+#include "activity.h"
+
+namespace playtest {
+
+/// Drives the mop machine up and down the floor, lane by lane.
+class Mopping : public Activity {
+public:
+    std::optional<Move> Consider(const Sight& sight) override;
+
+private:
+    int _corner = -1;
+    double _turnBy = 0;
+};
+
+/// On foot in the prison: follows the tutorial, picks up money, picks pockets, goes to work and goes to the mine.
+class Errands : public Activity {
+public:
+    std::optional<Move> Consider(const Sight& sight) override;
+
+private:
+    engine::Vector3 _lastPlace = engine::kZero;
+    double _standingSince = 0;
+    int _retries = 0;
+};
+
+}  // namespace playtest

@@ -1,0 +1,40 @@
+#include "screens.h"
+
+#include "../inspect.h"
+#include "engine/engine.h"
+#include "platform/ads/placeholder_ad.h"
+#include "sight.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kReadingSeconds = 2;
+
+/// In the order in which they are tried.
+constexpr std::string_view kAnswers[] = {"BuyTime", "GiveUp", "SkipBoost", "CloseButton", "RetryButton"};
+
+bool IsRewardedAdShowing() {
+    return std::ranges::any_of(engine::FindComponents<platform::PlaceholderAd>(),
+                               [](const auto& ad) { return ad->Format() == platform::AdFormat::Rewarded; });
+}
+
+}  // namespace
+
+std::optional<Move> Watching::Consider(const Sight& sight) {
+    if (const auto skip = sight.Button("SkipButton")) return IsRewardedAdShowing() ? Move{} : Move{.tap = skip};
+    if (sight.IsPlaying()) return std::nullopt;
+    if (sight.Now() < _nextTap) return Move{};
+
+    _nextTap = sight.Now() + kReadingSeconds;
+    const auto story = FindObjects("StoryTap");
+    return Move{.tap = story.empty() ? sight.Button("RetryButton") : story.front()};
+}
+
+std::optional<Move> Answering::Consider(const Sight& sight) {
+    for (const std::string_view name : kAnswers) {
+        if (const auto button = sight.Button(name)) return Move{.tap = button};
+    }
+    return std::nullopt;
+}
+
+}  // namespace playtest

@@ -1,0 +1,53 @@
+#include "sight.h"
+
+#include <algorithm>
+
+#include "../inspect.h"
+#include "content/flags.h"
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_probe.h"
+#include "foundation/levels/level_references.h"
+#include "foundation/saving/persist_manager.h"
+#include "foundation/states/game_state_manager.h"
+#include "prison/player/player_brain.h"
+#include "quests/core/quest_controller.h"
+
+namespace playtest {
+
+Sight::Sight() : _buttons(engine::ui::TappableButtons()) {}
+
+double Sight::Now() const { return engine::Time::RealNow(); }
+
+bool Sight::Has(std::string_view flag) const {
+    return game::GameStateManager::HasInstance() &&
+           game::GameStateManager::Instance()->IsStateActive(content::flags::Held(flag));
+}
+
+engine::Ref<engine::SceneObject> Sight::Button(std::string_view name) const {
+    // The last one is on top.
+    const auto button = std::find_if(_buttons.rbegin(), _buttons.rend(),
+                                     [name](const auto& each) { return each->GetObject().Name() == name; });
+    return button == _buttons.rend() ? nullptr : &(*button)->GetObject();
+}
+
+bool Sight::IsPlaying() const { return Has("level_ready") && FindPlayer(); }
+
+const game::PlayerBrain& Sight::Player() const { return *game::LevelReferences::Instance()->playerBrain; }
+
+engine::Vector3 Sight::Position() const { return Player().GetTransform().Position(); }
+
+const game::PersistData& Sight::Record() const { return game::PersistManager::Instance()->data; }
+
+game::QuestType Sight::Quest() const {
+    const std::optional<game::QuestData> quest = game::QuestController::GetAvailableQuest();
+    return quest && Has("current_quest") ? quest->questType : game::QuestType::None;
+}
+
+std::optional<engine::Vector3> Sight::Nearest(const std::vector<engine::Vector3>& places) const {
+    if (places.empty()) return std::nullopt;
+    return std::ranges::min(places, {},
+                            [this](engine::Vector3 place) { return engine::SqrDistance(place, Position()); });
+}
+
+}  // namespace playtest
