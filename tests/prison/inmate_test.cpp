@@ -173,7 +173,7 @@ TEST_F(InmateTest, ABeatenInmateHandsOverHisCellAndWalksToAFreeOne) {
     FightManager::OnFightStateChanged.Remove(listener);
 }
 
-TEST_F(InmateTest, ALateBribeBringsTheDayAndHeMovesOutWithIt) {
+TEST_F(InmateTest, ALateBribeBringsTheDayAndHeMovesOutTheNextNight) {
     Start();
     IdleInventory::EarnMoney(100);
     ASSERT_NO_FATAL_FAILURE(BreakIn());
@@ -192,6 +192,13 @@ TEST_F(InmateTest, ALateBribeBringsTheDayAndHeMovesOutWithIt) {
 
     ASSERT_TRUE(RunUntil([&] { return !Record().IsNight() && !inmate->IsInsideRoom(); }, 20));
     EXPECT_EQ(Record().DayCount(), day + 1);
+
+    // He is in the gang now: he follows the player out, and goes to his new cell at night.
+    const engine::Vector3 yard = Room(2).NavmeshPoint(0)->Position();
+    Player().WarpAgent(yard);
+    ASSERT_TRUE(RunUntil([&] { return engine::Distance(inmate->GetTransform().Position(), yard) < 2.5f; }, 15));
+    DayCycleManager::Instance()->StartDayRoutine(false, false, 5);
+    EXPECT_TRUE(RunUntil([&] { return IsIn(Room(0)); }, 30));
 }
 
 TEST_F(InmateTest, TheLastLostBoutEndsTheNightInTheOldCell) {
@@ -220,6 +227,16 @@ TEST_F(InmateTest, TheLastLostBoutEndsTheNightInTheOldCell) {
     EXPECT_THAT(Player().GetTransform().Position(), IsNear(Room(0).spawnPoint->Position(), 0.5f));
     EXPECT_FALSE(Player().IsMovementDisabled());
     EXPECT_FALSE(Popup().IsShowing());
+}
+
+TEST_F(InmateTest, TheSecondPrisonHasFiveRivalsToo) {
+    Start();
+    GoTo(SceneType::Dig2);
+    RunFor(2);
+    for (int id = 1; id < 6; ++id) {
+        EXPECT_EQ(Room(id).fightGroup->FirstPrisoner().Power(), Room(id).GetFighterData().power);
+    }
+    EXPECT_TRUE(Room(0).fightGroup->prisonerBrain.empty());
 }
 
 TEST_F(InmateTest, ALoserWithNowhereToGoIsRemoved) {

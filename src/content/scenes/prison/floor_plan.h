@@ -233,7 +233,7 @@ struct View {
 
 inline constexpr View kYardView{50, 23, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
 inline constexpr View kCellView{50, 17, {0, 0.8f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
-inline constexpr View kFightView{43, 10.5f, {0, 0.9f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
+inline constexpr View kFightView{43, 12, {0, 0.9f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
 /// Orthographic, at sizes up to 7. Its near plane lies just before the cut, so nothing in the yard gets in the way.
 inline constexpr View kMineView{
     10, 16, {0, 0.9f, 0}, {.fieldOfView = 40, .orthographicSize = 7, .nearClip = 13.9f, .farClip = 90}};
