@@ -313,6 +313,18 @@ TEST_F(BuildingsTest, AKilledWashConvertsNothing) {
     EXPECT_EQ(washer.converterCanvas->fillImages[0]->FillAmount(), 0);
 }
 
+TEST_F(BuildingsTest, AWasherConvertsASinglePieceOnlyWhileItsOutputHasRoom) {
+    Converter& washer = Washer();
+    washer.outputStorage->SetCapacity(1);
+    Fill(*washer.inputStorage, 2);
+    washer.ConvertInputStorageItem();
+    washer.ConvertInputStorageItem();
+    RunFor(0.5f);
+    EXPECT_EQ(washer.inputStorage->itemCount, 1);
+    ASSERT_EQ(washer.outputStorage->itemCount, 1);
+    EXPECT_EQ(washer.outputStorage->PeekLastItem()->currency->id, kClean);
+}
+
 TEST_F(BuildingsTest, AnIroningTableWorksPieceByPieceAndHoldsOneWhileItsOutputIsFull) {
     auto& table =
         Put([](SceneObject & object) -> auto& { return content::AddIroningTable(object, Owned("table"), 4, 1); });

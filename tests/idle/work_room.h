@@ -1,44 +1,38 @@
 #pragma once
 
 #include "content/art/mesh_builder.h"
-#include "content/characters/body.h"
 #include "content/characters/customers.h"
+#include "content/characters/player.h"
 #include "content/characters/workers.h"
 #include "content/economy/currencies.h"
-#include "content/economy/upgrades.h"
+#include "content/economy/definitions.h"
 #include "content/scenes/level.h"
 #include "content/scenes/prison/floor_plan.h"
+#include "content/screens/sorting.h"
+#include "content/screens/upgrade_screens.h"
 #include "content/templates/buildings.h"
-#include "content/templates/carrying.h"
+#include "content/templates/cameras.h"
 #include "content/templates/storages.h"
 #include "content/templates/zones.h"
-#include "engine/camera/camera_brain.h"
-#include "engine/camera/virtual_camera.h"
 #include "engine/engine.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/joystick.h"
 #include "foundation/managers/light_manager.h"
 #include "foundation/pooling/object_pools.h"
 #include "idle/buildings/converter.h"
 #include "idle/buildings/producer.h"
-#include "idle/characters/character.h"
-#include "idle/characters/character_animator.h"
-#include "idle/characters/character_brain_base.h"
 #include "idle/customers/customer_brain.h"
 #include "idle/customers/customer_road.h"
 #include "idle/customers/road_controller.h"
 #include "idle/customers/road_manager.h"
 #include "idle/economy/building_item.h"
+#include "idle/economy/character_item.h"
 #include "idle/economy/resource_item.h"
 #include "idle/stacks/idle_stack.h"
 #include "idle/storages/currency_storage.h"
-#include "idle/upgrades/upgrade_controller.h"
-#include "presentation/camera/main_camera_controller.h"
+#include "presentation/ui/popup.h"
 #include "quests/core/quest_type.h"
 
 /// A small laundry made of the shipped templates: chute, washer, an ironing table for sale, and a counter with a queue.
@@ -52,26 +46,15 @@ using engine::SceneObject;
 inline constexpr int kGarmentPrice = 25;
 inline constexpr int kTablePrice = 150;
 
-/// Goes where the joystick points.
-class Walker : public game::CharacterBrainBase {
-    void OnPhysicsStep() override {
-        const engine::Vector2 stick = engine::Joystick::Find("Movement")->Axes();
-        const Vector3 way(stick.x, 0, stick.y);
-        SetWalking(way != engine::kZero);
-        if (way == engine::kZero) return;
-        GetTransform().SetForward(way);
-        agent->Move(way * agent->speed * engine::Time::Delta());
-    }
-};
-
 struct Room {
-    Ref<Walker> player;
+    Ref<game::PlayerBrain> player;
     Ref<game::Producer> chute;
     Ref<game::Converter> washer;
     Ref<game::WorkerConverter> table;
     Ref<game::InputStorage> counter;
     Ref<game::CurrencyStorage> till;
-    Ref<game::UpgradeController> capacityUpgrade;
+    Ref<game::WaitZone> hireSpot;
+    Ref<game::Popup> hirePopup;
     int produced = 0;
     int sold = 0;
 };
@@ -111,26 +94,12 @@ inline void AddFloor(Level& level) {
     level.lights.light->GetTransform().SetEulerAngles(plan::kSunAngles);
 }
 
-inline void AddPlayer(Level& level) {
-    SceneObject& object = level.scene.Add("Player", {0, 0, 1});
-    Walker& player = object.AddComponent<Walker>();
-    AddCharacterBody(player, game::CharacterType::Player, 5, upgrades::kPlayer);
-    player.stacker = AddStack(object, {.currencies = {kDirtyClothes, kCleanClothes, kIronedClothes},
-                                       .stats = player.characterPersistDataHelper,
-                                       .animator = AddFixedModel(player, PlayerLook()).animator,
-                                       .isPlayers = true});
-    room.player = player;
-    level.references.playerTransform = object.GetTransform();
-
-    SceneObject& eye = level.scene.Add("MainCamera");
-    auto& controller = eye.AddComponent<game::MainCameraController>();
-    controller.mainCamera = eye.AddComponent<engine::Camera>();
-    controller.cameraBrain = eye.AddComponent<engine::CameraBrain>();
-    level.references.mainCameraController = controller;
-    auto& view = level.scene.Add("FollowCamera").AddComponent<engine::VirtualCamera>();
-    view.follow = view.lookAt = object.GetTransform();
-    view.body.followOffset = plan::kYardView.Offset();
-    view.lens = plan::kYardView.lens;
+inline void AddStaff(Level& level) {
+    AddWorkerManager(level.scene.Add("Staff").AddChild("Door", {-3, 0, 1}));
+    const auto canvas = kit::ScreenCanvas(level.scene.Add("Popups"), sorting::kPopups);
+    room.hirePopup = upgrade_screens::HirePopup(canvas, "HirePopup", definitions::Worker());
+    room.hireSpot = AddWaitZone(level.scene.Add("HireSpot", {-2.6f, 0, 3}), {.icon = "worker", .duration = 0.5f});
+    room.hireSpot->onZoneReady.Add([] { room.hirePopup->Show(); });
 }
 
 inline void AddMachines(Level& level) {
@@ -159,12 +128,11 @@ inline void AddShop(Level& level) {
 inline void Furnish(Level& level) {
     room = {};
     AddFloor(level);
-    AddPlayer(level);
-    AddWorkerManager(level.scene.Add("Staff").AddChild("Door", {-3, 0, 2}));
+    room.player = AddPlayer(level, {0, 0, 1});
+    AddLevelCameras(level, {plan::kYardView.Offset(), plan::kYardView.lens});
+    AddStaff(level);
     AddMachines(level);
     AddShop(level);
-    room.capacityUpgrade = upgrades::AddController(level.scene.Add("Upgrades"), "player_capacity");
-    AddWaitZone(level.scene.Add("Rest", {-2.6f, 0, 3}), {.icon = "bed"});
 }
 
 }  // namespace work_room

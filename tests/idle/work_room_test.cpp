@@ -3,18 +3,26 @@
 #include "content/art/ui_kit.h"
 #include "content/economy/definitions.h"
 #include "content/economy/economy.h"
+#include "content/flags.h"
+#include "content/scenes/level_data.h"
 #include "content/screens/hud.h"
-#include "content/screens/sorting.h"
 #include "content/templates/feedback.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
 #include "engine/window/window.h"
+#include "foundation/managers/input_manager.h"
 #include "idle/economy/character_item.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/idle_persist_data.h"
 #include "idle/economy/idle_references.h"
+#include "idle/upgrades/upgrade_controller.h"
+#include "idle/upgrades/upgrade_panel.h"
+#include "idle/views/ui_idle_view.h"
 #include "idle/workers/worker_ai.h"
 #include "presentation/audio/feedback_manager.h"
+#include "presentation/ui/panel_manager.h"
 #include "support/boot_test.h"
 
 namespace {
@@ -34,12 +42,16 @@ protected:
 
     /// No quests, tutorials or ads: the room is all that happens.
     static void AddManagers(engine::Scene& scene) {
-        kit::Joystick(kit::ScreenCanvas(AddLastingRoot(scene, "Input"), sorting::kJoystick));
+        SceneObject& input = AddLastingRoot(scene, "Input");
+        input.AddComponent<InputManager>().joystick = kit::Joystick(kit::ScreenCanvas(input, sorting::kJoystick));
+        SceneObject& panels = AddLastingRoot(scene, "PanelManager");
+        panels.AddComponent<PanelManager>().anyPanelOpenInvoker = flags::AddInvoker(panels, "any_panel_open");
         AddSoundManager(AddLastingRoot(scene, "SoundManager"));
         AddLastingRoot(scene, "FeedbackManager").AddComponent<FeedbackManager>();
         AddParticleManager(AddLastingRoot(scene, "ParticleManager"));
         AddEconomy(AddLastingRoot(scene, "Economy"));
-        BuildHud(AddLastingRoot(scene, "Hud"));
+        AddHud(AddLastingRoot(scene, "Hud"));
+        AddLevelData(AddLastingRoot(scene, "LevelData"));
     }
 
     static void AddEconomy(SceneObject& root) {
@@ -47,13 +59,17 @@ protected:
         for (const auto& item : Items()) root.GetComponent<IdleReferences>()->buildings.push_back(item);
     }
 
-    /// The economy and the room begin again with nothing but what has reached the disk.
+    static void AddHud(SceneObject& root) { upgrade_screens::AddUpgrades(BuildHud(root)); }
+
+    /// The economy, its screens and the room begin again with nothing but what has reached the disk.
     void Restart() {
         GoTo(SceneType::Dig);
+        engine::Destroy(*SceneObject::Find("Hud"));
         engine::Destroy(IdleInventory::Instance()->GetObject());
         Step();
         GetDataFolder().Reopen();
         Build("Economy", AddEconomy);
+        Build("Hud", AddHud);
         GoTo(SceneType::Laundry);
     }
 
@@ -62,7 +78,8 @@ protected:
         const engine::Component& goal, const std::function<void()>& eachFrame = [] {}) {
         const auto way = [&] {
             const Vector3 offset = goal.GetTransform().Position() - room.player->GetTransform().Position();
-            return Vector2(offset.x, offset.z);
+            // The camera looks along -Z, and the stick goes by the screen.
+            return -Vector2(offset.x, offset.z);
         };
         for (int frame = 0; frame < 600 && engine::Length(way()) > 0.25f; ++frame) {
             ASSERT_TRUE(HoldStick(engine::Normalized(way())));
@@ -96,10 +113,38 @@ protected:
         RunFor(3);
     }
 
-    static bool Hire() {
-        const auto record = IdleInventory::GetCharacterData(definitions::Worker());
-        return !record->IsMax() && IdleInventory::BuyWorker(record, record->Price(), false);
+    /// Stands on the hire spot, taps the button of its popup and closes that. The worker may be too dear.
+    void TryToHire() {
+        ASSERT_NO_FATAL_FAILURE(WalkTo(*room.hireSpot));
+        ASSERT_TRUE(RunUntil([] { return room.hirePopup->IsShowing(); }));
+        RunFor(0.5f);
+        Shot("hiring");
+        const auto& button = *room.hirePopup->GetComponentInChildren<CharacterHireView>()->buyButton;
+        if (button.Interactable()) Tap(button);
+        Close(*room.hirePopup);
     }
+
+    /// Opens the upgrades, swipes down the list to the carrying capacity and taps its price.
+    void TryToUpgradeCapacity() {
+        Tap(*SceneObject::Find("UpgradeButtonFace"));
+        RunFor(1);
+        const auto row = SceneObject::Find("player_capacity");
+        const SceneObject& button = row->GetTransform().Find("Action/Buy")->GetObject();
+        for (int swipe = 0; swipe < 5 && !engine::ui::TouchPointOf(button); ++swipe) {
+            Drag({200, 400}, {200, 520}, 30);
+            RunFor(1);
+        }
+        Shot("upgrades");
+        Tap(button);
+        Close(*row->GetComponentInParent<UpgradePanel>());
+    }
+
+    void Close(Popup& popup) {
+        Tap(*popup.closeButton);
+        RunFor(0.5f);
+    }
+
+    static std::vector<Ref<WorkerAI>> Workers() { return engine::FindComponents<WorkerAI>(); }
 
     /// Set SHOTS to a folder to see the room.
     void Shot(std::string_view name) {
@@ -107,6 +152,16 @@ protected:
         if (!folder) return;
         if (!_window) _window.emplace(engine::WindowOptions{.offscreen = true});
         _window->GetGraphics().Capture().SavePng(fmt::format("{}/work_room_{}.png", folder, name));
+    }
+
+    /// Of the next level, as it is tuned; 0 at the last.
+    static int CapacityPrice() {
+        for (const auto& upgrade : engine::FindComponents<UpgradeController>(engine::Inactive::Include)) {
+            if (upgrade->GetObject().Name() != "player_capacity") continue;
+            upgrade->LoadData();
+            if (const auto costs = upgrade->Costs()) return static_cast<int>(costs->values.at(0).amount);
+        }
+        return 0;
     }
 
     static int Money() { return IdleInventory::TotalMoney(); }
@@ -141,16 +196,21 @@ TEST_F(WorkRoomTest, ThePlayerEarnsBuysAndHiresAndFindsAllOfItAfterARestart) {
             CollectTakings();
         }
     };
-    workUntilThereIs(500);
+    workUntilThereIs(kTablePrice + CapacityPrice() + definitions::Worker().cost.amount);
     WalkTo(*room.table->dropZone);
     ASSERT_TRUE(RunUntil([] { return room.table->CurrentBuildingState() == BuildingState::Idle; }));
 
     const int carried = room.player->stacker->CollectCapacity();
-    ASSERT_TRUE(room.capacityUpgrade->Upgrade());
+    const int beforeUpgrade = Money();
+    const int price = CapacityPrice();
+    ASSERT_NO_FATAL_FAILURE(TryToUpgradeCapacity());
     const int upgraded = room.player->stacker->CollectCapacity();
     EXPECT_GT(upgraded, carried);
+    EXPECT_EQ(Money(), beforeUpgrade - price);
 
-    ASSERT_TRUE(Hire());
+    ASSERT_NO_FATAL_FAILURE(TryToHire());
+    ASSERT_EQ(Workers().size(), 1u);
+    EXPECT_EQ(Money(), beforeUpgrade - price - definitions::Worker().cost.amount);
     CollectTakings();
     const int soldByHand = room.sold;
     EXPECT_TRUE(RunUntil([&] { return room.sold >= soldByHand + 6; }, 120)) << "the worker alone";
@@ -165,14 +225,13 @@ TEST_F(WorkRoomTest, ThePlayerEarnsBuysAndHiresAndFindsAllOfItAfterARestart) {
     EXPECT_TRUE(room.table->isUnlocked);
     EXPECT_TRUE(room.table->inputStorage->GetObject().ActiveInHierarchy());
     EXPECT_EQ(room.player->stacker->CollectCapacity(), upgraded);
-    EXPECT_EQ(engine::FindComponents<WorkerAI>().size(), 1u);
+    EXPECT_EQ(Workers().size(), 1u);
 }
 
 TEST_F(WorkRoomTest, ALongRandomRunLosesNoGarmentAndNoMoney) {
     const std::vector<Ref<Storage>> storages{room.chute->outputStorage,  room.washer->inputStorage,
                                              room.washer->outputStorage, room.table->inputStorage,
                                              room.table->outputStorage,  room.counter};
-    std::vector<Ref<IdleStack>> stacks{room.player->stacker};
     int spentOnPeople = 0;
     const auto earned = [] { return room.sold * kGarmentPrice; };
     const auto held = [&] {
@@ -182,7 +241,7 @@ TEST_F(WorkRoomTest, ALongRandomRunLosesNoGarmentAndNoMoney) {
             EXPECT_LE(storage->itemCount + storage->InAirItemCount(), storage->capacity) << storage->LogName();
             count += storage->itemCount + storage->InAirItemCount();
         }
-        for (const Ref<IdleStack>& stack : stacks) {
+        for (const Ref<IdleStack>& stack : engine::FindComponents<IdleStack>()) {
             EXPECT_EQ(stack->ItemCount(), std::ssize(stack->allResItems));
             count += stack->ItemCount() + stack->InAirItemCount();
         }
@@ -204,10 +263,16 @@ TEST_F(WorkRoomTest, ALongRandomRunLosesNoGarmentAndNoMoney) {
             audit();
         }
 
-        const int before = Money();
-        if (room.table->isUnlocked && Hire()) stacks.push_back(engine::FindComponents<WorkerAI>().back()->stacker);
-        if (stacks.size() > 1 && room.capacityUpgrade->CanBuy()) room.capacityUpgrade->Upgrade();
-        spentOnPeople += before - Money();
+        // The books go by the asking prices, so that a wrong charge shows in the sum.
+        const auto hires = IdleInventory::GetCharacterData(definitions::Worker());
+        if (const int price = hires->Price(); room.table->isUnlocked && !hires->IsMax() && hires->CanBuy()) {
+            ASSERT_NO_FATAL_FAILURE(TryToHire());
+            spentOnPeople += price;
+        }
+        if (const int price = CapacityPrice(); !Workers().empty() && price > 0 && price <= Money()) {
+            ASSERT_NO_FATAL_FAILURE(TryToUpgradeCapacity());
+            spentOnPeople += price;
+        }
 
         auto objects = engine::FindComponents<ResourceItem>();
         std::erase_if(objects, [](const Ref<ResourceItem>& item) { return item->currency->id == kMoney; });
@@ -221,7 +286,7 @@ TEST_F(WorkRoomTest, ALongRandomRunLosesNoGarmentAndNoMoney) {
     // A player with full arms leaves the coins where they are.
     EXPECT_EQ(Money() + Paid() + spentOnPeople + room.till->itemCount * kGarmentPrice, earned());
     EXPECT_GT(room.sold, 50);
-    EXPECT_GT(stacks.size(), 1u);
+    EXPECT_FALSE(Workers().empty());
 }
 
 }  // namespace

@@ -95,6 +95,8 @@ public:
     void SaveData() override;
     void LoadData() override;
     void LoadSprite();
+    /// Buildings report nothing but their unlock, which Unlock sends.
+    void SendEvent() const {}
 
     void MakeAvailable();
     void CheckNextBuildings();

@@ -19,6 +19,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "idle/zones/custom_zone_duration_setter.h"
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/money/currency_spawner.h"
@@ -174,6 +175,11 @@ void AddWorkDoor(DigLevel& dig, plan::WorkRoom room, std::string name, game::Sce
                  std::vector<QuestType> quests) {
     auto& door =
         AddMapChangePoint(dig.scene.Add(std::move(name), plan::DoorwayTo(room).entrance), to, icon, std::move(quests));
+    // Longer on the mop machine, which may come to rest in a doorway in the middle of its job.
+    auto& duration = door.GetObject().AddComponent<game::CustomZoneDurationSetter>();
+    duration.zone = door;
+    duration.moppingListener = flags::AddListener(door.GetObject(), {flags::Held("mopping")});
+
     dig.workDoors[to] = door;
     dig.spawnPoints->mapChangePoints.emplace_back(door);
 }
