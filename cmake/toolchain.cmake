@@ -15,7 +15,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wnon-
 add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized)
 
 if(TARNWICK_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Instrumented code draws false warnings; the other builds hold the line on those.
+    set(TARNWICK_SANITIZER_OPTIONS -Wno-error -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-O1 ${TARNWICK_SANITIZER_OPTIONS})
     add_link_options(-fsanitize=address,undefined)
     add_library(sanitizer_support STATIC ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
     link_libraries($<LINK_LIBRARY:WHOLE_ARCHIVE,sanitizer_support>)
