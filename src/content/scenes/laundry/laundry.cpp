@@ -11,6 +11,7 @@
 #include "content/templates/zones.h"
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
+#include "presentation/scene/followers.h"
 #include "presentation/ui/popup.h"
 #include "quests/core/quest_type.h"
 
@@ -20,6 +21,16 @@ namespace {
 using namespace laundry_plan;
 using engine::SceneObject;
 using game::QuestType;
+
+/// It goes only halfway with the player, so that the hall always fills the screen.
+void AddCamera(LaundryLevel& laundry) {
+    AddLevelCameras(laundry, SpecOf(kView));
+    auto& focus =
+        laundry.scene.Add("CameraFocus", (kExit + kMiddle) / 2.0f).AddComponent<game::AveragePositionFollower>();
+    focus.points = {laundry.references.playerTransform, laundry.scene.Add("HallMiddle", kMiddle).GetTransform()};
+    engine::VirtualCamera& camera = *laundry.references.followerCamInGame;
+    camera.follow = camera.lookAt = focus.GetTransform();
+}
 
 /// It opens once there is no more work here.
 void AddExit(LaundryLevel& laundry) {
@@ -45,7 +56,7 @@ void FurnishLaundry(Level& level) {
     LaundryLevel laundry{level};
     AddLaundryHall(laundry);
     AddPlayer(laundry, kExit);
-    AddLevelCameras(laundry, SpecOf(kView));
+    AddCamera(laundry);
     AddDayCycle(laundry);
     AddDayPanel(kit::ScreenCanvas(laundry.scene.Add("LevelCanvas"), sorting::kLevel));
     laundry.popups = kit::ScreenCanvas(laundry.scene.Add("LaundryPopups"), sorting::kPopups);

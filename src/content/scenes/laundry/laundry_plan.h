@@ -21,6 +21,8 @@ inline constexpr plan::View kView{50, 27, {0, 0.6f, 0}, {.fieldOfView = 40, .nea
 inline constexpr float kHalfWidth = 6.3f;
 inline constexpr float kBackZ = -9.3f;
 inline constexpr float kFrontZ = 11.1f;
+/// What the camera leans towards.
+inline constexpr Vector3 kMiddle{0, 0, -1.5f};
 inline constexpr Vector3 kExitDoor{-5.0f, 0, kBackZ};
 inline constexpr Vector3 kExit = kExitDoor + Vector3(0, 0, 2.2f);
 
@@ -36,11 +38,11 @@ inline constexpr float kDeskZ = 5.95f;
 inline constexpr engine::Bounds kDesk{{1.9f, 0, kDeskZ - 0.45f}, {kHalfWidth, 0.8f, kDeskZ + 0.45f}};
 inline constexpr Vector3 kCounter{2.8f, 0, 4.6f};
 inline constexpr Vector3 kMoneyPile{5.1f, 0, 4.5f};
-inline constexpr Vector3 kQuestSign{4.85f, 1.3f, kDeskZ + 0.3f};
+inline constexpr Vector3 kQuestSign{4.85f, 0.9f, kDeskZ + 0.9f};
 inline constexpr Vector3 kBasket{0, 0, 4.6f};
 /// The first is served.
 inline constexpr std::array<Vector3, 5> kQueue{
-    {{2.8f, 0, 7.1f}, {2.8f, 0, 8.4f}, {3.9f, 0, 8.4f}, {5.0f, 0, 8.4f}, {5.6f, 0, 7.4f}}};
+    {{2.8f, 0, 7.1f}, {2.8f, 0, 8.5f}, {3.75f, 0, 8.5f}, {4.7f, 0, 8.5f}, {5.65f, 0, 8.5f}}};
 /// Customers come and go through a passage in the side wall, and appear out of sight under its roof.
 inline constexpr float kPassageWidth = 1.8f;
 inline constexpr Vector3 kPassageEnd{kHalfWidth + 2.6f, 0, 9.9f};

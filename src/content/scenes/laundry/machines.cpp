@@ -58,7 +58,7 @@ void SellSpeed(LaundryLevel& laundry, game::Converter& washer) {
     shop.building = washer;
     shop.upgradeType = BuildingUpgradeType::ProduceDuration;
 
-    SceneObject& spot = AddOpenPart(washer, name + "Upgrade", {-0.95f, 0, 3.1f});
+    SceneObject& spot = AddOpenPart(washer, name + "Upgrade", {0.5f, 0, 3.1f});
     OpenWhileStandingOn(AddWaitZone(spot, {.icon = "upgrade", .duration = 0.7f, .size = 1.25f}), *shop.popup);
     washer.onFull.AddAuthored(&washer, [&washer] { washer.duration = washer.persistData->produceDuration; });
 }
