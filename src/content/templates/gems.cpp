@@ -105,7 +105,7 @@ engine::SpritePtr GemIcon(const Gem& gem, bool isFound) {
 engine::MeshRenderer& AddStone(SceneObject& object) {
     auto& stone = object.AddComponent<engine::MeshRenderer>();
     stone.castShadows = stone.receiveShadows = false;
-    stone.OwnMaterial()->glow = 0.7f;
+    stone.OwnMaterial()->glow = 0.9f;
     return stone;
 }
 

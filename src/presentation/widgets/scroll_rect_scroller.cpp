@@ -26,6 +26,8 @@ void ScrollRectScroller::ScrollTo(float value, float duration) {
 }
 
 void ScrollRectScroller::ScrollTo(const engine::UiRect& rect, float duration) {
+    // A list that opens in this frame has not been laid out yet.
+    if (scrollRect) engine::RebuildLayout(*scrollRect->content);
     ScrollTo(TargetOf(rect) + offset, duration);
 }
 

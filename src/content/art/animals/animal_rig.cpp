@@ -13,7 +13,7 @@ Rig AddRig(engine::SceneObject& model, std::span<const Joint> joints, engine::Me
     auto& skin = model.AddChild("Skin").AddComponent<engine::SkinnedMeshRenderer>();
     skin.mesh = std::move(mesh);
     // They live in the dark, and should still be seen.
-    skin.OwnMaterial()->glow = 0.55f;
+    skin.OwnMaterial()->glow = 0.75f;
 
     for (const Joint& joint : joints) {
         const bool isRoot = joint.parent == kNoParent;

@@ -29,7 +29,7 @@ constexpr Joint kJoints[] = {
     {"RightFoot", kRoot, {0.13f, 0.12f, 0}},
 };
 
-constexpr Color kFur = kPurple.Shaded(0.62f);
+constexpr Color kFur = kGrey.Shaded(0.75f);
 constexpr Vector3 kLampPlace{0, 0.77f, 0.22f};
 constexpr Vector3 kUnderground{0, -0.7f, 0};
 
