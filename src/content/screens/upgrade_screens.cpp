@@ -1,5 +1,6 @@
 #include "content/screens/upgrade_screens.h"
 
+#include "content/characters/mine_tools.h"
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
 #include "content/screens/buttons.h"
@@ -81,7 +82,9 @@ engine::SceneObject& AddStar(kit::Node row) {
 }  // namespace
 
 void AddUpgrades(const Hud& hud) {
-    auto& panel = UpgradePanel(hud.popups, "UpgradePanel", UpgradesOnSale({upgrades::kPlayer, upgrades::kWorker}));
+    std::vector<std::string> ids = UpgradesOnSale({upgrades::kPlayer, upgrades::kWorker});
+    ids.insert(ids.begin() + 1, mine_tools::kStarter);
+    auto& panel = UpgradePanel(hud.popups, "UpgradePanel", ids);
     AddOpenButton(hud.features, panel);
 
     auto& watcher = panel.GetObject().AddComponent<game::UpgradesMaxController>();

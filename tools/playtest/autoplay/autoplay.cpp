@@ -3,6 +3,7 @@
 #include "day_work.h"
 #include "digging.h"
 #include "fighting.h"
+#include "laundering.h"
 #include "screens.h"
 #include "shopping.h"
 #include "sight.h"
@@ -24,6 +25,7 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<Answering>());
     _activities.push_back(std::make_unique<Digging>());
     _activities.push_back(std::make_unique<Mopping>());
+    _activities.push_back(std::make_unique<Laundering>());
     _activities.push_back(std::make_unique<Errands>());
 }
 

@@ -80,19 +80,7 @@ std::optional<Move> Mopping::Consider(const Sight& sight) {
 std::optional<Move> Errands::Consider(const Sight& sight) {
     if (!sight.IsInPrison()) return std::nullopt;
     const std::optional<Vector3> place = Destination(sight);
-
-    // Where standing brings nothing, step aside and come again.
-    constexpr double kPatience = 4;
-    constexpr double kStepAside = 0.6;
-    const double stood = sight.Now() - _standingSince;
-    if (place && stood > kPatience && stood < kPatience + kStepAside)
-        return Move{.heading = engine::Euler(0, 100.0f * static_cast<float>(_retries), 0) * engine::kForward};
-    if (stood > kPatience) ++_retries;
-    if (!place || stood > kPatience || engine::Distance(_lastPlace, sight.Position()) > 0.3f) {
-        _lastPlace = sight.Position();
-        _standingSince = sight.Now();
-    }
-    return Move{.place = place};
+    return place ? _walker.To(*place, sight) : Move{};
 }
 
 }  // namespace playtest

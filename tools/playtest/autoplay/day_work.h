@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activity.h"
+#include "walker.h"
 
 namespace playtest {
 
@@ -20,9 +21,7 @@ public:
     std::optional<Move> Consider(const Sight& sight) override;
 
 private:
-    engine::Vector3 _lastPlace = engine::kZero;
-    double _standingSince = 0;
-    int _retries = 0;
+    Walker _walker;
 };
 
 }  // namespace playtest

@@ -68,7 +68,7 @@ Move Buy(const CharacterUpgradeView& row, const game::UpgradePanel& panel) {
 }  // namespace
 
 std::optional<Move> Shopping::Consider(const Sight& sight) {
-    if (sight.Has("in_mine") || sight.Has("mopping")) return std::nullopt;
+    if (!sight.IsInPrison() || sight.Has("in_mine") || sight.Has("mopping")) return std::nullopt;
     if (!_panel) _panel = engine::FindComponents<game::UpgradePanel>(engine::Inactive::Include).at(0);
     const engine::Ref<CharacterUpgradeView> row = Choose(*_panel);
     if (!row) return std::nullopt;
