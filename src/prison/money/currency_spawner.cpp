@@ -31,6 +31,8 @@ void CurrencySpawner::TryInit() {
 void CurrencySpawner::StartWithMoney(int amount, int value) {
     for (int i = 0; i < amount; ++i) SpawnCurrency(GetTransform().Position(), value);
     Rearrange();
+    // Whoever stands on the spot as the money lands would have to step off and on again.
+    engine::tween::DelayedCall(this, 2 * JumpDuration, [this] { TryCollectAll(); }).RealTime(false);
 }
 
 void CurrencySpawner::SpawnCurrency(engine::Vector3 position, int amount, int value) {

@@ -44,6 +44,13 @@ std::optional<Vector3> Workplace(const Sight& sight) {
     }
 }
 
+/// No path leads through a shut door, which opens for whoever stands before it.
+Vector3 WayToMine(const Sight& sight, const plan::Cell& cell) {
+    if (sight.Has("in_room")) return cell.miningPoint;
+    const Vector3 doorstep = cell.door + Vector3(0, 0, 0.7f);
+    return engine::Distance(sight.Position(), cell.door) < 1.2f ? cell.doorSnap - Vector3(0, 0, 0.5f) : doorstep;
+}
+
 std::optional<Vector3> Destination(const Sight& sight) {
     const game::PersistData& record = sight.Record();
     if (const auto target = TutorialTarget(sight)) return target;
@@ -58,7 +65,7 @@ std::optional<Vector3> Destination(const Sight& sight) {
     // In a stranger's cell, wait for him.
     const int cell = record.prisonLevelData.roomIndex;
     if (isLockedIn && std::abs(sight.Position().x - plan::CellX(cell)) > plan::kCellWidth) return std::nullopt;
-    return Vector3(plan::ShaftX(cell), 0, plan::kDigZ);
+    return WayToMine(sight, plan::CellAt(cell));
 }
 
 }  // namespace
