@@ -1,5 +1,6 @@
 #include "app/game_run.h"
 
+#include "content/asset_files.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/storage/data_folder.h"
@@ -30,6 +31,7 @@ GameRun::GameRun(const Options& options) : _dataFolder(options.dataDir) {
 
 void GameRun::Start(std::string_view firstScene) {
     content::InstallGame();
+    content::CheckAssetFiles();
     _world.Boot(firstScene);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/world/world.h"
 #include "foundation/saving/save_file_handler.h"
 #include "foundation/settings/game_settings.h"
+#include "foundation/utilities/application_utils.h"
 
 namespace content {
 namespace {
@@ -45,6 +46,7 @@ void InstallGame() {
     layers::Install();
     AddFloatingTexts(game::GameSettings::Define());
     engine::World::Current().onBeforeFirstScene.Add(&game::SaveFileHandler::CheckMigration);
+    engine::World::Current().onAfterFirstScene.Add(&game::ApplicationUtils::RunOnStart);
     InstallServices();
     RegisterScenes();
 }

@@ -57,12 +57,16 @@ TEST_F(RemoteManagerTest, ABadSectionIsLoggedKeepsItsWholeDefaultAndSpoilsNoOthe
     SetRemote(R"({
         "banner_data": "not json", "intro_data": "null", "dyson_data": null, "rewarded_data": "[1]",
         "rat_spawn_data": "{\"enabled\": true, \"ratio\": \"often\"}",
+        "night_duration": "long", "is_session_recording_active": "maybe",
         "gym_level_data": "{\"money\": 25}"
     })");
-    for (const char* member : {"banner_data", "intro_data", "dyson_data", "rewarded_data", "rat_spawn_data.ratio"}) {
+    for (const char* member : {"banner_data", "intro_data", "dyson_data", "rewarded_data", "rat_spawn_data.ratio",
+                               "night_duration", "is_session_recording_active"}) {
         EXPECT_EQ(Logged(member), 1) << member;
     }
     EXPECT_FALSE(Remote().ratSpawnData.Enabled());
+    EXPECT_EQ(Remote().nightDuration, 120);
+    EXPECT_TRUE(Remote().isSessionRecordingActive);
     EXPECT_EQ(Remote().gymLevelData.GetMoney(), 25);
 }
 

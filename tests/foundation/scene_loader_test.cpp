@@ -9,6 +9,7 @@
 #include "foundation/scenes/load_scene_data.h"
 #include "foundation/scenes/screen_fader.h"
 #include "foundation/states/game_state_manager.h"
+#include "foundation/utilities/application_utils.h"
 #include "platform/analytics/design_events.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "support/boot_test.h"
@@ -38,6 +39,10 @@ TEST_F(ShippedGameTest, BootsThroughTheSplashIntoTheFirstPrison) {
     EXPECT_TRUE(IsHeld("level_ready"));
     EXPECT_TRUE(engine::Camera::Main());
     EXPECT_EQ(Logged("Instance Not Found"), 0);
+
+    EXPECT_FALSE(ApplicationUtils::isQuitting);
+    GetWorld().Quit();
+    EXPECT_TRUE(ApplicationUtils::isQuitting);
 }
 
 TEST_F(ShippedGameTest, NothingOfTheFirstAndResidentScenesGoesWithALevel) {

@@ -1,8 +1,10 @@
 #include "content/screens/buttons.h"
 
+#include "content/channels.h"
 #include "content/economy/currencies.h"
 #include "content/flags.h"
 #include "content/screens/panels.h"
+#include "foundation/utilities/internet_connection_checker.h"
 #include "presentation/buttons/feature_buttons.h"
 #include "presentation/costs/currency_layout_data.h"
 #include "presentation/costs/currency_ui_container.h"
@@ -139,6 +141,12 @@ void Contact(kit::Node parent) {
     contact.button = button;
     contact.clickFx = punch;
     contact.newSpriteHandler = {shapes::RoundButton(palette::kBlue), button, {}};
+
+    // No mail leaves without a connection.
+    button.Add<engine::CanvasGroup>();
+    auto& connection = button.Add<game::InternetConnectionChecker>();
+    connection.onConnected = Channel("Connected");
+    connection.onDisconnected = Channel("Disconnected");
 }
 
 }  // namespace content::buttons

@@ -2,11 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 #include "engine/storage/files.h"
 
 namespace engine {
 
-std::string AssetPath(std::string_view name) { return fmt::format("{}/{}", TARNWICK_ASSETS_DIR, name); }
+std::string AssetPath(std::string_view name) {
+    // The variable names another copy of the folder, to try out changed files on.
+    const char* folder = std::getenv("TARNWICK_ASSETS");
+    return fmt::format("{}/{}", folder ? folder : TARNWICK_ASSETS_DIR, name);
+}
 
 void ReadAssetFile(std::string_view name, JsonSlot value, JsonForm form) {
     try {

@@ -21,6 +21,14 @@ public:
         _steps.insert(std::ranges::upper_bound(_steps, time, {}, &Step::time), {time, std::move(tween)});
     }
 
+    /// From now on this sequence, with those inside it, plays as a step of another and ends when that is killed.
+    void NestIn(TweenState* outermost) {
+        self = outermost;
+        for (const Step& step : _steps) {
+            if (auto* inner = dynamic_cast<SequenceMotion*>(step.tween->motion.get())) inner->NestIn(outermost);
+        }
+    }
+
     void AddInterval(float seconds) {
         lastAppendTime = self->duration;
         _length = self->duration += std::max(seconds, 0.0f);
@@ -94,7 +102,7 @@ Sequence Sequence::Insert(float time, Tween tween) const {
     SequenceMotion* motion = MotionOf(_serial);
     if (!motion) return *this;
     std::unique_ptr<TweenState> step = Tweens::Take(tween);
-    if (auto* inner = step ? dynamic_cast<SequenceMotion*>(step->motion.get()) : nullptr) inner->self = motion->self;
+    if (auto* inner = step ? dynamic_cast<SequenceMotion*>(step->motion.get()) : nullptr) inner->NestIn(motion->self);
     motion->Add(time, std::move(step));
     return *this;
 }

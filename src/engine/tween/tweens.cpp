@@ -30,7 +30,12 @@ void TweenState::Seek(double time, bool withCallbacks) {
 }
 
 void TweenState::Complete(bool withCallbacks) {
-    if (loops >= 0) Seek(Length(), withCallbacks);
+    if (loops < 0) return;
+
+    // Asked from inside its last update, it is about to complete anyway, and must not run that update again.
+    const bool isEnding = progress == 1 && pass == loops - 1;
+    if (!isEnding) return Seek(Length(), withCallbacks);
+    if (!withCallbacks) over = true;
 }
 
 // Any callback or setter may kill or complete this tween, hence the tests in between.

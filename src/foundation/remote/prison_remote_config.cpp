@@ -6,28 +6,37 @@
 namespace game {
 namespace {
 
-/// A section arrives as the text of a JSON document. A bad one keeps its default and spoils no other.
+/// A bad section keeps its default and spoils no other.
 class SectionConverter : public engine::JsonConverter {
 public:
+    /// Records, lists and maps arrive as the text of a JSON document; switches and numbers as plain values.
+    explicit SectionConverter(bool isDocument) : _isDocument(isDocument) {}
+
     void Read(const engine::JsonReader& in, engine::JsonSlot section) const override {
         try {
-            const engine::JsonReader content = in.Kind() == engine::JsonKind::String ? in.ParseEmbedded() : in;
+            const bool isEmbedded = _isDocument && in.Kind() == engine::JsonKind::String;
+            const engine::JsonReader content = isEmbedded ? in.ParseEmbedded() : in;
             if (content.IsNull()) content.Fail("the section is null");
             section.Replace(content);
         } catch (const engine::JsonError& error) {
             engine::Log::Error("A remote section keeps its default: {}", error.what());
         }
     }
+
+private:
+    bool _isDocument;
 };
 
 }  // namespace
 
 void PrisonRemoteConfig::Fields(engine::FieldList& f) {
-    const SectionConverter converter;
-    const engine::FieldOptions section{.converter = &converter, .readsNull = true};
+    const SectionConverter document(true);
+    const SectionConverter plain(false);
+    const engine::FieldOptions section{.converter = &document, .readsNull = true};
+    const engine::FieldOptions scalar{.converter = &plain, .readsNull = true};
 
     RemoteConfigData::Fields(f);
-    f("is_session_recording_active", isSessionRecordingActive);
+    f("is_session_recording_active", isSessionRecordingActive, scalar);
     f("session_recording_conditions", sessionRecordingConditions, section);
     f("interstitial_data", interstitialData, section);
     f("banner_data", bannerData, section);
@@ -51,7 +60,7 @@ void PrisonRemoteConfig::Fields(engine::FieldList& f) {
     f("machine_packv2_offer", machinePackv2OfferData, section);
     f("intro_data", introData, section);
     f("room_data_collection", roomDataCollection, section);
-    f("night_duration", nightDuration);
+    f("night_duration", nightDuration, scalar);
     f("power_up_data_collection", powerUpDataCollection, section);
     f("daily_quest_data_dig2", dailyQuestList2, section);
     f("app_rating_data", appRatingData, section);
@@ -75,7 +84,7 @@ void PrisonRemoteConfig::Fields(engine::FieldList& f) {
     f("gemstone_collection", gemstoneCollection, section);
     f("ui_design_data", uiDesignData, section);
     f("slap_data", remoteSlapData, section);
-    f("remove_dig1_entry_reward_blocks", removeDig1EntryRewardBlocks);
+    f("remove_dig1_entry_reward_blocks", removeDig1EntryRewardBlocks, scalar);
 }
 
 }  // namespace game

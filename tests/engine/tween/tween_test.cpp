@@ -165,6 +165,21 @@ TEST_F(TweenTest, AThrowingSetterIsOneFaultAndEndsOnlyThatTween) {
     EXPECT_THAT(notes, ElementsAre("complete"));
 }
 
+TEST_F(TweenTest, ATweenThatCompletesItselfFromItsUpdateCompletesOnce) {
+    tween::MoveX(body, 10, 1).OnUpdate([this] { tween::CompleteOf(body); }).OnComplete(Note("complete"));
+    Step(2);
+    EXPECT_THAT(body.Position(), IsAt(10, 0, 0));
+    EXPECT_THAT(notes, ElementsAre("complete"));
+}
+
+TEST_F(TweenTest, ASequenceThreeDeepPlaysToItsEnd) {
+    const Sequence inner = tween::NewSequence(&body).Append(tween::MoveX(body, 10, 1));
+    const Sequence middle = tween::NewSequence(&body).Append(inner);
+    tween::NewSequence(&body).Append(middle);
+    RunFor(1.1f);
+    EXPECT_THAT(body.Position(), IsAt(10, 0, 0));
+}
+
 TEST(EaseTest, EveryEaseIsContinuousFromZeroToOne) {
     for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
         float last = 0;

@@ -1,0 +1,24 @@
+#include "content/asset_files.h"
+
+#include "content/economy/upgrades.h"
+#include "content/quests/quest_lists.h"
+#include "content/scenes/dig/cells.h"
+#include "content/scenes/dig/tunnel_layout.h"
+#include "content/scenes/prison/prison_layout.h"
+#include "engine/data/asset_file.h"
+#include "prison/day_cycle/countdown_data.h"
+
+namespace content {
+
+void CheckAssetFiles() {
+    LoadRoomData();
+    upgrades::All();
+    engine::ReadAssetFile<game::CountdownData>("countdown.json");
+    for (const char* level : {"dig", "dig2"}) {
+        LoadPrisonLayout(level);
+        LoadTunnelLayout(level);
+        QuestList(level);  // With the purses.
+    }
+}
+
+}  // namespace content
