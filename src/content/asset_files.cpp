@@ -7,6 +7,7 @@
 #include "content/scenes/prison/prison_layout.h"
 #include "engine/data/asset_file.h"
 #include "prison/day_cycle/countdown_data.h"
+#include "prison/rooms/prison_room_data.h"
 
 namespace content {
 
