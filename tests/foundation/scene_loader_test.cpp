@@ -46,7 +46,9 @@ TEST_F(ShippedGameTest, BootsThroughTheSplashIntoTheFirstPrison) {
 }
 
 TEST_F(ShippedGameTest, NothingOfTheFirstAndResidentScenesGoesWithALevel) {
-    BootToLevel();
+    // Looked at just before the first level is built, as what that makes at its start lands in the active scene.
+    GetWorld().Boot(content::kFirstScene);
+    ASSERT_TRUE(RunUntil([] { return SceneLoader::CurrentSceneName() == "Dig"; }));
     for (const char* name : {content::kFirstScene, content::kResidentScene}) {
         for (const engine::Transform* root : engine::Scenes::Find(name)->Roots()) {
             // Lasting roots have left their scene by now; only copies made at run time may still lie in it.
