@@ -76,7 +76,9 @@ void Hands::FingerUp() {
 }
 
 void Hands::Steer(Vector2 axes) {
-    if (const engine::Ref<engine::Joystick> joystick = engine::Joystick::Find("Movement")) _thumb.Hold(*joystick, axes);
+    // A search of all scenes takes several frames' worth of time.
+    if (!_joystick) _joystick = engine::Joystick::Find("Movement");
+    if (_joystick) _thumb.Hold(*_joystick, axes);
 }
 
 void Hands::SteerAlong(Vector3 direction) { Steer(AxesFor(Level(direction))); }

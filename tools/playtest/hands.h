@@ -34,6 +34,7 @@ public:
 
 private:
     Driver& _driver;
+    engine::Ref<engine::Joystick> _joystick;
     engine::ui::JoystickFinger _thumb;
     std::optional<engine::Vector2> _finger;
 };

@@ -31,7 +31,8 @@ void PrisonerBrain::StartDayOutside(bool gonnaBeNight) {
     const bool isWithPlayer = CanFollowPlayer() && gangStateHandler->TryInstantFollow(*agent);
     if (!isWithPlayer) WarpAgent(*prisonRoom->NavmeshPoint(index));
     _insideRoom = false;
-    prisonRoom->door->ForceClose();
+    // The inmate of the player's cell is about to be removed, and must not lock the player out first.
+    if (!prisonRoom->IsPlayerRoom()) prisonRoom->door->ForceClose();
     _canPlayBehaviour = true;
     if (gonnaBeNight) StartRoutine(MoveInsideRoomRoutine(Dawdle(5)));
 }
