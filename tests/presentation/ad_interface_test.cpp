@@ -95,7 +95,7 @@ TEST_F(AdInterfaceTest, TheRegionsKeepClearOfEachOtherAndOfTheBanner) {
     AddScreen([&](kit::Node canvas) {
         for (const Region& region :
              {kDigButton, kCurrencies, kSettings, kLevel, kLevelCurrency, kRightFeatures, kDayPanel, kLeftFeatures,
-              kQuestCard, kMiningProgress, kCountdown, kHint, kMiningBars, kExitButton, kActionButton, kBanner}) {
+              kQuestCard, kMiningProgress, kCountdown, kHint, kQuestReminder, kExitButton, kActionButton, kBanner}) {
             rects.push_back(Add(canvas, "Region", region));
         }
     });

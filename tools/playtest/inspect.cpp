@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "digging/level/mining_canvas_controller.h"
+#include "digging/level/prison_level_controller.h"
 #include "engine/core/type_name.h"
 #include "engine/data/json.h"
 #include "engine/engine.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/ui_probe.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/world.h"
+#include "foundation/bars/fill_bar_controller.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
@@ -30,11 +33,19 @@ std::string Scene() {
     return ToJson(std::string(IsLevelRunning() ? engine::EnumName(game::LevelReferences::Instance()->sceneType) : ""));
 }
 
+/// How full the two bars of the mining screen are. Empty in a level without digging.
+std::string MiningBars() {
+    if (!game::PrisonLevelController::IsInitialized()) return "";
+    const game::MiningCanvasController& screen = *game::PrisonLevelController::Instance()->miningCanvasController;
+    return fmt::format(R"(,"stamina":{:.3f},"power":{:.3f})", screen.staminaFillBar->currentAmount,
+                       screen.powerFillBar->currentAmount);
+}
+
 std::string Player() {
     const engine::Ref<engine::SceneObject> player = FindPlayer();
     if (!player) return "null";
     const engine::Vector3 position = player->GetTransform().Position();
-    return fmt::format(R"({{"x":{:.3f},"y":{:.3f},"z":{:.3f}}})", position.x, position.y, position.z);
+    return fmt::format(R"({{"x":{:.3f},"y":{:.3f},"z":{:.3f}{}}})", position.x, position.y, position.z, MiningBars());
 }
 
 std::string Flags() {

@@ -108,7 +108,7 @@ void AddSkipOffer(kit::Node parent) {
 }
 
 void AddReminder(kit::Node parent) {
-    const auto root = regions::Add(parent, "QuestReminder", regions::kMiningBars);
+    const auto root = regions::Add(parent, "QuestReminder", regions::kQuestReminder);
     const auto inCell = kit::Group(root, "InCell").Hidden();
     effects::While(root, {Held("current_quest"), Held("in_room")}, {effects::Activate(root, {inCell})});
 
@@ -125,7 +125,9 @@ void AddReminder(kit::Node parent) {
 void AddQuestScreens(kit::Node screen) {
     const auto root = kit::Group(screen, "Quests");
     auto& fade = effects::Fade(root);
-    effects::While(root, {Absent("level_slap"), Absent("level_quest"), Absent("fighter_on")}, {fade});
+    // In the mine the card makes way for the stamina and power bars.
+    effects::While(root, {Absent("level_slap"), Absent("level_quest"), Absent("fighter_on"), Absent("in_mine")},
+                   {fade});
     AddCard(root);
     AddSkipOffer(root);
     AddReminder(root);

@@ -7,12 +7,12 @@
 ///
 ///     [ money    gold    diamonds ][gear]
 ///     [ level ][   day panel   ][ keys  ]
-///     [ L ][     quest card       ][ R ]
+///     [ L ][ quest card or bars   ][ R ]
 ///     [ e ][   mining progress    ][ i ]
 ///     [ f ][      countdown       ][ g ]
 ///     [ t ]                        [ h ]
 ///     [   ][        hint          ][ t ]
-///          [     mining bars      ]
+///          [       reminder       ]
 ///     [ exit ]   [  dig  ]    [ action ]     or the fight controls
 ///     [            banner ad           ]
 ///
@@ -40,13 +40,14 @@ inline constexpr Region kDayPanel{align::kTop, {4, -66}, {208, 56}};
 /// Seven buttons of the level: gems, gang, map, upgrades and the like.
 inline constexpr Region kLeftFeatures{align::kTopLeft, {6, -128}, {80, 540}};
 inline constexpr Region kQuestCard{align::kTop, {0, -128}, {352, 84}};
+/// Stamina and power, in place of the quest card. Lower down they would hide the block under the player's feet.
+inline constexpr Region kMiningBars{align::kTop, {0, -138}, {300, 68}};
 inline constexpr Region kMiningProgress{align::kTop, {0, -216}, {352, 84}};
 inline constexpr Region kCountdown{align::kTop, {0, -304}, {220, 52}};
 
 // A level's, from the bottom. These rise with the banner ad.
 inline constexpr Region kHint{align::kBottom, {0, 262}, {352, 88}};
-/// Stamina and power, one above the other.
-inline constexpr Region kMiningBars{align::kBottom, {0, 188}, {300, 68}};
+inline constexpr Region kQuestReminder{align::kBottom, {0, 188}, {300, 68}};
 inline constexpr Region kDigButton{align::kBottom, {0, 20}, {160, 160}};
 inline constexpr Region kExitButton{align::kBottomLeft, {16, 20}, {150, 160}};
 /// The tools while digging, or the one thing that can be done where the player stands.

@@ -132,7 +132,7 @@ engine::Routine LadderChecker::Mount(Vector3 point) {
     tween::LocalMove(*_player, settings.positionOffset, settings.snapDuration).Id(*this);
 
     const auto offer = PrisonLevelController::Instance()->upgradePopup;
-    if (offer) offer->Hide(false);
+    if (offer && PowerUpPopup::IsShowing()) offer->Hide(false);
 }
 
 void LadderChecker::SetDirectionByVerticalAxis(float vertical, bool checkJoystick) {

@@ -9,13 +9,13 @@ namespace game {
 std::string MiningAnimationData::GetAnimationKey(LookDirection lookDirection, bool useLadder,
                                                  MineToolType equipmentType, int frontIndex) {
     if (useLadder) {
-        if (equipmentType == MineToolType::Drill1) return "LeftHand";
+        if (IsDrill1(equipmentType)) return "LeftHand";
         return IsDualWielding(equipmentType) ? "UpBothHand" : "LadderDig";
     }
     switch (lookDirection) {
         case LookDirection::Up: return IsDualWielding(equipmentType) ? "UpBothHand" : "Up";
         case LookDirection::Right:
-        case LookDirection::Left: return "Front" + std::to_string(frontIndex + 1);
+        case LookDirection::Left: return FrontWithIndex(frontIndex);
         case LookDirection::Down: return "Down";
     }
     throw std::invalid_argument("there is no swing in that direction");
@@ -26,6 +26,10 @@ std::string MiningAnimationData::GetLadderAnimationKey(bool useLadder, bool useS
     return useSlip ? "LadderSlip" : "None";
 }
 
+std::string MiningAnimationData::FrontWithIndex(int i) { return "Front" + std::to_string(i + 1); }
+
 bool MiningAnimationData::IsDualWielding(MineToolType type) { return type == MineToolType::DualWielding; }
+bool MiningAnimationData::IsDrill1(MineToolType type) { return type == MineToolType::Drill1; }
+bool MiningAnimationData::IsDrill2(MineToolType type) { return type == MineToolType::Drill2; }
 
 }  // namespace game

@@ -14,7 +14,10 @@ public:
     static std::string GetAnimationKey(LookDirection lookDirection, bool useLadder, MineToolType equipmentType,
                                        int frontIndex);
     static std::string GetLadderAnimationKey(bool useLadder, bool useSlip);
+    static std::string FrontWithIndex(int i);
     static bool IsDualWielding(MineToolType type);
+    static bool IsDrill1(MineToolType type);
+    static bool IsDrill2(MineToolType type);
 };
 
 }  // namespace game

@@ -12,9 +12,10 @@ bool MoleAnimator::OnMessage(std::string_view name, const std::string& /*argumen
         OnGroundExit();
     } else if (name == "OnGroundExitComplete") {
         OnGroundExitComplete();
+    } else if (name == "OnHit") {
+        OnHit();
     } else {
-        // The hit timer deals the damage, so a clip's hit needs no answer.
-        return name == "OnHit";
+        return false;
     }
     return true;
 }

@@ -28,6 +28,8 @@ public:
     void OnEnterGround() { onEnterGround.Raise(); }
     void OnGroundExit() { digUpEffects.SetActivity(true); }
     void OnGroundExitComplete() { onGroundExitComplete.Raise(); }
+    /// The hit timer deals the damage, so a clip's hit needs no answer.
+    void OnHit() {}
 
 private:
     static constexpr int kMine = engine::HashName("Mine");
