@@ -8,6 +8,7 @@
 #include "prison/npc/prison_interactable_object.h"
 #include "prison/rooms/prison_room_mesh_changer.h"
 #include "prison/rooms/room_part.h"
+#include "quests/core/quest_controller.h"
 #include "support/cell_test.h"
 
 namespace game {
@@ -115,6 +116,16 @@ TEST_F(CellsTest, TheMineShutsForTheDayAndOpensForTheNight) {
         PutPlayerAt(plan::CellAt(0).miningPoint);
         EXPECT_NE(Player().miningEnabled, isDay);
     }
+}
+
+TEST_F(CellsTest, TheMineIsRefusedWhileAQuestIsShown) {
+    int refusals = 0;
+    const auto listener = PrisonRoom::onMineShowDisabled.Add([&] { ++refusals; });
+    QuestController::Instance()->ShowQuest(QuestData(QuestType::WashClothes, 0, 0, 1, false, 0));
+    Cell(0).OnRoomEnter(RoomPartType::Mine);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(Player().miningEnabled);
+    PrisonRoom::onMineShowDisabled.Remove(listener);
 }
 
 TEST_F(CellsTest, AClaimMovesTheHomeAndRetiresTheFirstCell) {

@@ -1,4 +1,5 @@
 #include "content/characters/prison_npc.h"
+#include "content/templates/stealing.h"
 #include "digging/level/prison_level_controller.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/button.h"
@@ -18,6 +19,7 @@
 #include "prison/player/bribe_currency_button.h"
 #include "prison/player/player_brain.h"
 #include "prison/rooms/prison_room.h"
+#include "prison/stealing/currency_carrier.h"
 #include "support/boot_test.h"
 
 namespace game {
@@ -144,6 +146,38 @@ TEST_F(InmateTest, StartsADayInTheYardAndMeetsThePlayerOnlyWhenHeMay) {
     EXPECT_FALSE(meets(true, false, true));
     EXPECT_TRUE(meets(true, false, false));
     EXPECT_EQ(inmate->CurrentBehaviour(), BehaviourAnimationType::Push);
+}
+
+TEST_F(InmateTest, HisBubbleShowsOnlyWhileHeTalks) {
+    Start(70, false);
+    const engine::SceneObject& bubble = inmate->talkingBouble->GetObject();
+    inmate->SetBehaviour(BehaviourAnimationType::Argument, true);
+    RunFor(0.4f);
+    EXPECT_TRUE(bubble.ActiveSelf());
+    EXPECT_THAT(inmate->talkingBouble->LocalScale(), IsNear(engine::kOne, 0.01f));
+
+    inmate->StopBehaviourAnimation();
+    RunFor(0.4f);
+    EXPECT_FALSE(bubble.ActiveSelf());
+}
+
+TEST_F(InmateTest, HisPurseGoesByWhatHeIsDoingAndAWonMemberHasNone) {
+    Start();
+    StealQuestData& purses = content::Purses();
+    purses.stealPool[purses.prisonerDefault] = {{.duration = 1}};
+    purses.stealPool[purses.prisonerWall] = {{.duration = 2}};
+    const auto purseWhile = [&](BehaviourAnimationType type) {
+        inmate->StartDayOutside(false);
+        inmate->SetBehaviour(type, true);
+        inmate->HandleStealQuest(QuestData(QuestType::StealCurrency, 0, 0, 1, false, 0));
+        RunFor(1.3f);
+        const QuestCurrencyCarrier& carrier = *inmate->questCurrencyCarrier;
+        return carrier.exchangeData.isActive ? carrier.Data()->duration : 0;
+    };
+    EXPECT_EQ(purseWhile(BehaviourAnimationType::LeanToWall), 2);
+    EXPECT_EQ(purseWhile(BehaviourAnimationType::Thinking), 1);
+    Record().PrisonLevelData().clearedRooms.push_back(1);
+    EXPECT_EQ(purseWhile(BehaviourAnimationType::Thinking), 0);
 }
 
 TEST_F(InmateTest, ABeatenInmateHandsOverHisCellAndWalksToAFreeOne) {

@@ -11,6 +11,7 @@
 #include "foundation/saving/persist_manager.h"
 #include "presentation/buttons/clicker_button.h"
 #include "prison/day_cycle/day_cycle_manager.h"
+#include "prison/day_cycle/day_helper.h"
 #include "prison/money/currency_spawner.h"
 #include "prison/player/player_brain.h"
 #include "prison/rooms/room_part.h"
@@ -26,6 +27,11 @@ using engine::tween::DelayedCall;
 constexpr float kHandReminderDelay = 2;
 
 bool IsDone() { return PersistManager::Instance()->IsDigOnBoardingDone(); }
+/// The pickaxe and the mine can be shown only then: by day the mine is shut, and so is a cell that the player has left.
+bool IsInFirstNightsCell() {
+    return DayHelper::TotalDayCount() <= 1 && PersistManager::Instance()->PrisonLevelData().roomIndex == 0;
+}
+
 void DismissHand() { MaskUIOnboarding::Instance()->GoNext(); }
 
 }  // namespace
@@ -61,7 +67,7 @@ void LevelDigOnBoardingHandler::SetZoneActivity(int i) {
 void LevelDigOnBoardingHandler::OnIntroDone(bool state) {
     LoadData();
     SetZoneActivity(index);
-    if (index < kTakeMop) {
+    if (index < kTakeMop && IsInFirstNightsCell()) {
         index = index <= kCollectMoney ? kCollectMoney : kTakePickaxe;
         StartProcess(index);
         SetZoneShowing(false);

@@ -214,19 +214,11 @@ engine::MeshPtr VacatedDecor() {
     return m.Build("VacatedDecor");
 }
 
-engine::MeshPtr Doorway(Color color) {
+engine::MeshPtr DoorwayFrame(Color color) {
     MeshBuilder m;
     m.Rectangle(1.6f, 2.1f, color.Shaded(0.35f)).Gradient(kLamp).At(0, 1.05f, 0.02f);
     m.Box({0.24f, 2.15f, 0.3f}, color, 0.04f).Grounded().At(0.9f, 0, 0.1f).MirrorX();
     m.Box({2.2f, 0.24f, 0.42f}, color, 0.05f).At(0, 2.2f, 0.15f);
-    m.Group([&] {
-         m.Box({0.62f, 1.9f, 0.06f}, kPorcelain).At(-0.31f, 1.0f, 0);
-         m.Disc(0.15f, kGlass, 8).At(-0.31f, 1.4f, 0.035f).MirrorZ();
-         m.Box({0.63f, 0.3f, 0.08f}, color).At(-0.31f, 0.3f, 0);
-     })
-        .Turn(0, 62)
-        .At(0.78f, 0, 0.06f)
-        .MirrorX();
     m.Group([&] {
          m.Box({1.5f, 1.2f, 0.12f}, color, 0.05f);
          m.Rectangle(1.26f, 0.98f, kWhite).At(0, 0, 0.065f);
@@ -238,6 +230,21 @@ engine::MeshPtr Doorway(Color color) {
     m.Plate({{0, 0.3f}, {0.4f, -0.1f}, {0.4f, -0.3f}, {0, 0.05f}, {-0.4f, -0.3f}, {-0.4f, -0.1f}}, kWhite)
         .Turn(-90)
         .At(0, 0.02f, 0.8f);
+    return m.Build("DoorwayFrame");
+}
+
+engine::MeshPtr DoorwayLeaf(Color color) {
+    MeshBuilder m;
+    m.Box({0.76f, 1.9f, 0.06f}, kPorcelain).At(-0.38f, 1.0f, 0);
+    m.Disc(0.15f, kGlass, 8).At(-0.38f, 1.4f, 0.035f).MirrorZ();
+    m.Box({0.77f, 0.3f, 0.08f}, color).At(-0.38f, 0.3f, 0);
+    return m.Build("DoorwayLeaf");
+}
+
+engine::MeshPtr Doorway(Color color) {
+    MeshBuilder m;
+    m.Add(*DoorwayFrame(color));
+    m.Add(*DoorwayLeaf(color)).Turn(0, kDoorwayOpenYaw).At(kDoorwayHinge).MirrorX();
     return m.Build("Doorway");
 }
 

@@ -30,7 +30,13 @@ engine::MeshPtr RivalDecor(engine::Color gangColor);
 engine::MeshPtr VacatedDecor();
 
 /// A porch with a lit passage and a blank sign, whose middle is at kDoorwaySign and leans back by kDoorwaySignTilt.
+engine::MeshPtr DoorwayFrame(engine::Color color);
+/// It hangs from its origin, and reaches towards -X.
+engine::MeshPtr DoorwayLeaf(engine::Color color);
+/// The frame, with both leaves standing open.
 engine::MeshPtr Doorway(engine::Color color);
+inline constexpr engine::Vector3 kDoorwayHinge{0.78f, 0, 0.06f};
+inline constexpr float kDoorwayOpenYaw = 62;
 inline constexpr engine::Vector3 kDoorwaySign{0, 2.95f, 0.3f};
 inline constexpr float kDoorwaySignTilt = 30;
 engine::MeshPtr EscapeDoor();

@@ -11,6 +11,7 @@
 #include "digging/level/prison_level_controller.h"
 #include "engine/engine.h"
 #include "foundation/states/game_state_invoker.h"
+#include "foundation/states/game_state_listener.h"
 #include "prison/gang/gang_references.h"
 #include "prison/npc/base_npc.h"
 #include "prison/npc/guard_brain.h"
@@ -18,6 +19,7 @@
 #include "prison/npc/prison_interactable_object.h"
 #include "prison/npc/task_cycle.h"
 #include "prison/player/player_brain.h"
+#include "prison/rooms/interactable_process_listener.h"
 #include "prison/rooms/prison_room.h"
 #include "prison/stealing/steal_quest.h"
 
@@ -41,6 +43,16 @@ Spot& AddSpot(SceneObject& parent, const plan::Spot& place) {
 /// Those who take such a seat stay on it all day.
 bool IsSeat(const plan::Spot& spot) { return spot.behaviour == "SitTalk" || spot.behaviour == "SitExchange"; }
 
+/// Nobody stops beside the floor while it is being mopped.
+void KeepMopFloorClear(SceneObject& root, const std::vector<engine::Ref<PrisonInteractableObject>>& spots) {
+    auto& cordon = root.AddComponent<game::InteractableProcessListener>();
+    cordon.processLister = flags::AddListener(root, {flags::Held("mopping")});
+    std::ranges::copy_if(spots, std::back_inserter(cordon.interactableObjects), [](const auto& spot) {
+        return spot->type == game::BehaviourAnimationType::Thinking &&
+               engine::Distance(spot->navmeshPoint->Position(), plan::kMopFloor.Center()) < plan::kZoneWidth;
+    });
+}
+
 void AddSpots(DigLevel& dig) {
     SceneObject& root = dig.scene.Add("Spots");
     auto& listed = dig.controller->interactableObjects;
@@ -60,6 +72,8 @@ void AddSpots(DigLevel& dig) {
         const float yaw = point.z < plan::kYardBackZ ? 0 : 180;
         listed.emplace_back(AddSpot(root, {"Thinking", point, {point, yaw}}));
     }
+
+    KeepMopFloorClear(root, listed);
 
     auto& escape = AddSpot(root, {"CheckInsideOfRoom", plan::kEscapeGuard.position, plan::kEscapeGuard});
     escape.isEnvironment = true;

@@ -11,6 +11,7 @@
 #include "content/scenes/laundry/laundry.h"
 #include "content/scenes/laundry/laundry_plan.h"
 #include "content/scenes/prison/building_site.h"
+#include "content/templates/swing_doors.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -116,7 +117,8 @@ void DressBackWall(Hall& hall, SceneObject& root) {
     hall.solids.Rod({-3.6f, 1.75f, kBackZ + 0.1f}, {kHalfWidth, 1.75f, kBackZ + 0.1f}, 0.07f, kRust);
     hall.solids.Rod({-3.6f, 1.75f, kBackZ + 0.1f}, {-3.6f, 0, kBackZ + 0.1f}, 0.07f, kRust);
 
-    hall.Put(props::Doorway(kOrange), kExitDoor);
+    hall.Put(props::DoorwayFrame(kOrange), kExitDoor);
+    AddSwingDoors(root.AddChild("ExitDoors", kExitDoor), kOrange);
     hall.Bar(Bounds::Around(kExitDoor + engine::kUp, {2.2f, 2, 1}));
     SceneObject& sign = root.AddChild("ExitSign", kExitDoor + props::kDoorwaySign, {props::kDoorwaySignTilt, 180, 0});
     auto& picture = sign.AddComponent<engine::SpriteRenderer>();
