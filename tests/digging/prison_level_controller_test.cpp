@@ -19,9 +19,12 @@ using testing::IsEmpty;
 class PrisonLevelControllerTest : public support::BootTest {
 protected:
     PrisonLevelControllerTest() {
+        SetResident([](engine::Scene& scene) {
+            PersistData& record = PersistManager::Instance()->data;
+            record.isIntroCutSceneDone = record.isDigOnBoardingDone = true;
+            content::BuildResident(scene);
+        });
         Boot();
-        PersistManager::Instance()->SetIsIntroCutSceneDone(true);
-        PersistManager::Instance()->SetIsDigOnBoardingDone(true);
     }
 
     static PrisonLevelController& Level() { return *PrisonLevelController::Instance(); }
