@@ -23,8 +23,8 @@ void AddInfoBubbles(kit::Node canvas, engine::SceneObject& worldRoot) {
     const auto hint = regions::Add(canvas, "ScreenInfo", regions::kHint);
     AddBubble(hint, hint, false);
 
-    worldRoot.AddComponent<game::TargetLooker>();
-    AddBubble(worldRoot, kit::WorldCanvas(worldRoot, "Sign", {280, 96}, 60), true);
+    worldRoot.AddComponent<game::TargetLooker>().lockX = true;
+    AddBubble(worldRoot, kit::WorldCanvas(worldRoot, "Sign", {210, 130}, 110), true);
 }
 
 }  // namespace content

@@ -128,7 +128,8 @@ game::Onboarding& AddOnboarding(Level& level, Vector3 cameraOffset, engine::Lens
 
 game::MaskUIOnboarding& AddMaskTutorial(engine::Scene& scene) {
     auto& mask = AddLevelManager<game::MaskUIOnboarding>(scene, "MaskTutorial");
-    const auto canvas = kit::ScreenCanvas(mask.GetObject(), sorting::kTutorial);
+    // Just behind the popups, so that one which the player opens covers the hand.
+    const auto canvas = kit::ScreenCanvas(mask.GetObject(), sorting::kPopups - 1);
 
     const auto dark = kit::Dimmer(canvas, "Dark");
     mask.basicImageFader = dark.Add<game::BasicImageFader>();

@@ -212,6 +212,8 @@ void LevelDigOnBoardingHandler::OnFrame() {
     _activeHandCounter += engine::Time::Delta();
     if (_activeHandCounter <= kHandReminderDelay) return;
     _isHandActive = true;
+    // A second reminder would queue behind the first and outlast the dismissal.
+    if (MaskUIOnboarding::IsShowing()) return;
     MaskUIOnboarding::Instance()->StartTutorial(onBoardingMasks, 1, 0.01f, {}, {}, {}, true);
 }
 
