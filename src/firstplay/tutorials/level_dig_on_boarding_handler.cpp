@@ -27,10 +27,10 @@ using engine::tween::DelayedCall;
 constexpr float kHandReminderDelay = 2;
 
 bool IsDone() { return PersistManager::Instance()->IsDigOnBoardingDone(); }
+bool HasMovedOn() { return PersistManager::Instance()->PrisonLevelData().roomIndex != 0; }
+
 /// The pickaxe and the mine can be shown only then: by day the mine is shut, and so is a cell that the player has left.
-bool IsInFirstNightsCell() {
-    return DayHelper::TotalDayCount() <= 1 && PersistManager::Instance()->PrisonLevelData().roomIndex == 0;
-}
+bool IsInFirstNightsCell() { return DayHelper::TotalDayCount() <= 1 && !HasMovedOn(); }
 
 void DismissHand() { MaskUIOnboarding::Instance()->GoNext(); }
 
@@ -356,6 +356,11 @@ void LevelDigOnBoardingHandler::AskToCollectWages() {
 
 void LevelDigOnBoardingHandler::OnMopMoneyCollected() {
     PlayerBrain::OnRoomTypeChanged.Remove(this, &Self::OnRoomTypeChanged);
+    // The last step is the first cell's mine, to which a player who has won another cell never returns.
+    if (HasMovedOn()) {
+        OnShowBoardingButtonEvent->Raise();
+        return OnTutorialFinished();
+    }
     playerRoomMinePart->onEnter.Add(this, &Self::OnTutorialFinished);
     ShowWithCamera(boardingRoomShowGroup);
     PlayerBrain::OnMiningStatusChanged.Remove(this, &Self::OnMiningStatusChanged);
