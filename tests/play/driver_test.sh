@@ -27,7 +27,11 @@ expect 2 'is not one of' 'expect time = 0'
 expect 2 'no member "tiem"' 'expect tiem == 0'
 expect 2 'is not a date' 'state' --date yesterday
 
-replay() { "$playtest" --seed "$1" --date 2025-03-09T14:30:00 - <<<$'monkey 20\nstate\ntree' 2>/dev/null; }
+# A pool is named after its GUID, which no seed decides.
+replay() {
+    "$playtest" --seed "$1" --date 2025-03-09T14:30:00 - <<<$'monkey 20\nstate\ntree' 2>/dev/null |
+        sed -E 's/Pool\[[-0-9a-f]+\]/Pool/'
+}
 if [ "$(replay 7)" != "$(replay 7)" ]; then
     echo "two runs with one seed and one script ended differently"
     failures=$((failures + 1))
