@@ -54,7 +54,8 @@ TEST_F(PersistManagerTest, TheNextRunFindsTheWholeRecord) {
 }
 
 TEST_F(PersistManagerTest, AnOlderRecordGetsDefaultsForWhatItLacks) {
-    SaveStore::SaveRawText(R"({"PersistData":{"destroyedBlocks":[4,7],"prisonLevelData":null,"currentSkinId":null}})", kFile);
+    SaveStore::SaveRawText(R"({"PersistData":{"destroyedBlocks":[4,7],"prisonLevelData":null,"currentSkinId":null}})",
+                           kFile);
     Restart();
     EXPECT_EQ(Persist().CurrentLevel(), 1);
     EXPECT_EQ(Persist().CurrentSkinId(), "andy");

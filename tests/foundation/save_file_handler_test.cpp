@@ -47,7 +47,8 @@ TEST_F(SaveFileHandlerTest, AnOlderInstallIsEncryptedAndItsVersionedFilesRenamed
     for (const char* file : {"Kelvo/V0_Inventory", "Kelvo/V0_Others", "Kelvo/PersistData"}) WritePlain(file);
     StartGame();
     ExpectMigrated();
-    EXPECT_THAT(SaveStore::ListFiles("Kelvo"), ElementsAre("FileMigration", "PersistData", "V1_Inventory", "V1_Others"));
+    EXPECT_THAT(SaveStore::ListFiles("Kelvo"),
+                ElementsAre("FileMigration", "PersistData", "V1_Inventory", "V1_Others"));
     EXPECT_EQ(NameIn("Kelvo/V1_Others"), "Kelvo/V0_Others");
     EXPECT_EQ(NameIn("Kelvo/PersistData"), "Kelvo/PersistData");
 }

@@ -9,14 +9,15 @@
 class ZoneTest : public support::StorageTest {
 protected:
     game::Character& Visitor(game::CharacterType type = game::CharacterType::Player) {
-        return Place(kAway, [type](engine::SceneObject& object) -> auto& {
-            object.SetLayer(content::layers::kNpc);
-            object.AddComponent<engine::CapsuleCollider>().SetRadius(0.3f);
-            object.AddComponent<engine::Rigidbody>().isKinematic = true;
-            auto& character = object.AddComponent<game::Character>();
-            character.characterType = type;
-            return character;
-        });
+        return Place(
+            kAway, [type](engine::SceneObject & object) -> auto& {
+                object.SetLayer(content::layers::kNpc);
+                object.AddComponent<engine::CapsuleCollider>().SetRadius(0.3f);
+                object.AddComponent<engine::Rigidbody>().isKinematic = true;
+                auto& character = object.AddComponent<game::Character>();
+                character.characterType = type;
+                return character;
+            });
     }
 
     void Stand(game::Character& character, const engine::Component& zone, float seconds) {

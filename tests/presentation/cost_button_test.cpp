@@ -107,7 +107,8 @@ TEST_F(CostButtonTest, APairReportsWhichWayWasTried) {
     pair.onProcessComplete.Add([&](CostButtonType type, bool state) { reports.emplace_back(type, state); });
     Tap(Named("SkipCost"));
     pair.rewardAdButton->onAdComplete.Raise(false);
-    EXPECT_THAT(reports, ElementsAre(std::pair(CostButtonType::Currency, true), std::pair(CostButtonType::Reward, false)));
+    EXPECT_THAT(reports,
+                ElementsAre(std::pair(CostButtonType::Currency, true), std::pair(CostButtonType::Reward, false)));
 
     pair.HideAll();
     pair.SetButtonActive(CostButtonType::Reward, true);

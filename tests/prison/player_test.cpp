@@ -3,6 +3,8 @@
 #include "content/screens/buttons.h"
 #include "digging/level/map_selector.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "foundation/bars/health_bar.h"
 #include "idle/characters/character_animator.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/idle_persist_data.h"
@@ -16,8 +18,6 @@
 #include "prison/player/player_celebrate_handler.h"
 #include "quests/mop/mop_machine.h"
 #include "quests/mop/mop_zone.h"
-#include "foundation/bars/health_bar.h"
-#include "engine/navigation/nav_agent.h"
 #include "support/mine_test.h"
 
 namespace game {
@@ -93,7 +93,9 @@ TEST_F(PlayerTest, EachBlockerHoldsThePlayerAndShowsInTheLog) {
         {"\nIsStateActive: True", [](bool on) { Player().SetState(on); }},
         {"Listener.IsStateActive: True", [](bool on) { SetFlag("caught", on); }},
         {"hasBehaviour: True",
-         [](bool on) { on ? Player().SetBehaviour(BehaviourAnimationType::LookAround, false) : Player().KillBehaviour(); }},
+         [](bool on) {
+             on ? Player().SetBehaviour(BehaviourAnimationType::LookAround, false) : Player().KillBehaviour();
+         }},
     };
     for (const auto& [line, block] : blockers) {
         block(true);
@@ -246,7 +248,8 @@ TEST_F(PlayerTest, ABribeIsPaidOnceAndOnlyIfItIsEnough) {
     std::vector<bool> answers;
     BribeCurrencyButton::onBribeClicked.Add(&*bribe, [&](bool taken) { answers.push_back(taken); });
 
-    for (const BribeOption& option : {BribeOption{true, {"money", 60}}, {false, {"money", 10}}, {true, {"money", 20}}}) {
+    for (const BribeOption& option :
+         {BribeOption{true, {"money", 60}}, {false, {"money", 10}}, {true, {"money", 20}}}) {
         bribe->SetCurrency(option);
         bribe->multipleCurrencyButton->button->onClick.Raise();
         bribe->multipleCurrencyButton->button->onClick.Raise();
@@ -267,7 +270,8 @@ TEST_F(PlayerTest, ACelebrationStartsLateAndEndsWithItsClip) {
 
 TEST_F(PlayerTest, ThePipeSlowsThePlayerAndEndsOnceEvenAsHeIsCarriedOut) {
     const content::plan::CrawlPipe pipe = content::plan::Pipe();
-    for (const auto& [id, box] : {std::pair(content::kCrawlAreaId + 0, pipe.crawlArea), {"drain", pipe.crawlArea},
+    for (const auto& [id, box] : {std::pair(content::kCrawlAreaId + 0, pipe.crawlArea),
+                                  {"drain", pipe.crawlArea},
                                   {CrawlingHandler::TriggerId, pipe.finish}}) {
         engine::SceneObject& area = engine::SceneObject::Create("Area");
         area.SetLayer(content::layers::kPlayerTrigger);

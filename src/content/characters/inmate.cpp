@@ -28,8 +28,8 @@ constexpr float kHitInterval = 0.3f;
 
 /// Most of them keep to themselves.
 void AuthorTempers(game::RandomPoolController& pool) {
-    pool.items = {{EventSet("stroll"), 4},    {EventSet("lean"), 3},  {EventSet("look"), 2}, {EventSet("handshake"), 2},
-                  {EventSet("argue"), 1}, {EventSet("barge"), 1}, {EventSet("shove"), 1}, {EventSet("trip"), 1}};
+    pool.items = {{EventSet("stroll"), 4}, {EventSet("lean"), 3},  {EventSet("look"), 2},  {EventSet("handshake"), 2},
+                  {EventSet("argue"), 1},  {EventSet("barge"), 1}, {EventSet("shove"), 1}, {EventSet("trip"), 1}};
 }
 
 void AddPlayerPairing(PrisonerBrain& inmate) {

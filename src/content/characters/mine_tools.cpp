@@ -109,9 +109,10 @@ engine::Animator& AddRotor(SceneObject& drill) {
     rotor.AddComponent<engine::MeshRenderer>().mesh = m.Build("DrillRotor");
 
     constexpr float kRevolution = 0.22f;
-    const auto spin = engine::AnimationClip("Spin", kRevolution, engine::Playback::Loop)
-                          .Turn("", {{0, {0, 0, 0}, engine::Ease::Linear}, {kRevolution, {0, 0, 360}, engine::Ease::Linear}})
-                          .Share();
+    const auto spin =
+        engine::AnimationClip("Spin", kRevolution, engine::Playback::Loop)
+            .Turn("", {{0, {0, 0, 0}, engine::Ease::Linear}, {kRevolution, {0, 0, 360}, engine::Ease::Linear}})
+            .Share();
     const auto controller = engine::AnimatorController::Create();
     controller->AddFloat("Turn");
     controller->Base().Add(spin).SpeedFrom("Turn");

@@ -70,8 +70,11 @@ void AddQualityHandler(engine::SceneObject& object) {
     handler.highSettings = {
         .qualityLevel = QualitySettings::kHighLevel, .shadows = 2, .anisoFiltering = 1, .lodBias = 1, .vSyncCount = 1};
     // Hard shadows stay: without them nothing seems to stand on the ground.
-    handler.lowSettings = {
-        .qualityLevel = QualitySettings::kLowLevel, .shadows = 1, .anisoFiltering = 0, .lodBias = 0.6f, .vSyncCount = 1};
+    handler.lowSettings = {.qualityLevel = QualitySettings::kLowLevel,
+                           .shadows = 1,
+                           .anisoFiltering = 0,
+                           .lodBias = 0.6f,
+                           .vSyncCount = 1};
 }
 
 }  // namespace content

@@ -14,7 +14,8 @@ void BuildRow(engine::SceneObject& root) {
     Card(card, "Card").Stretch();
 
     auto& row = root.AddComponent<game::DebugSlider>();
-    row.titleText = PlainText(card, "Title", "", kCaption).Width(368).Align(align::kLeft).At(align::kTopLeft, {kGap, -kSmall});
+    row.titleText =
+        PlainText(card, "Title", "", kCaption).Width(368).Align(align::kLeft).At(align::kTopLeft, {kGap, -kSmall});
     row.slider = Slider(card, "Slider").Width(240).At(align::kBottomLeft, {kGap, kSmall});
     row.inputField = TextField(card, "Value").Width(112).At(align::kBottomRight, {-kGap, kSmall});
 }

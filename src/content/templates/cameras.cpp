@@ -20,8 +20,8 @@ constexpr float kBlendSeconds = 0.6f;
 
 game::DirectionData& Directions() {
     return engine::Assets::Define<game::DirectionData>("DirectionData", [](game::DirectionData& data) {
-    using enum game::LookDirection;
-    data.group = {{Up, {180}}, {Down, {180, 0, 360}}, {Right, {270}}, {Left, {90}}};
+        using enum game::LookDirection;
+        data.group = {{Up, {180}}, {Down, {180, 0, 360}}, {Right, {270}}, {Left, {90}}};
     });
 }
 

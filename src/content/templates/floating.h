@@ -14,7 +14,8 @@ game::CurrencyFloaterGroup FloaterGroup(std::string_view currency);
 /// A floater for all that has a bar.
 game::CurrencyFloater& AddCurrencyFloater(kit::Node canvas);
 
-/// Pooled MoneyLoseFeedback texts. Money rises on a world canvas and faces the camera; health drops from its bar on a screen.
+/// Pooled MoneyLoseFeedback texts. Money rises on a world canvas and faces the camera; health drops from its bar on a
+/// screen.
 engine::Template& MoneyText();
 engine::Template& HealthText();
 

@@ -43,7 +43,7 @@ private:
 namespace detail {
 /// `check` throws JsonError for a value of the wrong kind.
 void DeclareSetting(std::string_view key, std::string defaultJson, void (*check)(const JsonReader&));
-}
+}  // namespace detail
 
 /// A key of the settings file with its default. Declared at namespace scope, it is in the file from the first start:
 ///     const engine::Setting<std::string> kBackendUrl("backend_url", "");

@@ -12,7 +12,8 @@ void BaseOpener::ShowObjects(bool animated, OpenerMethod openerMethod,
         ItemAnimation::ShowObjects(animated, canRandomizeDuration, showItemDurationJumpObject, finish, openerMethod,
                                    dirtyPoofParticle, transformJumpObjects, objects);
     } else {
-        ItemAnimation::ShowObjects(animated, canRandomizeDuration, showItemDuration, finish, openerMethod, {}, {}, objects);
+        ItemAnimation::ShowObjects(animated, canRandomizeDuration, showItemDuration, finish, openerMethod, {}, {},
+                                   objects);
     }
 }
 

@@ -79,7 +79,8 @@ engine::Routine Crafter::GenerateResource(float duration, int) {
 }
 
 void Crafter::UpdateData() {
-    if (persistData) inputStorage->SetFields(CurrencyOf(*BuildingItem()->craftItem.resource), persistData->inputCapacity);
+    if (persistData)
+        inputStorage->SetFields(CurrencyOf(*BuildingItem()->craftItem.resource), persistData->inputCapacity);
     Producer::UpdateData();
 }
 

@@ -39,7 +39,8 @@ public:
 
     void SetBuildingData(std::shared_ptr<BuildingPersistData> record);
     /// Shows the price, then shows or hides the zone. Run it on the building: the zone may be inactive.
-    engine::Routine UpdateFields(bool isFirstLoad, float animateDuration, bool isClose, std::function<void()> onComplete);
+    engine::Routine UpdateFields(bool isFirstLoad, float animateDuration, bool isClose,
+                                 std::function<void()> onComplete);
     void OnZoneAction(const ZoneAction& action);
 
 protected:

@@ -14,7 +14,8 @@ void ZoneAction::SetFields(float newProgress, ZoneState state, engine::Ref<Chara
 
 bool Zone::IsAllowed(CharacterType type) const {
     if (type == CharacterType::Customer) return false;
-    const auto bit = type == CharacterType::Player ? AllowedCharacterBitmaskEnum::Player : AllowedCharacterBitmaskEnum::AI;
+    const auto bit =
+        type == CharacterType::Player ? AllowedCharacterBitmaskEnum::Player : AllowedCharacterBitmaskEnum::AI;
     return (static_cast<int>(allowCharacters) & static_cast<int>(bit)) != 0;
 }
 

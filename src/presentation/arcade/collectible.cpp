@@ -45,8 +45,12 @@ float CollectibleManager::GetCollectibleType1Amount() {
     return static_cast<float>(ItemOf(CollectibleItem::Type::CollectibleType1).amount);
 }
 
-CurrencyItem CollectibleManager::MaxCurrencyItem() const { return std::ranges::max(TypedItems(), {}, &CurrencyItem::amount); }
-CurrencyItem CollectibleManager::MinCurrencyItem() const { return std::ranges::min(TypedItems(), {}, &CurrencyItem::amount); }
+CurrencyItem CollectibleManager::MaxCurrencyItem() const {
+    return std::ranges::max(TypedItems(), {}, &CurrencyItem::amount);
+}
+CurrencyItem CollectibleManager::MinCurrencyItem() const {
+    return std::ranges::min(TypedItems(), {}, &CurrencyItem::amount);
+}
 
 void CollectibleManager::SaveData() {
     engine::SaveStore::Save(DataKey(), currencies, GameSettings::AppendFilePath(DataKey()));

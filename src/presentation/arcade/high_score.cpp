@@ -34,14 +34,16 @@ void HighScorePlatform::StartAction(engine::Ref<engine::Transform> target, int) 
     constexpr int kUsualPriority = 10;
     CameraChanger::ChangeTarget(*virtualCam, target);
     const engine::Ref<engine::SceneObject> tagged = engine::SceneObject::FindWithTag(Fader::kCameraTag);
-    const engine::Ref<engine::VirtualCamera> follower = tagged ? tagged->GetComponent<engine::VirtualCamera>() : nullptr;
+    const engine::Ref<engine::VirtualCamera> follower =
+        tagged ? tagged->GetComponent<engine::VirtualCamera>() : nullptr;
     virtualCam->SetPriority((follower ? follower->Priority() : kUsualPriority) + 1);
 }
 
-std::pair<engine::Ref<HighScoreBlock>, float> HighScorePlatform::CalculateDestinationExact(const engine::Transform& from,
-                                                                                          int score) const {
+std::pair<engine::Ref<HighScoreBlock>, float> HighScorePlatform::CalculateDestinationExact(
+    const engine::Transform& from, int score) const {
     const float step = static_cast<float>(minScore);
-    const int reached = engine::Clamp(engine::RoundToInt(static_cast<float>(score) / step) * minScore, minScore, maxScore);
+    const int reached =
+        engine::Clamp(engine::RoundToInt(static_cast<float>(score) / step) * minScore, minScore, maxScore);
     const engine::Ref<HighScoreBlock> block = FindScoreBlock(reached);
     const float distance =
         block ? engine::Distance(from.Position(), block->GetTransform().Position()) : static_cast<float>(reached);

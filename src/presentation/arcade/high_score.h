@@ -53,7 +53,8 @@ public:
     /// Takes over the view and follows the target.
     void StartAction(engine::Ref<engine::Transform> target, int score);
     /// The block that a score reaches, if there is one, and the seconds to get there.
-    std::pair<engine::Ref<HighScoreBlock>, float> CalculateDestinationExact(const engine::Transform& from, int score) const;
+    std::pair<engine::Ref<HighScoreBlock>, float> CalculateDestinationExact(const engine::Transform& from,
+                                                                            int score) const;
     engine::Ref<HighScoreBlock> FindScoreBlock(int score) const;
 
 private:

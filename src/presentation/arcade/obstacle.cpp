@@ -39,16 +39,17 @@ void Obstacle::Rotate() {
 }
 
 void Obstacle::Move() {
-    engine::tween::LocalMove(model->GetTransform(), _currentTargetPosition, speed).Ease(easeType).OnComplete(this, [this] {
-        OnArrived();
-    });
+    engine::tween::LocalMove(model->GetTransform(), _currentTargetPosition, speed)
+        .Ease(easeType)
+        .OnComplete(this, [this] { OnArrived(); });
 }
 
 void Obstacle::OnArrived() {
     const std::vector<engine::Vector3>& waypoints = moving.waypoints;
     if (waypoints.empty()) return;
-    auto next = std::ranges::find_if(
-        waypoints, [this](engine::Vector3 point) { return engine::SqrDistance(point, _currentTargetPosition) < 1e-10f; });
+    auto next = std::ranges::find_if(waypoints, [this](engine::Vector3 point) {
+        return engine::SqrDistance(point, _currentTargetPosition) < 1e-10f;
+    });
     if (next != waypoints.end()) ++next;
     _currentTargetPosition = next == waypoints.end() ? waypoints.front() : *next;
     Move();

@@ -10,7 +10,9 @@ namespace game {
 
 void MainCameraController::OnCreate() { _defaultBlendDuration = GetBlendDuration(); }
 
-void MainCameraController::OnEnable() { PlayerBrain::OnMiningStatusChanged.Add(this, &MainCameraController::ChangeCameraMode); }
+void MainCameraController::OnEnable() {
+    PlayerBrain::OnMiningStatusChanged.Add(this, &MainCameraController::ChangeCameraMode);
+}
 
 void MainCameraController::OnDisable() { PlayerBrain::OnMiningStatusChanged.RemoveAll(this); }
 

@@ -11,9 +11,9 @@
 #include "presentation/animation/animation_events_asset.h"
 #include "presentation/animation/behaviour_animations_asset.h"
 #include "prison/day_cycle/day_cycle_manager.h"
+#include "prison/doors/idle_door.h"
 #include "prison/npc/prison_interactable_object.h"
 #include "prison/npc/searchers.h"
-#include "prison/doors/idle_door.h"
 #include "prison/rooms/prison_room.h"
 #include "prison/stealing/steal_quest_data.h"
 

@@ -176,9 +176,9 @@ void PrisonerBrain::ClaimRoomAndMoveToNext(bool subEnabled) {
 
     const engine::Ref<PrisonRoom> newRoom = level->GetPrisonerClaimableRoom();
     if (!newRoom || newRoom == oldRoom) {
-        level->LogClaimableRooms(fmt::format(
-            "Room claim error happened, fighter removed. \nIs room null:{0} Is room same:{1}",
-            newRoom ? "False" : "True", newRoom == oldRoom ? "True" : "False"));
+        level->LogClaimableRooms(
+            fmt::format("Room claim error happened, fighter removed. \nIs room null:{0} Is room same:{1}",
+                        newRoom ? "False" : "True", newRoom == oldRoom ? "True" : "False"));
         fightGroup->RemoveArea(true);
         oldRoom->door->onTriggerExit.RemoveAll(this);
         return;

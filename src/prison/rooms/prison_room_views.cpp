@@ -67,7 +67,8 @@ void PrisonRoom::LockUpForNight() {
     const engine::Vector3 position = Player().GetTransform().Position();
     engine::Vector3 inside = door->snapPoint->Position();
     inside.y = position.y;
-    if (engine::Distance(position, inside) < GameSettings::Current()->roomSettings.snapDistance) Player().WarpAgent(inside);
+    if (engine::Distance(position, inside) < GameSettings::Current()->roomSettings.snapDistance)
+        Player().WarpAgent(inside);
     door->ForceClose();
 }
 
@@ -127,12 +128,14 @@ void PrisonRoom::ShowMine() {
 
 void PrisonRoom::RideTo(RoomPartType view) {
     const engine::Ref<RoomPart> part = FindPart(view);
-    Dolly().ShowTarget(Player().GetTransform(), view == Mine, [part] { part->StartCamera(); }, part->virtualCameraGroup.cam);
+    Dolly().ShowTarget(
+        Player().GetTransform(), view == Mine, [part] { part->StartCamera(); }, part->virtualCameraGroup.cam);
     SetDollyPositions();
 }
 
 void PrisonRoom::SetDollyPositions() {
-    Dolly().SetTriplePointPositions(FindPart(Room)->CameraTransform(), midPoint, FindPart(Mine)->CameraTransform(), true);
+    Dolly().SetTriplePointPositions(FindPart(Room)->CameraTransform(), midPoint, FindPart(Mine)->CameraTransform(),
+                                    true);
 }
 
 void PrisonRoom::SetPlayerMiningState() {

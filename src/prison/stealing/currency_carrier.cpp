@@ -31,7 +31,9 @@ void CurrencyCarrier::SetState(bool state, const Purse& data) {
     ResetDuration();
 }
 
-void CurrencyCarrier::SetDuration(float value) { duration = _data ? engine::Clamp(value, 0.0f, _data->duration) : value; }
+void CurrencyCarrier::SetDuration(float value) {
+    duration = _data ? engine::Clamp(value, 0.0f, _data->duration) : value;
+}
 
 void StealCurrencyWorldCanvas::SetState(bool state, const Purse& data) {
     if (state && data) {

@@ -101,8 +101,7 @@ std::optional<Move> Laundering::Consider(const Sight& sight) {
     if (!_pile || !IsOfUse(*_pile, arms)) {
         const Line line = LineOf(quest);
         _pile = Choose(line, arms);
-        if (!_pile && IsFull(arms) && !IsWorthWaiting(line, arms))
-            return Move{.place = content::laundry_plan::kBin};
+        if (!_pile && IsFull(arms) && !IsWorthWaiting(line, arms)) return Move{.place = content::laundry_plan::kBin};
     }
     return _pile ? Move{.place = _pile->GetTransform().Position()} : Move{};
 }

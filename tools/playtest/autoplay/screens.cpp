@@ -11,7 +11,8 @@ namespace {
 constexpr double kReadingSeconds = 2;
 
 /// In the order in which they are tried.
-constexpr std::string_view kAnswers[] = {"BuyTime", "GiveUp", "SkipBoost", "CloseButton", "CloseSettings", "CloseGems", "CloseDeveloper", "RetryButton"};
+constexpr std::string_view kAnswers[] = {"BuyTime",       "GiveUp",    "SkipBoost",      "CloseButton",
+                                         "CloseSettings", "CloseGems", "CloseDeveloper", "RetryButton"};
 
 bool IsRewardedAdShowing() {
     return std::ranges::any_of(engine::FindComponents<platform::PlaceholderAd>(),

@@ -37,7 +37,8 @@ game::ToggleStarterPack Showing(SceneObject& object) {
 void AddKeyCount(game::GravelockController& lock) {
     SceneObject& door = lock.GetObject();
     SceneObject& object = door.AddChild("KeyCount", kSignPlace);
-    const auto plate = kit::Picture(AddSign(object, {190, 80}), "Plate", shapes::Pill(), palette::kInk.WithAlpha(0.75f)).Stretch();
+    const auto plate =
+        kit::Picture(AddSign(object, {190, 80}), "Plate", shapes::Pill(), palette::kInk.WithAlpha(0.75f)).Stretch();
     const auto row = kit::Row(plate, "Row", kit::kTight);
     kit::Icon(row, "key", 60);
 
@@ -74,7 +75,8 @@ void AddDayHint(SceneObject& door) {
     object.AddComponent<engine::Rigidbody>().isKinematic = true;
     SceneObject& pad = AddPoint(object, "Pad", {plan::kLockPicking.position}).GetObject();
     AddZonePad(pad, {.icon = "🌙"});
-    AddTrigger(pad, engine::Bounds::Around(plan::kLockPicking.position + engine::kUp, {1.6f, 2, 1.6f}), layers::kPlayerTrigger);
+    AddTrigger(pad, engine::Bounds::Around(plan::kLockPicking.position + engine::kUp, {1.6f, 2, 1.6f}),
+               layers::kPlayerTrigger);
     hint.activity = Showing(pad);
 }
 
