@@ -23,7 +23,7 @@ void AddInfoBubbles(kit::Node canvas, engine::SceneObject& worldRoot) {
     const auto hint = regions::Add(canvas, "ScreenInfo", regions::kHint);
     AddBubble(hint, hint, false);
 
-    worldRoot.AddComponent<game::TargetLooker>().lockX = true;
+    worldRoot.AddComponent<game::TargetLooker>();
     AddBubble(worldRoot, kit::WorldCanvas(worldRoot, "Sign", {210, 130}, 110), true);
 }
 
