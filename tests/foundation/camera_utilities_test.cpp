@@ -100,6 +100,10 @@ TEST_F(CameraUtilitiesTest, AnObjectFliesToWhereTheOverlayElementOfTheSameNameIs
         listener.targets = {nullptr, listener.GetObject().AddChild("GemButton", {500, 800, 0})};
     });
     auto& gem = Spawn<WorldToUIObject>();
+    // Only the screen rectangle counts, so a point straight behind the camera passes too.
+    gem.GetTransform().SetPosition({0, 0, -5});
+    ASSERT_LT(camera.WorldToScreenPoint(gem.GetTransform().Position()).z, 0);
+    EXPECT_TRUE(VisibilityChecker::IsVisible(gem.GetTransform(), camera));
     gem.GetTransform().SetPosition({40, 0, 5});
     EXPECT_FALSE(VisibilityChecker::IsVisible(gem.GetTransform(), camera));
 
