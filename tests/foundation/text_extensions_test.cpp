@@ -82,8 +82,11 @@ TEST(DateExtensionsTest, CountsHoursStrictly) {
 }
 
 TEST(DeviceTypeCheckerTest, ATabletIsLargeAndNotNarrow) {
-    const std::tuple<int, int, float, bool> cases[] = {
-        {2048, 1536, 264, true}, {1080, 2400, 400, false}, {1080, 1920, 440, false}, {600, 800, 0, true}};
+    const std::tuple<int, int, float, bool> cases[] = {{2048, 1536, 264, true},
+                                                       {1080, 2400, 400, false},
+                                                       {1080, 1920, 440, false},
+                                                       {600, 800, 0, true},
+                                                       {0, 800, 0, false}};
     for (const auto& [width, height, dpi, isTablet] : cases) {
         engine::Screen::SetSize(width, height);
         engine::Screen::SetDpi(dpi);

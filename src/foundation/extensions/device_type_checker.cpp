@@ -16,6 +16,8 @@ double DeviceDiagonalSizeInInches() { return std::hypot(Screen::Width(), Screen:
 }  // namespace
 
 bool IsTablet() {
+    // A minimised window can report a side of 0: that is no tablet, and no division.
+    if (std::min(Screen::Width(), Screen::Height()) <= 0) return false;
     const int ratio = std::max(Screen::Width(), Screen::Height()) / std::min(Screen::Width(), Screen::Height());
     return DeviceDiagonalSizeInInches() > 6.5 && ratio < 2;
 }
