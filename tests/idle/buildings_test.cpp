@@ -94,7 +94,12 @@ TEST_F(BuildingsTest, OneVisitPaysInChunksThenOpensTheBuildingAndOffersTheNext) 
     first.spendDuration = 0.05f;
     EXPECT_FALSE(Shows(next, "PayZone"));
     EXPECT_FALSE(Shows(first, "Model"));
-    Earn(130);
+    // Tutorials wait for this to turn false: it answers whether the money is still short of the price.
+    Earn(99);
+    EXPECT_TRUE(IdleInventory::IsMoneyEnough(first));
+    Earn(1);
+    EXPECT_FALSE(IdleInventory::IsMoneyEnough(first));
+    Earn(30);
     std::vector<int> totals;
     IdleEvents::onCurrencyChanged.Add(&first, [&] { totals.push_back(Total()); });
 
