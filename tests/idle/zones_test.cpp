@@ -139,6 +139,12 @@ TEST_F(ZonesTest, ASnapZonePlacesEachVisitorOnceUnlessTheyMoveOff) {
     EXPECT_THAT(player.GetTransform().Position(), support::IsAt(0, 0.1f, 0));
     EXPECT_THAT(player.GetTransform().Forward(), support::IsAt(1, 0, 0));
     EXPECT_EQ(Haptics("LightImpact"), 1);
+
+    // Standing does not add up over frames, so a wait longer than a step never ends.
+    zone.actionStartDuration = 0.5f;
+    zone.ResetData();
+    RunFor(2);
+    EXPECT_EQ(snaps, 1);
 }
 
 TEST_F(ZonesTest, TheRemoteDurationFollowsTheListener) {
