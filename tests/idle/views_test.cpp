@@ -4,6 +4,7 @@
 #include "foundation/managers/game_manager.h"
 #include "foundation/states/game_state_invoker.h"
 #include "foundation/timers/timer_element.h"
+#include "idle/upgrades/cost_manager.h"
 #include "idle/upgrades/upgrade_controller.h"
 #include "idle/upgrades/upgrade_handlers.h"
 #include "idle/upgrades/upgrade_panel.h"
@@ -97,6 +98,21 @@ protected:
 
     static void Click(CharacterUpgradeView& row) { row.buyButton->button->onClick.Raise(); }
 
+    /// An ads manager whose rewarded ads end when the test says so.
+    HeldAds& HoldAds() {
+        auto& ads = Spawn<HeldAds>();
+        OrbiskSDK::AdapterLoader::AddAdapter<OrbiskSDK::IAdMediationAdapter>(ads);
+        Spawn<GameManager>();
+        Spawn<AdsManager>([](AdsManager& manager) {
+            manager.SetEnabled(false);
+            manager.interstitialTimer = manager.GetObject().AddComponent<TimerElement>();
+            manager.rewardInvoker = manager.GetObject().AddComponent<GameStateInvoker>();
+            manager.rewardInvoker->gameStateData.gameState = engine::Assets::Create<GameState>("ads_watched");
+        });
+        Step();
+        return ads;
+    }
+
     static std::vector<std::string> SentEvents() {
         std::vector<std::string> names;
         for (const auto& call : platform::DesignEvents::Local().calls.Of("SendDesignEvent")) names.push_back(call[0]);
@@ -140,17 +156,7 @@ TEST_F(Views, AnAdPaidLevelComesAndIsReportedOnlyWhenTheAdSucceeds) {
     CharacterUpgradeView& row = PowerRow();
     EXPECT_FALSE(row.upgradeController->CanBuy());
 
-    auto& ads = Spawn<HeldAds>();
-    OrbiskSDK::AdapterLoader::AddAdapter<OrbiskSDK::IAdMediationAdapter>(ads);
-    Spawn<GameManager>();
-    Spawn<AdsManager>([](AdsManager& manager) {
-        manager.SetEnabled(false);
-        manager.interstitialTimer = manager.GetObject().AddComponent<TimerElement>();
-        manager.rewardInvoker = manager.GetObject().AddComponent<GameStateInvoker>();
-        manager.rewardInvoker->gameStateData.gameState = engine::Assets::Create<GameState>("ads_watched");
-    });
-    Step();
-
+    HeldAds& ads = HoldAds();
     for (const bool isWatched : {false, true}) {
         row.OnBuyButtonClick(true);
         EXPECT_EQ(row.upgradeController->Level(), 0);
@@ -160,6 +166,28 @@ TEST_F(Views, AnAdPaidLevelComesAndIsReportedOnlyWhenTheAdSucceeds) {
     }
     EXPECT_EQ(row.badgeText->Text(), "Level 1/2");
     EXPECT_THAT(SentEvents(), ElementsAre(EndsWith(":player_power_1:upgrade:money:complete")));
+}
+
+TEST_F(Views, APriceWithAnAdKeepsWhatCameBeforeItAndNeverTakesWhatComesAfter) {
+    using content::currencies::kGold;
+    HeldAds& ads = HoldAds();
+    Earn(10);
+    Earn(5, kGold);
+    const BaseValueContainer price({{content::Id(content::currencies::kMoney), 10},
+                                    {content::Id(content::currencies::kRewarded), 1},
+                                    {content::Id(kGold), 5}});
+    ASSERT_TRUE(CostManager::Instance()->CanBuy(price));
+
+    int bought = 0;
+    for (const bool isWatched : {false, true}) {
+        Earn(10 - Total());
+        EXPECT_FALSE(CostManager::Instance()->SpendCosts(price, [&] { ++bought; }));
+        ads.finish(isWatched);
+        Step(2);
+        EXPECT_EQ(bought, isWatched ? 1 : 0);
+        EXPECT_EQ(Total(), 0) << "the money before the ad is paid, watched or not";
+        EXPECT_EQ(Total(kGold), 5) << "the gold after it is never asked for";
+    }
 }
 
 TEST_F(Views, ThePanelHidesLockedRowsAndScrollsToAnAffordableOne) {
