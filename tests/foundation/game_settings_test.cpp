@@ -31,6 +31,16 @@ TEST_F(GameSettingsTest, TheShippedFileReplacesTheDefaultsThatCannotBePlayedWith
     EXPECT_GT(settings.playerSettings.fightLiveCount, 0);
 }
 
+TEST_F(GameSettingsTest, TheDayOverrideAndTheAdSwitchChangeNothingInPlay) {
+    // Both switches are on in a new asset or may be set there, yet NPCs keep to the day clock and ads still run.
+    GameSettings settings;
+    settings.npcSettings.isNight = true;
+    settings.adSettings.adWatchDisabled = true;
+    EXPECT_TRUE(settings.npcSettings.overrideDaySystem);
+    EXPECT_FALSE(settings.npcSettings.OverrideDaySystem());
+    EXPECT_FALSE(settings.adSettings.AdWatchDisabled());
+}
+
 TEST_F(GameSettingsTest, MineTemplatesAreFoundByTheirCurrency) {
     MineAreaSetting mine;
     for (const std::string id : {"coal", "iron"}) {

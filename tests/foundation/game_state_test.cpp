@@ -132,6 +132,16 @@ TEST_F(GameStateTest, ARemoteListenerIsInertUntilLoadedAndDropsUnknownFlags) {
     EXPECT_THAT(reports, ElementsAre(false, false, true));
 }
 
+TEST_F(GameStateTest, ARemoteGroupLeftWithoutKnownFlagsHolds) {
+    // Kept as the studio wrote it: a feature whose remote conditions name only missing flags is always on.
+    auto& listener = Listen<RemoteGameStateListener>();
+    listener.LoadRemoteData(Remote(R"({"activity_type": "all_states_active", "states": [
+        {"game_state": "no_such_flag", "is_active": true}, {"game_state": "nor_this", "is_active": false}]})"));
+    Raise(kA);
+    EXPECT_TRUE(listener.IsStateActive());
+    EXPECT_THAT(reports, ElementsAre(true));
+}
+
 TEST_F(GameStateTest, ARemoteGroupOfUnknownTypeNeverHoldsAndDisturbsNobody) {
     auto& broken = Listen<RemoteGameStateListener>();
     broken.LoadRemoteData(
