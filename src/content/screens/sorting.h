@@ -9,6 +9,8 @@ inline constexpr int kLevel = 0;
 inline constexpr int kMain = 100;
 /// The busted panel and the caught animation cover the main interface.
 inline constexpr int kMining = 150;
+/// An offer that a level puts up in place of its controls; the popups that the player opens come over it.
+inline constexpr int kOffers = 180;
 inline constexpr int kPopups = 200;
 /// Flying currency passes over the popup that paid it.
 inline constexpr int kFloater = 250;

@@ -43,9 +43,8 @@ void AddGems(DigLevel& dig) {
 void AddFindScreens(DigLevel& dig) {
     AddGemButton(*dig.features, dig.scene.Add("GemFlight"));
 
-    const auto canvas = kit::ScreenCanvas(dig.scene.Add("FindsCanvas"), sorting::kPopups);
-    game::PowerUpPopup& offer = AddPowerUpPopup(canvas);
-    AddGemPanel(canvas);
+    game::PowerUpPopup& offer = AddPowerUpPopup(kit::ScreenCanvas(dig.scene.Add("OfferCanvas"), sorting::kOffers));
+    AddGemPanel(kit::ScreenCanvas(dig.scene.Add("FindsCanvas"), sorting::kPopups));
 
     // The offer takes the place of the dig controls.
     game::MiningCanvasController& controls = *dig.controller->miningCanvasController;
