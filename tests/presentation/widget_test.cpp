@@ -2,6 +2,7 @@
 #include "content/templates/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/utilities/activity_state_item.h"
+#include "presentation/buttons/base_button_controller.h"
 #include "presentation/scene/timing_bar.h"
 #include "presentation/ui/button_touch_effect_listener.h"
 #include "presentation/ui/loading_bar.h"
@@ -55,6 +56,30 @@ TEST_F(WidgetTest, AHeldButtonSinksAndGlowsOnlyWhileItIsEnabled) {
     EXPECT_EQ(button->GetImage()->GetMaterial(), animated.disabledMaterial);
     Press(point);
     expectHeld(false);
+}
+
+/// Counts the clicks of its own button.
+class ClickCounter : public BaseButtonController {
+public:
+    int clicks = 0;
+
+private:
+    void OnButtonClick() override { ++clicks; }
+};
+
+TEST_F(WidgetTest, AButtonControllerHearsItsButtonOnlyWhileEnabled) {
+    const auto button = kit::TextButton(canvas, "Buy", "Buy");
+    auto& counter = canvas.Object().AddChild("Counter").AddComponent<ClickCounter>();
+    counter.button = button;
+    Open();
+    Tap(button.Object());
+    EXPECT_EQ(counter.clicks, 1);
+
+    counter.SetEnabled(false);
+    Tap(button.Object());
+    counter.SetEnabled(true);
+    Tap(button.Object());
+    EXPECT_EQ(counter.clicks, 2) << "switched off, it missed one; switched on again, it hears each click once";
 }
 
 TEST_F(WidgetTest, APackSwitchesAWholeLook) {
