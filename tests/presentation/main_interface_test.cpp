@@ -157,6 +157,20 @@ TEST_F(MainInterfaceTest, ExperienceCountsUpAndStartsOverAtANewLevel) {
     EXPECT_FLOAT_EQ(panel.experienceBar->FillAmount(), 0.15f);
 }
 
+TEST_F(MainInterfaceTest, AGainThatComesDuringACountIsCountedAsANewLevel) {
+    ExperiencePanel& panel = *Named("Experience").GetComponent<ExperiencePanel>();
+    const auto shown = [&] { return std::stoi(panel.experienceText->Text()); };
+    panel.OnExperienceGain(50);
+    RunFor(0.2f);
+    panel.OnExperienceGain(30);
+    panel.OnExperienceGain(60);
+    ASSERT_TRUE(RunUntil([&] { return shown() == 50; }));
+    EXPECT_TRUE(RunUntil([&] { return shown() == 0; })) << "the bar empties as if a level was done";
+    ASSERT_TRUE(RunUntil([&] { return shown() == 60; })) << "only the last of the two gains counts";
+    RunFor(1);
+    EXPECT_EQ(shown(), 60);
+}
+
 TEST_F(MainInterfaceTest, EachInfoBubbleAnswersOnlyItsOwnKindOfCall) {
     Build("Level", [](engine::SceneObject& root) {
         content::AddInfoBubbles(kit::ScreenCanvas(root.AddChild("Canvas")), root.AddChild("WorldInfo"));

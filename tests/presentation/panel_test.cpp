@@ -158,6 +158,24 @@ TEST_P(EveryPanelTest, SilentTransitionsTellNobodyAndNorDoesAnInstantFade) {
     EXPECT_EQ(anyOpen->LastState(), GetParam() != Kind::Fade);
 }
 
+TEST_P(EveryPanelTest, EachKindTakesItsOwnDurationForEachWay) {
+    // A popup times each way by its own duration; a fade panel goes by the hiding one, a slide tab by the showing one.
+    const bool quickShow = GetParam() != Kind::Fade, quickHide = GetParam() == Kind::Slide;
+    panel->showDuration = 0.2f;
+    panel->hideDuration = 1;
+    const auto endsWithin = [&](const char* end) {
+        RunFor(0.5f);
+        const bool ended = std::ranges::count(events, end) == 1;
+        RunFor(1);
+        EXPECT_EQ(std::ranges::count(events, end), 1) << end;
+        return ended;
+    };
+    panel->Show(true, false);
+    EXPECT_EQ(endsWithin("did show"), quickShow);
+    panel->Hide(true, false);
+    EXPECT_EQ(endsWithin("did hide"), quickHide);
+}
+
 TEST_F(PanelTest, AClosingPopupCannotBePaidTwice) {
     BuildPanel(Kind::Popup);
     int payments = 0;
