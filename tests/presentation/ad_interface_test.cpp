@@ -5,6 +5,7 @@
 #include "platform/ads/local_ad_mediation.h"
 #include "services_sdk/adapters/adapter_interfaces.h"
 #include "services_sdk/core/orbisk.h"
+#include "services_sdk/core/orbisk_settings.h"
 #include "shop/ads/ads_manager.h"
 #include "support/boot_test.h"
 
@@ -75,6 +76,27 @@ TEST_F(AdInterfaceTest, AButtonMayGoWhileItsAdRunsAndItsRefreshIsQueued) {
     }(ad.GetObject()));
     RunFor(2);
     EXPECT_THAT(results, testing::IsEmpty());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+/// A build without the ad network's key has no mediation at all.
+class NoAdNetworkTest : public AdInterfaceTest {
+protected:
+    void SetUp() override {
+        OrbiskSDK::OrbiskSettings::Instance()->SetAdMediationSdkKey("");
+        AdInterfaceTest::SetUp();
+    }
+};
+
+TEST_F(NoAdNetworkTest, TheAdButtonStaysLockedAndATapRewardsNothing) {
+    ASSERT_FALSE(OrbiskSDK::Orbisk::AdMediationAdapter());
+    RewardAdButton& ad = AddAdButton();
+    ad.SetIsEnabled(true);
+    EXPECT_FALSE(ad.button->Interactable());
+
+    ad.button->onClick.Raise();
+    RunFor(2);
+    EXPECT_THAT(results, ElementsAre(false));
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
