@@ -3,7 +3,9 @@
 #include "content/characters/animations.h"
 #include "engine/animation/animator.h"
 #include "engine/data/enum_names.h"
+#include "engine/render/particle_system.h"
 #include "idle/economy/mine_tool_item.h"
+#include "presentation/animation/animation_event_controller.h"
 #include "presentation/animation/behaviour_animations_asset.h"
 #include "support/people_test.h"
 
@@ -117,6 +119,24 @@ TEST_F(CharacterAnimatorTest, EveryBehaviourShowsItsClipAndTakesOutItsAccessory)
             accessory->SetModelState(false);
         }
     }
+}
+
+TEST_F(CharacterAnimatorTest, OnlyTheFirstParticleOfAKindPlaysButAllOfThemStop) {
+    auto& spare = engine::SceneObject::Create("SpareHearts").AddComponent<AnimationParticle>();
+    spare.type = AnimationParticleType::Kiss;
+    spare.particle = spare.GetObject().AddComponent<engine::ParticleSystem>();
+    spare.particle->loop = true;
+    front.animationParticles.emplace_back(spare);
+    const engine::ParticleSystem& first = *model.events.kiss->particle;
+
+    front.UseAnimationParticle(AnimationParticleType::Kiss);
+    EXPECT_TRUE(first.IsEmitting());
+    EXPECT_FALSE(spare.particle->IsEmitting());
+
+    spare.PlayParticle();
+    front.StopAnimationParticle(AnimationParticleType::Kiss);
+    EXPECT_FALSE(first.IsEmitting());
+    EXPECT_FALSE(spare.particle->IsEmitting());
 }
 
 TEST_F(CharacterAnimatorTest, ASoundWaitsRealSeconds) {

@@ -71,6 +71,9 @@ TEST_F(Offers, TheCameraShowsEachTypeOnceEver) {
         RunFor(7);
         EXPECT_EQ(shows, 2);
         engine::Destroy(manager.GetObject());
+        Step();
+        // The next run knows only what reached the disk.
+        GetDataFolder().Reopen();
     }
 }
 

@@ -80,6 +80,24 @@ TEST_F(Upgrades, AShortenedLadderKeepsTheSavedStateAndSellsNothing) {
     EXPECT_EQ(Total(), 100);
 }
 
+TEST_F(Upgrades, ALadderWithoutStepsIsAtItsMaximumFromTheStart) {
+    Earn(100);
+    for (const bool isRemote : {false, true}) {
+        SCOPED_TRACE(isRemote ? "remote" : "authored");
+        if (isRemote) UsePowerLadder("");
+        UpgradeController& upgrade = Controller(isRemote ? kPower : "player_countdown");
+        EXPECT_TRUE(upgrade.SaveData().isMax);
+        EXPECT_EQ(upgrade.UpgradeCount(), 0);
+        EXPECT_EQ(upgrade.CurrentValue(), isRemote ? 1 : 10);
+        EXPECT_FALSE(upgrade.NextValue());
+        EXPECT_FALSE(upgrade.Costs());
+        EXPECT_FALSE(upgrade.CanBuy());
+        EXPECT_FALSE(upgrade.Upgrade());
+        EXPECT_EQ(upgrade.Level(), 0);
+    }
+    EXPECT_EQ(Total(), 100);
+}
+
 TEST_F(Upgrades, UnknownAndNegativeEntriesAreNeitherShownNorCharged) {
     UsePowerLadder(StepTo(2, R"({"type": "money", "amount": 10}, {"type": "shells", "amount": 5},
                                 {"type": "gold", "amount": -3})"));
