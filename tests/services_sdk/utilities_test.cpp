@@ -1,4 +1,5 @@
 #include "engine/storage/settings_file.h"
+#include "platform/native_plugin/local_plugin.h"
 #include "sdk_test.h"
 #include "services_sdk/core/orbisk_settings.h"
 #include "services_sdk/core/utilities/converters.h"
@@ -6,6 +7,7 @@
 #include "services_sdk/core/utilities/orbisk_extensions.h"
 #include "services_sdk/core/utilities/ui_element_extensions.h"
 #include "services_sdk/core/utilities/version_check_utils.h"
+#include "services_sdk/network/orbisk_android_wrapper.h"
 #include "services_sdk/network/plugin_substitutes.h"
 
 namespace sdk_test {
@@ -137,6 +139,39 @@ TEST_F(SdkTest, OnlyARaiseThatReachesAListenerIsLogged) {
     EXPECT_EQ(Logged("Invoking event"), 0);
     OrbiskCore::ReportProgress(Tag::OrbiskSocial, 0.1f, 0.5f);
     EXPECT_EQ(Logged("Invoking event: OnLoadingProgress. Params: OrbiskSocial, 0.1, 0.5"), 1);
+}
+
+TEST_F(SdkTest, TheDeviceBridgeAnswersHarmlesslyUntilThePluginStartsAndThenPassesEverythingOn) {
+    Load();
+    OrbiskAndroidWrapper bridge;
+    EXPECT_EQ(bridge.GetMemoryUsage(), 1);
+    EXPECT_EQ(bridge.GetMemoryUsagePercentage(), 1);
+    EXPECT_EQ(bridge.GetFirstInstallTime(), 0);
+    EXPECT_EQ(bridge.GetConsentStatus(), "Authorized");
+    EXPECT_EQ(bridge.TestBridge("x"), "");
+    EXPECT_EQ(bridge.GetSdkVersion(), "0.8.0");
+    EXPECT_FALSE(bridge.CanShowAds() || bridge.CanTrackAnalytics() || bridge.HasSupportedCmp());
+    bridge.ShowPopupView(PopupType::Content, "t", "c", "b", "", "", "", "", "", "");
+
+    platform::LocalPlugin& plugin = platform::LocalPlugin::Instance();
+    plugin.options.limitAdTracking = true;
+    bridge.InitializePlugin("ignored");
+    EXPECT_EQ(bridge.TestBridge("x"), "x");
+    EXPECT_EQ(bridge.GetConsentStatus(), "Denied");
+    EXPECT_GT(bridge.GetFirstInstallTime(), 0);
+    for (const PopupType type : {PopupType::Loading, PopupType::Error, PopupType::Content}) {
+        bridge.ShowPopupView(type, "t", "c", "b", "p", "https://a.example/p", "s", "https://a.example/s", "d",
+                             "https://a.example/d");
+    }
+    // The popups wait for the device's interface thread, which takes them in a later frame.
+    EXPECT_EQ(plugin.calls.Count("showPopupView"), 0);
+    Step(2);
+    const auto popups = plugin.calls.Of("showPopupView");
+    ASSERT_EQ(popups.size(), 3u);
+    EXPECT_THAT(popups[0], ElementsAre("LOADING", "t", "c", "b", "p", "https://a.example/p", "s", "https://a.example/s",
+                                       "d", "https://a.example/d"));
+    EXPECT_EQ(popups[1].front(), "ERROR");
+    EXPECT_EQ(popups[2].front(), "CONTENT");
 }
 
 TEST_F(SdkTest, TheWebSubstituteReportsAtOnceAndKeepsItsFirstInstallTime) {
