@@ -1,12 +1,15 @@
 #include "content/art/ui_kit.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/joystick.h"
 #include "firstplay/mask/mask_ui_onboarding.h"
 #include "firstplay/onboarding/onboarding_arrows.h"
 #include "firstplay/onboarding/onboarding_base_handler.h"
 #include "firstplay/onboarding/onboarding_cam_controller.h"
 #include "firstplay/tutorials/game_state_tutorial_handler.h"
 #include "firstplay/tutorials/on_boarding_save_helper.h"
+#include "foundation/managers/input_manager.h"
+#include "foundation/saving/persist_manager.h"
 #include "support/game_test.h"
 #include "support/show_stage.h"
 #include "support/ui_test.h"
@@ -134,6 +137,31 @@ TEST_F(OnboardingTest, AConditionalShowRunsOnceForEachPlayer) {
     }
     EXPECT_THAT(notes, ElementsAre("shown"));
     EXPECT_THAT(OnBoardingSaveHelper::Data(), ElementsAre("hint"));
+}
+
+TEST_F(OnboardingTest, FinishedTutorialsOfTheRecordAndOfPlayRaiseTheirStatesAndAllOfThemStays) {
+    PersistManager::Instance()->SetIsDigOnBoardingDone(true);
+    // The flags also lock the stick while a show wants it.
+    Spawn<InputManager>(
+        [](InputManager& input) { input.joystick = input.GetObject().AddComponent<engine::Joystick>(); });
+    engine::Scenes::Register("Flags", [](engine::Scene& scene) { content::AddTutorialFlags(scene); });
+    engine::Scenes::LoadNow("Flags", engine::LoadMode::Additive);
+    Step(2);
+    EXPECT_TRUE(Holds("dig_tutorial_done"));
+    EXPECT_FALSE(Holds("laundry_tutorial_done") || Holds("food_tutorial_done") || Holds("all_tutorials_done"));
+
+    const auto reach = [](const char* flag, bool held) {
+        GameStateManager::Instance()->SetActiveState(flags::Held(flag), held);
+    };
+    reach("laundry_tutorial_done", true);
+    Step();
+    EXPECT_FALSE(Holds("all_tutorials_done"));
+    reach("food_tutorial_done", true);
+    Step();
+    EXPECT_TRUE(Holds("all_tutorials_done"));
+    reach("dig_tutorial_done", false);
+    Step();
+    EXPECT_TRUE(Holds("all_tutorials_done"));
 }
 
 class MaskTest : public OnboardingTest {
