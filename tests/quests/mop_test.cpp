@@ -57,9 +57,12 @@ TEST_F(MopTest, TheQuestEndsAtItsPercentageAndPaysOnce) {
     StartMopDay(80);
     RunFor(5);
     EXPECT_EQ(Area().floorDirtTexture->CleanShare(), 0);
+    TakeEvents();
 
     Wipe(0.4f);
     EXPECT_NEAR(*Flag("current_quest"), 0.5f, 0.02f);
+    // Only the highest step that was passed is reported.
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("block_a:cleaning_d4x50:cleaning_quest:free:complete"));
     EXPECT_EQ(QuestController::GetAvailableQuest()->count, 80);
     TakeMachine();
     Wipe(0.77f);
@@ -68,6 +71,8 @@ TEST_F(MopTest, TheQuestEndsAtItsPercentageAndPaysOnce) {
     Wipe(0.82f);
     RunFor(2);
     EXPECT_EQ(completions, 1);
+    EXPECT_THAT(TakeEvents(), testing::IsSupersetOf({"block_a:cleaning_d4x100:cleaning_quest:free:complete",
+                                                     "block_a:quest_d4x1:quest:free:complete"}));
     EXPECT_EQ(Current(), QuestType::WashClothes);
     EXPECT_EQ(Area().floorDirtTexture->CleanShare(), 1);
     EXPECT_EQ(MoneyPaid(), 12);
