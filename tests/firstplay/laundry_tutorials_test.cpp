@@ -6,6 +6,7 @@
 #include "idle/economy/resource_item.h"
 #include "idle/storages/input_storage.h"
 #include "idle/storages/output_storage.h"
+#include "platform/analytics/design_events.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "quests/core/quest_canvas.h"
 #include "support/quest_test.h"
@@ -35,6 +36,13 @@ protected:
         return arrow.activityItem->ActiveSelf() && arrow.target ? arrow.target->GetObject().Name() : "";
     }
     static bool IsShowing() { return Onboarding::Instance()->IsCameraShowing(); }
+    static std::vector<std::string> TutorialEvents() {
+        std::vector<std::string> names;
+        for (const auto& call : platform::DesignEvents::Local().calls.Of("SendDesignEvent")) {
+            if (call[0].find(":tutorial:") != std::string::npos) names.push_back(call[0]);
+        }
+        return names;
+    }
 
     ResourceItem& Take(Storage& from) {
         EXPECT_TRUE(RunUntil([&] { return from.HasItem(); }, 10));
@@ -81,6 +89,7 @@ TEST_F(LaundryTutorialsTest, WashingLeadsAlongTheWholeChainAndEndsWithTheQuest) 
     Controller().SkipQuest("rewarded");
     EXPECT_TRUE(Persist().IsLaundryOnBoardingDone() && Flag("laundry_tutorial_done"));
     EXPECT_EQ(Arrow(), "LaundryExit");
+    EXPECT_THAT(TutorialEvents(), testing::ElementsAre("block_a:laundry:tutorial:free:complete"));
 }
 
 TEST_F(LaundryTutorialsTest, ASkipInTheFirstSecondCancelsTheFirstShow) {
@@ -109,6 +118,7 @@ TEST_F(LaundryTutorialsTest, IroningGoesFromWasherToIronToCounterWithoutTheWashi
     EXPECT_EQ(Arrow(), "");
     EXPECT_TRUE(Persist().IsLaundryIroningOnBoardingDone() && Flag("ironing_tutorial_done"));
     EXPECT_FALSE(Persist().IsLaundryOnBoardingDone());
+    EXPECT_THAT(TutorialEvents(), testing::IsEmpty());
 }
 
 TEST_F(LaundryTutorialsTest, TheQuestCardShowsTheExitOnlyWhenTheWorkIsElsewhere) {
