@@ -3,7 +3,8 @@
 #include "content/art/character/clips.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
-#include "support/world_test.h"
+#include "presentation/scene/quality_handler.h"
+#include "support/game_test.h"
 
 namespace content {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using namespace plan;
 using engine::Navigation;
 
-class PrisonSceneryTest : public support::WorldTest, public testing::WithParamInterface<const char*> {
+class PrisonSceneryTest : public support::GameTest, public testing::WithParamInterface<const char*> {
 protected:
     static void ExpectWalk(std::string_view what, Vector3 from, Vector3 to, engine::NavFilter filter = {}) {
         SCOPED_TRACE(testing::Message() << what << " at " << testing::PrintToString(to));
@@ -82,6 +83,26 @@ TEST_P(PrisonSceneryTest, BlocksFollowOneAnotherThroughOpenGround) {
             EXPECT_TRUE(i == 0 || grown(slots[i], 0.02f).Intersects(grown(slots[i - 1], 0)));
         }
     }
+}
+
+TEST_P(PrisonSceneryTest, TheSmallGrowthIsLeftOutAtLowQuality) {
+    const auto count = [](engine::SceneObject& root) {
+        int chunks = 0, clutter = 0;
+        root.ForEachInTree([&](engine::SceneObject& object) {
+            if (object.Name() != "Chunk") return;
+            ++chunks;
+            if (object.GetComponent<game::QualitySettingListener>()) ++clutter;
+        });
+        return std::pair{chunks, clutter};
+    };
+    const auto [chunks, clutter] = count(prison);
+    EXPECT_GT(clutter, 0);
+
+    Persist().SetQualitySetting(1);
+    engine::SceneObject& plain =
+        Build("PlainPrison", [this](engine::SceneObject& root) { AddPrisonScenery(root, layout); });
+    Step();
+    EXPECT_EQ(count(plain), std::pair(chunks - clutter, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PrisonSceneryTest, testing::Values("dig", "dig2"));

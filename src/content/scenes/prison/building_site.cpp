@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/world/scene_object.h"
+#include "presentation/scene/quality_handler.h"
 
 namespace content {
 namespace {
@@ -63,7 +64,7 @@ Bounds Footprint(const engine::Mesh& mesh) {
 
 engine::MaterialPtr MaterialOf(Coat coat) {
     if (coat == Coat::Underground) return MakeUndergroundMaterial();
-    if (coat == Coat::Solid || coat == Coat::Ground) return engine::MakeLitMaterial();
+    if (coat == Coat::Solid || coat == Coat::Ground || coat == Coat::Clutter) return engine::MakeLitMaterial();
     engine::MaterialPtr glow = engine::MakeUnlitMaterial();
     glow->blend = engine::Blend::Additive;
     return glow;
@@ -153,11 +154,13 @@ void BuildingSite::Finish(PrisonScenery& scenery) {
     for (const auto& [key, chunk] : _chunks) {
         const auto [coat, isInFront, column, row] = key;
         engine::SceneObject& parent = coat == Coat::NightGlow ? nightLights : isInFront ? _foreground : background;
-        auto& renderer = parent.AddChild("Chunk").AddComponent<engine::MeshRenderer>();
+        engine::SceneObject& object = parent.AddChild("Chunk");
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
         renderer.mesh = chunk.Build("Scenery");
         renderer.SetMaterial(MaterialOf(coat));
         renderer.castShadows = coat == Coat::Solid;
-        renderer.receiveShadows = coat == Coat::Solid || coat == Coat::Ground;
+        renderer.receiveShadows = coat == Coat::Solid || coat == Coat::Ground || coat == Coat::Clutter;
+        if (coat == Coat::Clutter) object.AddComponent<game::QualitySettingListener>();
     }
 
     auto& navigation = _colliders.AddComponent<engine::NavSurface>();

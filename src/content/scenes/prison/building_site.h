@@ -15,6 +15,8 @@ enum class Coat {
     Solid,
     /// Takes shadows but casts none.
     Ground,
+    /// Drawn as the ground, but only at high graphics quality: tufts, flowers and the like.
+    Clutter,
     Underground,
     /// Adds its colour to what is behind it, always or only by night.
     Glow,

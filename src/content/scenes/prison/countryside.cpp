@@ -67,7 +67,7 @@ void AddVerge(BuildingSite& site) {
                             isDesert ? props::GrassTuft(kWoodDark) : props::GrassTuft(layout.foliage.Shaded(1.2f))};
     for (float x = kYardMinX - 4; x < kYardMaxX - kGateWidth; x += site.Random(0.3f, 0.9f)) {
         const Vector3 at(x, 0, kYardFrontZ + site.Random(0.4f, 1.2f));
-        site.Put(growth[site.Seed() % growth.size()], {at}, Coat::Ground);
+        site.Put(growth[site.Seed() % growth.size()], {at}, Coat::Clutter);
     }
 }
 

@@ -60,7 +60,7 @@ void AddZone(BuildingSite& site, int cell) {
     const engine::MeshPtr tuft = props::GrassTuft(site.layout.foliage.Shaded(1.1f));
     for (int i = 0; i < 16; ++i) {
         const Vector3 offset{site.Random(-3, 3), 0, site.Random(-3, 3)};
-        site.Put(tuft, {center + offset, site.Random(0, 360)}, Coat::Ground);
+        site.Put(tuft, {center + offset, site.Random(0, 360)}, Coat::Clutter);
     }
 }
 
