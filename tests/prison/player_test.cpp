@@ -2,6 +2,7 @@
 
 #include "content/screens/buttons.h"
 #include "digging/level/map_selector.h"
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "foundation/bars/health_bar.h"
@@ -62,6 +63,15 @@ protected:
         return engine::Distance(from, Feet());
     }
 
+    /// The walk animation's magnitude after the stick has been held a while.
+    float MagnitudeUnder(engine::Vector2 axes) {
+        EXPECT_TRUE(HoldStick(axes));
+        RunFor(0.5f);
+        const float magnitude = Player().characterAnimator->Animator().GetFloat("Magnitude");
+        ReleaseStick();
+        return magnitude;
+    }
+
     SparringPartner& StartFight(int opponentHealth) {
         auto& partner = Spawn<SparringPartner>();
         partner.SetTakeHitPoint(partner.GetTransform());
@@ -86,12 +96,21 @@ TEST_F(PlayerTest, TheStickSteersInTheCamerasSpaceAtASpeedThatIgnoresItsPitch) {
     EXPECT_NEAR(Walked({0, 0.3f}), full, 0.2f);
 }
 
+TEST_F(PlayerTest, ADirectWalkerGoesAtFullSpeedFromTheSlightestPushButLooksStillBelowAHundredth) {
+    Player().isDirectMovement = true;
+    const float full = Player().PersistData().movementSpeed / 2;
+    EXPECT_NEAR(Walked({0.005f, 0}), full, 0.2f);
+    EXPECT_LT(MagnitudeUnder({0.005f, 0}), 0.001f);
+    EXPECT_NEAR(MagnitudeUnder({0.02f, 0}), 1, 0.01f);
+}
+
 TEST_F(PlayerTest, EachBlockerHoldsThePlayerAndShowsInTheLog) {
     const std::pair<const char*, std::function<void(bool)>> blockers[] = {
         {"movementDisabled: True\n_inLadder: False", [](bool on) { Player().movementDisabled = on; }},
         {"inFightCollection: True", [](bool on) { Player().inFightCollection = on; }},
         {"\nIsStateActive: True", [](bool on) { Player().SetState(on); }},
         {"Listener.IsStateActive: True", [](bool on) { SetFlag("caught", on); }},
+        {"Listener.IsStateActive: True", [](bool on) { SetFlag("night_over", on); }},
         {"hasBehaviour: True",
          [](bool on) {
              on ? Player().SetBehaviour(BehaviourAnimationType::LookAround, false) : Player().KillBehaviour();
@@ -167,6 +186,7 @@ TEST_F(PlayerTest, TheMopCarriesThePlayerWhomTheStickThenDoesNotMove) {
     machine.GetTransform().SetPosition(kCorridor + engine::kLeft);
     MopZone::OnMopStateChanged.Raise(true);
     EXPECT_LT(Walked(kScreenRight), 0.01f);
+    EXPECT_GT(MagnitudeUnder(kScreenRight), 0.9f) << "he still walks along with the machine";
 
     Player().GetTransform().SetPosition(kCorridor);
     Player().RearrangeMop();

@@ -33,9 +33,10 @@ using flags::Held;
 using game::PlayerBrain;
 
 constexpr float kWalkSpeed = 5;
-/// Whatever else blocks the player's movement is one of the brain's own blockers.
+/// Whatever else blocks the player's movement is one of the brain's own blockers. The end of a night holds him too,
+/// from the moment the time runs out in the mine until the new day.
 constexpr std::string_view kMovementBlockers[] = {
-    "facing_inmate", "room_action", "caught",      "failed_panel", "escape_failed",
+    "facing_inmate", "room_action", "caught",      "failed_panel", "night_over",      "escape_failed",
     "dice_rolling",  "blast",       "celebrating", "mop_lock",     "show_input_lock",
 };
 
