@@ -5,6 +5,7 @@
 #include "presentation/panels/info_panel.h"
 #include "prison/day_cycle/day_cycle_manager.h"
 #include "prison/doors/idle_door.h"
+#include "prison/fights/fight_manager.h"
 #include "prison/npc/prison_interactable_object.h"
 #include "prison/rooms/prison_room_mesh_changer.h"
 #include "prison/rooms/room_part.h"
@@ -116,6 +117,40 @@ TEST_F(CellsTest, TheMineShutsForTheDayAndOpensForTheNight) {
         PutPlayerAt(plan::CellAt(0).miningPoint);
         EXPECT_NE(Player().miningEnabled, isDay);
     }
+}
+
+TEST_F(CellsTest, DawnFetchesADiggerBackToHisCellButLeavesAWalkerWhereHeIsUnlessHeLostTheNight) {
+    DayCycleManager& clock = *DayCycleManager::Instance();
+    const auto dawn = [&] {
+        clock.SetDay(true, true, false);
+        RunFor(2);
+        EXPECT_FALSE(Player().miningEnabled);
+    };
+    const auto nightfall = [&] {
+        clock.SetDay(false, true, false);
+        RunFor(2);
+    };
+    const Vector3 home = plan::CellAt(0).spawn.position;
+    const auto feet = [] { return Player().GetTransform().Position(); };
+
+    Walk({-1, 0, 0}, 1.8f);
+    RunFor(1.5f);
+    ASSERT_TRUE(Player().miningEnabled);
+    dawn();
+    EXPECT_LT(engine::Distance(feet(), home), 0.2f);
+
+    Walk(kForward, 4.5f);
+    ASSERT_EQ(Player().PlayerRoomState(), RoomPartType::Outside);
+    const Vector3 corridor = feet();
+    nightfall();
+    dawn();
+    EXPECT_LT(engine::Distance(feet(), corridor), 0.2f);
+
+    nightfall();
+    FightManager::Instance()->isPlayerLostEnough = true;
+    dawn();
+    EXPECT_LT(engine::Distance(feet(), home), 0.2f);
+    EXPECT_FALSE(FightManager::Instance()->isPlayerLostEnough);
 }
 
 TEST_F(CellsTest, TheMineIsRefusedWhileAQuestIsShown) {
