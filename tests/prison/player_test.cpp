@@ -160,6 +160,24 @@ TEST_F(PlayerTest, ASnapWithoutADurationTakesTheRoomsAndBlocksUntilItsEnd) {
     EXPECT_THAT(Feet(), IsNear(goal, 0.1f));
 }
 
+TEST_F(PlayerTest, OnTheLadderNoSnapTakesHoldAndItsFootOnlyLetsGo) {
+    LadderChecker& ladder = *Player().ladderChecker;
+    ladder.onLadderAction.Raise(true, false, engine::BodyConstraints::FreezePositionZ);
+    bool snapped = false;
+    Player().Snap(kCorridor + engine::kLeft, engine::kZero, 0.2f, 0.2f, 0, 0, 0, engine::Ease::Linear, true, false,
+                  [&] { snapped = true; });
+    RunFor(1);
+    EXPECT_FALSE(snapped);
+    EXPECT_TRUE(Player().CanSnap());
+    EXPECT_THAT(Feet(), IsNear(kCorridor, 0.05f));
+
+    ladder.onPointReached.Raise(false, Ladder(0));
+    RunFor(1);
+    EXPECT_FALSE(Player().InLadder() || Player().IsMovementDisabled());
+    EXPECT_EQ(Player().PlayerRoomState(), RoomPartType::Outside);
+    EXPECT_THAT(Feet(), IsNear(kCorridor, 0.05f));
+}
+
 TEST_F(PlayerTest, ABehaviourWalksToItsSpotAndBackUnderTheStick) {
     auto& spot = Spawn<PrisonInteractableObject>([](PrisonInteractableObject& object) {
         object.GetTransform().SetPosition(kCorridor + engine::kLeft * 4.0f);
