@@ -7,6 +7,7 @@
 #include "prison/npc/base_npc.h"
 #include "prison/npc/interactable_object_container.h"
 #include "prison/npc/npc_prisoner.h"
+#include "prison/npc/object_id_pair_handler.h"
 #include "prison/npc/prison_interactable_object.h"
 #include "prison/npc/task_cycle.h"
 #include "support/people_test.h"
@@ -121,6 +122,30 @@ TEST_F(TaskNpcTest, AnActionDoneOnceKeepsItsSpotUntilTheDayChanges) {
 
     SetDay(true);
     EXPECT_TRUE(RunUntil([&] { return npc.GetTransform().Position().x > 3.9f; }));
+}
+
+TEST_F(TaskNpcTest, EquipmentPopsOnlyWhenItsStateChangesAfterTheFirstCall) {
+    auto& pair = Spawn<IdObjectPair>([](IdObjectPair& made) {
+        made.id = "mop";
+        made.go = made.GetObject().AddChild("Mop");
+        made.go->GetTransform().SetLocalScale({2, 2, 2});
+        made.animated = true;
+    });
+    const auto scale = [&] { return pair.go->GetTransform().LocalScale().x; };
+
+    pair.TrySetActive({});
+    RunFor(0.5f);
+    EXPECT_FALSE(pair.go->ActiveSelf()) << "the first call sets the state, whatever it was";
+    pair.TrySetActive({"bucket", "mop"});
+    EXPECT_TRUE(pair.go->ActiveSelf());
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(scale(), 2);
+    pair.TrySetActive({"mop"});
+    Step();
+    EXPECT_FLOAT_EQ(scale(), 2) << "no second pop";
+    pair.TrySetActive({});
+    RunFor(0.5f);
+    EXPECT_FALSE(pair.go->ActiveSelf());
 }
 
 TEST_F(TaskNpcTest, AnInvokerHandsItsSpotsToListeners) {
