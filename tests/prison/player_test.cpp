@@ -198,6 +198,11 @@ TEST_F(PlayerTest, ABehaviourWalksToItsSpotAndBackUnderTheStick) {
 }
 
 TEST_F(PlayerTest, TheMopCarriesThePlayerWhomTheStickThenDoesNotMove) {
+    // Without a machine there is nothing to ride, and nothing breaks.
+    MopZone::OnMopStateChanged.Raise(true);
+    MopZone::OnMopStateChanged.Raise(false);
+    EXPECT_GT(Walked(kScreenRight), 1);
+
     engine::SceneObject& machine = engine::SceneObject::Create("Machine", false);
     Player().mopMachine = machine.AddComponent<MopMachine>();
     Player().mopMachine->SetEnabled(false);

@@ -172,12 +172,13 @@ void PlayerBrain::OnMopStateChanged(bool state) {
     _usingMop = state;
     agent->SetEnabled(!state);
     rigid->useGravity = !state;
-    if (state) {
+    // A level without a machine of its own has nothing to put the player on.
+    if (state && mopMachine) {
         mopMachine->GetObject().SetActive(true);
         GetTransform().SetParent(&mopMachine->GetTransform());
         GetTransform().SetLocalPosition(engine::kZero);
         GetTransform().SetLocalRotation(engine::kIdentity);
-    } else {
+    } else if (!state) {
         GetTransform().SetParent(nullptr);
         if (mopMachine) mopMachine->GetObject().SetActive(false);
     }
