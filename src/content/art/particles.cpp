@@ -312,19 +312,6 @@ ParticleSystem& Smoke(SceneObject& object, Color color) {
                    .alphaEnvelope = {0, 0.8f}});
 }
 
-ParticleSystem& Flame(SceneObject& object) {
-    return Stream(object, 28, Picture(Shape::Puff),
-                  {.spread = {0, 12},
-                   .area = {0.2f, 0, 0.2f},
-                   .lifetime = {0.35f, 0.6f},
-                   .speed = {0.6f, 1.2f},
-                   .gravity = -2,
-                   .size = {0.3f, 0.45f},
-                   .sizeEnvelope = {0.1f, 0.9f},
-                   .rotation = kAnyAngle,
-                   .palette = {kYellow, kGold, kOrange}});
-}
-
 ParticleSystem& Twinkle(SceneObject& object, Color color) {
     return Stream(object, 6, Picture(Shape::Sparkle),
                   {.followEmitter = true,

@@ -42,7 +42,6 @@ ParticleSystem& Tears(SceneObject& object);
 ParticleSystem& Bubbles(SceneObject& object);
 /// White for steam, green for a stink.
 ParticleSystem& Smoke(SceneObject& object, Color color = palette::kLightGrey);
-ParticleSystem& Flame(SceneObject& object);
 ParticleSystem& Twinkle(SceneObject& object, Color color = palette::kLamp);
 /// Stars that circle a dazed head.
 ParticleSystem& StunStars(SceneObject& object);

@@ -47,18 +47,16 @@ SceneObject& AddMaxMarker(SceneObject& stack) {
     return marker;
 }
 
-/// A speech bubble whose tail is at the object's origin.
-game::RequestUI& BuildBubble(SceneObject& root, bool hasAmount) {
+/// A speech bubble with an icon and a number, whose tail is at the object's origin.
+game::RequestUI& BuildBubble(SceneObject& root) {
     const auto canvas = kit::WorldCanvas(root, "Canvas", {0, 0});
     const auto tail = kit::Card(canvas, "Tail").Size(28).At(kit::align::kCenter, {0, 18});
     tail.Object().GetTransform().SetLocalEulerAngles({0, 0, 45});
-    const auto card = kit::Card(canvas, "Card").Size(hasAmount ? 116 : 76, 68).At(kit::align::kCenter, {0, 46});
+    const auto card = kit::Card(canvas, "Card").Size(116, 68).At(kit::align::kCenter, {0, 46});
 
     auto& bubble = root.AddComponent<game::RequestUI>();
     bubble.icon = kit::Icon(card, "money", 52).At(kit::align::kLeft, {12, 2});
-    if (hasAmount) {
-        bubble.amountText = kit::PlainText(card, "Amount", "0", kit::kTitle).Width(44).At(kit::align::kRight, {-8, 2});
-    }
+    bubble.amountText = kit::PlainText(card, "Amount", "0", kit::kTitle).Width(44).At(kit::align::kRight, {-8, 2});
     return bubble;
 }
 
@@ -125,15 +123,9 @@ game::RequestUIController& AddRequestBubbles(SceneObject& customer, float height
     controller.offset = kBubbleSpacing;
     controller.requestUITemplate = engine::Template::Define("RequestBubble", [](SceneObject& root) {
         root.AddComponent<game::PoolObject>();
-        BuildBubble(root, true);
+        BuildBubble(root);
     });
     return controller;
-}
-
-game::RequestUI& AddWishBubble(SceneObject& customer, float height) {
-    SceneObject& root = AddBillboard(customer, "Wish", {0, height, 0});
-    root.SetActive(false);
-    return BuildBubble(root, false);
 }
 
 }  // namespace content

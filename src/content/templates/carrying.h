@@ -51,9 +51,6 @@ game::CurrencyMagnet& AddMoneyMagnet(engine::SceneObject& player);
 /// Bubbles over a customer's head, one for each request.
 game::RequestUIController& AddRequestBubbles(engine::SceneObject& customer, float height = 1.9f);
 
-/// One hidden bubble of the customer's own, with an icon and no number.
-game::RequestUI& AddWishBubble(engine::SceneObject& customer, float height = 1.9f);
-
 /// A child that stays square to the level's camera, however its parent turns.
 engine::SceneObject& AddBillboard(engine::SceneObject& parent, std::string name, engine::Vector3 position);
 

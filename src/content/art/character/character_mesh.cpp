@@ -318,11 +318,6 @@ engine::MeshPtr CharacterMesh(const Look& look) {
     return m.Build("Character");
 }
 
-engine::MeshPtr HairMesh(Hair hair, Color color) { return Feature("Hair", AddHair, hair, color); }
-engine::MeshPtr HatMesh(Hat hat, Color color) { return Feature("Hat", AddHat, hat, color); }
-engine::MeshPtr WhiskersMesh(Whiskers whiskers, Color color) {
-    return Feature("Whiskers", AddWhiskers, whiskers, color);
-}
 engine::MeshPtr EyewearMesh(Eyewear eyewear) { return Feature("Eyewear", AddEyewear, eyewear); }
 
 }  // namespace content

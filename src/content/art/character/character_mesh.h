@@ -9,9 +9,6 @@ namespace content {
 engine::MeshPtr CharacterMesh(const Look& look);
 
 // The same features one at a time, in the space of the head bone, for models that are dressed at random.
-engine::MeshPtr HairMesh(Hair hair, engine::Color color);
-engine::MeshPtr HatMesh(Hat hat, engine::Color color);
-engine::MeshPtr WhiskersMesh(Whiskers whiskers, engine::Color color);
 engine::MeshPtr EyewearMesh(Eyewear eyewear);
 
 }  // namespace content

@@ -73,17 +73,6 @@ Look VisitorLook(int variant) {
     return look;
 }
 
-Look DoctorLook() {
-    return {.physique = Physique::Slim,
-            .skin = kSkinTones[3],
-            .outfit = Outfit::Coat,
-            .top = kPorcelain,
-            .trousers = kTeal,
-            .hair = Hair::Bun,
-            .hairColor = kHairColors[0],
-            .eyewear = Eyewear::Glasses};
-}
-
 Look CookLook() {
     return {.physique = Physique::Stout,
             .outfit = Outfit::Apron,
@@ -92,29 +81,6 @@ Look CookLook() {
             .hat = Hat::ChefHat,
             .hatColor = kWhite,
             .whiskers = Whiskers::Moustache};
-}
-
-Look PriestLook() {
-    return {.skin = kSkinTones[0],
-            .outfit = Outfit::Suit,
-            .top = kBedrock,
-            .trousers = kBedrock,
-            .shoes = kInk,
-            .hair = Hair::Fringe,
-            .hairColor = kHairColors[5],
-            .whiskers = Whiskers::Beard};
-}
-
-Look WardenLook() {
-    return {.physique = Physique::Stout,
-            .outfit = Outfit::Suit,
-            .top = kBrown,
-            .trousers = kWoodDark,
-            .shoes = kInk,
-            .hair = Hair::Quiff,
-            .hairColor = kHairColors[5],
-            .whiskers = Whiskers::Moustache,
-            .eyewear = Eyewear::Shades};
 }
 
 }  // namespace content

@@ -36,9 +36,6 @@ Look PlayerLook();
 Look InmateLook(int variant);
 Look GuardLook(int variant);
 Look VisitorLook(int variant);
-Look DoctorLook();
 Look CookLook();
-Look PriestLook();
-Look WardenLook();
 
 }  // namespace content
