@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_tweens.h"
 #include "engine/world/scene.h"
 #include "foundation/saving/persist_manager.h"
 
@@ -31,12 +32,7 @@ void SoundManager::OnDisable() {
     PersistManager::OnGameSettingChanged.Remove(this, &SoundManager::OnGameSettingChanged);
 }
 
-void SoundManager::OnSceneLoaded() {
-    engine::tween::Float(
-        this, [this] { return mixer->MasterVolume(); }, [this](float decibels) { mixer->SetMasterVolume(decibels); }, 0,
-        kMasterFade)
-        .Delay(kMasterFadeDelay);
-}
+void SoundManager::OnSceneLoaded() { engine::tween::Volume(*mixer, 0, kMasterFade).Delay(kMasterFadeDelay); }
 
 void SoundManager::OnGameSettingChanged(SettingOptionType type) {
     if (type != SettingOptionType::Music) return;
@@ -134,10 +130,7 @@ void SoundManager::SwitchMusic(SoundItem track, float duration) {
 }
 
 engine::Tween SoundManager::FadeMusic(float volume, float duration) {
-    engine::AudioSource& source = *musicSource;
-    return engine::tween::Float(
-        &source, [&source] { return source.volume; }, [&source](float value) { source.volume = value; }, volume,
-        duration);
+    return engine::tween::Volume(*musicSource, volume, duration);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_tweens.h"
 #include "support/world_test.h"
 
 namespace {
@@ -77,6 +78,22 @@ TEST_F(AudioTest, FadesLinearlyWithDistanceFromTheLatestListener) {
     EXPECT_TRUE(source.IsPlaying());
 }
 
+TEST_F(AudioTest, VolumeTweensTurnASourceAndTheMasterAndEndWithTheirSource) {
+    AudioSource& source = Spawn<AudioSource>();
+    tween::Volume(source, 0.2f, 1).Ease(Ease::Linear);
+    tween::Volume(AudioMixer::Master(), -20, 1).Ease(Ease::Linear);
+    RunFor(0.5f);
+    EXPECT_NEAR(source.volume, 0.6f, 0.02f);
+    EXPECT_NEAR(AudioMixer::Master().MasterVolume(), -10, 0.4f);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(source.volume, 0.2f);
+    EXPECT_FLOAT_EQ(AudioMixer::Master().MasterVolume(), -20);
+
+    tween::Volume(source, 1, 1);
+    Destroy(source.GetObject());
+    RunFor(1);
+}
+
 class LoopbackTest : public support::WorldTest {
 protected:
     void SetUp() override {
@@ -115,6 +132,9 @@ TEST_F(LoopbackTest, ALoopIsHeardUnlessMutedTurnedDownOrStopped) {
     source.mute = false;
     AudioMixer::Master().SetMasterVolume(-20);
     EXPECT_NEAR(Listen().x, full / 10, full / 100);
+    AudioMixer::Master().SetMasterVolume(AudioMixer::kSilence);
+    EXPECT_LT(Listen().x, 1e-5f);
+    AudioMixer::Master().SetMasterVolume(-20);
     source.Stop();
     EXPECT_LT(Listen().x, 1e-5f);
 }
