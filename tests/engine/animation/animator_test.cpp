@@ -75,16 +75,20 @@ TEST_F(AnimatorTest, DrivesEveryKindOfTrackAndHoldsTheLastKeys) {
     EXPECT_FLOAT_EQ(glow, 4);
 }
 
-TEST_F(AnimatorTest, SendsEachEventOncePerPassWhateverTheFrameLength) {
-    base.Add(Marked(Playback::Loop));
-    for (const float frame : {1 / 60.0f, 0.25f, 0.5f, 0.7f, 3.25f}) {
-        Start();
-        log.heard.clear();
-        for (float left = 3.25f; left > 0; left -= frame) animator.Advance(std::min(frame, left));
-        animator.Advance(0);
-        EXPECT_THAT(log.heard, ElementsAre("start", "stepLeft", "end", "start", "stepLeft", "end", "start", "stepLeft",
-                                           "end", "start"))
-            << frame;
+TEST_F(AnimatorTest, SendsEachEventOncePerPassWhateverTheFrameLengthAndSpeed) {
+    controller->AddFloat("Speed", 1);
+    base.Add(Marked(Playback::Loop)).SpeedFrom("Speed");
+    for (const float speed : {1.0f, 2.5f, 8.0f}) {
+        for (const float frame : {1 / 60.0f, 0.25f, 0.5f, 0.7f, 3.25f}) {
+            Start();
+            animator.SetFloat("Speed", speed);
+            log.heard.clear();
+            for (float left = 3.25f / speed; left > 0; left -= frame) animator.Advance(std::min(frame, left));
+            animator.Advance(0);
+            EXPECT_THAT(log.heard, ElementsAre("start", "stepLeft", "end", "start", "stepLeft", "end", "start",
+                                               "stepLeft", "end", "start"))
+                << "speed " << speed << ", frame " << frame;
+        }
     }
 }
 
