@@ -69,6 +69,7 @@ void CrowdFrame(benchmark::State& state) {
     Window window({.offscreen = true});
     window.GetGraphics().DrawFrame();
     state.counters["draw_calls"] = window.GetGraphics().Counters().drawCalls;
+    state.counters["triangles"] = window.GetGraphics().Counters().triangles;
 }
 BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond);
 
