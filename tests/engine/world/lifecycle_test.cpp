@@ -155,12 +155,14 @@ TEST_F(LifecycleTest, ASingleLoadAmidRoutinesAndTweensSparesOnlySurvivors) {
     EXPECT_FALSE(SceneObject::Find("fresh") || Scenes::Find("Next"));
 }
 
-TEST_F(LifecycleTest, FocusIsSentOnRealChangesAndLostBeforeQuitting) {
+TEST_F(LifecycleTest, FocusAndPauseAreSentOnRealChangesAndLostBeforeQuitting) {
     Running("a");
     for (bool focus : {true, false, false, true}) GetWorld().SetFocus(focus);
+    GetWorld().SendLowMemory();
     GetWorld().Quit();
     GetWorld().Quit();
-    EXPECT_THAT(Probe::Take(), ElementsAre("a.blur", "a.focus", "a.blur", "a.quit"));
+    EXPECT_THAT(Probe::Take(),
+                ElementsAre("a.blur", "a.pause", "a.focus", "a.resume", "a.low memory", "a.blur", "a.pause", "a.quit"));
 }
 
 TEST_F(LifecycleTest, PhysicsStepsFollowScaledTimeAndAStallIsNotReplayed) {

@@ -30,6 +30,8 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnFocus(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
+    void OnPause(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+    void OnLowMemory() override { Note("low memory"); }
     void OnQuit() override { Note("quit"); }
 };
 
