@@ -187,6 +187,23 @@ TEST_F(Blocks, AProgressiveOneSplitsAtEachHealthGroup) {
     EXPECT_EQ(DrawnPieces(block), 0);
 }
 
+TEST_F(Blocks, AProgressiveOneMadeHarderRemotelyStaysWholeUntilItReachesItsFirstGroup) {
+    SetRemote(R"({"block_data": {"max_healths": {"brick": 30}}})");
+    BlockData& brick = Kind("brick", 12);
+    brick.breakCount = 3;
+    brick.SetHealthGroupAuto();
+    Block& block = MakeBlock(brick, [](Block& authored) { authored.optimized = false; });
+
+    Hit(block, 10);
+    Step(2);
+    EXPECT_EQ(DrawnPieces(block), 1);
+    EXPECT_TRUE(block.myRenderer->Enabled());
+    Hit(block, 8);
+    Step(2);
+    EXPECT_EQ(DrawnPieces(block), 8);
+    EXPECT_FALSE(block.myRenderer->Enabled());
+}
+
 TEST_F(Blocks, OneThatWasNeverPreparedKeepsItsFirstHitAndCanBeBought) {
     const auto unprepared = [](Block& block) { block.selfInit = false; };
     Block& dug = MakeBlock(rock, unprepared);

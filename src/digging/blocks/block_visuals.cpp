@@ -49,8 +49,10 @@ void Block::PlayParticle(Vector3 point) {
 }
 
 void Block::ApplyDamage(Vector3 point) {
-    HideWhole();
+    // A progressive block stays whole until its first split, which may be some hits away when its health was raised
+    // over its groups.
     if (!optimized || Data().customVisualize) return;
+    HideWhole();
     const game::BlockSettings& settings = BlockSettings();
     blockPartHandler.Init(settings, *myShatter, axisType, point + settings.hitOffset,
                           LevelDataHelper::CurrentLevelData().sortBlocks, _propertyBlock);
