@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen_tint.h"
 #include "engine/render/sky.h"
+#include "engine/storage/settings_file.h"
 #include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
 #include "firstplay/devtools/editor_panel.h"
@@ -197,9 +198,11 @@ TEST_F(MenuManagerTest, AnswersItsPanels) {
 
     GetDataFolder().Reopen();
     ASSERT_TRUE(std::filesystem::exists(GetDataFolder().SavePath("Kelvo/SceneLoadData")));
+    const std::string password = engine::SettingsFile::SavePassword();
     menu.EditorPanelClearSaveDataClick(*menu.editorPanel);
     GetDataFolder().Reopen();
     EXPECT_TRUE(std::filesystem::is_empty(GetDataFolder().SavePath("")));
+    EXPECT_EQ(engine::SettingsFile::SavePassword(), password) << "files saved after the wipe must stay readable";
 }
 
 }  // namespace

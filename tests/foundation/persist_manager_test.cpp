@@ -140,6 +140,19 @@ TEST_F(PersistManagerTest, DaysAreCountedForEachDigLevelAndEndTheDigTutorial) {
     EXPECT_EQ(Persist().DayCountA(), 2);
     EXPECT_EQ(Persist().DayCountB(), 1);
     EXPECT_TRUE(Persist().IsDigOnBoardingDone());
+
+    EXPECT_FALSE(Persist().IsAllOnBoardingsDone());
+    Persist().SetIsLaundryOnBoardingDone(true);
+    Persist().SetIsFoodOnBoardingDone(true);
+    EXPECT_TRUE(Persist().IsAllOnBoardingsDone());
+}
+
+TEST_F(PersistManagerTest, TheIncomeMultiplierIsHeldBetweenOneAndAHundredWhenRead) {
+    for (const auto& [stored, read] : {std::pair{0.0f, 1.0f}, {0.5f, 1.0f}, {5.0f, 5.0f}, {250.0f, 100.0f}}) {
+        Persist().SetIncome(stored);
+        EXPECT_EQ(Persist().Income(), read) << stored;
+        EXPECT_EQ(Persist().data.income, stored);
+    }
 }
 
 TEST_F(PersistManagerTest, ALevelResetClearsTheDigInOneSaveAndKeepsTheRest) {
