@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run.sh PLAYTEST SCRIPT: runs a play script on a new data folder.
+# run.sh PLAYTEST SCRIPT [OPTIONS]: runs a play script on a new data folder; OPTIONS go to every run.
 # Two kinds of comment speak to this runner:
 #   #run [OPTIONS]   quits the game and starts it again on the same folder, with these options
 #   #include FILE    stands for the lines of another script
@@ -7,6 +7,7 @@
 set -euo pipefail
 playtest=$(realpath "$1")
 script=$(realpath "$2")
+shift 2
 cd "$(dirname "$0")"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -26,5 +27,5 @@ expand "$script" | csplit --quiet --prefix "$scratch/run" - '/^#run\b/' '{*}'
 for run in "$scratch"/run*; do
     grep -qvE '^(#|$)' "$run" || continue
     read -ra options < <(sed -n '1s/^#run//p' "$run"; echo)
-    "$playtest" --data-dir "$scratch/data" "${options[@]}" "$run"
+    "$playtest" --data-dir "$scratch/data" "${options[@]}" "$@" "$run"
 done

@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <ctime>
 #include <thread>
 
 #include "content/game.h"
@@ -21,6 +22,13 @@ double Milliseconds(Work work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// The processor time this thread has had, which a busy machine does not inflate as it does the wall clock's.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 Driver::Driver(const DriverOptions& options) : _options(options), _run(options) {
@@ -39,7 +47,9 @@ void Driver::Step() {
     }
 
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kFrame));
-    _stats.AddSimulation(Milliseconds([this] { GetWorld().Step(kFrame); }));
+    const double processorBefore = ThreadMilliseconds();
+    const double wall = Milliseconds([this] { GetWorld().Step(kFrame); });
+    _stats.AddSimulation(wall, ThreadMilliseconds() - processorBefore);
     if (_options.draw) {
         engine::Graphics& graphics = GetGraphics();
         const double time = Milliseconds([&] {

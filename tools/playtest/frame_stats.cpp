@@ -24,6 +24,11 @@ double ResidentMegabytes() {
 
 }  // namespace
 
+void FrameStats::AddSimulation(double milliseconds, double processorMilliseconds) {
+    _simulation.push_back(static_cast<float>(milliseconds));
+    _simulationProcessor.push_back(static_cast<float>(processorMilliseconds));
+}
+
 void FrameStats::AddDrawing(double milliseconds, const engine::DrawCounters& counters) {
     _drawing.push_back(static_cast<float>(milliseconds));
     _most.drawCalls = std::max(_most.drawCalls, counters.drawCalls);
@@ -33,10 +38,10 @@ void FrameStats::AddDrawing(double milliseconds, const engine::DrawCounters& cou
 std::string FrameStats::TakeReport() {
     const FrameStats taken = std::exchange(*this, {});
     return fmt::format(
-        R"({{"frames":{},"sim_ms":{},"draw_ms":{},"draw_calls":{},"triangles":{},"objects":{},"rss_mb":{:.1f}}})",
-        taken._simulation.size(), Spread(taken._simulation), Spread(taken._drawing), taken._most.drawCalls,
-        taken._most.triangles, engine::FindComponents<engine::Transform>(engine::Inactive::Include).size(),
-        ResidentMegabytes());
+        R"({{"frames":{},"sim_ms":{},"sim_cpu_ms":{},"draw_ms":{},"draw_calls":{},"triangles":{},"objects":{},"rss_mb":{:.1f}}})",
+        taken._simulation.size(), Spread(taken._simulation), Spread(taken._simulationProcessor), Spread(taken._drawing),
+        taken._most.drawCalls, taken._most.triangles,
+        engine::FindComponents<engine::Transform>(engine::Inactive::Include).size(), ResidentMegabytes());
 }
 
 }  // namespace playtest

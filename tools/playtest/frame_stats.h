@@ -10,7 +10,8 @@ namespace playtest {
 /// What the frames since the last report cost.
 class FrameStats {
 public:
-    void AddSimulation(double milliseconds) { _simulation.push_back(static_cast<float>(milliseconds)); }
+    /// A frame's simulation, by the wall clock and by the processor time it took.
+    void AddSimulation(double milliseconds, double processorMilliseconds);
     void AddDrawing(double milliseconds, const engine::DrawCounters& counters);
 
     /// One line of JSON. Counting starts again.
@@ -18,6 +19,7 @@ public:
 
 private:
     std::vector<float> _simulation;
+    std::vector<float> _simulationProcessor;
     std::vector<float> _drawing;
     engine::DrawCounters _most;
 };
