@@ -234,9 +234,13 @@ TEST_F(GameServerSampleTest, AnAvatarCellShowsThePictureFromItsAddress) {
     TapObject("AvatarTab");
     ASSERT_TRUE(Await([] { return Screen().scrollerAvatar->State() == ScrollerViewState::Loaded; }));
 
+    // The picture may already have arrived during the tap, so wait for it rather than for a change.
     const engine::Ref<engine::Image> avatar = CellAt<Avatar::AvatarCell>(0).avatar;
-    const engine::SpritePtr authored = avatar->GetSprite();
-    ASSERT_TRUE(Await([&] { return avatar->GetSprite() != authored; }));
+    const auto showsPicture = [&] {
+        const engine::SpritePtr sprite = avatar->GetSprite();
+        return sprite && sprite->texture && sprite->texture->Width() == 3 && sprite->texture->Height() == 2;
+    };
+    ASSERT_TRUE(Await(showsPicture));
     EXPECT_EQ(avatar->GetSprite()->texture->Pixel(2, 1).r, 200);
     EXPECT_TRUE(avatar->keepAspect);
 }
