@@ -1,3 +1,4 @@
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings_file.h"
 #include "platform/device/system_dialog.h"
@@ -63,15 +64,22 @@ TEST_F(SdkTest, TheSplashCoversTheGameForItsMinimumTime) {
     EXPECT_TRUE(OrbiskUI::Instance()->OfflineView());
 }
 
-TEST_F(SdkTest, DamagedFilesNeverStopTheStart) {
-    for (const FileType type :
-         {FileType::OrbiskDataQueue, FileType::OrbiskId, FileType::OpenResponseCache, FileType::OfflineSession}) {
-        WriteFile(type, "{\"queue\": [1, \xff");
-    }
+TEST_F(SdkTest, DamagedFilesNeverStopTheStartAndAreKeptAside) {
+    const std::string damaged = "{\"queue\": [1, \xff";
+    const std::vector<FileType> types = {FileType::OrbiskDataQueue, FileType::OrbiskId, FileType::OpenResponseCache,
+                                         FileType::OfflineSession};
+    for (const FileType type : types) WriteFile(type, damaged);
     engine::Preferences::SetString("com.kelvostudio.orbisk.metadata", "[[");
     Start();
+    GetWorld().SetFocus(false);
     EXPECT_THAT(Orbisk::OrbiskId(), SizeIs(26));
     EXPECT_EQ(Logged("Failed to load data: "), 1);
+    for (const FileType type : types) {
+        const std::string path = FileUtils::PathOf(type);
+        EXPECT_EQ(engine::files::Read(path + ".unreadable-1"), damaged) << path;
+        EXPECT_EQ(Logged(path + " cannot be read: not JSON"), 1) << path;
+    }
+    EXPECT_THAT(ReadFile(FileType::OrbiskId), HasSubstr(Orbisk::OrbiskId()));
 }
 
 TEST_F(SdkTest, AnOfflineStartKeepsTheStoredIdsAndTheCachedAnswer) {

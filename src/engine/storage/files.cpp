@@ -109,6 +109,14 @@ void CreateFolder(const std::string& path) {
     if (isNew) SyncFolderOf(path);
 }
 
+std::string FreeNameBeside(const std::string& path, std::string_view mark) {
+    std::error_code error;
+    std::string name;
+    for (int number = 1; name.empty() || fs::exists(name, error); ++number)
+        name = fmt::format("{}{}{}", path, mark, number);
+    return name;
+}
+
 std::vector<std::string> List(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;

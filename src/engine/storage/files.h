@@ -16,6 +16,9 @@ public:
 /// Plain files by full path. Every call blocks until it is done, and throws StorageError when it fails.
 namespace files {
 
+/// Marks a file that could not be read and was kept, as in "PersistData.unreadable-1".
+inline constexpr std::string_view kUnreadableMark = ".unreadable-";
+
 bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
 std::string Read(const std::string& path);
@@ -30,6 +33,8 @@ void Rename(const std::string& from, const std::string& to);
 void Remove(const std::string& path);
 /// With its missing parents.
 void CreateFolder(const std::string& path);
+/// The path, with the mark and the lowest number that no file beside it has yet.
+std::string FreeNameBeside(const std::string& path, std::string_view mark);
 /// The names of the files directly in a folder, sorted, without the leftovers of interrupted writes.
 std::vector<std::string> List(const std::string& folder);
 

@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kUnreadableMark = ".unreadable-";
-
 [[noreturn]] void FailToRead(const std::string& path, std::string_view reason) {
     throw StorageError(fmt::format("{} cannot be read: {}", path, reason));
 }
@@ -124,10 +122,7 @@ void KeyedFiles::KeepUnreadable(const std::string& path, std::string_view reason
     _writer.Flush();
     if (!files::Exists(path)) return;
 
-    std::string kept;
-    for (int number = 1; kept.empty() || files::Exists(kept); ++number) {
-        kept = fmt::format("{}{}{}", path, kUnreadableMark, number);
-    }
+    const std::string kept = files::FreeNameBeside(path, files::kUnreadableMark);
     try {
         files::Write(kept, files::Read(path));
     } catch (const StorageError&) {
@@ -146,7 +141,8 @@ bool KeyedFiles::IsEncrypted(const std::string& path) const {
 std::vector<std::string> KeyedFiles::List(const std::string& folder) {
     _writer.Flush();
     std::vector<std::string> names = files::List(folder);
-    std::erase_if(names, [](const std::string& name) { return name.find(kUnreadableMark) != std::string::npos; });
+    std::erase_if(names,
+                  [](const std::string& name) { return name.find(files::kUnreadableMark) != std::string::npos; });
     return names;
 }
 

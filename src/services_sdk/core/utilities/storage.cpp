@@ -72,6 +72,20 @@ std::optional<std::string> FileUtils::ReadText(FileType type) {
     return text;
 }
 
+void FileUtils::KeepUnreadable(FileType type, std::string_view reason) {
+    const std::string path = PathOf(type);
+    std::string kept;
+    try {
+        kept = files::FreeNameBeside(path, files::kUnreadableMark);
+        files::Rename(path, kept);
+    } catch (const engine::StorageError& error) {
+        return OrbiskLogger::LogAlways(fmt::format("{} cannot be read: {}. {}", path, reason, error.what()),
+                                       OrbiskLogType::Warning);
+    }
+    OrbiskLogger::LogAlways(fmt::format("{} cannot be read: {}. It is kept as {}.", path, reason, kept),
+                            OrbiskLogType::Warning);
+}
+
 bool FileUtils::WriteText(FileType type, const std::string& text) {
     return TryAccess([&] {
         files::Write(PathOf(type), text);

@@ -21,11 +21,18 @@ public:
 
     static bool IsFileExists(FileType type);
 
-    /// Nothing when the file cannot be read. Throws JsonError when its text is not a T.
+    /// Nothing when the file cannot be read. Throws JsonError when its text is not a T, having first put the file
+    /// aside under another name, so that the next save does not replace it.
     template <class T>
     static std::optional<T> ReadFromFile(FileType type) {
         const std::optional<std::string> text = ReadText(type);
-        return text ? engine::FromJson<std::optional<T>>(*text, engine::JsonForm::Wire) : std::nullopt;
+        if (!text) return std::nullopt;
+        try {
+            return engine::FromJson<std::optional<T>>(*text, engine::JsonForm::Wire);
+        } catch (const engine::JsonError& error) {
+            KeepUnreadable(type, error.what());
+            throw;
+        }
     }
 
     /// Tells whether the file was written. If not, the old one is still whole.
@@ -39,6 +46,7 @@ public:
 private:
     static std::optional<std::string> ReadText(FileType type);
     static bool WriteText(FileType type, const std::string& text);
+    static void KeepUnreadable(FileType type, std::string_view reason);
 };
 
 /// Small records in the engine's preferences, under the SDK's prefix. Every failure is logged and goes no further.
