@@ -74,21 +74,24 @@ TEST_F(PersistManagerTest, ChangesWithinASecondAreWrittenOnceAtItsEnd) {
     EXPECT_EQ(Stored().currentLevel, 12) << "the trailing write starts no new wait";
 }
 
-TEST_F(PersistManagerTest, ATrailingSaveWaitsOutAPauseButNotFocusLossOrQuit) {
+TEST_F(PersistManagerTest, ATrailingSaveIsWrittenInAPauseAndOnFocusLossOrQuit) {
     engine::Time::SetScale(0);
     Persist().SetCurrentLevel(2);
     Persist().SetCurrentLevel(3);
-    RunFor(2);
     EXPECT_EQ(Stored().currentLevel, 2);
+    Step();
+    EXPECT_EQ(Stored().currentLevel, 3) << "a paused game's wait never ends";
 
-    GetWorld().SetFocus(false);
-    EXPECT_EQ(Stored().currentLevel, 3);
-
+    engine::Time::SetScale(1);
     Persist().SetCurrentLevel(4);
-    GetWorld().Quit();
+    GetWorld().SetFocus(false);
     EXPECT_EQ(Stored().currentLevel, 4);
+
     Persist().SetCurrentLevel(5);
-    EXPECT_EQ(Stored().currentLevel, 5) << "a change made by a later quit callback";
+    GetWorld().Quit();
+    EXPECT_EQ(Stored().currentLevel, 5);
+    Persist().SetCurrentLevel(6);
+    EXPECT_EQ(Stored().currentLevel, 6) << "a change made by a later quit callback";
 }
 
 TEST_F(PersistManagerTest, OnlyRealChangesOfListsAndIdsSave) {

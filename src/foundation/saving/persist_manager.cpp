@@ -6,6 +6,7 @@
 
 #include "digging/mining/mine_tool.h"
 #include "engine/core/fault.h"
+#include "engine/core/time.h"
 #include "engine/storage/save_store.h"
 #include "engine/world/world.h"
 #include "foundation/levels/level_extensions.h"
@@ -34,6 +35,12 @@ void PersistManager::RegisterInstance() {
     GetObject().SurviveLoads();
     _initialized = true;
     onInitialized.Raise();
+}
+
+void PersistManager::OnFrame() {
+    // The throttle's wait counts game time, which stands still during a full-screen ad: a player who closes the game
+    // then must not lose what came before it.
+    if (engine::Time::Scale() == 0) _actionThrottleHandler.RunQueuedActions();
 }
 
 void PersistManager::OnPause(bool isPaused) {

@@ -183,6 +183,7 @@ private:
     static constexpr char Save[] = "Save";
 
     void RegisterInstance() override;
+    void OnFrame() override;
     void OnPause(bool isPaused) override;
     void OnQuit() override;
 
