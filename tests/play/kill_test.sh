@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# kill_test.sh PLAYTEST [KILLS [SEED]]: the game is killed at random moments of play and started again on the same
+# saves each time. Every start must load and play on, having lost no more than the last two seconds of what the one
+# before it showed.
+set -uo pipefail
+playtest=$1
+kills=${2:-5}
+RANDOM=${3:-1}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+    echo "$1"
+    failures=$((failures + 1))
+}
+
+# What the player has made, as paths into the state.
+kept='[["currencies"], ["record","destroyedBlocks"], ["record","collectedGoldBlocks"],
+  ["record","collectedRoomDiamonds"], ["record","dayCount"], ["record","prisonLevelData","roomIndex"],
+  ["record","prisonLevelData","stageIndex"], ["record","prisonLevelData","clearedRooms"], ["record","questData"],
+  ["record","isIntroCutSceneDone"], ["record","isDigOnBoardingDone"], ["record","currentLevel"],
+  ["record","currentExperience"]]'
+
+# The record is there before the first frame, the purse once the level is loading. Then the state every tenth of a
+# second, for as long as the game lives.
+{
+    echo state
+    echo 'until 30 currencies.money != null'
+    echo state
+    for _ in $(seq 3000); do printf 'autoplay 0.1\nstate\n'; done
+} >"$scratch/play"
+mkfifo "$scratch/pipe"
+
+now() { echo "${EPOCHREALTIME/./}"; }  # in microseconds
+
+# run NUMBER HUNDREDTHS: plays at the pace of the clock, and kills the game when the time is up, but not before it
+# has shown what it loaded. What it showed goes to shown.NUMBER, a state a line.
+run() {
+    local shown=$scratch/shown.$1 line lines=0 ended=1 pid end
+    "$playtest" --real-time --seed "$1" --data-dir "$scratch/data" "$scratch/play" >"$scratch/pipe" 2>"$scratch/log.$1" &
+    pid=$!
+    end=$(($(now) + $2 * 10000))
+    : >"$shown"
+    exec 3<"$scratch/pipe"
+    while IFS= read -r line <&3; do
+        [[ $line == '{'* ]] || continue
+        echo "$line" >>"$shown"
+        if (($(now) >= end && ++lines >= 2)); then
+            ended=0
+            break
+        fi
+    done
+    kill -KILL $pid 2>/dev/null
+    exec 3<&-
+    wait $pid 2>/dev/null
+    ((ended)) && fail "Start $1 did not play on:"$'\n'"$(grep -v '^warning' "$scratch/log.$1" | tail -5)"
+}
+
+# loaded NUMBER: what that start read from the saves.
+loaded() {
+    jq -sc 'if length < 2 then null else .[0] * {currencies: .[1].currencies} end' "$scratch/shown.$1"
+}
+
+# losses NUMBER: what the next start lacks of what this one showed. Each value that it loaded must have been shown
+# at some moment of the last two seconds of play before the kill, which was right after the last state.
+losses() {
+    local before after
+    before=$(loaded "$1")
+    after=$(loaded $(($1 + 1)))
+    [ "$after" = null ] && return
+    jq -sc --argjson kept "$kept" --argjson before "$before" --argjson after "$after" '
+        (last.time - 2) as $since
+        | ([map(select(.time <= $since)) | last // empty] + map(select(.time > $since))) as $shown
+        | $kept[] as $path
+        | ($after | getpath($path)) as $saved
+        | ([$shown[] | getpath($path) | select(. != null)] | unique) as $seen
+        | (if $seen == [] then [$before | getpath($path)] else $seen end) as $seen
+        | select(any($seen[]; . == $saved) | not)
+        | {path: $path | join("."), saved: $saved, shown: $seen}' "$scratch/shown.$1"
+}
+
+# Past the story, which is not saved until it is over.
+"$playtest" --data-dir "$scratch/data" - <<<'autoplay 60 record.isIntroCutSceneDone == true' >"$scratch/log" 2>&1 ||
+    fail "The story did not end:"$'\n'"$(tail -5 "$scratch/log")"
+for number in $(seq $((kills + 1))); do
+    run "$number" $((RANDOM % 1000 + 500))
+done
+for number in $(seq "$kills"); do
+    lost=$(losses "$number")
+    [ -n "$lost" ] && fail "Kill $number lost more than two seconds:"$'\n'"$lost"
+done
+echo "$kills kills, $failures failed"
+exit $((failures > 0))
