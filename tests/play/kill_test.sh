@@ -43,7 +43,7 @@ run() {
     end=$(($(now) + $2 * 10000))
     : >"$shown"
     exec 3<"$scratch/pipe"
-    while IFS= read -r line <&3; do
+    while IFS= read -r -t 60 line <&3; do  # A game that hangs says nothing more.
         [[ $line == '{'* ]] || continue
         echo "$line" >>"$shown"
         if (($(now) >= end && ++lines >= 2)); then
