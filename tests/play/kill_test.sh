@@ -62,22 +62,33 @@ loaded() {
     jq -sc 'if length < 2 then null else .[0] * {currencies: .[1].currencies} end' "$scratch/shown.$1"
 }
 
-# losses NUMBER: what the next start lacks of what this one showed. Each value that it loaded must have been shown
-# at some moment of the last two seconds of play before the kill, which was right after the last state.
+# losses NUMBER: what the next start lacks of what this one showed. Each value that it loaded must be one of the last
+# two seconds of play before the kill, which was right after the last state. The states are a tenth of a second
+# apart, so a save can also hold a value from between two of them: a count between the lowest and highest shown,
+# or a list that keeps all of the first one shown and adds only what later ones show.
 losses() {
     local before after
     before=$(loaded "$1")
     after=$(loaded $(($1 + 1)))
     [ "$after" = null ] && return
     jq -sc --argjson kept "$kept" --argjson before "$before" --argjson after "$after" '
+        def between($seen):
+            if type == "number" then
+                ($seen | map(select(type == "number"))) as $counts
+                | ($counts | length) > 0 and . >= ($counts | min) and . <= ($counts | max)
+            elif type == "object" then
+                . as $saved | all(keys[]; . as $key | $saved[$key] | between([$seen[] | objects | .[$key]]))
+            elif type == "array" then
+                (($seen[0] // []) - .) == [] and (. - [$seen[] | arrays | .[]]) == []
+            else . as $value | any($seen[]; . == $value) end;
         (last.time - 2) as $since
         | ([map(select(.time <= $since)) | last // empty] + map(select(.time > $since))) as $shown
         | $kept[] as $path
         | ($after | getpath($path)) as $saved
-        | ([$shown[] | getpath($path) | select(. != null)] | unique) as $seen
+        | [$shown[] | getpath($path) | select(. != null)] as $seen
         | (if $seen == [] then [$before | getpath($path)] else $seen end) as $seen
-        | select(any($seen[]; . == $saved) | not)
-        | {path: $path | join("."), saved: $saved, shown: $seen}' "$scratch/shown.$1"
+        | select((any($seen[]; . == $saved) or ($saved | between($seen))) | not)
+        | {path: $path | join("."), saved: $saved, shown: ($seen | unique)}' "$scratch/shown.$1"
 }
 
 # Past the story, which is not saved until it is over.
