@@ -35,6 +35,8 @@ constexpr float kForever = kEnd + 1;
 
 constexpr Vector3 kSpot{0, 0, 2.4f};
 constexpr Vector3 kCell{40, 0, 0};
+/// Below the carry point, so that a sack is held in the arms and not in front of the face.
+constexpr Vector3 kInArms{0, -0.42f, 0};
 
 SceneObject& Place(SceneObject& parent, engine::MeshPtr mesh, Vector3 position = engine::kZero, float yaw = 0) {
     SceneObject& object = parent.AddChild("Prop", position, {0, yaw, 0});
@@ -132,7 +134,7 @@ void DirectHero(Timeline& story) {
         .Animate(hero, CharacterClip("Wave"), 2.7f, kSwag + 0.8f)
         .Animate(hero, CharacterClip("Carry"), kSwag + 1.3f, kArrest + 1.2f)
         .Animate(hero, CharacterClip("GetScared"), kArrest + 1.2f, kForever);
-    story.Show(Place(rig.carry->GetObject(), MoneySack(), {0, -0.2f, 0}), kSwag + 1.45f, kArrest + 1.3f);
+    story.Show(Place(rig.carry->GetObject(), MoneySack(), kInArms), kSwag + 1.45f, kArrest + 1.3f);
     story.Show(Place(story.GetObject(), MoneySack(), kSpot + Vector3(0.15f, 0.1f, 0.75f)), kArrest + 1.3f, kForever);
     Cue(story, kSwag + 1.45f, "money");
 }
@@ -150,18 +152,23 @@ void DirectRobber(Timeline& story) {
     SceneObject& robber = story.GetObject().AddChild("Robber");
     const CharacterRig rig = AddCharacter(robber, look);
     const Vector3 beside = kSpot + Vector3(-0.95f, 0, 0.1f);
-    story.Show(robber, kSwag + kHold, kArrest)
+    // He stays beside his new friend while the line is read, and is off as the police come.
+    constexpr float kFlee = kArrest + 0.2f;
+    story.Show(robber, kSwag + kHold, kFlee + 1.3f)
         .Move(robber, {{kSwag + 0.3f, {0, 0.16f, -1}},
                        {kSwag + 1.3f, beside},
-                       {kSwag + 1.9f, beside},
-                       {kSwag + 3.2f, {-7, 0, 3.4f}, Ease::InSine}})
+                       {kFlee, beside},
+                       {kFlee + 1.2f, {-6.5f, 0, 6}, Ease::InSine}})
         .Turn(robber, {{kSwag + 1.1f, {0, -15, 0}},
                        {kSwag + 1.35f, {0, 80, 0}},
                        {kSwag + 1.7f, {0, 80, 0}},
-                       {kSwag + 2, {0, -80, 0}}})
+                       {kSwag + 2.1f, {0, 35, 0}},
+                       {kFlee, {0, 35, 0}},
+                       {kFlee + 0.25f, {0, -60, 0}}})
         .Animate(robber, CharacterClip("CarryRun"), kSwag, kSwag + 1.45f)
-        .Animate(robber, CharacterClip("Run"), kSwag + 1.8f, kArrest);
-    story.Show(Place(rig.carry->GetObject(), MoneySack(), {0, -0.2f, 0}), kSwag, kSwag + 1.45f);
+        .Animate(robber, CharacterClip("Wave"), kSwag + 1.9f, kFlee)
+        .Animate(robber, CharacterClip("Run"), kFlee, kFlee + 1.3f);
+    story.Show(Place(rig.carry->GetObject(), MoneySack(), kInArms), kSwag, kSwag + 1.45f);
     Cue(story, kSwag + 0.3f, "alarm");
 }
 
