@@ -19,13 +19,20 @@ namespace align = kit::align;
 using engine::Ease;
 
 void AddSeconds(kit::Node parent, game::MiningCountdownController& countdown) {
+    // Raised a little, so that the arrow which points the way up the ladder stays clear of the seconds.
+    constexpr engine::Vector2 kAboveArrow{0, 36};
     const auto place = regions::Add(parent, "Seconds", regions::kCountdown);
-    countdown.bgText = kit::Picture(place, "Glow", shapes::Glow(), palette::kWhite.WithAlpha(0)).Size(150);
+    countdown.bgText = kit::Picture(place, "Glow", shapes::Glow(), palette::kWhite.WithAlpha(0))
+                           .Size(150)
+                           .At(align::kCenter, kAboveArrow);
     countdown.bgTextColor = palette::kRed;
-    countdown.timerText = kit::Text(place, "TimerText", "", 40).Hidden();
+    countdown.timerText = kit::Text(place, "TimerText", "", 40).At(align::kCenter, kAboveArrow).Hidden();
 
-    const auto hurry = kit::Text(place, "Hurry", "Hurry back!", kit::kLarge).At(align::kTop, {0, 38});
-    countdown.hurryText = hurry.Tint(palette::kYellow).Hidden();
+    // Below the player, where the arrow leaves room and the thumb is on the stick.
+    const auto hurry = regions::Add(parent, "Hurry", regions::kHurry);
+    kit::Text(hurry, "Words", "Hurry back!", kit::kLarge).Tint(palette::kYellow).At(align::kTop);
+    kit::Text(hurry, "How", "Push the stick up to climb the ladder!", kit::kBody).At(align::kBottom, {0, 8});
+    countdown.hurryText = hurry.Hidden();
 
     auto& ticking = place.Add<engine::AudioSource>();
     ticking.clip = SoundClip("ticking");

@@ -48,6 +48,8 @@ inline constexpr Region kCountdown{align::kTop, {0, -304}, {220, 52}};
 // A level's, from the bottom. These rise with the banner ad.
 inline constexpr Region kHint{align::kBottom, {0, 262}, {352, 88}};
 inline constexpr Region kQuestReminder{align::kBottom, {0, 188}, {300, 68}};
+/// Between the floor under a digger's feet and the dig button: what to do before the countdown ends.
+inline constexpr Region kHurry{align::kBottom, {0, 196}, {420, 80}};
 inline constexpr Region kDigButton{align::kBottom, {0, 20}, {160, 160}};
 inline constexpr Region kExitButton{align::kBottomLeft, {16, 20}, {150, 160}};
 /// The tools while digging, or the one thing that can be done where the player stands.
