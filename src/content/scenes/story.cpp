@@ -67,13 +67,17 @@ void DrawHouse(MeshBuilder& town, float x, float height, Color color) {
 }
 
 void AddStreet(SceneObject& set) {
-    MeshBuilder town;
-    town.Box({40, 0.2f, 30}, kAsphalt).At(0, -0.2f, 5);
-    town.Box({1.46f, 0.2f, 1.46f}, kConcrete, 0.02f)
+    // The road and the pavement lie flat, so they take shadows but need cast none.
+    MeshBuilder street;
+    street.Box({40, 0.2f, 30}, kAsphalt).At(0, -0.2f, 5);
+    street.Box({1.46f, 0.2f, 1.46f}, kConcrete, 0.02f)
         .At(-12, -0.1f, -0.4f)
         .Repeat(17, {1.5f, 0, 0})
         .Repeat(4, {0, 0, 1.5f});
-    town.Box({1.1f, 0.02f, 0.18f}, kCream).At(-12, -0.09f, 7.6f).Repeat(12, {2.2f, 0, 0});
+    street.Box({1.1f, 0.02f, 0.18f}, kCream).At(-12, -0.09f, 7.6f).Repeat(12, {2.2f, 0, 0});
+    Place(set, street.Build("Street")).GetComponent<engine::MeshRenderer>()->castShadows = false;
+
+    MeshBuilder town;
     DrawBank(town);
     DrawHouse(town, 4.8f, 5.4f, kBrick);
     DrawHouse(town, -4.8f, 3.9f, kTeal);
@@ -87,8 +91,9 @@ void AddStreet(SceneObject& set) {
 /// Returns the bars, which are still to fall.
 SceneObject& AddCell(SceneObject& set) {
     SceneObject& cell = set.AddChild("Cell", kCell);
-    MeshBuilder walls;
-    walls.Box({12, 0.2f, 16}, kConcreteDark).At(0, -0.1f, 4);
+    MeshBuilder floor, walls;
+    floor.Box({12, 0.2f, 16}, kConcreteDark).At(0, -0.1f, 4);
+    Place(cell, floor.Build("Floor")).GetComponent<engine::MeshRenderer>()->castShadows = false;
     walls.Box({12, 10, 0.2f}, kWall).Grounded().At(0, 0, -2.1f);
     walls.Box({12, 1, 0.25f}, kWallTrim).Grounded().At(0, 0, -2.1f);
     Place(cell, walls.Build("Walls"));

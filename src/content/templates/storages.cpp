@@ -59,7 +59,9 @@ void AddFloorMarker(SceneObject& object, Vector2 size, Color color, Arrow arrow)
             .Turn(0, arrow == Arrow::In ? 180 : 0)
             .At(0, 0.04f, 0);
     }
-    object.AddChild("Marker").AddComponent<engine::MeshRenderer>().mesh = mat.Build("FloorMarker");
+    auto& marker = object.AddChild("Marker").AddComponent<engine::MeshRenderer>();
+    marker.mesh = mat.Build("FloorMarker");
+    marker.castShadows = false;  // It lies on the floor, and its shadow would be a sliver under its own edge.
 }
 
 engine::BoxCollider& AddBox(SceneObject& object, Vector3 size) {

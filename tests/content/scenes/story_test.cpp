@@ -56,5 +56,22 @@ TEST_F(StoryTest, WhileTheRobbersLineIsReadHeIsInSightAndTheHeroHoldsTheSackBelo
     EXPECT_FALSE(robber.ActiveInHierarchy() && InSight(robber));
 }
 
+TEST_F(StoryTest, WhatLiesFlatOnTheGroundCastsNoShadowAndWhatStandsDoes) {
+    Boot();
+    auto& story = *engine::FindComponent<engine::Timeline>();
+    int flat = 0, standing = 0;
+    story.GetObject().ForEachInTree([&](SceneObject& object) {
+        const auto* renderer = object.GetComponent<engine::MeshRenderer>().Get();
+        if (!renderer || !renderer->SharedMaterial()->lit) return;
+        // The street sits at the origin, the cell further along; both are floored at height 0.
+        const bool isFlat = renderer->WorldBounds().max.y <= 0.01f;
+        SCOPED_TRACE(renderer->mesh ? renderer->mesh->name : object.Name());
+        EXPECT_EQ(renderer->castShadows, !isFlat);
+        ++(isFlat ? flat : standing);
+    });
+    EXPECT_GE(flat, 2) << "the street and the cell's floor";
+    EXPECT_GT(standing, flat);
+}
+
 }  // namespace
 }  // namespace content

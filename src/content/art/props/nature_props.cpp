@@ -10,7 +10,7 @@ using namespace palette;
 engine::MeshPtr LeafyTree(Color leaves, int seed) {
     MeshBuilder m;
     m.Lathe({{0.24f, 0}, {0.14f, 1.6f}}, kWoodDark, 5);
-    m.Sphere(1.1f, leaves.Shaded(1.25f), 7).Gradient(leaves.Shaded(0.8f)).Roughen(0.13f, seed).At(0, 2.2f, 0);
+    m.Sphere(1.1f, leaves.Shaded(1.25f), 6).Gradient(leaves.Shaded(0.8f)).Roughen(0.13f, seed).At(0, 2.2f, 0);
     m.Sphere(0.65f, leaves.Shaded(1.15f), 5).Roughen(0.08f, seed).At(0.75f, 1.65f, 0.3f);
     return m.Build("LeafyTree");
 }
@@ -19,7 +19,8 @@ engine::MeshPtr Pine(Color needles) {
     MeshBuilder m;
     m.Lathe({{0.2f, 0}, {0.16f, 0.8f}}, kWoodDark, 5);
     for (const float tier : {0.0f, 1.0f, 2.0f}) {
-        m.Cone(1.15f - 0.27f * tier, 1.4f, needles.Shaded(0.8f + 0.13f * tier), 7)
+        // No floor under a tier: it faces the ground, and neither the camera nor the sun ever sees it.
+        m.Lathe({{1.15f - 0.27f * tier, -0.7f}, {0, 0.7f}}, needles.Shaded(0.8f + 0.13f * tier), 7)
             .Faceted()
             .At(0, 1.3f + 0.75f * tier, 0);
     }

@@ -172,7 +172,7 @@ engine::MeshPtr Fence(float width) {
     m.Box({0.12f, kFenceHeight + 0.3f, 0.12f}, kIron).Grounded().At(-width / 2, 0, 0);
     m.Box({width, 0.07f, 0.07f}, kIron).At(0, kFenceHeight, 0);
     m.Box({width, 0.24f, 0.3f}, kConcrete).Grounded();
-    m.Lathe({{0.23f, 0}, {0.19f, 0}}, kSteel, 9)
+    m.Lathe({{0.23f, 0}, {0.19f, 0}}, kSteel, 7)
         .Turn(70, 40)
         .At(-width * 5 / 12, kFenceHeight + 0.22f, 0)
         .Repeat(6, {width / 6, 0, 0});
