@@ -59,6 +59,7 @@ TEST_F(StoryTest, WhileTheRobbersLineIsReadHeIsInSightAndTheHeroHoldsTheSackBelo
 TEST_F(StoryTest, WhatLiesFlatOnTheGroundCastsNoShadowAndWhatStandsDoes) {
     Boot();
     auto& story = *engine::FindComponent<engine::Timeline>();
+    ASSERT_TRUE(RunUntil([&] { return story.IsPaused(); }, 6));
     int flat = 0, standing = 0;
     story.GetObject().ForEachInTree([&](SceneObject& object) {
         const auto* renderer = object.GetComponent<engine::MeshRenderer>().Get();
