@@ -3,14 +3,7 @@
 set -uo pipefail
 playtest=$1
 assets=$(dirname "$0")/../../assets
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "$1"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 # A bad file in assets/ stops the start, with its name and the member at fault. The remote configuration stands for
 # a server's answer, and the game starts without it.

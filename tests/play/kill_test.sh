@@ -6,14 +6,7 @@ set -uo pipefail
 playtest=$1
 kills=${2:-5}
 RANDOM=${3:-1}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "$1"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 # What the player has made, as paths into the state.
 kept='[["currencies"], ["record","destroyedBlocks"], ["record","collectedGoldBlocks"],

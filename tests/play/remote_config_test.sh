@@ -6,9 +6,7 @@ playtest=$1
 shift
 (($# > 0)) || set -- 1 2 3 4 5 6
 shipped=$(dirname "$0")/../../assets/remote_config.json
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
+. "$(dirname "$0")/checks.sh"
 
 # mutate SEED: the shipped configuration with one to six values spoilt.
 mutate() {
