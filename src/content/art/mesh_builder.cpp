@@ -377,7 +377,7 @@ engine::MeshPtr MeshBuilder::Build(std::string name) const {
     auto mesh = std::make_shared<engine::Mesh>(_mesh);
     mesh->name = std::move(name);
     if (std::ranges::all_of(mesh->boneIndices, [](std::uint8_t bone) { return bone == 0; })) mesh->boneIndices = {};
-    mesh->RecalculateBounds();
+    mesh->GroupByFacing();
     return mesh;
 }
 

@@ -1,7 +1,71 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 namespace engine {
 namespace {
+
+constexpr float kSliver = 1e-12f;   // The squared size of a front too small to have a direction.
+constexpr float kPlaceSize = 2.0f;  // A mesh longer than two of these is grouped by place as well.
+
+Vector3 FrontOf(const Mesh& mesh, std::size_t first) {
+    const Vector3 a = mesh.positions[mesh.indices[first]];
+    return glm::cross(mesh.positions[mesh.indices[first + 1]] - a, mesh.positions[mesh.indices[first + 2]] - a);
+}
+
+/// Which of the 26 ways to the faces, edges and corners of a cube lies nearest, or -1 for a sliver.
+int DirectionOf(const Vector3& front) {
+    if (glm::dot(front, front) < kSliver) return -1;
+    int nearest = -1;
+    float best = -2.0f;
+    for (int way = 0; way < 27; ++way) {
+        const Vector3 direction(way % 3 - 1, way / 3 % 3 - 1, way / 9 - 1);
+        if (way == 13) continue;  // The cube's centre.
+        const float closeness = glm::dot(front, glm::normalize(direction));
+        if (closeness > best) std::tie(nearest, best) = std::pair(way, closeness);
+    }
+    return nearest;
+}
+
+int BoneOf(const Mesh& mesh, std::size_t first) {
+    const auto boneOf = [&mesh](std::uint32_t vertex) {
+        return vertex < mesh.boneIndices.size() ? int{mesh.boneIndices[vertex]} : FacingGroup::kNoBone;
+    };
+    const int bone = boneOf(mesh.indices[first]);
+    const bool shared = boneOf(mesh.indices[first + 1]) == bone && boneOf(mesh.indices[first + 2]) == bone;
+    return shared ? bone : FacingGroup::kManyBones;
+}
+
+void Measure(const Mesh& mesh, FacingGroup& group) {
+    const std::size_t end = group.firstIndex + group.indexCount;
+    group.bone = BoneOf(mesh, group.firstIndex);
+    Vector3 sum = kZero;
+    bool sliver = false;
+    for (std::size_t i = group.firstIndex; i < end; i += 3) {
+        if (BoneOf(mesh, i) != group.bone) group.bone = FacingGroup::kManyBones;
+        const Vector3 front = FrontOf(mesh, i);
+        sliver = sliver || glm::dot(front, front) < kSliver;
+        if (!sliver) sum += glm::normalize(front);
+    }
+    const float length = glm::length(sum);
+    group.axis = sliver || length < 1e-6f ? kZero : sum / length;
+    group.cosSpread = group.axis == kZero ? -1.0f : 1.0f;
+    for (std::size_t i = group.firstIndex; i < end && group.cosSpread > 0.0f; i += 3) {
+        group.cosSpread = std::min(group.cosSpread, glm::dot(glm::normalize(FrontOf(mesh, i)), group.axis));
+    }
+    group.sinSpread = std::sqrt(std::max(1.0f - group.cosSpread * group.cosSpread, 0.0f));
+
+    const Vector3 corner = mesh.positions[mesh.indices[group.firstIndex]];
+    group.bounds = {corner, corner};
+    for (std::size_t i = group.firstIndex; i < end; ++i) group.bounds.Enclose(mesh.positions[mesh.indices[i]]);
+    group.centre = group.bounds.Center();
+    group.radius = 0.0f;
+    for (std::size_t i = group.firstIndex; i < end; ++i) {
+        group.radius = std::max(group.radius, Distance(group.centre, mesh.positions[mesh.indices[i]]));
+    }
+}
 
 void AddFace(Mesh& mesh, Vector3 centre, Vector3 right, Vector3 up) {
     const auto first = static_cast<std::uint32_t>(mesh.positions.size());
@@ -14,7 +78,7 @@ void AddFace(Mesh& mesh, Vector3 centre, Vector3 right, Vector3 up) {
 
 MeshPtr Finished(Mesh mesh) {
     mesh.RecalculateNormals();
-    mesh.RecalculateBounds();
+    mesh.GroupByFacing();
     return std::make_shared<Mesh>(std::move(mesh));
 }
 
@@ -23,6 +87,49 @@ MeshPtr Finished(Mesh mesh) {
 void Mesh::RecalculateBounds() {
     bounds = positions.empty() ? Bounds{} : Bounds{positions.front(), positions.front()};
     for (const Vector3& position : positions) bounds.Enclose(position);
+    const bool current = std::ranges::all_of(facingGroups, [this](const FacingGroup& group) {
+        return group.indexCount > 0 && group.firstIndex + group.indexCount <= indices.size();
+    });
+    if (!current) facingGroups.clear();
+    for (FacingGroup& group : facingGroups) Measure(*this, group);
+}
+
+void Mesh::GroupByFacing() {
+    facingGroups.clear();
+    RecalculateBounds();
+    struct Triangle {
+        std::tuple<int, int, int, int, int> key;  // Bone, direction and place.
+        std::size_t first;
+    };
+    // A big mesh is cut up too, so that a camera close by can skip what it sees from behind.
+    const Vector3 size = bounds.Size();
+    const float cell = std::max({size.x, size.y, size.z}) > 2.0f * kPlaceSize ? kPlaceSize : 0.0f;
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(indices.size());
+    std::vector<Triangle> triangles;
+    for (int part = 0; part < PartCount(); ++part) {
+        const std::span<const std::uint32_t> own = PartIndices(part);
+        if (own.size() % 3 != 0) return facingGroups.clear();
+        const std::size_t begin = sorted.size();
+        triangles.clear();
+        for (std::size_t i = begin; i < begin + own.size(); i += 3) {
+            const Vector3 middle =
+                (positions[indices[i]] + positions[indices[i + 1]] + positions[indices[i + 2]]) / 3.0f;
+            const glm::ivec3 place = cell > 0.0f ? glm::ivec3(glm::floor((middle - bounds.min) / cell)) : glm::ivec3(0);
+            triangles.push_back({{BoneOf(*this, i), DirectionOf(FrontOf(*this, i)), place.x, place.y, place.z}, i});
+        }
+        std::ranges::stable_sort(triangles, {}, &Triangle::key);
+        for (std::size_t t = 0; t < triangles.size(); ++t) {
+            const Triangle& triangle = triangles[t];
+            if (t == 0 || triangle.key != triangles[t - 1].key) {
+                facingGroups.push_back({.firstIndex = static_cast<std::uint32_t>(sorted.size())});
+            }
+            sorted.insert(sorted.end(), indices.begin() + triangle.first, indices.begin() + triangle.first + 3);
+            facingGroups.back().indexCount += 3;
+        }
+    }
+    indices = std::move(sorted);
+    for (FacingGroup& group : facingGroups) Measure(*this, group);
 }
 
 void Mesh::RecalculateNormals() {

@@ -12,6 +12,25 @@
 
 namespace engine {
 
+/// Triangles of one part that lie close together, face much the same way and follow the same bone, so that a view
+/// can skip them all when it sees the back of every one or none of them.
+struct FacingGroup {
+    static constexpr int kNoBone = -1;     ///< Its vertices have no bone and follow the whole mesh.
+    static constexpr int kManyBones = -2;  ///< Its vertices follow different bones.
+
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    int bone = kNoBone;
+    /// Every front's direction lies within an angle of this one; the cosine is 0 or less when they spread too far.
+    Vector3 axis{0.0f};
+    float cosSpread = 0.0f;
+    float sinSpread = 1.0f;
+    /// A box and a ball around its triangles.
+    Bounds bounds;
+    Vector3 centre{0.0f};
+    float radius = 0.0f;
+};
+
 /// Triangles in main memory, shared by renderers and colliders.
 /// The front of triangle (a, b, c) faces along cross(b - a, c - a), which is clockwise to its viewer.
 struct Mesh {
@@ -30,8 +49,14 @@ struct Mesh {
 
     /// Call RecalculateBounds() after changing the positions.
     Bounds bounds;
+    /// Empty, or made by GroupByFacing(); changing the indices or bones afterwards calls for it again.
+    std::vector<FacingGroup> facingGroups;
 
+    /// Also brings the facing groups up to date with the positions.
     void RecalculateBounds();
+    /// Reorders the triangles of each part so that those facing the same way lie together and lists them, after
+    /// measuring the bounds.
+    void GroupByFacing();
     /// Averages the faces around each vertex, so edges are hard wherever vertices are not shared.
     void RecalculateNormals();
 

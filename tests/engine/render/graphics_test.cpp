@@ -112,7 +112,7 @@ TEST_F(GraphicsTest, HundredsOfMaterialsShareADrawCallAndWhatIsOutOfViewCostsNot
     }
     graphics.DrawFrame();
     EXPECT_EQ(graphics.Counters().drawCalls, 1);
-    EXPECT_EQ(graphics.Counters().triangles, 400 * 12);
+    EXPECT_EQ(graphics.Counters().triangles, 400 * 10) << "seen from above, no bottom can show";
 }
 
 TEST_F(GraphicsTest, BlendsFarToNearAndFadesOpaqueMaterials) {
@@ -205,7 +205,7 @@ TEST_F(GraphicsTest, SceneryIsDrawnIntoTheShadowMapOnceButAgainWhenItFadesOrTheC
     PutMesh({30, 3, 0}, box.mesh);
     graphics.DrawFrame();
     graphics.DrawFrame();
-    EXPECT_EQ(graphics.Counters().triangles, 12 + 2);
+    EXPECT_EQ(graphics.Counters().triangles, 10 + 2) << "the box without its bottom, and the ground";
 
     box.OwnMaterial()->color.a = 0.1f;
     EXPECT_FALSE(IsShaded(3, 0));
@@ -228,6 +228,60 @@ TEST_F(GraphicsTest, ASkinnedMeshAndItsShadowFollowTheBones) {
     EXPECT_GT(At(0, 0).g, 0.5f);
     EXPECT_LT(At(0, 2).g, 0.05f);
     EXPECT_TRUE(IsShaded(2, 2));
+}
+
+/// Boxes side by side along X, in one mesh; with two of them or more, each half follows a bone of its own.
+MeshPtr MakeRowOfBoxes(int count) {
+    auto row = std::make_shared<Mesh>();
+    const MeshPtr box = MakeBoxMesh();
+    for (int i = 0; i < count; ++i) {
+        const auto first = static_cast<std::uint32_t>(row->positions.size());
+        for (const Vector3& corner : box->positions) row->positions.push_back(corner + Vector3(i * 1.5f, 0, 0));
+        for (const std::uint32_t index : box->indices) row->indices.push_back(first + index);
+        row->boneIndices.insert(row->boneIndices.end(), box->positions.size(), i < count / 2 ? 0 : 1);
+    }
+    row->RecalculateNormals();
+    row->GroupByFacing();
+    return row;
+}
+
+TEST_F(GraphicsTest, SkipsOnlyTrianglesThatCouldNotShowInThePictureOrTheShadows) {
+    AddSunAndGround();
+    MeshRenderer& turned = PutMesh({-2, 1, -1}, MakeBoxMesh());
+    turned.GetTransform().SetLocalEulerAngles({30, 40, 10});
+    MeshRenderer& mirrored = PutMesh({2, 1, -1}, MakeBoxMesh());
+    mirrored.GetTransform().SetLocalScale({-1, 0.5f, 2});
+    MeshRenderer& row = PutMesh({-7, 0.5f, 2}, MakeRowOfBoxes(10));
+    auto& body = Put<SkinnedMeshRenderer>({-1, 1, 4});
+    body.mesh = MakeRowOfBoxes(2);
+    Transform& hip = body.GetObject().AddChild("Hip").GetTransform();
+    Transform& knee = body.GetObject().AddChild("Knee").GetTransform();
+    body.bones = {hip, knee};
+    body.BindToCurrentPose();
+    hip.SetLocalScale({1, 1.5f, 0.5f});
+    knee.SetLocalEulerAngles({0, 70, 20});
+
+    const auto draw = [this] {
+        Quality().shadowMapSize = 512;  // A new map, so that every caster is drawn into it again.
+        graphics.DrawFrame();
+        Quality().shadowMapSize = 1024;
+        return std::pair(graphics.Capture(), graphics.Counters().triangles);
+    };
+    for (const bool perspective : {true, false}) {
+        SCOPED_TRACE(perspective ? "perspective" : "orthographic");
+        camera.orthographic = !perspective;
+        camera.GetTransform().SetPositionAndRotation(perspective ? Vector3(0, 5, -6) : Vector3(0, 20, 0),
+                                                     Euler(perspective ? 40 : 90, 0, 0));
+        for (const MeshRenderer* renderer : {&turned, &mirrored, &row}) renderer->mesh->GroupByFacing();
+        body.mesh->GroupByFacing();
+        const auto [skipping, fewer] = draw();
+
+        for (const MeshRenderer* renderer : {&turned, &mirrored, &row}) renderer->mesh->facingGroups.clear();
+        body.mesh->facingGroups.clear();
+        const auto [drawingAll, all] = draw();
+        EXPECT_LT(fewer, all * 3 / 4);
+        EXPECT_TRUE(std::ranges::equal(skipping.Pixels(), drawingAll.Pixels()));
+    }
 }
 
 TEST_F(GraphicsTest, NightDimsTheSkyAndTheGroundExceptUnderASpot) {

@@ -21,6 +21,52 @@ struct Pose {
     bool mirrored;
 };
 
+/// How a view sees a mesh's facing groups. Whichever way the mesh is turned, mirrored or stretched, a triangle
+/// faces the view in the world exactly when it faces the view's place in the mesh's own space.
+class Viewer {
+public:
+    Viewer(const View& view, const Matrix4& pose) : _view(view), _pose(pose) {
+        _usable = std::abs(glm::determinant(glm::mat3(pose))) > 1e-12f;
+        if (!_usable) return;
+        const Matrix4 inverse = glm::inverse(pose);
+        // A point, or for a view without perspective, the direction of every line of sight.
+        _place = view.orthographic ? Vector3(inverse * Vector4(view.forward, 0.0f))
+                                   : Vector3(inverse * Vector4(view.position, 1.0f));
+    }
+
+    /// Whether the group lies out of view, or shows only the backs of its triangles, which the device would skip.
+    bool Skips(const FacingGroup& group) const {
+        return _usable && (ShowsOnlyBacks(group) || !_view.Sees(group.bounds.Transformed(_pose)));
+    }
+
+private:
+    bool ShowsOnlyBacks(const FacingGroup& group) const {
+        if (group.cosSpread <= 0.0f) return false;
+        const Vector3 sight = _view.orthographic ? _place : group.centre - _place;
+        // The front that leans most towards the viewer, anywhere in the group's ball, must still lean away.
+        const float along = glm::dot(group.axis, sight);
+        const float across = std::sqrt(std::max(glm::dot(sight, sight) - along * along, 0.0f));
+        const float reach = _view.orthographic ? 0.0f : group.radius;
+        return along * group.cosSpread - across * group.sinSpread > reach + 1e-4f * (glm::length(sight) + reach);
+    }
+
+    const View& _view;
+    const Matrix4& _pose;
+    bool _usable;
+    Vector3 _place{0.0f};
+};
+
+/// The groups that cover exactly the indices from `begin` to `end`, or none.
+std::span<const FacingGroup> GroupsOfPart(std::span<const FacingGroup>& groups, std::size_t begin, std::size_t end) {
+    std::size_t count = 0, reached = begin;
+    while (count < groups.size() && groups[count].firstIndex == reached && reached < end) {
+        reached += groups[count++].indexCount;
+    }
+    const std::span<const FacingGroup> own = groups.first(count);
+    groups = groups.subspan(count);
+    return reached == end ? own : std::span<const FacingGroup>{};
+}
+
 template <class T>
 const T& EntryOr(const std::vector<T>& values, std::size_t index, const T& absent) {
     return index < values.size() ? values[index] : absent;
@@ -58,12 +104,39 @@ Surface Painter::SurfaceOf(const Renderer& renderer, int slot, const Vector3& pl
 
 void Painter::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix4& pose, std::span<const Matrix4> bones) {
     const Bounds bounds = mesh.bounds.Transformed(pose);
+    std::span<const FacingGroup> groups = mesh.facingGroups;
+    std::size_t begin = 0;
     for (int part = 0; part < mesh.PartCount(); ++part) {
         Surface surface = SurfaceOf(renderer, part, bounds.Center());
         // Solids go by their far end, so that floors come after what stands on them and hidden pixels are skipped.
         if (!surface.state.blended && _purpose == Purpose::Scene) surface.order.depth += Length(bounds.Extents());
-        AddMeshPart(surface, mesh, mesh.PartIndices(part), pose, bones);
+        const std::span<const std::uint32_t> indices = mesh.PartIndices(part);
+        const std::span<const FacingGroup> own = GroupsOfPart(groups, begin, begin + indices.size());
+        begin += indices.size();
+        if (own.empty() || !surface.state.cullBack || _purpose == Purpose::Overlay) {
+            AddMeshPart(surface, mesh, indices, pose, bones);
+        } else if (const std::span<const std::uint32_t> shown = FacingTheView(mesh, own, pose, bones); !shown.empty()) {
+            AddMeshPart(surface, mesh, shown, pose, bones);
+        }
     }
+}
+
+std::span<const std::uint32_t> Painter::FacingTheView(const Mesh& mesh, std::span<const FacingGroup> groups,
+                                                      const Matrix4& pose, std::span<const Matrix4> bones) {
+    const Viewer whole(_view, pose);
+    std::vector<Viewer> byBone;
+    byBone.reserve(bones.size());
+    for (const Matrix4& bone : bones) byBone.emplace_back(_view, bone);
+    _shown.clear();
+    for (const FacingGroup& group : groups) {
+        // Posed by bones, a group can be judged only when all of it follows one of them.
+        const bool judged = bones.empty() || (group.bone >= 0 && group.bone < std::ssize(bones));
+        if (!judged || !(bones.empty() ? whole : byBone[group.bone]).Skips(group)) {
+            const auto first = mesh.indices.begin() + group.firstIndex;
+            _shown.insert(_shown.end(), first, first + group.indexCount);
+        }
+    }
+    return _shown;
 }
 
 void Painter::AddMeshPart(const Surface& surface, const Mesh& mesh, std::span<const std::uint32_t> indices,

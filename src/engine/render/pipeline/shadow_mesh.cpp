@@ -52,6 +52,7 @@ Mesh Simplify(const Mesh& mesh) {
         if (triangles.insert(corners).second)
             coarse.indices.insert(coarse.indices.end(), corners.begin(), corners.end());
     }
+    coarse.GroupByFacing();
     return coarse;
 }
 

@@ -5,7 +5,10 @@
 namespace engine {
 
 View::View(const Matrix4& worldToView, const Matrix4& projection, LayerMask layers)
-    : viewProjection(projection * worldToView), layerMask(layers), _magnification(projection[1][1]) {
+    : viewProjection(projection * worldToView),
+      orthographic(projection[2][3] == 0.0f),
+      layerMask(layers),
+      _magnification(projection[1][1]) {
     const Matrix4 pose = glm::inverse(worldToView);
     right = Vector3(pose[0]);
     up = Vector3(pose[1]);

@@ -21,6 +21,7 @@ struct View {
 
     Matrix4 viewProjection;
     Vector3 position, right, up, forward;
+    bool orthographic;  ///< Every line of sight runs along `forward`.
     LayerMask layerMask;
 
 private:
