@@ -1,7 +1,6 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -15,18 +14,13 @@ Vector3 FrontOf(const Mesh& mesh, std::size_t first) {
     return glm::cross(mesh.positions[mesh.indices[first + 1]] - a, mesh.positions[mesh.indices[first + 2]] - a);
 }
 
-/// Which of the 26 ways to the faces, edges and corners of a cube lies nearest, or -1 for a sliver.
+/// Which of the 26 ways to the faces, edges and corners of a cube the front leans towards, or -1 for a sliver.
 int DirectionOf(const Vector3& front) {
     if (glm::dot(front, front) < kSliver) return -1;
-    int nearest = -1;
-    float best = -2.0f;
-    for (int way = 0; way < 27; ++way) {
-        const Vector3 direction(way % 3 - 1, way / 3 % 3 - 1, way / 9 - 1);
-        if (way == 13) continue;  // The cube's centre.
-        const float closeness = glm::dot(front, glm::normalize(direction));
-        if (closeness > best) std::tie(nearest, best) = std::pair(way, closeness);
-    }
-    return nearest;
+    // Each axis leans one way or the other if it is more than about 22 degrees from lying flat.
+    const Vector3 unit = glm::normalize(front);
+    const auto lean = [](float along) { return along > 0.38f ? 2 : along < -0.38f ? 0 : 1; };
+    return lean(unit.x) + 3 * lean(unit.y) + 9 * lean(unit.z);
 }
 
 int BoneOf(const Mesh& mesh, std::size_t first) {
@@ -40,31 +34,35 @@ int BoneOf(const Mesh& mesh, std::size_t first) {
 
 void Measure(const Mesh& mesh, FacingGroup& group) {
     const std::size_t end = group.firstIndex + group.indexCount;
+    const Vector3 corner = mesh.positions[mesh.indices[group.firstIndex]];
+    group.bounds = {corner, corner};
     group.bone = BoneOf(mesh, group.firstIndex);
     Vector3 sum = kZero;
     bool sliver = false;
     for (std::size_t i = group.firstIndex; i < end; i += 3) {
         if (BoneOf(mesh, i) != group.bone) group.bone = FacingGroup::kManyBones;
+        for (std::size_t k = i; k < i + 3; ++k) group.bounds.Enclose(mesh.positions[mesh.indices[k]]);
         const Vector3 front = FrontOf(mesh, i);
-        sliver = sliver || glm::dot(front, front) < kSliver;
-        if (!sliver) sum += glm::normalize(front);
+        const float size = glm::dot(front, front);
+        sliver = sliver || size < kSliver;
+        if (!sliver) sum += front * glm::inversesqrt(size);
     }
     const float length = glm::length(sum);
     group.axis = sliver || length < 1e-6f ? kZero : sum / length;
     group.cosSpread = group.axis == kZero ? -1.0f : 1.0f;
     for (std::size_t i = group.firstIndex; i < end && group.cosSpread > 0.0f; i += 3) {
-        group.cosSpread = std::min(group.cosSpread, glm::dot(glm::normalize(FrontOf(mesh, i)), group.axis));
+        const Vector3 front = FrontOf(mesh, i);
+        group.cosSpread =
+            std::min(group.cosSpread, glm::dot(front, group.axis) * glm::inversesqrt(glm::dot(front, front)));
     }
     group.sinSpread = std::sqrt(std::max(1.0f - group.cosSpread * group.cosSpread, 0.0f));
 
-    const Vector3 corner = mesh.positions[mesh.indices[group.firstIndex]];
-    group.bounds = {corner, corner};
-    for (std::size_t i = group.firstIndex; i < end; ++i) group.bounds.Enclose(mesh.positions[mesh.indices[i]]);
     group.centre = group.bounds.Center();
-    group.radius = 0.0f;
+    float farthest = 0.0f;
     for (std::size_t i = group.firstIndex; i < end; ++i) {
-        group.radius = std::max(group.radius, Distance(group.centre, mesh.positions[mesh.indices[i]]));
+        farthest = std::max(farthest, SqrDistance(group.centre, mesh.positions[mesh.indices[i]]));
     }
+    group.radius = std::sqrt(farthest);
 }
 
 void AddFace(Mesh& mesh, Vector3 centre, Vector3 right, Vector3 up) {
@@ -98,7 +96,7 @@ void Mesh::GroupByFacing() {
     facingGroups.clear();
     RecalculateBounds();
     struct Triangle {
-        std::tuple<int, int, int, int, int> key;  // Bone, direction and place.
+        std::uint64_t key;  // Bone, direction and place.
         std::size_t first;
     };
     // A big mesh is cut up too, so that a camera close by can skip what it sees from behind.
@@ -115,8 +113,12 @@ void Mesh::GroupByFacing() {
         for (std::size_t i = begin; i < begin + own.size(); i += 3) {
             const Vector3 middle =
                 (positions[indices[i]] + positions[indices[i + 1]] + positions[indices[i + 2]]) / 3.0f;
-            const glm::ivec3 place = cell > 0.0f ? glm::ivec3(glm::floor((middle - bounds.min) / cell)) : glm::ivec3(0);
-            triangles.push_back({{BoneOf(*this, i), DirectionOf(FrontOf(*this, i)), place.x, place.y, place.z}, i});
+            const glm::u64vec3 place = glm::min(
+                cell > 0.0f ? glm::u64vec3((middle - bounds.min) / cell) : glm::u64vec3(0), glm::u64vec3(0xffff));
+            const auto bone = static_cast<std::uint64_t>(BoneOf(*this, i) + 2);
+            const auto direction = static_cast<std::uint64_t>(DirectionOf(FrontOf(*this, i)) + 1);
+            const std::uint64_t key = bone << 53 | direction << 48 | place.x << 32 | place.y << 16 | place.z;
+            triangles.push_back({key, i});
         }
         std::ranges::stable_sort(triangles, {}, &Triangle::key);
         for (std::size_t t = 0; t < triangles.size(); ++t) {
