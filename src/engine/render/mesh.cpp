@@ -107,7 +107,10 @@ void Mesh::GroupByFacing() {
     std::vector<Triangle> triangles;
     for (int part = 0; part < PartCount(); ++part) {
         const std::span<const std::uint32_t> own = PartIndices(part);
-        if (own.size() % 3 != 0) return facingGroups.clear();
+        if (own.size() % 3 != 0) {
+            facingGroups.clear();
+            return;
+        }
         const std::size_t begin = sorted.size();
         triangles.clear();
         for (std::size_t i = begin; i < begin + own.size(); i += 3) {

@@ -253,12 +253,13 @@ TEST_F(GraphicsTest, SkipsOnlyTrianglesThatCouldNotShowInThePictureOrTheShadows)
     mirrored.GetTransform().SetLocalScale({-1, 0.5f, 2});
     MeshRenderer& row = PutMesh({-7, 0.5f, 2}, MakeRowOfBoxes(10));
     auto& body = Put<SkinnedMeshRenderer>({-1, 1, 4});
-    body.mesh = MakeRowOfBoxes(2);
+    const MeshPtr bodyMesh = MakeRowOfBoxes(2);
+    body.mesh = bodyMesh;
     Transform& hip = body.GetObject().AddChild("Hip").GetTransform();
     Transform& knee = body.GetObject().AddChild("Knee").GetTransform();
     body.bones = {hip, knee};
     body.BindToCurrentPose();
-    hip.SetLocalScale({1, 1.5f, 0.5f});
+    hip.SetLocalScale({-1, 1.5f, 0.5f});  // Mirrored, unlike the body: the queue does not turn its corners round.
     knee.SetLocalEulerAngles({0, 70, 20});
 
     const auto draw = [this] {
@@ -272,11 +273,13 @@ TEST_F(GraphicsTest, SkipsOnlyTrianglesThatCouldNotShowInThePictureOrTheShadows)
         camera.orthographic = !perspective;
         camera.GetTransform().SetPositionAndRotation(perspective ? Vector3(0, 5, -6) : Vector3(0, 20, 0),
                                                      Euler(perspective ? 40 : 90, 0, 0));
+        // The body gets a new mesh each time, and so a new coarse one for its shadow, grouped or not like it.
         for (const MeshRenderer* renderer : {&turned, &mirrored, &row}) renderer->mesh->GroupByFacing();
-        body.mesh->GroupByFacing();
+        body.mesh = std::make_shared<Mesh>(*bodyMesh);
         const auto [skipping, fewer] = draw();
 
         for (const MeshRenderer* renderer : {&turned, &mirrored, &row}) renderer->mesh->facingGroups.clear();
+        body.mesh = std::make_shared<Mesh>(*bodyMesh);
         body.mesh->facingGroups.clear();
         const auto [drawingAll, all] = draw();
         EXPECT_LT(fewer, all * 3 / 4);

@@ -21,11 +21,15 @@ struct Pose {
     bool mirrored;
 };
 
-/// How a view sees a mesh's facing groups. Whichever way the mesh is turned, mirrored or stretched, a triangle
-/// faces the view in the world exactly when it faces the view's place in the mesh's own space.
+bool IsMirrored(const Matrix4& pose) { return glm::determinant(glm::mat3(pose)) < 0.0f; }
+
+/// How a view sees a mesh's facing groups. However the mesh is turned or stretched, a triangle faces the view in the
+/// world exactly when it faces the view's place in the mesh's own space; so does a mirrored one, as long as the
+/// queue turns its corners round, which it does by the pose of the whole mesh alone.
 class Viewer {
 public:
-    Viewer(const View& view, const Matrix4& pose) : _view(view), _pose(pose) {
+    Viewer(const View& view, const Matrix4& pose, bool turnedRound)
+        : _view(view), _pose(pose), _knowsBacks(IsMirrored(pose) == turnedRound) {
         _usable = std::abs(glm::determinant(glm::mat3(pose))) > 1e-12f;
         if (!_usable) return;
         const Matrix4 inverse = glm::inverse(pose);
@@ -36,7 +40,7 @@ public:
 
     /// Whether the group lies out of view, or shows only the backs of its triangles, which the device would skip.
     bool Skips(const FacingGroup& group) const {
-        return _usable && (ShowsOnlyBacks(group) || !_view.Sees(group.bounds.Transformed(_pose)));
+        return _usable && ((_knowsBacks && ShowsOnlyBacks(group)) || !_view.Sees(group.bounds.Transformed(_pose)));
     }
 
 private:
@@ -52,11 +56,12 @@ private:
 
     const View& _view;
     const Matrix4& _pose;
+    bool _knowsBacks;
     bool _usable;
     Vector3 _place{0.0f};
 };
 
-/// The groups that cover exactly the indices from `begin` to `end`, or none.
+/// The groups that cover exactly the indices from `begin` to `end`, or none; `groups` moves on past them.
 std::span<const FacingGroup> GroupsOfPart(std::span<const FacingGroup>& groups, std::size_t begin, std::size_t end) {
     std::size_t count = 0, reached = begin;
     while (count < groups.size() && groups[count].firstIndex == reached && reached < end) {
@@ -65,6 +70,26 @@ std::span<const FacingGroup> GroupsOfPart(std::span<const FacingGroup>& groups, 
     const std::span<const FacingGroup> own = groups.first(count);
     groups = groups.subspan(count);
     return reached == end ? own : std::span<const FacingGroup>{};
+}
+
+/// The triangles of the groups that the view may show: those in sight that do not all turn their backs on it.
+/// `viewers` holds the whole mesh's viewer and then each bone's.
+void FacingTheView(const Mesh& mesh, std::span<const FacingGroup> groups, std::span<const Viewer> viewers,
+                   std::vector<std::uint32_t>& shown) {
+    const auto bones = std::ssize(viewers) - 1;
+    shown.clear();
+    for (const FacingGroup& group : groups) {
+        // Posed by bones, a group can be judged only when all of it follows one of them.
+        const bool judged = bones == 0 || (group.bone >= 0 && group.bone < bones);
+        if (!judged || !viewers[bones == 0 ? 0 : group.bone + 1].Skips(group)) {
+            const auto first = mesh.indices.begin() + group.firstIndex;
+            shown.insert(shown.end(), first, first + group.indexCount);
+        }
+    }
+}
+
+bool LeavesAMark(const Surface& surface) {
+    return surface.state.writeColor ? surface.color.a > 0.0f : surface.state.writeDepth;
 }
 
 template <class T>
@@ -106,6 +131,7 @@ void Painter::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix4&
     const Bounds bounds = mesh.bounds.Transformed(pose);
     std::span<const FacingGroup> groups = mesh.facingGroups;
     std::size_t begin = 0;
+    std::vector<Viewer> viewers;  // Made when first needed.
     for (int part = 0; part < mesh.PartCount(); ++part) {
         Surface surface = SurfaceOf(renderer, part, bounds.Center());
         // Solids go by their far end, so that floors come after what stands on them and hidden pixels are skipped.
@@ -113,36 +139,22 @@ void Painter::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix4&
         const std::span<const std::uint32_t> indices = mesh.PartIndices(part);
         const std::span<const FacingGroup> own = GroupsOfPart(groups, begin, begin + indices.size());
         begin += indices.size();
-        if (own.empty() || !surface.state.cullBack || _purpose == Purpose::Overlay) {
+        if (own.empty() || !surface.state.cullBack || _purpose == Purpose::Overlay || !LeavesAMark(surface)) {
             AddMeshPart(surface, mesh, indices, pose, bones);
-        } else if (const std::span<const std::uint32_t> shown = FacingTheView(mesh, own, pose, bones); !shown.empty()) {
-            AddMeshPart(surface, mesh, shown, pose, bones);
+            continue;
         }
-    }
-}
-
-std::span<const std::uint32_t> Painter::FacingTheView(const Mesh& mesh, std::span<const FacingGroup> groups,
-                                                      const Matrix4& pose, std::span<const Matrix4> bones) {
-    const Viewer whole(_view, pose);
-    std::vector<Viewer> byBone;
-    byBone.reserve(bones.size());
-    for (const Matrix4& bone : bones) byBone.emplace_back(_view, bone);
-    _shown.clear();
-    for (const FacingGroup& group : groups) {
-        // Posed by bones, a group can be judged only when all of it follows one of them.
-        const bool judged = bones.empty() || (group.bone >= 0 && group.bone < std::ssize(bones));
-        if (!judged || !(bones.empty() ? whole : byBone[group.bone]).Skips(group)) {
-            const auto first = mesh.indices.begin() + group.firstIndex;
-            _shown.insert(_shown.end(), first, first + group.indexCount);
+        if (viewers.empty()) {
+            viewers.emplace_back(_view, pose, IsMirrored(pose));
+            for (const Matrix4& bone : bones) viewers.emplace_back(_view, bone, IsMirrored(pose));
         }
+        FacingTheView(mesh, own, viewers, _shown);
+        AddMeshPart(surface, mesh, _shown, pose, bones);
     }
-    return _shown;
 }
 
 void Painter::AddMeshPart(const Surface& surface, const Mesh& mesh, std::span<const std::uint32_t> indices,
                           const Matrix4& pose, std::span<const Matrix4> bones) {
-    const bool leavesAMark = surface.state.writeColor ? surface.color.a > 0.0f : surface.state.writeDepth;
-    if (indices.empty() || !leavesAMark) return;
+    if (indices.empty() || !LeavesAMark(surface)) return;
 
     const Pose whole(pose);
     const std::vector<Pose> bonePoses(bones.begin(), bones.end());

@@ -36,14 +36,10 @@ public:
     void AddDrawList(const DrawList& list, const CanvasPlacement& placement);
 
 private:
-    /// The triangles of the groups that the view may show: those in sight that do not all turn their backs on it.
-    std::span<const std::uint32_t> FacingTheView(const Mesh& mesh, std::span<const FacingGroup> groups,
-                                                 const Matrix4& pose, std::span<const Matrix4> bones);
-
     DrawQueue& _queue;
     const View& _view;
     Purpose _purpose;
-    std::vector<std::uint32_t> _shown;
+    std::vector<std::uint32_t> _shown;  ///< The triangles of a mesh's part that its facing groups leave in.
 };
 
 }  // namespace engine

@@ -52,7 +52,11 @@ Mesh Simplify(const Mesh& mesh) {
         if (triangles.insert(corners).second)
             coarse.indices.insert(coarse.indices.end(), corners.begin(), corners.end());
     }
-    coarse.GroupByFacing();
+    if (mesh.facingGroups.empty()) {
+        coarse.RecalculateBounds();
+    } else {
+        coarse.GroupByFacing();
+    }
     return coarse;
 }
 
