@@ -57,10 +57,10 @@ void Measure(const Mesh& mesh, FacingGroup& group) {
     }
     group.sinSpread = std::sqrt(std::max(1.0f - group.cosSpread * group.cosSpread, 0.0f));
 
-    group.centre = group.bounds.Center();
+    const Vector3 centre = group.bounds.Center();
     float farthest = 0.0f;
     for (std::size_t i = group.firstIndex; i < end; ++i) {
-        farthest = std::max(farthest, SqrDistance(group.centre, mesh.positions[mesh.indices[i]]));
+        farthest = std::max(farthest, SqrDistance(centre, mesh.positions[mesh.indices[i]]));
     }
     group.radius = std::sqrt(farthest);
 }

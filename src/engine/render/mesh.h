@@ -25,9 +25,8 @@ struct FacingGroup {
     Vector3 axis{0.0f};
     float cosSpread = 0.0f;
     float sinSpread = 1.0f;
-    /// A box and a ball around its triangles.
+    /// A box around its triangles, and how far they reach from its centre.
     Bounds bounds;
-    Vector3 centre{0.0f};
     float radius = 0.0f;
 };
 

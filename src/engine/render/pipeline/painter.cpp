@@ -7,11 +7,12 @@
 namespace engine {
 namespace {
 
+bool IsMirrored(const Matrix4& pose) { return glm::determinant(glm::mat3(pose)) < 0.0f; }
+
 /// Where a mesh's vertices and normals go.
 struct Pose {
-    explicit Pose(const Matrix4& matrix) : points(matrix) {
+    explicit Pose(const Matrix4& matrix) : points(matrix), mirrored(IsMirrored(matrix)) {
         const Vector3 x(matrix[0]), y(matrix[1]), z(matrix[2]);
-        mirrored = glm::dot(glm::cross(x, y), z) < 0.0f;
         // The cofactors turn normals rightly under any scale, zero included; the shader normalises them.
         normals = glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * (mirrored ? -1.0f : 1.0f);
     }
@@ -21,16 +22,15 @@ struct Pose {
     bool mirrored;
 };
 
-bool IsMirrored(const Matrix4& pose) { return glm::determinant(glm::mat3(pose)) < 0.0f; }
-
 /// How a view sees a mesh's facing groups. However the mesh is turned or stretched, a triangle faces the view in the
 /// world exactly when it faces the view's place in the mesh's own space; so does a mirrored one, as long as the
 /// queue turns its corners round, which it does by the pose of the whole mesh alone.
 class Viewer {
 public:
-    Viewer(const View& view, const Matrix4& pose, bool turnedRound)
-        : _view(view), _pose(pose), _knowsBacks(IsMirrored(pose) == turnedRound) {
-        _usable = std::abs(glm::determinant(glm::mat3(pose))) > 1e-12f;
+    Viewer(const View& view, const Matrix4& pose, bool turnedRound) : _view(view), _pose(pose) {
+        const float volume = glm::determinant(glm::mat3(pose));
+        _knowsBacks = (volume < 0.0f) == turnedRound;
+        _usable = std::abs(volume) > 1e-12f;
         if (!_usable) return;
         const Matrix4 inverse = glm::inverse(pose);
         // A point, or for a view without perspective, the direction of every line of sight.
@@ -46,7 +46,7 @@ public:
 private:
     bool ShowsOnlyBacks(const FacingGroup& group) const {
         if (group.cosSpread <= 0.0f) return false;
-        const Vector3 sight = _view.orthographic ? _place : group.centre - _place;
+        const Vector3 sight = _view.orthographic ? _place : group.bounds.Center() - _place;
         // The front that leans most towards the viewer, anywhere in the group's ball, must still lean away.
         const float along = glm::dot(group.axis, sight);
         const float across = std::sqrt(std::max(glm::dot(sight, sight) - along * along, 0.0f));
@@ -144,8 +144,9 @@ void Painter::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix4&
             continue;
         }
         if (viewers.empty()) {
-            viewers.emplace_back(_view, pose, IsMirrored(pose));
-            for (const Matrix4& bone : bones) viewers.emplace_back(_view, bone, IsMirrored(pose));
+            const bool turnedRound = IsMirrored(pose);
+            viewers.emplace_back(_view, pose, turnedRound);
+            for (const Matrix4& bone : bones) viewers.emplace_back(_view, bone, turnedRound);
         }
         FacingTheView(mesh, own, viewers, _shown);
         AddMeshPart(surface, mesh, _shown, pose, bones);
