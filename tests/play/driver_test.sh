@@ -2,10 +2,8 @@
 # driver_test.sh PLAYTEST: the driver's own promises. A script that is wrong, or that does not hold, must not pass.
 set -uo pipefail
 playtest=$1
-TMPDIR=$(mktemp -d)
-export TMPDIR
-trap 'rm -rf "$TMPDIR"' EXIT
-failures=0
+. "$(dirname "$0")/checks.sh"
+export TMPDIR=$scratch  # Where the driver leaves the screenshots of failed scripts.
 
 # expect STATUS TEXT SCRIPT [OPTIONS]
 expect() {
@@ -13,8 +11,7 @@ expect() {
     output=$("$playtest" "${@:4}" - <<<"$3" 2>&1)
     status=$?
     [ $status = "$1" ] && grep -qF -- "$2" <<<"$output" && return
-    echo "\"$3\" ended with $status, not $1, or without \"$2\":"$'\n'"$output"
-    failures=$((failures + 1))
+    fail "\"$3\" ended with $status, not $1, or without \"$2\":"$'\n'"$output"
 }
 
 expect 0 '"faults":0' $'# a comment\nexpect flags.no_such_flag == null\nexpect time >= 0\nstate\nquit\ndance'
@@ -33,7 +30,6 @@ replay() {
         sed -E 's/Pool\[[-0-9a-f]+\]/Pool/'
 }
 if [ "$(replay 7)" != "$(replay 7)" ]; then
-    echo "two runs with one seed and one script ended differently"
-    failures=$((failures + 1))
+    fail "two runs with one seed and one script ended differently"
 fi
 exit $failures

@@ -36,10 +36,9 @@ for seed in "$@"; do
         <<<$'autoplay 120\nmonkey 20\nautoplay 30\nexpect faults == 0' >"$scratch/log" 2>&1
     status=$?
     [ $status = 0 ] && continue
-    [ $status = 124 ] && echo "Seed $seed hung." || echo "Seed $seed ended with $status."
+    if [ $status = 124 ]; then fail "Seed $seed hung."; else fail "Seed $seed ended with $status."; fi
     diff <(jq . "$shipped") <(jq . "$scratch/remote.json")
     grep -v '^warning' "$scratch/log" | tail -8
-    failures=$((failures + 1))
 done
 echo "$# spoilt configurations, $failures failed"
 exit $((failures > 0))
