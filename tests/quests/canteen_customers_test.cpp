@@ -1,4 +1,5 @@
 #include "content/characters/customers.h"
+#include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/image.h"
 #include "foundation/scenes/scene_loader.h"
@@ -221,6 +222,8 @@ TEST_F(CanteenCustomersTest, DinersTakeAPortionAtEachCounterSitEatPayAndLeave) {
     EXPECT_TRUE(seats[1]->IsOccupied());
     EXPECT_THAT(Where(*diners[0]), support::IsNear(Where(*seats[1]->SitPoint()), 0.1f));
     EXPECT_THAT(Where(*diners[1]), support::IsNear(Where(*seats[0]->SitPoint()), 0.1f));
+    Step(2);
+    EXPECT_EQ(diners[0]->characterAnimator->animator->StateName(), "SittingNoHand");
 
     // After eating, each pays the sum of its foods at its seat, leaves trash, a dirty table and a gold plate.
     std::vector<bool> goldAtLeaving;
