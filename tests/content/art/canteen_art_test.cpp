@@ -6,6 +6,7 @@
 
 #include "content/art/character/character_controller.h"
 #include "content/art/character/character_rig.h"
+#include "content/art/character/look.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
 #include "content/art/props/canteen_props.h"
@@ -108,6 +109,11 @@ protected:
 
     /// Draws the piece alone in the middle of the picture and, when SHOTS names a folder, keeps the picture. Answers
     /// the share of the picture that the piece changed, with its shadow.
+    void Shoot(const std::string& name) {
+        const engine::Texture picture = window.GetGraphics().Capture();
+        if (const char* folder = std::getenv("SHOTS")) picture.SavePng(fmt::format("{}/canteen_{}.png", folder, name));
+    }
+
     float Shoot(const std::string& name, const MeshPtr& mesh) {
         Frame(mesh->bounds);
         Step();
@@ -116,7 +122,7 @@ protected:
         shown.AddComponent<engine::MeshRenderer>().mesh = mesh;
         Step();
         const engine::Texture picture = window.GetGraphics().Capture();
-        if (const char* folder = std::getenv("SHOTS")) picture.SavePng(fmt::format("{}/canteen_{}.png", folder, name));
+        Shoot(name);
         engine::Destroy(shown);
         Step();
 
@@ -128,7 +134,7 @@ protected:
         return static_cast<float>(changed) / static_cast<float>(picture.Pixels().size());
     }
 
-    engine::Window window{{.width = 360, .height = 360, .offscreen = true}};
+    engine::Window window{{.width = 480, .height = 480, .offscreen = true}};
     SceneObject& ground = SceneObject::Create("Floor");
     engine::Camera& camera = SceneObject::Create("Camera").AddComponent<engine::Camera>();
 };
@@ -145,6 +151,68 @@ TEST_F(CanteenArtTest, EveryPieceFillsItsCloseUp) {
     std::vector<Piece> pieces = Foods();
     for (const Prop& prop : Props()) pieces.push_back({prop.name, prop.make});
     for (const Piece& piece : pieces) EXPECT_GT(Shoot(piece.name, piece.make()), 0.05f) << piece.name;
+}
+
+/// People at a desk for four: a diner eating on each bench, and one who wipes the table.
+class CanteenPosesTest : public CanteenArtTest {
+protected:
+    CanteenPosesTest() {
+        desk.AddComponent<engine::MeshRenderer>().mesh = props::MessDesk(4);
+        for (int seat = 0; seat < 3; ++seat) {
+            const props::SeatPlace place = props::DeskSeat(4, seat);
+            SceneObject& diner = SceneObject::Create("Diner");
+            diner.GetTransform().SetPosition(place.sitPoint);
+            diner.GetTransform().SetEulerAngles({0, place.yaw, 0});
+            diners.push_back(AddCharacter(diner, InmateLook(seat)));
+        }
+        SceneObject& cleaner = SceneObject::Create("Cleaner");
+        cleaner.GetTransform().SetPosition({0.48f, 0, -0.95f});
+        wiper = AddCharacter(cleaner, PlayerLook());
+    }
+
+    SceneObject& desk = SceneObject::Create("Desk");
+    std::vector<CharacterRig> diners;
+    CharacterRig wiper;
+};
+
+TEST_F(CanteenPosesTest, DinersSitOnTheBenchToEatAndStandUpAfter) {
+    for (const CharacterRig& diner : diners) diner.animator->SetLayerWeight(kEatingLayer, 1);
+    wiper.animator->SetBool("IsCleaningTable", true);
+    const CharacterRig& diner = diners.front();
+    const engine::Vector3 seat = diner.animator->GetTransform().Position();
+
+    // The spoon goes from the tray up to the chin, where the head sits on the neck, and back again.
+    float lowest = 10, aboveNeck = -1;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        const float hand = diner.rightHand->Position().y;
+        lowest = std::min(lowest, hand);
+        aboveNeck = std::max(aboveNeck, hand - diner[Bone::Head].Position().y);
+        const engine::Vector3 hips = diner[Bone::Hips].Position();
+        ASSERT_NEAR(hips.y, props::kBenchHeight + 0.1f, 0.05f) << "sits on the bench";
+        ASSERT_LT(engine::Distance(engine::Vector2(hips.x, hips.z), engine::Vector2(seat.x, seat.z)), 0.15f);
+        ASSERT_GT(hand, props::kTableHeight) << "never through the table";
+    }
+    EXPECT_LT(lowest, props::kTableHeight + 0.1f) << "down to the tray";
+    EXPECT_GT(aboveNeck, 0) << "up to the mouth";
+    Frame({{-1.4f, 0, -1.4f}, {1.4f, 1.6f, 1.4f}}, 40);
+    Shoot("Eating");
+    diner.animator->SetLayerWeight(kEatingLayer, 0);
+    Step();
+    EXPECT_GT(diner[Bone::Hips].Position().y, props::kBenchHeight + 0.15f) << "stands again";
+}
+
+TEST_F(CanteenPosesTest, AWiperCirclesAHandOverTheTable) {
+    wiper.animator->SetBool("IsCleaningTable", true);
+    RunFor(0.3f);
+    engine::Bounds swept{wiper.rightHand->Position(), wiper.rightHand->Position()};
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        swept.Enclose(wiper.rightHand->Position());
+    }
+    EXPECT_GT(swept.Size().x, 0.15f);
+    EXPECT_GT(swept.Size().z, 0.08f);
+    EXPECT_EQ(wiper.animator->StateName(), "Wipe");
 }
 
 }  // namespace

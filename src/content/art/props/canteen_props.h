@@ -51,7 +51,7 @@ inline constexpr float kFillingThickness = 0.07f;
 // The tables. A desk is a table with a bench on each side, for 2 or 4 diners.
 /// Sitting clips rest on a seat of this height: the benches are made for them.
 inline constexpr float kBenchHeight = 0.35f;
-inline constexpr float kTableHeight = 0.68f;
+inline constexpr float kTableHeight = 0.6f;
 /// A desk along X, its benches towards +Z and -Z.
 engine::MeshPtr MessDesk(int seats);
 /// The place where a diner sits, straight below the middle of the seat, and which way it faces.
