@@ -46,6 +46,18 @@ const std::vector<Piece>& Foods() {
         {"TrayPlate", [] { return Model(models::TrayPlate, "TrayPlate"); }},
         {"GoldTrayPlate", [] { return Model(models::GoldTrayPlate, "GoldTrayPlate"); }},
         {"DirtyPlate", [] { return Model(models::DirtyPlate, "DirtyPlate"); }},
+        {"FullTray",
+         [] {
+             MeshBuilder tray;
+             tray.Group([&] { models::TrayPlate(tray); }).Grounded();
+             using Food = std::pair<void (*)(MeshBuilder&), Vector3>;
+             for (const auto& [model, at] :
+                  {Food{models::Soup, models::kTraySoup}, Food{models::HotDog, models::kTrayHotDog},
+                   Food{models::Apple, models::kTrayApple}, Food{models::Sandwich, models::kTraySandwich}}) {
+                 tray.Group([&] { model(tray); }).Grounded().Scale(models::kTrayFoodScale).At(at);
+             }
+             return tray.Build("FullTray");
+         }},
     };
     return pieces;
 }
