@@ -28,17 +28,17 @@ inline constexpr engine::Vector3 kStationSize{1.4f, 1.0f, 0.9f};
 /// A stove with a pot of soup and a ladle in it; bowls appear on the shelf at its side.
 engine::MeshPtr SoupStation();
 inline constexpr engine::Vector3 kSoupSurface{-0.15f, 1.36f, -0.05f};
-inline constexpr std::array<engine::Vector3, 2> kSoupSpots{{{0.42f, 1.0f, 0.12f}, {0.42f, 1.0f, -0.18f}}};
+inline constexpr std::array<engine::Vector3, 2> kSoupSpots{{{0.42f, 0.96f, 0.12f}, {0.42f, 0.96f, -0.18f}}};
 /// A griddle on a cart with sausages on it; hot dogs appear on its side board.
 engine::MeshPtr SausageStation();
-inline constexpr engine::Vector3 kGrillSurface{-0.15f, 0.98f, 0};
-inline constexpr std::array<engine::Vector3, 2> kSausageSpots{{{0.45f, 0.98f, 0.12f}, {0.45f, 0.98f, -0.18f}}};
-/// A crate of apples on a stand; apples appear on its lid.
+inline constexpr engine::Vector3 kGrillSurface{-0.15f, 0.96f, 0};
+inline constexpr std::array<engine::Vector3, 2> kSausageSpots{{{0.45f, 0.94f, 0.12f}, {0.45f, 0.94f, -0.18f}}};
+/// A crate of apples on a stand; apples appear on the board at its side.
 engine::MeshPtr AppleStation();
-inline constexpr std::array<engine::Vector3, 2> kAppleSpots{{{0.38f, 1.0f, 0.1f}, {0.38f, 1.0f, -0.15f}}};
+inline constexpr std::array<engine::Vector3, 2> kAppleSpots{{{0.45f, 0.96f, 0.12f}, {0.45f, 0.96f, -0.15f}}};
 /// A table with a chopping board, a loaf and the fillings. Bread, filling and bread are piled on the board.
 engine::MeshPtr SandwichStation();
-inline constexpr engine::Vector3 kSandwichBoard{0.25f, 0.98f, 0.05f};
+inline constexpr engine::Vector3 kSandwichBoard{0.25f, 0.975f, 0.05f};
 /// Where the ingredients wait, hidden, before they jump onto the board.
 inline constexpr engine::Vector3 kBreadSpot{-0.38f, 1.05f, -0.05f};
 inline constexpr engine::Vector3 kFillingSpot{-0.12f, 1.0f, 0.22f};
@@ -74,7 +74,7 @@ engine::MeshPtr ExclamationMark();
 /// A hood dishwasher with a rack of plates going in and clean plates stacked on the far side.
 engine::MeshPtr PlateCleaner();
 /// Where dirty plates are put down: on the loading table in front of the rack.
-inline constexpr engine::Vector3 kPlateCleanerDrop{-0.7f, 0.85f, 0.2f};
+inline constexpr engine::Vector3 kPlateCleanerDrop{-0.7f, 0.84f, 0.2f};
 inline constexpr engine::Vector3 kPlateCleanerSize{2.1f, 1.75f, 0.9f};
 engine::MeshPtr TrashBin();
 inline constexpr engine::Vector3 kTrashBinMouth{0, 1.05f, 0};
