@@ -19,7 +19,6 @@ public:
     const std::vector<engine::Ref<ResourceContainer>>& Containers() const { return _resourceContainers; }
 
 private:
-    void RegisterInstance() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnActivityChanged(ResourceContainer& container, bool isEnabled);
