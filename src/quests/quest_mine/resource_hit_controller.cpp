@@ -40,11 +40,14 @@ void ResourceHitController::LoadSettings() {
 
 void ResourceHitController::OnEnable() {
     if (characterBrain) characterBrain->onMovementChanged.Add(this, &Self::OnMovementChanged);
+    // A stack that blocks swinging must also be heard filling up while the character stands still.
+    if (hasStacker && stacker) stacker->onStackStateChanged.Add(this, &Self::OnStackStateChanged);
     SubEventController();
 }
 
 void ResourceHitController::OnDisable() {
     if (characterBrain) characterBrain->onMovementChanged.Remove(this, &Self::OnMovementChanged);
+    if (stacker) stacker->onStackStateChanged.Remove(this, &Self::OnStackStateChanged);
     UnsubEventController();
 }
 

@@ -20,6 +20,7 @@ namespace game {
 class AnimationEventController;
 class CharacterBrainBase;
 class IdleStack;
+enum class StackStates;
 
 /// The reach of a character that breaks rocks. While it stands still by a whole rock, it faces the nearest one and
 /// swings; each hit event of the swing deals its damage to every rock in reach.
@@ -86,6 +87,7 @@ private:
 
     void LoadSettings();
     void OnMovementChanged(bool) { UpdateStates(); }
+    void OnStackStateChanged(StackStates) { UpdateStates(); }
     void OnResourceHit();
     void OnRockActivityChanged(ResourceContainer& rock, bool isEnabled);
     void StopListening(ResourceContainer& rock);
