@@ -132,7 +132,6 @@ TEST_F(QuestMineRocksTest, RemoteEntriesReplaceARocksOwnDataOnlyWithAHealth) {
     }
 }
 
-
 TEST_F(QuestMineRocksTest, ABrokenRockTakesNothingUntilItHasGrownBack) {
     ResourceContainer& rock = Rock({0, 0, 0}, {.spawnDuration = 3});
     int changes = 0;
@@ -163,7 +162,8 @@ TEST_F(QuestMineRocksTest, ABrokenRockTakesNothingUntilItHasGrownBack) {
 }
 
 TEST_F(QuestMineRocksTest, KindsListedForRemovalNeverComeBackAndTheirVeinStaysHidden) {
-    SetRemote(R"({"resource_container_settings": {"container_settings": {"remove_on_destroy_items": ["dirty_clothes"]}}})");
+    SetRemote(
+        R"({"resource_container_settings": {"container_settings": {"remove_on_destroy_items": ["dirty_clothes"]}}})");
     ResourceContainer& rock =
         Rock({0, 0, 0}, {.items = {{std::string(kOre), 2}, {std::string(kGem), 3}}, .spawnDuration = 1});
     const Ref<engine::SceneObject> vein = rock.hideItemsOnDestroyed.at(0);

@@ -54,8 +54,8 @@ inline game::ResourceContainer& AddRock(engine::SceneObject& object, const RockS
     object.AddComponent<engine::SphereCollider>().SetRadius(0.8f);
     auto& rock = object.AddComponent<game::ResourceContainer>();
     rock.id = kRockId;
-    rock.containerData = {.id = spec.kind, .spawnDuration = spec.spawnDuration, .health = spec.health,
-                          .items = spec.items};
+    rock.containerData = {
+        .id = spec.kind, .spawnDuration = spec.spawnDuration, .health = spec.health, .items = spec.items};
     rock.shakeTransform = object.AddChild("Shake").GetTransform();
     for (int i = 0; i < spec.parts; ++i) {
         const float angle = static_cast<float>(i) * 1.1f;
@@ -120,27 +120,30 @@ protected:
     }
 
     game::ResourceContainer& Rock(engine::Vector3 at, const RockSpec& spec = {}) {
-        auto& rock = Place(at, [&](engine::SceneObject& object) -> auto& { return AddRock(object, spec); });
+        auto& rock = Place(
+            at, [&](engine::SceneObject & object) -> auto& { return AddRock(object, spec); });
         Step();
         return rock;
     }
 
     game::MineCart& Cart(engine::Vector3 at, game::MineCartData data = {.capacity = 4, .waitDuration = 1, .money = 5}) {
-        auto& cart = Place(at, [&](engine::SceneObject& object) -> auto& { return AddCart(object, data); });
+        auto& cart = Place(
+            at, [&](engine::SceneObject & object) -> auto& { return AddCart(object, data); });
         Step();
         return cart;
     }
 
     /// A standing inmate with a real body and clips, whose reach hits rocks.
     game::CharacterBrainBase& Miner(engine::Vector3 at, int damage = 1, float reach = 1.6f) {
-        auto& brain = Place(at, [&](engine::SceneObject& object) -> auto& {
-            auto& made = object.AddComponent<game::CharacterBrainBase>();
-            content::AddCharacterBody(made, game::CharacterType::AI, 4);
-            content::AddFixedModel(made, content::InmateLook(0));
-            made.stacker = content::AddStack(object, {.currencies = {kOre, kGem}, .capacity = 6});
-            AddReach(made, reach, damage);
-            return made;
-        });
+        auto& brain = Place(
+            at, [&](engine::SceneObject & object) -> auto& {
+                auto& made = object.AddComponent<game::CharacterBrainBase>();
+                content::AddCharacterBody(made, game::CharacterType::AI, 4);
+                content::AddFixedModel(made, content::InmateLook(0));
+                made.stacker = content::AddStack(object, {.currencies = {kOre, kGem}, .capacity = 6});
+                AddReach(made, reach, damage);
+                return made;
+            });
         Step();
         return brain;
     }
