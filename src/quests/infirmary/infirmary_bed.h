@@ -124,7 +124,6 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     engine::Routine InvokeAvailableLater();
     void ResetRequests();
@@ -140,7 +139,6 @@ private:
     bool _hasVipCustomer = false;
     bool _hasRequest = false;
     bool _willHeal = false;
-    bool _subscribed = false;
     engine::RoutineHandle _availableRoutine;
     engine::RoutineHandle _taskRoutine;
 };
