@@ -104,10 +104,11 @@ void CustomerPath::ArrangeQueue() {
     if (customerPathAction.executePathReachOnce) {
         for (const auto& customer : _customerQueue) {
             if (!customer) continue;
-            const auto chair =
-                std::ranges::find_if(slots, [](const engine::Ref<CustomerSlot>& slot) { return !slot->IsDisabled(); });
-            if (chair == slots.end()) break;
-            customer->LoadPath(**chair);
+            // Its own chair counts as free to it, so that it only ever moves forward.
+            const auto chair = std::ranges::find_if(slots, [&](const engine::Ref<CustomerSlot>& slot) {
+                return !slot->IsDisabled() || slot == customer->Slot();
+            });
+            if (chair != slots.end()) customer->LoadPath(**chair);
         }
         return;
     }

@@ -45,9 +45,9 @@ void InfirmaryCustomerPotion::Load(engine::Transform& hand) {
 void InfirmaryCustomerPotion::Remove() {
     engine::Transform& pose = GetTransform();
     tween::CompleteOf(pose);
-    tween::Scale(pose, 0.0f, Npc().customerHealWaitDuration)
-        .Ease(engine::Ease::InBack)
-        .OnComplete(this, [this] { engine::Destroy(GetObject()); });
+    tween::Scale(pose, 0.0f, Npc().customerHealWaitDuration).Ease(engine::Ease::InBack).OnComplete(this, [this] {
+        engine::Destroy(GetObject());
+    });
 }
 
 // Waiting.

@@ -101,13 +101,16 @@ void InfirmaryBed::OnItemAdded() {
 }
 
 void InfirmaryBed::InstantHeal() {
-    // A potion that lands after the request closed has nothing left to heal; the bed is already a doctor's.
-    if (!_hasRequest) {
+    // A potion that lands while a doctor is already healing would complete the patient a second time.
+    if (effectsContainer.LastActivity()) {
         instantHealStorage->Clear();
         return;
     }
     SetWaitingObject(false);
     ResetRequests();
+    // A potion that was already on its way when the last item landed heals a patient who waits for a doctor; no
+    // doctor must come to this bed for him any more.
+    ForgetDoctorTask();
     onInstantHeal.Raise(*this);
 }
 
@@ -119,6 +122,10 @@ void InfirmaryBed::ResetRequests() {
     instantHealStorage->SetCapacity(0);
     instantHealStorage->Clear();
     _hasRequest = false;
+}
+
+void InfirmaryBed::ForgetDoctorTask() const {
+    if (InfirmaryCustomerTaskManager::HasInstance()) InfirmaryCustomerTaskManager::Instance()->RemoveBed(*this);
 }
 
 // Patients.
@@ -143,7 +150,7 @@ void InfirmaryBed::UnassignCustomer(const std::function<void()>& requestAction) 
     if (!_hasCustomer || _hasVipCustomer) return;
 
     // A filled request may still wait for a doctor; the patient who asked for it is going.
-    if (InfirmaryCustomerTaskManager::HasInstance()) InfirmaryCustomerTaskManager::Instance()->RemoveBed(*this);
+    ForgetDoctorTask();
     onForceWalkAway.Raise(*this);
 }
 

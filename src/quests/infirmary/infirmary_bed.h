@@ -129,6 +129,8 @@ private:
     void ResetRequests();
     void OnItemAdded();
     void InstantHeal();
+    /// Takes the bed out of the doctors' queue.
+    void ForgetDoctorTask() const;
     void TryStartPukeTimer();
     void OnPukeTimerFinished();
     void SetWaitingObject(bool state);

@@ -34,7 +34,7 @@ void InfirmaryBedWorker::LoadCurrentState(bool animated, float delay) {
 
     engine::Ref<InfirmaryBed> bed;
     const auto manager = InfirmaryCustomerTaskManager::HasInstance() ? InfirmaryCustomerTaskManager::Instance()
-                                                                      : engine::Ref<InfirmaryCustomerTaskManager>();
+                                                                     : engine::Ref<InfirmaryCustomerTaskManager>();
     // A bed that another doctor already holds is his; its entry is left over and goes.
     while (manager && manager->GetBed(bed)) {
         if (!bed->WillHeal()) return StartBedTask(*bed);

@@ -54,8 +54,8 @@ engine::Ref<CustomerBrain> InfirmaryCustomerDequeueHandler::CreateCustomer(Custo
 }
 
 engine::Ref<CustomerBrain> InfirmaryCustomerDequeueHandler::CreateCustomer(engine::Template& customerTemplate,
-                                                                          const engine::Transform& point,
-                                                                          CustomerPath::OnCreated onInitialize) {
+                                                                           const engine::Transform& point,
+                                                                           CustomerPath::OnCreated onInitialize) {
     return pathHandler->CreateVipCustomer(customerTemplate, point, std::move(onInitialize));
 }
 
