@@ -1,11 +1,11 @@
 #include "content/scenes/canteen/canteen.h"
 
 #include "content/art/particles.h"
+#include "content/art/ui_kit.h"
 #include "content/characters/player.h"
 #include "content/scenes/canteen/canteen_plan.h"
 #include "content/scenes/day_cycle.h"
 #include "content/scenes/dig/cameras.h"
-#include "content/art/ui_kit.h"
 #include "content/screens/sorting.h"
 #include "content/templates/effects.h"
 #include "content/templates/onboarding.h"

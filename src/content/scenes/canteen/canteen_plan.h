@@ -39,7 +39,8 @@ inline constexpr float kStationUserZ = -6.6f;
 // The serving line.
 inline constexpr float kCounterZ = -3.4f;
 inline constexpr float kCounterHeight = 0.95f;
-inline constexpr engine::Bounds kCounter{{-3.7f, 0, kCounterZ - 0.45f}, {kHalfWidth, kCounterHeight, kCounterZ + 0.45f}};
+inline constexpr engine::Bounds kCounter{{-3.7f, 0, kCounterZ - 0.45f},
+                                         {kHalfWidth, kCounterHeight, kCounterZ + 0.45f}};
 /// Where the cook stands to put food on the counter.
 inline constexpr float kCounterUserZ = -4.7f;
 /// Diners walk in single file along it, from the passage on the left to its end on the right.
@@ -53,7 +54,8 @@ inline constexpr Vector3 kDinersExit{-kHalfWidth - 2.6f, 0, 4.8f};
 // The dining hall: desks of four seats, two on each bench.
 inline constexpr int kDeskCount = 4;
 /// The first desk is nearest to the end of the line.
-inline constexpr std::array<Vector3, kDeskCount> kDesks{{{-3.2f, 0, 2.0f}, {3.2f, 0, 2.0f}, {-3.2f, 0, 7.2f}, {3.2f, 0, 7.2f}}};
+inline constexpr std::array<Vector3, kDeskCount> kDesks{
+    {{-3.2f, 0, 2.0f}, {3.2f, 0, 2.0f}, {-3.2f, 0, 7.2f}, {3.2f, 0, 7.2f}}};
 inline constexpr engine::Vector2 kTableSize{2.8f, 1.0f};
 inline constexpr float kTableHeight = 0.78f;
 /// From a desk's middle to a seat's, along the table and across it.
@@ -64,9 +66,10 @@ inline constexpr float kAisleAcross = 1.55f;
 /// The money mat lies beyond the table's inner end, by the middle aisle.
 inline constexpr float kMoneyAlong = 2.25f;
 
-inline constexpr Vector3 kPlateCleaner{0, 0, 10.0f};
+/// Its user stands between it and the low front wall, facing it.
+inline constexpr Vector3 kPlateCleaner{0, 0, 9.75f};
 inline constexpr Vector3 kTrashBin{4.6f, 0, 10.1f};
-inline constexpr Vector3 kQuestSign{5.5f, 0.9f, -0.4f};
+inline constexpr Vector3 kQuestSign{4.9f, 0.9f, 4.6f};
 
 // The gang.
 inline constexpr Vector3 kGangSpawn = kExit + Vector3(0.9f, 0, 0.4f);

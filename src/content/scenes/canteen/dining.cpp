@@ -17,13 +17,13 @@
 #include "content/templates/quest_signs.h"
 #include "content/templates/storages.h"
 #include "engine/engine.h"
-#include "idle/economy/building_item.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_follower.h"
 #include "engine/ui/image.h"
+#include "idle/economy/building_item.h"
 #include "prison/money/currency_spawner.h"
 #include "quests/canteen/customer_desk.h"
 #include "quests/canteen/customer_desk_controller.h"
@@ -92,7 +92,8 @@ engine::MeshPtr PlateCleanerMesh() {
     mesh.Box({0.6f, 0.05f, 0.05f}, kIron).At(0, 0.8f, 0.48f);
     mesh.Box({0.9f, 0.7f, 0.4f}, kSteel, 0.03f).Grounded().At(0, 0.96f, -0.25f);
     mesh.Box({0.75f, 0.4f, 0.02f}, kGlass).At(0, 1.35f, -0.045f);
-    for (int i = 0; i < 5; ++i) mesh.Cylinder(0.14f, 0.02f, kPorcelain, 10).Turn(90).At(-0.3f + 0.15f * i, 1.3f, -0.15f);
+    for (int i = 0; i < 5; ++i)
+        mesh.Cylinder(0.14f, 0.02f, kPorcelain, 10).Turn(90).At(-0.3f + 0.15f * i, 1.3f, -0.15f);
     mesh.Sphere(0.05f, kGreen, 6).At(0.55f, 0.98f, 0.3f);
     mesh.Sphere(0.05f, kRed, 6).At(0.4f, 0.98f, 0.3f);
     return mesh.Build("PlateCleaner");
@@ -121,8 +122,8 @@ void AddSponge(game::DirtyTableArea& area, SceneObject& place) {
     SceneObject& path = place.AddChild("SpongePath");
     auto& spline = path.AddComponent<engine::Spline>();
     spline.closed = true;
-    for (const Vector2& corner : {Vector2(-0.3f, -0.12f), Vector2(0.3f, -0.12f), Vector2(0.3f, 0.12f),
-                                 Vector2(-0.3f, 0.12f)}) {
+    for (const Vector2& corner :
+         {Vector2(-0.3f, -0.12f), Vector2(0.3f, -0.12f), Vector2(0.3f, 0.12f), Vector2(-0.3f, 0.12f)}) {
         spline.AddPoint({corner.x, 0.01f, corner.y});
     }
     SceneObject& sponge = place.AddChild("Sponge", {-0.3f, 0.01f, -0.12f});
@@ -216,15 +217,17 @@ game::CustomerDesk& AddDesk(CanteenLevel& canteen, SceneObject& root, size_t ind
 }
 
 void AddPlateCleaner(CanteenLevel& canteen, SceneObject& root) {
-    // Its user faces the front wall, where the machine stands.
-    SceneObject& object = root.AddChild("PlateCleaner", kPlateCleaner + Vector3(0, 0, -0.6f));
+    constexpr float kReach = 0.8f;
+    SceneObject& object = root.AddChild("PlateCleaner", kPlateCleaner + Vector3(0, 0, kReach), {0, 180, 0});
     auto& cleaner = AddInputStorage<game::DirtyPlateStorage>(object, {.currencies = {kDirtyPlate},
                                                                       .capacity = kPlateCleanerLoad,
                                                                       .id = "PlateCleaner",
-                                                                      .pileAt = {0, 0.98f, 1.35f},
-                                                                      .hasStand = false});
+                                                                      .pileAt = {0, 0.98f, kReach - 0.3f},
+                                                                      .hasStand = false,
+                                                                      .zoneSize = {1.4f, 1.2f}});
     cleaner.cleanDuration = 1.2f;
-    SceneObject& machine = object.AddChild("Machine", {0, 0, 1.1f});
+    // Its front to the user, and to the camera.
+    SceneObject& machine = object.AddChild("Machine", {0, 0, kReach}, {0, 180, 0});
     AddMesh(machine, PlateCleanerMesh());
     auto& block = machine.AddComponent<engine::BoxCollider>();
     block.SetSize({1.5f, 1.3f, 0.9f});
@@ -252,8 +255,7 @@ void AddCanteenDining(CanteenLevel& canteen) {
     canteen.trashBin = AddTrashBin(root.AddChild("CanteenBin", kTrashBin, {0, 90, 0}),
                                    {kSoup, kHotDog, kApple, kSandwich, kDirtyPlate});
 
-    AddCustomerQuest(canteen, canteen.scene.Add("FoodQuest", kQuestSign),
-                     game::QuestType::Food, "food_quest");
+    AddCustomerQuest(canteen, canteen.scene.Add("FoodQuest", kQuestSign), game::QuestType::Food, "food_quest");
 }
 
 }  // namespace content

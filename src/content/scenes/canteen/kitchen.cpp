@@ -83,7 +83,8 @@ engine::MeshPtr StationMesh(size_t index) {
         case 1:  // A griddle with its hood.
             Cabinet(mesh, kOrange.Shaded(0.85f));
             mesh.Box({1.6f, 0.06f, 0.7f}, kInk).At(0, top + 0.03f, -0.1f);
-            for (int i = 0; i < 5; ++i) mesh.Box({0.04f, 0.02f, 0.6f}, kDarkGrey).At(-0.6f + 0.3f * i, top + 0.07f, -0.1f);
+            for (int i = 0; i < 5; ++i)
+                mesh.Box({0.04f, 0.02f, 0.6f}, kDarkGrey).At(-0.6f + 0.3f * i, top + 0.07f, -0.1f);
             mesh.Box({1.8f, 0.5f, 0.5f}, kSteel, 0.03f).At(0, 2.1f, -0.3f);
             mesh.Rod({-0.85f, top, -0.5f}, {-0.85f, 1.85f, -0.5f}, 0.03f, kIron, 4).MirrorX();
             break;
@@ -199,7 +200,8 @@ game::FoodStation& AddStation(CanteenLevel& canteen, SceneObject& root, size_t i
 }
 
 game::InputStorage& AddCounter(CanteenLevel& canteen, size_t index) {
-    SceneObject& object = canteen.scene.Add(fmt::format("{}Counter", kFoods[index].name), {kFoodX[index], 0, kCounterUserZ});
+    SceneObject& object =
+        canteen.scene.Add(fmt::format("{}Counter", kFoods[index].name), {kFoodX[index], 0, kCounterUserZ});
     auto& counter = AddInputStorage(object, {.currencies = {kFoods[index].currency},
                                              .capacity = CanteenTuningFile().counterCapacity,
                                              .id = fmt::format("{}Counter", kFoods[index].name),
