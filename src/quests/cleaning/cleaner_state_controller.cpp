@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/world/scene_object.h"
 #include "quests/cleaning/table_cleaner.h"
 
 namespace game {
 
 void CleanerStateController::LoadData() {
-    // A cleaner that was destroyed inside the volume never sends its exit.
     std::erase(_cleaners, nullptr);
     _hasCleaner = !_cleaners.empty();
     if (!_hasCleaner) return;
@@ -23,6 +23,19 @@ void CleanerStateController::InvokeStateChange() {
     for (const engine::Ref<TableCleaner>& cleaner : cleaners) {
         if (cleaner) cleaner->InvokeStateChange(false);
     }
+}
+
+void CleanerStateController::OnFrame() {
+    const auto isGone = [](const engine::Ref<TableCleaner>& cleaner) {
+        return !cleaner || !cleaner->GetObject().ActiveInHierarchy();
+    };
+    if (std::ranges::none_of(_cleaners, isGone)) return;
+    const auto cleaners = _cleaners;
+    std::erase_if(_cleaners, isGone);
+    for (const engine::Ref<TableCleaner>& cleaner : cleaners) {
+        if (cleaner && isGone(cleaner)) cleaner->InvokeStateChange(false);
+    }
+    LoadData();
 }
 
 void CleanerStateController::OnTriggerEnter(engine::Collider& other) {
