@@ -47,7 +47,8 @@ inline constexpr float kCounterUserZ = -4.7f;
 inline constexpr float kLineZ = -2.15f;
 inline constexpr float kPassageWidth = 1.8f;
 inline constexpr Vector3 kLineStart{kHalfWidth + 2.6f, 0, kLineZ};
-inline constexpr Vector3 kLineEnd{-4.2f, 0, kLineZ};
+/// Still before the counter, so that diners who wait there leave the way into the kitchen free.
+inline constexpr Vector3 kLineEnd{-3.3f, 0, kLineZ};
 /// Diners leave through a passage in the right wall.
 inline constexpr Vector3 kDinersExit{-kHalfWidth - 2.6f, 0, 3.85f};
 

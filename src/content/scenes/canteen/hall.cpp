@@ -166,8 +166,9 @@ void AddNavigation(SceneObject& root, CanteenLevel& canteen) {
 
     // The diners' lane before the counter.
     auto& lane = root.AddChild("DinersOnly").AddComponent<engine::NavVolume>();
-    lane.center = {(kLineEnd.x + reach) / 2, 0, kLineZ};
-    lane.size = {reach - kLineEnd.x, 2, 1.3f};
+    const float laneEnd = kLineEnd.x - 0.5f;
+    lane.center = {(laneEnd + reach) / 2, 0, kLineZ};
+    lane.size = {reach - laneEnd, 2, 1.3f};
     lane.area = kNoPlayerArea;
     canteen.scene.Add("Navigation").AddComponent<engine::NavSurface>().layers = layers::WalkableGeometry();
 }
