@@ -48,11 +48,12 @@ public:
     /// Shrinks away over the duration, and goes back to its pool as long after that.
     void Destroy(float duration);
 
-private:
+protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
+private:
     engine::Vector3 _scale = engine::kOne;
 };
 
