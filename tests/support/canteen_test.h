@@ -9,7 +9,8 @@
 
 namespace support {
 
-/// A food of the canteen, as a currency with a pooled item of its own. The worth is the item's value.
+/// Something of the canteen's own (a food, the plate, the trash), as a currency with a pooled item. The worth is the
+/// item's value, and only the first definition sets it.
 inline engine::Template& FoodTemplate(const std::string& id, int worth = 1) {
     game::Currency& currency =
         engine::Assets::Define<game::Currency>("food_" + id, [&](game::Currency& made) { made.id = "food_" + id; });
@@ -26,5 +27,6 @@ inline engine::Template& FoodTemplate(const std::string& id, int worth = 1) {
 }
 
 inline game::Currency& FoodOf(engine::Template& item) { return *game::ResourceItem::Of(item).currency; }
+inline game::Currency& CanteenCurrency(const std::string& id) { return FoodOf(FoodTemplate(id)); }
 
 }  // namespace support
