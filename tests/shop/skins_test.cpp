@@ -24,7 +24,8 @@ using testing::ElementsAre;
 class SkinControllerTest : public support::GameTest {
 protected:
     SkinControllerTest() {
-        looks.idToggleController.pairs = {{"andy", ObjectToggle({andy}, {})}, {"cowboy", ObjectToggle({cowboy}, {andy})}};
+        looks.idToggleController.pairs = {{"andy", ObjectToggle({andy}, {})},
+                                          {"cowboy", ObjectToggle({cowboy}, {andy})}};
         SkinController::OnSkinDescriptionChanged.Add([this](const std::string& text) { descriptions.push_back(text); });
     }
 
@@ -73,9 +74,8 @@ TEST_F(SkinControllerTest, AnUnknownIdSwitchesEveryLookOffAndIsDescribedAsItStan
 }
 
 TEST_F(SkinControllerTest, AThemedSkinIsChosenOnceAndNeitherFollowsTheWornSkinNorLoadsWhenEnabled) {
-    auto& themed = Spawn<IAPSkinController>([this](IAPSkinController& controller) {
-        controller.skinActivityHandler = looks;
-    });
+    auto& themed =
+        Spawn<IAPSkinController>([this](IAPSkinController& controller) { controller.skinActivityHandler = looks; });
     EXPECT_TRUE(descriptions.empty());
     themed.Init("squid_man");
     themed.Init("squid_woman");
@@ -146,7 +146,7 @@ class PlayerLooksTest : public support::GameTest {
 protected:
     void Build(std::string_view id) {
         SceneObject& root = WorldTest::Build("Player", [&](SceneObject& object) {
-            looks = content::skins::AddPlayerSkins(content::AddCharacterModel(object, content::PlayerLook()))
+            looks = content::skins::AddPlayerSkins(content::AddCharacterModel(object, content::PlayerLook()).rig)
                         .skinActivityHandler;
         });
         player = root;

@@ -112,7 +112,7 @@ PlayerBrain& AddPlayer(Level& level, engine::Vector3 position, float yaw) {
     root.AddComponent<game::NavmeshAgentOffsetSetter>().agent = brain.agent;
 
     const CharacterModel model = AddFixedModel(brain, PlayerLook());
-    skins::AddPlayerSkins(model);
+    skins::AddPlayerSkins(model.rig);
     brain.toolHandler = model.events.playerToolHandler = mine_tools::AddToolHandler(brain, model);
     brain.playerBoostHandler = root.AddComponent<game::PlayerBoostHandler>();
     brain.playerBoostHandler->brain = brain;

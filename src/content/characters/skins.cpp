@@ -6,6 +6,7 @@
 #include "content/art/character/clips.h"
 #include "content/art/character/costumes.h"
 #include "content/art/character/skin_clips.h"
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/world/scene_object.h"
@@ -50,13 +51,13 @@ engine::Transform& AddPoint(engine::Transform& parent, std::string name, engine:
 }
 
 /// A prop that hops between where it rests (the effect played) and where it goes (the effect reset).
-game::CharacterAttachableEffect& Attach(const CharacterModel& model, SceneObject& prop, engine::Transform& away,
+game::CharacterAttachableEffect& Attach(const CharacterRig& rig, SceneObject& prop, engine::Transform& away,
                                         float seconds) {
-    SceneObject& root = model.animator.GetObject();
+    SceneObject& root = rig.animator->GetObject();
     auto& move = root.AddComponent<game::TweenLocalMoveEffect>();
     move.target = prop.GetTransform();
-    move.enabledData = {.duration = seconds, .power = 0.12f, .ease = engine::Ease::OutQuad,
-                        .target = prop.GetTransform().Parent()};
+    move.enabledData = {
+        .duration = seconds, .power = 0.12f, .ease = engine::Ease::OutQuad, .target = prop.GetTransform().Parent()};
     move.disabledData = {.duration = seconds, .power = 0.06f, .ease = engine::Ease::OutQuad, .target = away};
     auto& attachable = root.AddComponent<game::CharacterAttachableEffect>();
     attachable.effect = move;
@@ -70,12 +71,11 @@ struct Props {
     SceneObject& glasses;
 };
 
-Props AddProps(const CharacterModel& model) {
+Props AddProps(const CharacterRig& rig) {
     static const engine::MeshPtr flowerMesh = FlowerMesh();
     static const engine::MeshPtr hatMesh = CowboyHatMesh();
     static const engine::MeshPtr glassesMesh = DeadshotGlassesMesh();
-    const CharacterRig& rig = model.rig;
-    auto& effects = model.animator.GetObject().AddComponent<game::CharacterSkinEffectHandler>();
+    auto& effects = rig.animator->GetObject().AddComponent<game::CharacterSkinEffectHandler>();
 
     // The flower waits up the right sleeve, and comes out past the fist.
     effects.start = AddPoint(rig[Bone::RightForearm], "FlowerUpSleeve", {0, 0.06f, 0});
@@ -90,11 +90,11 @@ Props AddProps(const CharacterModel& model) {
     SceneObject& hat = AddProp(AddPoint(head, "HatOnHead", kHatRest, {kHatTilt, 0, 0}), "CowboyHat", hatMesh);
     // Held by the brim, crown outwards.
     engine::Transform& hatInHand = AddPoint(rig[Bone::RightHand], "HatInHand", {0, 0.3f, 0.06f}, {80, 0, 0});
-    effects.redHatEffect = Attach(model, hat, hatInHand, 0.25f);
+    effects.redHatEffect = Attach(rig, hat, hatInHand, 0.25f);
 
     SceneObject& glasses = AddProp(AddPoint(head, "GlassesOnEyes", engine::kZero), "DeadshotGlasses", glassesMesh);
     engine::Transform& lowered = AddPoint(head, "GlassesLowered", kGlassesLowered, {kGlassesLoweredTilt, 0, 0});
-    effects.deadshotGlassEffect = Attach(model, glasses, lowered, 0.2f);
+    effects.deadshotGlassEffect = Attach(rig, glasses, lowered, 0.2f);
     return {holder, hat, glasses};
 }
 
@@ -150,16 +150,16 @@ const game::AbbreviationData& Descriptions() {
     return data;
 }
 
-game::SkinActivityHandler& AddPlayerLooks(const CharacterModel& model) {
-    SceneObject& root = model.animator.GetObject();
+game::SkinActivityHandler& AddPlayerLooks(const CharacterRig& rig) {
+    SceneObject& root = rig.animator->GetObject();
     SceneObject& andy = FindChild(root, "Skin");
-    const Props props = AddProps(model);
+    const Props props = AddProps(rig);
 
     auto& looks = root.AddComponent<game::SkinActivityHandler>();
     looks.idToggleController.pairs.push_back({kAndy, ObjectToggle({andy}, {})});
     for (const Dressing& dressing : kCostumes) {
         SceneObject& body =
-            AddBody(model.rig, fmt::format("Skin_{}", dressing.id), SharedCostume(dressing.costume)).GetObject();
+            AddBody(rig, fmt::format("Skin_{}", dressing.id), SharedCostume(dressing.costume)).GetObject();
         ObjectToggle toggle({body}, {andy});
         for (const auto& prop : PropsOf(props, dressing.id)) toggle.enabled.push_back(prop);
         for (const auto& object : toggle.enabled) object->SetActive(false);
@@ -173,9 +173,9 @@ void Wire(game::SkinController& controller, game::SkinActivityHandler& looks) {
     controller.data = Descriptions();
 }
 
-game::PlayerSkinController& AddPlayerSkins(const CharacterModel& model) {
-    game::SkinActivityHandler& looks = AddPlayerLooks(model);
-    auto& controller = model.animator.GetObject().AddComponent<game::PlayerSkinController>();
+game::PlayerSkinController& AddPlayerSkins(const CharacterRig& rig) {
+    game::SkinActivityHandler& looks = AddPlayerLooks(rig);
+    auto& controller = rig.animator->GetObject().AddComponent<game::PlayerSkinController>();
     Wire(controller, looks);
     return controller;
 }

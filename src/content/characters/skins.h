@@ -25,8 +25,7 @@ inline constexpr char kBoss[] = "boss";
 inline constexpr char kPirate[] = "pirate";
 inline constexpr char kKing[] = "king";
 inline constexpr char kMiner[] = "miner";
-inline constexpr std::array<std::string_view, 7> kPlayerSkins{kAndy,   kMagician, kCowboy, kBoss,
-                                                              kPirate, kKing,     kMiner};
+inline constexpr std::array<std::string_view, 7> kPlayerSkins{kAndy, kMagician, kCowboy, kBoss, kPirate, kKing, kMiner};
 
 // The themed looks of other people: the plain one, and the squid costumes.
 inline constexpr char kDefault[] = "default";
@@ -38,11 +37,11 @@ const game::AbbreviationData& Descriptions();
 
 /// Dresses a player's model, whose "Skin" body is andy, in every skin, each with its props and their effects, and
 /// hidden until it is chosen. Whenever no costume is chosen andy shows, so an unknown id never leaves the model bare.
-game::SkinActivityHandler& AddPlayerLooks(const CharacterModel& model);
+game::SkinActivityHandler& AddPlayerLooks(const CharacterRig& rig);
 /// Has a controller show the player's looks and describe them.
 void Wire(game::SkinController& controller, game::SkinActivityHandler& looks);
 /// The player himself: every look, with a controller that wears the saved skin.
-game::PlayerSkinController& AddPlayerSkins(const CharacterModel& model);
+game::PlayerSkinController& AddPlayerSkins(const CharacterRig& rig);
 
 /// Gives every body and prop of the looks one material, so that what tints the one tints them all.
 void ShareMaterial(const game::SkinActivityHandler& looks, const engine::MaterialPtr& material);

@@ -72,7 +72,7 @@ protected:
         game::SkinActivityHandler* looks = nullptr;
         SceneObject& object = Build("Player", [&](SceneObject& root) {
             root.GetTransform().SetPosition(at);
-            looks = &skins::AddPlayerLooks(AddCharacterModel(root, PlayerLook()));
+            looks = &skins::AddPlayerLooks(AddCharacter(root, PlayerLook()));
         });
         animators.emplace_back(object.GetComponent<engine::Animator>());
         looks->SetActiveItem(id);
@@ -143,9 +143,13 @@ TEST_F(SkinsArtTest, TheShowsWorkTheirProps) {
         std::string_view id;
         float seconds;
     };
-    for (const auto& [id, seconds] :
-         {Moment{skins::kMagician, 1.2f}, {skins::kCowboy, 1.1f}, {skins::kBoss, 1.2f}, {skins::kPirate, 0.8f},
-          {skins::kKing, 0.9f}, {skins::kMiner, 0.9f}, {skins::kAndy, 0.6f}}) {
+    for (const auto& [id, seconds] : {Moment{skins::kMagician, 1.2f},
+                                      {skins::kCowboy, 1.1f},
+                                      {skins::kBoss, 1.2f},
+                                      {skins::kPirate, 0.8f},
+                                      {skins::kKing, 0.9f},
+                                      {skins::kMiner, 0.9f},
+                                      {skins::kAndy, 0.6f}}) {
         looks.SetActiveItem(id);
         animator.SetTrigger(id);
         RunFor(seconds);

@@ -279,9 +279,8 @@ void AddTorso(MeshBuilder& m, const Look& look) {
 
 void AddArm(MeshBuilder& m, const Look& look, Bone arm, Bone forearm, Bone hand) {
     const float width = GirthOf(look.physique).arm;
-    const bool longSleeves =
-        look.outfit == Outfit::Uniform || look.outfit == Outfit::Coat || look.outfit == Outfit::Suit ||
-        look.outfit == Outfit::Shirt;
+    const bool longSleeves = look.outfit == Outfit::Uniform || look.outfit == Outfit::Coat ||
+                             look.outfit == Outfit::Suit || look.outfit == Outfit::Shirt;
     OnBone(m, arm,
            [&] { Limb(m, width * 1.2f, width * 1.1f, 0.21f, look.outfit == Outfit::Vest ? look.skin : look.top); });
     OnBone(m, forearm, [&] { Limb(m, width, width * 0.85f, 0.21f, longSleeves ? look.top : look.skin); });

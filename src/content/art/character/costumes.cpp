@@ -92,9 +92,7 @@ void Belt(MeshBuilder& m, const Look& look, Color strap, Color buckle) {
 void Gloves(MeshBuilder& m, const Look& look, Color color) {
     const float fist = BuildOf(look.physique).arm * 0.4f + 0.066f;
     for (const Bone hand : {Bone::LeftHand, Bone::RightHand}) {
-        OnBone(m, hand, [&] {
-            m.Sphere(fist + 0.009f, color, 5);
-        });
+        OnBone(m, hand, [&] { m.Sphere(fist + 0.009f, color, 5); });
     }
 }
 
@@ -241,7 +239,9 @@ void AddExtras(MeshBuilder& m, Costume costume, const Look& look) {
         case Costume::Boss:
             OpenJacket(m, look, kWhite, kInk, 0.26f);
             GoldChain(m, look, 1);
-            OnChestFront(m, look, [&] { m.Plate({{0, 0}, {0.07f, 0}, {0.05f, 0.04f}}, kRed).At(-0.17f, 0.09f, 0.003f); });
+            OnChestFront(m, look, [&] {
+                m.Plate({{0, 0}, {0.07f, 0}, {0.05f, 0.04f}}, kRed).At(-0.17f, 0.09f, 0.003f);
+            });
             break;
         case Costume::Pirate:
             PirateScarf(m, look);
@@ -362,8 +362,7 @@ engine::MeshPtr FlowerMesh() {
 
 engine::MeshPtr CowboyHatMesh() {
     MeshBuilder m;
-    m.Lathe({{0, -0.01f}, {0.44f, -0.01f}, {0.47f, 0.05f}, {0.4f, 0.025f}, {0, 0.02f}}, kRed, 12)
-        .Scale(1, 1, 0.9f);
+    m.Lathe({{0, -0.01f}, {0.44f, -0.01f}, {0.47f, 0.05f}, {0.4f, 0.025f}, {0, 0.02f}}, kRed, 12).Scale(1, 1, 0.9f);
     m.Box({0.08f, 0.025f, 0.5f}, kRed).Turn(0, 0, 35).At(0.43f, 0.06f, 0).MirrorX();
     m.Lathe({{0.255f, 0}, {0.24f, 0.2f}, {0.17f, 0.29f}, {0, 0.26f}}, kRed, 8).Scale(1, 1, 0.85f);
     m.Cylinder(0.258f, 0.06f, kInk, 8).Scale(1, 1, 0.85f).At(0, 0.05f, 0);
@@ -374,9 +373,9 @@ engine::MeshPtr CowboyHatMesh() {
 engine::MeshPtr DeadshotGlassesMesh() {
     MeshBuilder m;
     const float z = kFaceZ + 0.02f;
-    const std::vector<Vector2> lens{{0.02f, 0.055f}, {0.23f, 0.07f}, {0.21f, -0.035f}, {0.15f, -0.07f}, {0.03f, -0.045f}};
-    m.Extrude({{0, 0.08f}, {0.25f, 0.09f}, {0.23f, -0.05f}, {0.15f, -0.09f}, {0.02f, -0.06f}, {0, 0.04f}}, 0.025f,
-              kInk)
+    const std::vector<Vector2> lens{
+        {0.02f, 0.055f}, {0.23f, 0.07f}, {0.21f, -0.035f}, {0.15f, -0.07f}, {0.03f, -0.045f}};
+    m.Extrude({{0, 0.08f}, {0.25f, 0.09f}, {0.23f, -0.05f}, {0.15f, -0.09f}, {0.02f, -0.06f}, {0, 0.04f}}, 0.025f, kInk)
         .At(0, kEyeY, z)
         .MirrorX();
     m.Plate(lens, kRed.Shaded(0.85f)).At(0, kEyeY, z + 0.0135f).MirrorX();
@@ -388,7 +387,8 @@ engine::MeshPtr DeadshotGlassesMesh() {
 engine::MeshPtr SquidHoodMesh(Color color) {
     MeshBuilder m;
     m.Group([&] {
-         m.Lathe({{0.35f, -0.07f}, {0.4f, 0.04f}, {0.37f, 0.25f}, {0.24f, 0.48f}, {0.08f, 0.64f}, {0, 0.66f}}, color, 10);
+         m.Lathe({{0.35f, -0.07f}, {0.4f, 0.04f}, {0.37f, 0.25f}, {0.24f, 0.48f}, {0.08f, 0.64f}, {0, 0.66f}}, color,
+                 10);
          m.Extrude({{0, 0}, {0.26f, 0.1f}, {0, 0.26f}}, 0.04f, color.Shaded(0.85f))
              .Turn(0, 90)
              .At(0.14f, 0.4f, -0.05f)

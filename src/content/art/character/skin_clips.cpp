@@ -13,11 +13,11 @@ engine::ClipPtr Wave() {
     const Pose wave = Pose().Right(0.46f, 1.4f, 0.16f).Look(0, 0, 8).With(kHappy);
     const Pose across = wave.Right(0.66f, 1.3f, 0.16f);
     return Act("Show_andy", {{0.3f, wave, Ease::OutBack},
-                            {0.55f, across},
-                            {0.8f, wave},
-                            {1.05f, across},
-                            {1.3f, wave},
-                            {1.9f, Akimbo().With(kHappy)}});
+                             {0.55f, across},
+                             {0.8f, wave},
+                             {1.05f, across},
+                             {1.3f, wave},
+                             {1.9f, Akimbo().With(kHappy)}});
 }
 
 /// An empty palm shown to the audience, a flick, and a flower where there was none.
@@ -52,10 +52,10 @@ engine::ClipPtr Glasses() {
 engine::ClipPtr Lookout() {
     const Pose shade = Pose().Right(0.1f, 1.42f, 0.3f).Left(-0.3f, 0.66f, 0.05f).Lean(6).With(kSly);
     return Act("Show_pirate", {{0.35f, shade.Look(-6, -35).Lean(6, -15)},
-                              {1.0f, shade.Look(-6, -35).Lean(6, -15)},
-                              {1.5f, shade.Look(-6, 35).Lean(6, 15)},
-                              {2.1f, shade.Look(-6, 35).Lean(6, 15)},
-                              {2.6f, Pose()}});
+                               {1.0f, shade.Look(-6, -35).Lean(6, -15)},
+                               {1.5f, shade.Look(-6, 35).Lean(6, 15)},
+                               {2.1f, shade.Look(-6, 35).Lean(6, 15)},
+                               {2.6f, Pose()}});
 }
 
 /// Arms wide to the court, and a gracious nod.
@@ -69,10 +69,10 @@ engine::ClipPtr Royal() {
 engine::ClipPtr Strongman() {
     const Pose flex = Pose().Hands(0.42f, 1.22f, 0.02f).Grips(0, 0, 30).Hips(0, -0.04f, 0).With(kEffort);
     return Act("Show_miner", {{0.35f, flex},
-                             {0.8f, flex.Lean(0, 20).Look(0, 25).With(kJoy)},
-                             {1.3f, flex.Lean(0, -20).Look(0, -25)},
-                             {1.8f, flex.With(kJoy)},
-                             {2.3f, Pose()}});
+                              {0.8f, flex.Lean(0, 20).Look(0, 25).With(kJoy)},
+                              {1.3f, flex.Lean(0, -20).Look(0, -25)},
+                              {1.8f, flex.With(kJoy)},
+                              {2.3f, Pose()}});
 }
 
 }  // namespace
