@@ -25,10 +25,13 @@ TEST_F(AppearanceTest, ADressedModelKeepsOneBodyAndPeopleDiffer) {
     for (int i = 0; i < 8; ++i) {
         const auto& model = content::appearances::Inmates().GetCustomCustomization();
         Step();
-        const auto skins = model.GetComponentsInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include);
+        // Beside its one body, the model keeps the hidden costumes of its themed skin.
+        auto skins = model.GetComponentsInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include);
+        std::erase_if(skins, [](const auto& skin) { return !skin->GetObject().Name().starts_with("body_type"); });
         ASSERT_EQ(skins.size(), 1u);
         EXPECT_TRUE(skins[0]->GetObject().ActiveInHierarchy());
         EXPECT_EQ(skins[0]->GetObject().Name(), BodyOf(model));
+        EXPECT_EQ(model.GetComponentsInChildren<engine::SkinnedMeshRenderer>().size(), 1u) << "only the body shows";
         bodies.insert(BodyOf(model));
     }
     EXPECT_GT(bodies.size(), 2u);
