@@ -1,8 +1,10 @@
 #include "content/characters/appearances.h"
+#include "content/shop/products.h"
 #include "engine/animation/animator.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "idle/appearance/appearance_loader.h"
 #include "idle/appearance/character_customization.h"
+#include "shop/products/iap_product_item.h"
 #include "shop/skins/skin_controller.h"
 #include "support/people_test.h"
 
@@ -74,6 +76,8 @@ TEST_F(AppearanceTest, TheSkinPropertyChoosesTheThemedSkin) {
         if (hasBody) look.attributeItems = cook.ratioGroups[0].attributeItems;
         auto& model = look.GetCustomCustomization();
         auto& skin = model.GetObject().AddComponent<IAPSkinController>();
+        skin.skinActivityHandler = model.GetObject().AddComponent<SkinActivityHandler>();
+        skin.item = content::products::Get(content::products::kSquidPack);
         model.skinController = skin;
         AppearanceLoader::LoadIAPSkin(model, property);
         return skin.TargetId;

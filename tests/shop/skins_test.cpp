@@ -1,13 +1,21 @@
 #include "shop/skins/skin_controller.h"
 
 #include "content/art/character/look.h"
+#include "content/characters/appearances.h"
 #include "content/characters/model.h"
 #include "content/characters/skins.h"
+#include "content/shop/products.h"
 #include "engine/animation/animator.h"
 #include "engine/data/enum_names.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/tween.h"
 #include "foundation/saving/persist_manager.h"
+#include "idle/appearance/appearance_attribute_group.h"
+#include "idle/appearance/appearance_loader.h"
+#include "idle/appearance/character_customization.h"
+#include "shop/products/iap_manager.h"
+#include "shop/products/iap_product_item.h"
 #include "shop/skins/default_skin_handler.h"
 #include "shop/skins/skin_effects.h"
 #include "support/boot_test.h"
@@ -73,16 +81,62 @@ TEST_F(SkinControllerTest, AnUnknownIdSwitchesEveryLookOffAndIsDescribedAsItStan
     EXPECT_EQ(descriptions.back(), "no_such_skin");
 }
 
-TEST_F(SkinControllerTest, AThemedSkinIsChosenOnceAndNeitherFollowsTheWornSkinNorLoadsWhenEnabled) {
-    auto& themed =
-        Spawn<IAPSkinController>([this](IAPSkinController& controller) { controller.skinActivityHandler = looks; });
-    EXPECT_TRUE(descriptions.empty());
-    themed.Init("squid_man");
-    themed.Init("squid_woman");
-    EXPECT_EQ(themed.TargetId, "squid_man");
+/// Inmates, who take a squid costume once the squid pack is owned.
+class ThemedSkinTest : public support::GameTest {
+protected:
+    static CharacterCustomization& Dress(SquidSkinProperty property) {
+        CharacterCustomization& model = content::appearances::Inmates().GetCustomCustomization();
+        AppearanceLoader::LoadIAPSkin(model, property);
+        return model;
+    }
+
+    /// The looks of a model that show, by name.
+    static std::string Shown(const CharacterCustomization& model) {
+        std::string shown;
+        for (const auto& body : model.GetComponentsInChildren<engine::Renderer>()) {
+            const std::string& name = body->GetObject().Name();
+            if (name.starts_with("Skin_") || name.starts_with("SquidHood") || name.starts_with("body_type"))
+                shown += (shown.empty() ? "" : " ") + name.substr(0, name.starts_with("body_type") ? 9 : name.size());
+        }
+        return shown;
+    }
+
+    static void Grant() {
+        const IAPProductItem& pack = content::products::Get(content::products::kSquidPack);
+        pack.Earn();
+        IAPManager::OnPurchaseSuccess.Raise(OrbiskSDK::IAPProduct(pack.ProductId(), pack.iapProductType));
+    }
+};
+
+TEST_F(ThemedSkinTest, APlainLookUntilThePackIsBoughtAndTheCostumeTheMomentItIs) {
+    CharacterCustomization& man = Dress(SquidSkinProperty::Man);
+    CharacterCustomization& woman = Dress(SquidSkinProperty::Woman);
+    CharacterCustomization& customer = Dress(SquidSkinProperty::Custom);
+    CharacterCustomization& unthemed = Dress(SquidSkinProperty::None);
+    Step();
+    for (const auto* model : {&man, &woman, &customer, &unthemed}) EXPECT_EQ(Shown(*model), "body_type");
+    AppearanceLoader::LoadIAPSkin(man, SquidSkinProperty::Woman);
+    EXPECT_EQ(man.skinController.As<IAPSkinController>()->TargetId, "squid_man") << "chosen once";
 
     Persist().SetCurrentSkinId("cowboy");
-    EXPECT_TRUE(descriptions.empty());
+    EXPECT_EQ(Shown(man), "body_type") << "the worn skin is the player's alone";
+
+    Grant();
+    EXPECT_EQ(Shown(man), "SquidHood1 Skin_squid_man");
+    EXPECT_EQ(Shown(woman), "SquidHood0 Skin_squid_woman");
+    EXPECT_THAT(Shown(customer), testing::MatchesRegex("SquidHood[0-2] body_type")) << "his own body, hooded";
+    EXPECT_EQ(Shown(unthemed), "body_type");
+
+    // Bought already, a new one is themed from the start.
+    EXPECT_EQ(Shown(Dress(SquidSkinProperty::Woman)), "SquidHood0 Skin_squid_woman");
+}
+
+TEST_F(ThemedSkinTest, AnUnknownThemedIdKeepsThePlainLook) {
+    Grant();
+    CharacterCustomization& model = Dress(SquidSkinProperty::None);
+    model.skinController.As<IAPSkinController>()->Init("no_such_costume");
+    Step();
+    EXPECT_EQ(Shown(model), "body_type");
 }
 
 class DefaultSkinHandlerTest : public support::GameTest {};

@@ -6,6 +6,7 @@
 #include "content/art/character/clips.h"
 #include "content/art/character/costumes.h"
 #include "content/art/character/skin_clips.h"
+#include "content/shop/products.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -13,6 +14,7 @@
 #include "idle/appearance/character_customization.h"
 #include "idle/characters/character_animator.h"
 #include "presentation/effects/transform_effects.h"
+#include "shop/products/iap_product_item.h"
 #include "shop/skins/skin_controller.h"
 #include "shop/skins/skin_effects.h"
 
@@ -227,6 +229,7 @@ void AddThemedLooks(const CharacterModel& model) {
 
     auto& controller = root.AddComponent<game::IAPSkinController>();
     controller.skinActivityHandler = looks;
+    controller.item = products::Get(products::kSquidPack);
     model.customization.skinController = controller;
 }
 

@@ -49,9 +49,9 @@ void ShareMaterial(const game::SkinActivityHandler& looks, const engine::Materia
 /// Idle, and each skin's show, started by the trigger named as the skin.
 const engine::ControllerPtr& ShowController();
 
-/// Squid costumes for a model that is dressed at random, wired to a themed-skin controller: for each body type the
-/// same person in a squid hood, and the whole costumes "squid_man" and "squid_woman". "default" and any other id
-/// keep the plain look.
+/// Squid costumes for a model that is dressed at random, wired to a themed-skin controller that shows them once the
+/// squid pack is owned: for each body type the same person in a squid hood, and the whole costumes "squid_man" and
+/// "squid_woman". "default" and any other id keep the plain look.
 void AddThemedLooks(const CharacterModel& model);
 
 }  // namespace content::skins

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/event.h"
 #include "engine/world/component.h"
@@ -10,6 +9,8 @@
 #include "foundation/ids/id_toggle_controller.h"
 
 namespace game {
+
+class IAPProductItem;
 
 /// A character model's switch between its looks, of which it shows one at a time.
 class SkinActivityHandler : public engine::Component {
@@ -20,6 +21,9 @@ public:
     /// Every other look off, and this one on. An id without a look leaves them all off.
     void SetActiveItem(std::string_view id) { idToggleController.SetActiveItem(id); }
 };
+
+/// The plain look of somebody whose themed skin is not owned.
+inline constexpr char kDefaultSkin[] = "default";
 
 /// Dresses a character model in the skin that the player wears, and follows it whenever it changes.
 class SkinController : public engine::Component {
@@ -51,20 +55,27 @@ private:
 /// The player's own model.
 class PlayerSkinController : public SkinController {};
 
-/// The themed skin of somebody other than the player. The look stays plain until the product that brings it is owned.
+/// The themed skin of somebody other than the player. The look stays plain ("default") until the product that brings
+/// it is owned, and changes the moment it is bought.
 class IAPSkinController : public SkinController {
 public:
+    // Authored.
+    engine::Ref<IAPProductItem> item;
+
     std::string TargetId;
 
-    /// Only the first call counts.
-    void Init(std::string id) {
-        if (!std::exchange(_initialized, true)) TargetId = std::move(id);
-    }
+    /// Chooses the themed skin and shows the look that fits. Only the first call counts.
+    void Init(std::string id);
+
+    using SkinController::LoadSkin;
+    void LoadSkin() override;
 
 private:
     // It neither follows the worn skin nor loads when enabled.
     void OnEnable() override {}
     void OnDisable() override {}
+    void OnDestroy() override;
+    void OnPurchaseSuccess() { LoadSkin(); }
 
     bool _initialized = false;
 };
