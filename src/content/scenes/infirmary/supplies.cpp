@@ -1,0 +1,68 @@
+// The medicine shelves that the patients' things are taken from, the bin, and the piles where the beds pay.
+
+#include <fmt/format.h>
+
+#include "content/scenes/infirmary/infirmary.h"
+#include "content/scenes/infirmary/infirmary_items.h"
+#include "content/scenes/infirmary/infirmary_plan.h"
+#include "content/scenes/infirmary/ward_props.h"
+#include "content/templates/storages.h"
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "prison/money/currency_spawner.h"
+
+namespace content {
+namespace {
+
+using namespace infirmary_items;
+using namespace infirmary_plan;
+using engine::SceneObject;
+
+/// More than a patient asks for, so that one visit serves a bed or two.
+constexpr int kShelfCapacity = 6;
+/// From where one stands to the shelf against the wall.
+constexpr float kReach = 1.35f;
+
+struct Supply {
+    const char* name;
+    const char* currency;
+    engine::Color label;
+};
+
+constexpr Supply kSupplies[] = {
+    {"Pills", kPills, palette::kRed}, {"Bandages", kBandage, palette::kCream}, {"Water", kWater, palette::kBlue}};
+
+game::OutputStorage& AddShelf(SceneObject& root, size_t index) {
+    const Supply& supply = kSupplies[index];
+    // Its user faces the wall.
+    SceneObject& object = root.AddChild(supply.name, kSources[index], {0, -90, 0});
+    auto& source = AddInfiniteSource(object, {.currencies = {supply.currency},
+                                              .capacity = kShelfCapacity,
+                                              .id = "InfirmarySupply",
+                                              .pileAt = {0, 0.98f, kReach},
+                                              .hasStand = false,
+                                              .towers = {3, 2},
+                                              .zoneSize = {1.5f, 1.4f}});
+    SceneObject& shelf = object.AddChild("Shelf", {0, 0, kReach + 0.05f});
+    shelf.AddComponent<engine::MeshRenderer>().mesh = ward::SupplyShelf(supply.label);
+    auto& block = shelf.AddComponent<engine::BoxCollider>();
+    block.SetSize({1.3f, 1.4f, 0.6f});
+    block.SetCenter({0, 0.7f, -0.05f});
+    return source;
+}
+
+}  // namespace
+
+void AddInfirmarySupplies(InfirmaryLevel& infirmary) {
+    SceneObject& root = infirmary.scene.Add("Supplies");
+    for (size_t i = 0; i < kSources.size(); ++i) infirmary.sources.emplace_back(AddShelf(root, i));
+    infirmary.trashBin = AddTrashBin(root.AddChild("InfirmaryBin", kBin, {0, -90, 0}), {kPills, kBandage, kWater, kPotion});
+
+    for (size_t i = 0; i < kMoneyPiles.size(); ++i) {
+        SceneObject& pile = infirmary.scene.Add(fmt::format("WardMoney{}", i + 1), kMoneyPiles[i]);
+        infirmary.moneyPiles.emplace_back(AddMoneyPile(pile, fmt::format("infirmary_money{}", i + 1)));
+    }
+}
+
+}  // namespace content
