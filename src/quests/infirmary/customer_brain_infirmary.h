@@ -41,6 +41,9 @@ public:
     /// Played as a VIP gets up.
     BehaviourAnimationType wakeUp = BehaviourAnimationType::Idle1;
 
+    /// The path that makes a patient sets it up.
+    CustomerBrainInfirmary() { selfInitDisabled = true; }
+
     void InitProperties() override;
     /// Patients walk paths, not roads.
     void Init(engine::Ref<CustomerRoad>, QuestType) override {}
@@ -73,6 +76,8 @@ private:
     engine::Routine InstantHealRoutine(engine::Ref<InfirmaryBed> bed);
     void ExecuteWalkAwayTask(engine::Ref<InfirmaryBed> bed, bool onLeft);
     void WalkToExit(engine::Ref<InfirmaryBed> bed);
+    /// A snap of its own length, after which the usual one applies again.
+    void SnapFor(const engine::Transform& target, float duration, Action onComplete);
 
     engine::Ref<InfirmaryBed> _bed;
     engine::RoutineHandle _bedRoutine;

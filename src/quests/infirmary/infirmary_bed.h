@@ -124,12 +124,13 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     engine::Routine InvokeAvailableLater();
     void ResetRequests();
     void OnItemAdded();
     void InstantHeal();
+    /// Takes the bed out of the doctors' queue.
+    void ForgetDoctorTask() const;
     void TryStartPukeTimer();
     void OnPukeTimerFinished();
     void SetWaitingObject(bool state);
@@ -140,7 +141,6 @@ private:
     bool _hasVipCustomer = false;
     bool _hasRequest = false;
     bool _willHeal = false;
-    bool _subscribed = false;
     engine::RoutineHandle _availableRoutine;
     engine::RoutineHandle _taskRoutine;
 };

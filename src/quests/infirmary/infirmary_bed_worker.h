@@ -35,7 +35,7 @@ private:
     void OnBedStateChanged();
     void StartBedTask(InfirmaryBed& bed);
     engine::Routine BedTask(engine::Ref<InfirmaryBed> bed);
-    void GiveUpBedTask(InfirmaryBed& bed);
+    void GiveUpBedTask(engine::Ref<InfirmaryBed> bed);
 
     engine::Ref<InfirmaryBed> _bed;
     engine::RoutineHandle _bedTask;

@@ -32,7 +32,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
-    engine::Routine StartRoutine();
+    engine::Routine WakeRoutine();
     void OnTimerFinished();
 
     bool _timerListened = false;
