@@ -1,0 +1,106 @@
+// The doctors, who go about the ward between patients and heal those whose things have all been brought, and the
+// infirmary's quest.
+
+#include <fmt/format.h>
+
+#include "content/characters/appearances.h"
+#include "content/characters/extras.h"
+#include "content/characters/prison_npc.h"
+#include "content/flags.h"
+#include "content/scenes/infirmary/infirmary.h"
+#include "content/scenes/infirmary/infirmary_plan.h"
+#include "content/templates/quest_signs.h"
+#include "engine/engine.h"
+#include "prison/npc/interactable_object_container.h"
+#include "prison/npc/prison_interactable_object.h"
+#include "prison/npc/task_cycle.h"
+#include "quests/core/quest_item_canvas.h"
+#include "quests/infirmary/infirmary_bed_worker.h"
+#include "quests/infirmary/infirmary_customer_task_manager.h"
+#include "quests/infirmary/infirmary_quest.h"
+
+namespace content {
+namespace {
+
+using namespace infirmary_plan;
+using engine::SceneObject;
+
+/// Brisk, but never quicker than the player.
+constexpr float kDoctorSpeed = 3.0f;
+
+Look DoctorLook(int variant) {
+    Look look;
+    look.outfit = Outfit::Coat;
+    look.top = palette::kWhite;
+    look.trousers = variant == 0 ? palette::kTeal : palette::kNavy;
+    look.shoes = palette::kWhite;
+    look.skin = palette::kSkinTones[variant == 0 ? 0 : 3];
+    look.hair = variant == 0 ? Hair::Crop : Hair::Bun;
+    look.hairColor = palette::kHairColors[variant == 0 ? 3 : 0];
+    look.eyewear = variant == 0 ? Eyewear::Glasses : Eyewear::None;
+    look.physique = variant == 0 ? Physique::Stout : Physique::Slim;
+    return look;
+}
+
+/// Where the doctors go between patients: each in turn, and round again.
+game::InteractableObjectContainer& AddRounds(SceneObject& root, size_t doctor) {
+    struct Stop {
+        std::string_view behaviour;
+        Vector3 approach;
+        plan::Place pose;
+    };
+    const Stop rounds[2][3] = {
+        {{"SitOnRoomDesk", kDesk + Vector3(0, 0, 0.9f), {kDesk + Vector3(0, 0, 0.55f), 180}},
+         {"LookAround", kCabinet + Vector3(-1.1f, 0, 0), {kCabinet + Vector3(-0.8f, 0, 0), 90}},
+         {"Thinking", {2.3f, 0, -5.2f}, {{2.3f, 0, -5.2f}, 180}}},
+        {{"Thinking", kCabinet + Vector3(-1.1f, 0, 0.5f), {kCabinet + Vector3(-0.8f, 0, 0.5f), 90}},
+         {"LookAround", {2.3f, 0, 0.3f}, {{2.3f, 0, 0.3f}, 0}},
+         {"LookAround", kDesk + Vector3(1.3f, 0, 0.9f), {kDesk + Vector3(1.3f, 0, 0.6f), 180}}},
+    };
+    SceneObject& object = root.AddChild(fmt::format("Rounds{}", doctor + 1));
+    auto& container = object.AddComponent<game::InteractableObjectContainer>();
+    container.interactableGetType = game::InteractableGetType::Random;
+    for (const Stop& stop : rounds[doctor]) {
+        auto& spot = object.AddChild(std::string(stop.behaviour)).AddComponent<game::PrisonInteractableObject>();
+        spot.isEnvironment = true;
+        PlaceSpot(spot, {stop.behaviour, stop.approach, stop.pose});
+        container.interactableObjects.emplace_back(spot);
+    }
+    return container;
+}
+
+game::InfirmaryBedWorker& AddDoctor(SceneObject& root, size_t index) {
+    SceneObject& object = root.AddChild(fmt::format("Doctor{}", index + 1), index == 0 ? kDesk + Vector3(0, 0, 1) : kCabinet + Vector3(-1.2f, 0, 0));
+    auto& cycle = object.AddComponent<game::BasicTaskCycle>();
+    cycle.taskBehaviour = {AddRounds(root, index)};
+
+    auto& doctor = object.AddComponent<game::InfirmaryBedWorker>();
+    FurnishNpc(doctor, appearances::Fixed(fmt::format("doctor_{}", index + 1), DoctorLook(static_cast<int>(index))),
+               kDoctorSpeed);
+    doctor.taskCycle = cycle;
+    doctor.actionContainer.loopingEnabled = true;
+    doctor.behaviourType = game::BehaviourAnimationType::DoctorHeal;
+    // One takes the beds from the right and the other from the left, so that two never stand in each other's way.
+    doctor.isRight = index == 0;
+    return doctor;
+}
+
+void AddQuest(InfirmaryLevel& infirmary) {
+    SceneObject& object = infirmary.scene.Add("InfirmaryQuest", kQuestSign);
+    auto& quest = object.AddComponent<game::InfirmaryQuest>();
+    quest.type = game::QuestType::Infirmary;
+    quest.gameStateInvoker = flags::AddInvoker(object, "infirmary_quest");
+    infirmary.references.questItems.emplace_back(quest);
+    FurnishQuestSign(object.AddComponent<game::CustomerQuestCanvas>(), game::QuestType::Infirmary);
+}
+
+}  // namespace
+
+void AddInfirmaryStaff(InfirmaryLevel& infirmary) {
+    AddLevelManager<game::InfirmaryCustomerTaskManager>(infirmary.scene, "DoctorsQueue");
+    SceneObject& root = infirmary.scene.Add("Doctors");
+    for (size_t i = 0; i < 2; ++i) AddDoctor(root, i);
+    AddQuest(infirmary);
+}
+
+}  // namespace content
