@@ -26,6 +26,7 @@
 #include "engine/ui/image.h"
 #include "foundation/timers/timer_element.h"
 #include "idle/buildings/building.h"
+#include "idle/economy/building_item.h"
 #include "idle/storages/input_storage.h"
 #include "idle/storages/storage_ui.h"
 #include "prison/npc/prison_interactable_object.h"
@@ -36,14 +37,13 @@
 namespace content {
 namespace {
 
-using namespace infirmary_items;
 using namespace infirmary_plan;
 using namespace palette;
 using engine::SceneObject;
 using engine::Vector2;
 
 /// What patients ask for, each with its own storage; the potion comes last and has no worker to fetch it.
-constexpr const char* kAsked[] = {kPills, kBandage, kWater};
+constexpr const char* kAsked[] = {infirmary_items::kPills, infirmary_items::kBandage, infirmary_items::kWater};
 /// Where the patient's root lies, facing +Z with the head on the pillow.
 constexpr Vector3 kLiePoint{0, kBedSize.z, 0.02f};
 /// Beside the bed on each side, where a patient gets on and off it.
@@ -231,7 +231,7 @@ game::InfirmaryBed& AddBed(InfirmaryLevel& infirmary, SceneObject& root, size_t 
     for (size_t i = 0; i < std::size(kAsked); ++i) {
         bed.inputStorages.emplace_back(AddRequestStorage(foot, kAsked[i], -0.27f + 0.27f * static_cast<float>(i), true));
     }
-    bed.instantHealStorage = AddRequestStorage(foot, kPotion, 0, false);
+    bed.instantHealStorage = AddRequestStorage(foot, infirmary_items::kPotion, 0, false);
     AddRequestBoard(ward, bed.inputStorages);
 
     bed.waitingObject = AddDoctorCall(ward);
