@@ -46,10 +46,10 @@ constexpr Entry kCatalogue[] = {
     {kTrayPlate, "Tray", kGoods, "🍽", models::TrayPlate, 0},
     {kDirtyPlate, "Dirty plates", kGoods, "dirty_plate", models::DirtyPlate, 0},
     // The infirmary. The beds pay for a patient, not for each item.
-    {"pills", "Pills", kGoods, "💊", models::Capsule, 0},
-    {"bandage", "Bandages", kGoods, "🩹", models::CleanClothes, 0},
-    {"water", "Water", kGoods, "💧", models::Soup, 0},
-    {"potion", "Potion", kGoods, "🧪", models::Diamond, 0},
+    {kPills, "Pills", kGoods, "💊", models::Capsule, 0},
+    {kBandage, "Bandages", kGoods, "🩹", models::CleanClothes, 0},
+    {kWater, "Water", kGoods, "💧", models::Soup, 0},
+    {kPotion, "Potion", kGoods, "🧪", models::Diamond, 0},
 };
 
 const Entry& Find(std::string_view id) {

@@ -10,7 +10,6 @@
 #include "content/economy/currencies.h"
 #include "content/layers.h"
 #include "content/scenes/infirmary/infirmary.h"
-#include "content/scenes/infirmary/infirmary_items.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/scenes/infirmary/tuning.h"
 #include "content/scenes/infirmary/ward_props.h"
@@ -43,7 +42,7 @@ using engine::SceneObject;
 using engine::Vector2;
 
 /// What patients ask for, each with its own storage; the potion comes last and has no worker to fetch it.
-constexpr const char* kAsked[] = {infirmary_items::kPills, infirmary_items::kBandage, infirmary_items::kWater};
+constexpr const char* kAsked[] = {currencies::kPills, currencies::kBandage, currencies::kWater};
 /// Where the patient's root lies, facing +Z with the head on the pillow.
 constexpr Vector3 kLiePoint{0, kBedSize.z, 0.02f};
 /// Beside the bed on each side, where a patient gets on and off it.
@@ -231,7 +230,7 @@ game::InfirmaryBed& AddBed(InfirmaryLevel& infirmary, SceneObject& root, size_t 
     for (size_t i = 0; i < std::size(kAsked); ++i) {
         bed.inputStorages.emplace_back(AddRequestStorage(foot, kAsked[i], -0.27f + 0.27f * static_cast<float>(i), true));
     }
-    bed.instantHealStorage = AddRequestStorage(foot, infirmary_items::kPotion, 0, false);
+    bed.instantHealStorage = AddRequestStorage(foot, currencies::kPotion, 0, false);
     AddRequestBoard(ward, bed.inputStorages);
 
     bed.waitingObject = AddDoctorCall(ward);

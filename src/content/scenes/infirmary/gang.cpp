@@ -1,8 +1,8 @@
 // The player's gang at work: members fetch what the beds ask for from the shelves, and bin what nobody needs.
 
 #include "content/characters/gang_workers.h"
+#include "content/economy/currencies.h"
 #include "content/scenes/infirmary/infirmary.h"
-#include "content/scenes/infirmary/infirmary_items.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/templates/gang.h"
 #include "engine/engine.h"
@@ -18,7 +18,7 @@ using namespace infirmary_plan;
 /// Potions are rewards, and no shelf has them: a worker never carries one.
 engine::Template& InfirmaryGangWorker() {
     return engine::Template::Define("InfirmaryGangWorker", [](engine::SceneObject& root) {
-        using namespace infirmary_items;
+        using namespace currencies;
         auto& worker = root.AddComponent<game::InfirmaryGangWorker>();
         FurnishGangWorker(worker, {kPills, kBandage, kWater});
         worker.magnitudeSetter = root.AddComponent<game::AnimatorMagnitudeSetterUpdated>();

@@ -1,6 +1,11 @@
 #include "content/scenes/infirmary/infirmary.h"
 
+#include "content/art/particles.h"
 #include "content/art/ui_kit.h"
+#include "content/templates/effects.h"
+#include "prison/player/player_brain.h"
+#include "quests/cleaning/clean_animation_handler.h"
+#include "quests/cleaning/table_cleaner.h"
 #include "content/characters/player.h"
 #include "content/scenes/day_cycle.h"
 #include "content/scenes/dig/cameras.h"
@@ -35,6 +40,17 @@ void AddCamera(InfirmaryLevel& infirmary) {
     camera.follow = camera.lookAt = focus.GetTransform();
 }
 
+/// The player wipes the beds that he stands at, with suds at his hands.
+void AddCleaning(game::PlayerBrain& player) {
+    SceneObject& root = player.GetObject();
+    auto& cleaner = root.AddComponent<game::TableCleaner>();
+    auto& animation = root.AddComponent<game::CleanAnimationHandler>();
+    animation.characterAnimator = player.characterAnimator;
+    animation.cleaner = cleaner;
+    animation.effectsContainer.effects = {
+        effects::Particles(particles::Bubbles(root.AddChild("Suds", {0, 0.85f, 0.55f})))};
+}
+
 /// It opens once there is no more work here.
 void AddExit(InfirmaryLevel& infirmary) {
     SceneObject& object = infirmary.scene.Add("InfirmaryExit", kExit);
@@ -64,7 +80,7 @@ void AddWayOut(InfirmaryLevel& infirmary) {
 void FurnishInfirmary(Level& level) {
     InfirmaryLevel infirmary{level};
     AddInfirmaryHall(infirmary);
-    AddPlayer(infirmary, kExit);
+    AddCleaning(AddPlayer(infirmary, kExit));
     AddCamera(infirmary);
     AddDayCycle(infirmary);
     AddDayPanel(kit::ScreenCanvas(infirmary.scene.Add("LevelCanvas"), sorting::kLevel));

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "content/economy/currencies.h"
 #include "content/scenes/infirmary/infirmary.h"
-#include "content/scenes/infirmary/infirmary_items.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/scenes/infirmary/ward_props.h"
 #include "content/templates/storages.h"
@@ -15,12 +15,12 @@
 namespace content {
 namespace {
 
-using namespace infirmary_items;
+using namespace currencies;
 using namespace infirmary_plan;
 using engine::SceneObject;
 
-/// More than a patient asks for, so that one visit serves a bed or two.
-constexpr int kShelfCapacity = 6;
+/// One at a time is handed out, so that a passing hand takes one and a lingering one takes more.
+constexpr int kShelfCapacity = 1;
 /// From where one stands to the shelf against the wall.
 constexpr float kReach = 1.35f;
 
@@ -42,8 +42,7 @@ game::OutputStorage& AddShelf(SceneObject& root, size_t index) {
                                               .id = "InfirmarySupply",
                                               .pileAt = {0, 0.98f, kReach},
                                               .hasStand = false,
-                                              .towers = {3, 2},
-                                              .zoneSize = {1.5f, 1.4f}});
+                                              .zoneSize = {1.4f, 1.0f}});
     SceneObject& shelf = object.AddChild("Shelf", {0, 0, kReach + 0.05f});
     shelf.AddComponent<engine::MeshRenderer>().mesh = ward::SupplyShelf(supply.label);
     auto& block = shelf.AddComponent<engine::BoxCollider>();

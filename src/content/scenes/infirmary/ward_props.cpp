@@ -172,9 +172,9 @@ engine::MeshPtr PottedPlant() {
 
 engine::MeshPtr WaitingChair(Color color) {
     MeshBuilder m;
-    m.RoundBox({0.5f, 0.06f, 0.46f}, color, 0.03f).At(0, 0.45f, 0);
-    m.RoundBox({0.5f, 0.46f, 0.06f}, color, 0.03f).At(0, 0.74f, -0.24f);
-    m.Rod({0.22f, 0, 0.2f}, {0.22f, 0.43f, 0.2f}, 0.02f, kIron, 4).MirrorX().MirrorZ();
+    m.RoundBox({0.5f, 0.06f, 0.46f}, color, 0.03f).At(0, 0.35f, 0);
+    m.RoundBox({0.5f, 0.5f, 0.06f}, color, 0.03f).At(0, 0.66f, -0.24f);
+    m.Rod({0.22f, 0, 0.2f}, {0.22f, 0.33f, 0.2f}, 0.02f, kIron, 4).MirrorX().MirrorZ();
     return m.Build("WaitingChair");
 }
 
