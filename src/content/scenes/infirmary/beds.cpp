@@ -216,7 +216,7 @@ game::InfirmaryBed& AddBed(InfirmaryLevel& infirmary, SceneObject& root, size_t 
     AddMesh(AddOpenPart(building, "Model"), ward::HospitalBed());
     SceneObject& ward = AddOpenPart(building, "Ward");
     auto& bed = ward.AddComponent<game::InfirmaryBed>();
-    bed.currencySpawner = infirmary.moneyPiles.at(index / 2);
+    bed.currencySpawner = infirmary.moneyPile;
     bed.spawnPoint = ward.AddChild("PayPoint", {0, 1.0f, 0.3f}).GetTransform();
     bed.exitTransform = infirmary.scene.Add(fmt::format("Bed{}Exit", index + 1), kPassageEnd).GetTransform();
     bed.workerPoint = ward.AddChild("DoctorRight", {kBedsideX, 0, -0.05f}, {0, -90, 0}).GetTransform();

@@ -156,8 +156,8 @@ void DressWard(Hall& hall) {
     hall.Bar(Bounds::Around(kCabinet + Vector3(0.25f, 1, 0), {0.6f, 2, 1.6f}));
     hall.Put(ward::DoctorsDesk(), kDesk);
     hall.Bar(Bounds::Around(kDesk + Vector3(0, 0.4f, 0), {1.7f, 0.8f, 0.8f}));
-    hall.Put(ward::Scales(), {5.7f, 0, -0.4f}, -90);
-    hall.Put(ward::PottedPlant(), {5.75f, 0, 2.6f});
+    hall.Put(ward::Scales(), {5.75f, 0, -0.4f}, -90);
+    hall.Put(ward::PottedPlant(), {5.75f, 0, 1.5f});
     hall.Put(ward::PottedPlant(), {-5.75f, 0, 4.4f});
 }
 

@@ -29,8 +29,7 @@ struct InfirmaryLevel : Level {
     /// Pills, bandages and syrup, in that order.
     std::vector<engine::Ref<game::OutputStorage>> sources;
     engine::Ref<game::TrashStorage> trashBin;
-    /// One for each row of beds.
-    std::vector<engine::Ref<game::CurrencySpawner>> moneyPiles;
+    engine::Ref<game::CurrencySpawner> moneyPile;
 
     /// In the order in which patients are given them. The first is there from the start.
     std::vector<engine::Ref<game::InfirmaryBed>> beds;

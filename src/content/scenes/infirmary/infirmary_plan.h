@@ -6,12 +6,12 @@
 
 /// Where everything in the infirmary stands, as the camera sees it: +X is to the left, and +Z is towards the viewer.
 ///
-///     | cabinet  bed 1  |  bed 2       desk    exit |
-///     |                                    pills    |
-///     | ======  bed 3  |  bed 4   ======   bandages |
-///     |                                    syrup    |
-///     |  money                 money       bin      |
-///   -> chairs chairs chairs chairs      vip  vip     |
+///     |  bed 1  |  bed 2          desk      exit |
+///     | cabinet                        pills     |
+///     | ====== bed 3 |  bed 4 ======   bandages  |
+///     |                                water     |
+///     |  money                         bin       |
+///   -> chairs chairs chairs chairs    vip  vip    |
 ///     ================ low front wall ==============
 namespace content::infirmary_plan {
 
@@ -49,9 +49,9 @@ inline constexpr float kFootZ = 1.75f;
 inline constexpr std::array<Vector3, 3> kSources{{{-4.55f, 0, -5.6f}, {-4.55f, 0, -3.4f}, {-4.55f, 0, -1.2f}}};
 inline constexpr Vector3 kBin{-4.8f, 0, 1.3f};
 
-// Where the beds pay: one pile for each row, by the middle aisle.
-inline constexpr std::array<Vector3, 2> kMoneyPiles{{{-1.95f, 0, -5.2f}, {-1.95f, 0, 0.5f}}};
-inline constexpr Vector3 kQuestSign{4.85f, 0.9f, 4.3f};
+/// Where all the beds pay, out of the ways between the beds and the shelves.
+inline constexpr Vector3 kMoneyPile{4.6f, 0, 3.2f};
+inline constexpr Vector3 kQuestSign{2.6f, 0.9f, 4.1f};
 
 // The doctors: at their desk, at the cabinet, and at the cabinet by the beds.
 inline constexpr Vector3 kDesk{-2.4f, 0, -8.4f};

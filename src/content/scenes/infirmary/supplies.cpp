@@ -58,10 +58,7 @@ void AddInfirmarySupplies(InfirmaryLevel& infirmary) {
     for (size_t i = 0; i < kSources.size(); ++i) infirmary.sources.emplace_back(AddShelf(root, i));
     infirmary.trashBin = AddTrashBin(root.AddChild("InfirmaryBin", kBin, {0, -90, 0}), {kPills, kBandage, kWater, kPotion});
 
-    for (size_t i = 0; i < kMoneyPiles.size(); ++i) {
-        SceneObject& pile = infirmary.scene.Add(fmt::format("WardMoney{}", i + 1), kMoneyPiles[i]);
-        infirmary.moneyPiles.emplace_back(AddMoneyPile(pile, fmt::format("infirmary_money{}", i + 1)));
-    }
+    infirmary.moneyPile = AddMoneyPile(infirmary.scene.Add("WardMoney", kMoneyPile), "infirmary_money");
 }
 
 }  // namespace content
