@@ -7,6 +7,9 @@
 #include "content/characters/extras.h"
 #include "content/characters/prison_npc.h"
 #include "content/flags.h"
+#include "content/layers.h"
+#include "engine/physics/collider.h"
+#include "quests/cleaning/table_cleaner.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/templates/quest_signs.h"
@@ -60,11 +63,17 @@ game::InteractableObjectContainer& AddRounds(SceneObject& root, size_t doctor) {
     SceneObject& object = root.AddChild(fmt::format("Rounds{}", doctor + 1));
     auto& container = object.AddComponent<game::InteractableObjectContainer>();
     container.interactableGetType = game::InteractableGetType::Random;
-    for (const Stop& stop : rounds[doctor]) {
-        auto& spot = object.AddChild(std::string(stop.behaviour)).AddComponent<game::PrisonInteractableObject>();
+    const auto add = [&](std::string_view behaviour, Vector3 approach, plan::Place pose) {
+        auto& spot = object.AddChild(std::string(behaviour)).AddComponent<game::PrisonInteractableObject>();
         spot.isEnvironment = true;
-        PlaceSpot(spot, {stop.behaviour, stop.approach, stop.pose});
+        PlaceSpot(spot, {behaviour, approach, pose});
         container.interactableObjects.emplace_back(spot);
+    };
+    for (const Stop& stop : rounds[doctor]) add(stop.behaviour, stop.approach, stop.pose);
+    // A look at each bed from the side where it is wiped: one that is dirty comes clean while the doctor is there.
+    for (const Vector3& bed : kBeds) {
+        const Vector3 side = bed + Vector3(kBedsideX + 0.1f, 0, 0.2f);
+        add("DoctorHeal", side, {side, -90});
     }
     return container;
 }
@@ -78,6 +87,13 @@ game::InfirmaryBedWorker& AddDoctor(SceneObject& root, size_t index) {
     FurnishNpc(doctor, appearances::Fixed(fmt::format("doctor_{}", index + 1), DoctorLook(static_cast<int>(index))),
                kDoctorSpeed);
     doctor.taskCycle = cycle;
+    // What the doctor wipes, on the rounds, is found by this.
+    object.SetLayer(layers::kNpc);
+    auto& reach = object.AddComponent<engine::SphereCollider>();
+    reach.SetRadius(0.3f);
+    reach.SetCenter({0, 0.9f, 0});
+    reach.SetTrigger(true);
+    object.AddComponent<game::TableCleaner>();
     doctor.actionContainer.loopingEnabled = true;
     doctor.behaviourType = game::BehaviourAnimationType::DoctorHeal;
     // One takes the beds from the right and the other from the left, so that two never stand in each other's way.
