@@ -94,7 +94,8 @@ game::InfirmaryBedWorker& AddDoctor(SceneObject& root, size_t index) {
     reach.SetCenter({0, 0.9f, 0});
     reach.SetTrigger(true);
     object.AddComponent<game::TableCleaner>();
-    doctor.actionContainer.loopingEnabled = true;
+    // Each stop ends, looping clips too, so that a doctor is free for a bed after every one.
+    doctor.actionContainer.loopingEnabled = false;
     doctor.behaviourType = game::BehaviourAnimationType::DoctorHeal;
     // One takes the beds from the right and the other from the left, so that two never stand in each other's way.
     doctor.isRight = index == 0;
