@@ -9,6 +9,7 @@
 #include "content/flags.h"
 #include "content/layers.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "quests/cleaning/table_cleaner.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
@@ -93,6 +94,7 @@ game::InfirmaryBedWorker& AddDoctor(SceneObject& root, size_t index) {
     reach.SetRadius(0.3f);
     reach.SetCenter({0, 0.9f, 0});
     reach.SetTrigger(true);
+    object.AddComponent<engine::Rigidbody>().isKinematic = true;
     object.AddComponent<game::TableCleaner>();
     // Each stop ends, looping clips too, so that a doctor is free for a bed after every one.
     doctor.actionContainer.loopingEnabled = false;
