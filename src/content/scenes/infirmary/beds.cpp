@@ -99,8 +99,7 @@ game::InputStorage& AddRequestStorage(SceneObject& foot, std::string_view curren
     for (const float side : {-1.0f, 1.0f}) {
         storage.workerPoints.push_back(zone.AddChild("WorkerPoint", {side * kFootZone.x / 4, 0, 0.2f}).GetTransform());
     }
-    storage.slots = {object.AddChild("Slot", {along, ward::kTrolleyTop, kTrolleyZ - kFootZ})
-                         .GetTransform()};
+    storage.slots = {object.AddChild("Slot", {along, ward::kTrolleyTop, kTrolleyZ - kFootZ}).GetTransform()};
     return storage;
 }
 
@@ -163,7 +162,8 @@ void AddDirt(game::InfirmaryBed& bed, SceneObject& object) {
     SceneObject& path = object.AddChild("SpongePath", {0, kBedSize.z + 0.08f, 0.2f});
     auto& spline = path.AddComponent<engine::Spline>();
     spline.closed = true;
-    for (const Vector2& corner : {Vector2(-0.3f, -0.5f), Vector2(0.3f, -0.5f), Vector2(0.3f, 0.6f), Vector2(-0.3f, 0.6f)})
+    for (const Vector2& corner :
+         {Vector2(-0.3f, -0.5f), Vector2(0.3f, -0.5f), Vector2(0.3f, 0.6f), Vector2(-0.3f, 0.6f)})
         spline.AddPoint({corner.x, 0, corner.y});
     SceneObject& sponge = path.AddChild("Sponge", {-0.3f, 0, -0.5f});
     MeshBuilder spongeMesh;
@@ -194,11 +194,11 @@ void AddDirt(game::InfirmaryBed& bed, SceneObject& object) {
     mark.SetActive(false);
     area.exclamationImage = mark;
 
-    // Along the left side, where ordinary patients get off: whoever stands there cleans.
-    SceneObject& zone = object.AddChild("CleanZone", {kSideX + 0.15f, 0, 0});
+    // Along the left side, by the curtain and beyond the doctor who heals there: whoever stands there cleans.
+    SceneObject& zone = object.AddChild("CleanZone", {kCleanX, 0, 0});
     zone.SetLayer(layers::kZone);
     auto& box = zone.AddComponent<engine::BoxCollider>();
-    box.SetSize({0.9f, 2, kBedSize.y});
+    box.SetSize({2 * (kCurtainX - kCleanX), 2, kBedSize.y});
     box.SetCenter({0, 1, 0});
     box.SetTrigger(true);
     area.cleanerStateController = zone.AddComponent<game::CleanerStateController>();
@@ -228,7 +228,8 @@ game::InfirmaryBed& AddBed(InfirmaryLevel& infirmary, SceneObject& root, size_t 
     AddMesh(ward.AddChild("Trolley", {0, 0, kTrolleyZ}), ward::BedsideTrolley());
     for (const char* currency : kAsked) bed.availableCurrencies.emplace_back(currencies::Get(currency));
     for (size_t i = 0; i < std::size(kAsked); ++i) {
-        bed.inputStorages.emplace_back(AddRequestStorage(foot, kAsked[i], -0.27f + 0.27f * static_cast<float>(i), true));
+        bed.inputStorages.emplace_back(
+            AddRequestStorage(foot, kAsked[i], -0.27f + 0.27f * static_cast<float>(i), true));
     }
     bed.instantHealStorage = AddRequestStorage(foot, currencies::kPotion, 0, false);
     AddRequestBoard(ward, bed.inputStorages);

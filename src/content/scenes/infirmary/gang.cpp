@@ -1,10 +1,10 @@
 // The player's gang at work: members fetch what the beds ask for from the shelves, and bin what nobody needs.
 
+#include "content/templates/gang.h"
 #include "content/characters/gang_workers.h"
 #include "content/economy/currencies.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
-#include "content/templates/gang.h"
 #include "engine/engine.h"
 #include "foundation/movement/agent_movement_magnitude_setter.h"
 #include "quests/gang_workers/infirmary_gang_worker.h"

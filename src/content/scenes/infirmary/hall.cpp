@@ -137,7 +137,8 @@ void DressBackWall(Hall& hall, SceneObject& root) {
 /// Curtains between the beds and drips at their heads, the partition of the second row, and the doctors' things.
 void DressWard(Hall& hall) {
     const float partitionX = kBeds[0].x + kCurtainX + 0.1f;
-    const Bounds partition{{kBeds[1].x - kCurtainX - 0.1f, 0, kPartitionZ - 0.12f}, {partitionX, kPartitionHeight, kPartitionZ}};
+    const Bounds partition{{kBeds[1].x - kCurtainX - 0.1f, 0, kPartitionZ - 0.12f},
+                           {partitionX, kPartitionHeight, kPartitionZ}};
     hall.Block(partition, kWardTrim).Gradient(kWardTrim.Shaded(0.8f));
     hall.Block({{partition.min.x - 0.04f, kPartitionHeight, partition.min.z - 0.03f},
                 {partition.max.x + 0.04f, kPartitionHeight + 0.06f, partition.max.z + 0.03f}},

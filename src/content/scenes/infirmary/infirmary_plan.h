@@ -42,6 +42,8 @@ inline constexpr float kPartitionHeight = 1.2f;
 inline constexpr float kBedsideX = 0.95f;
 /// From a bed's middle to the curtain between it and the next.
 inline constexpr float kCurtainX = 1.6f;
+/// From a bed's middle to the middle of the strip from which it is wiped, between the doctor's place and the curtain.
+inline constexpr float kCleanX = 1.45f;
 /// From a bed's middle to where items are left at its foot.
 inline constexpr float kFootZ = 1.75f;
 

@@ -85,8 +85,8 @@ game::CustomerPath& AddPath(SceneObject& object, engine::Template& patient, engi
                                .pathFinishAction = BehaviourAnimationType::LayingCoughing,
                                .executeReachAction = true};
     for (size_t i = 0; i < chairs.size(); ++i) {
-        path.slots.emplace_back(object.AddChild(fmt::format("Chair{}", i + 1), {chairs[i], 0, kChairZ})
-                                    .AddComponent<game::CustomerSlot>());
+        path.slots.emplace_back(
+            object.AddChild(fmt::format("Chair{}", i + 1), {chairs[i], 0, kChairZ}).AddComponent<game::CustomerSlot>());
     }
     return path;
 }
@@ -96,16 +96,15 @@ void ShowInVips(game::InfirmaryCustomerDequeueHandler& handler, game::CustomerPa
     const InfirmaryTuning& tuning = InfirmaryTuningFile();
     if (tuning.patientsBeforeVip < 1) return;
     auto count = std::make_shared<int>(0);
-    game::InfirmaryBed::OnComplete.AddAuthored(
-        &handler, [&handler, &vips, count, every = tuning.patientsBeforeVip, multiplier = tuning.vipMultiplier](
-                      game::InfirmaryBed& bed) {
-            if (bed.HasVipCustomer() || ++*count % every != 0 || vips.CustomerCount() > 0) return;
-            handler.CreateCustomer([multiplier](game::CustomerBrain& vip) {
-                vip.isVip = true;
-                vip.moneyMultiplier = multiplier;
-            });
-            handler.UpdateTasks();
+    game::InfirmaryBed::OnComplete.AddAuthored(&handler, [&handler, &vips, count, every = tuning.patientsBeforeVip,
+                                                          multiplier = tuning.vipMultiplier](game::InfirmaryBed& bed) {
+        if (bed.HasVipCustomer() || ++*count % every != 0 || vips.CustomerCount() > 0) return;
+        handler.CreateCustomer([multiplier](game::CustomerBrain& vip) {
+            vip.isVip = true;
+            vip.moneyMultiplier = multiplier;
         });
+        handler.UpdateTasks();
+    });
 }
 
 }  // namespace
@@ -113,8 +112,8 @@ void ShowInVips(game::InfirmaryCustomerDequeueHandler& handler, game::CustomerPa
 void AddInfirmaryPatients(InfirmaryLevel& infirmary) {
     const InfirmaryTuning& tuning = InfirmaryTuningFile();
     SceneObject& root = infirmary.scene.Add("WaitingRoom");
-    infirmary.chairs = AddPath(root.AddChild("Chairs"), Patient(), kPassageEnd,
-                               {kChairX.begin(), kChairX.begin() + tuning.chairs});
+    infirmary.chairs =
+        AddPath(root.AddChild("Chairs"), Patient(), kPassageEnd, {kChairX.begin(), kChairX.begin() + tuning.chairs});
     infirmary.chairs->spawnDuration = tuning.patientSeconds;
     infirmary.chairs->startCustomerAmount = tuning.startPatients;
 

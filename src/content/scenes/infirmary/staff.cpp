@@ -8,16 +8,16 @@
 #include "content/characters/prison_npc.h"
 #include "content/flags.h"
 #include "content/layers.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
-#include "quests/cleaning/table_cleaner.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/templates/quest_signs.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "prison/npc/interactable_object_container.h"
 #include "prison/npc/prison_interactable_object.h"
 #include "prison/npc/task_cycle.h"
+#include "quests/cleaning/table_cleaner.h"
 #include "quests/core/quest_item_canvas.h"
 #include "quests/infirmary/infirmary_bed_worker.h"
 #include "quests/infirmary/infirmary_customer_task_manager.h"
@@ -73,14 +73,15 @@ game::InteractableObjectContainer& AddRounds(SceneObject& root, size_t doctor) {
     for (const Stop& stop : rounds[doctor]) add(stop.behaviour, stop.approach, stop.pose);
     // A look at each bed from the side where it is wiped: one that is dirty comes clean while the doctor is there.
     for (const Vector3& bed : kBeds) {
-        const Vector3 side = bed + Vector3(kBedsideX + 0.1f, 0, 0.2f);
+        const Vector3 side = bed + Vector3(kCleanX, 0, 0.2f);
         add("DoctorHeal", side, {side, -90});
     }
     return container;
 }
 
 game::InfirmaryBedWorker& AddDoctor(SceneObject& root, size_t index) {
-    SceneObject& object = root.AddChild(fmt::format("Doctor{}", index + 1), index == 0 ? kDesk + Vector3(0, 0, 1) : kCabinet + Vector3(-1.2f, 0, 0));
+    SceneObject& object = root.AddChild(fmt::format("Doctor{}", index + 1),
+                                        index == 0 ? kDesk + Vector3(0, 0, 1) : kCabinet + Vector3(-1.2f, 0, 0));
     auto& cycle = object.AddComponent<game::BasicTaskCycle>();
     cycle.taskBehaviour = {AddRounds(root, index)};
 

@@ -56,7 +56,8 @@ game::OutputStorage& AddShelf(SceneObject& root, size_t index) {
 void AddInfirmarySupplies(InfirmaryLevel& infirmary) {
     SceneObject& root = infirmary.scene.Add("Supplies");
     for (size_t i = 0; i < kSources.size(); ++i) infirmary.sources.emplace_back(AddShelf(root, i));
-    infirmary.trashBin = AddTrashBin(root.AddChild("InfirmaryBin", kBin, {0, -90, 0}), {kPills, kBandage, kWater, kPotion});
+    infirmary.trashBin =
+        AddTrashBin(root.AddChild("InfirmaryBin", kBin, {0, -90, 0}), {kPills, kBandage, kWater, kPotion});
 
     infirmary.moneyPile = AddMoneyPile(infirmary.scene.Add("WardMoney", kMoneyPile), "infirmary_money");
 }

@@ -18,7 +18,8 @@ const InfirmaryTuning& InfirmaryTuningFile() {
         if (file.chairs < 2 || file.chairs > std::ssize(infirmary_plan::kChairX))
             throw std::runtime_error("infirmary.json: the waiting room has 2 to 6 chairs");
         if (file.patientSeconds <= 0 || file.startPatients < 0 || file.vipMultiplier < 1)
-            throw std::runtime_error("infirmary.json: patients need a time to come, and VIPs a multiplier of 1 or more");
+            throw std::runtime_error(
+                "infirmary.json: patients need a time to come, and VIPs a multiplier of 1 or more");
         return file;
     }();
     return tuning;

@@ -216,7 +216,9 @@ engine::MeshPtr NoticeBoard() {
     m.Box({1.1f, 0.7f, 0.02f}, kClay.Shaded(1.2f)).At(0, 0, 0.02f);
     const Color papers[] = {kWhite, kYellow, kCream, kPink};
     for (int i = 0; i < 4; ++i) {
-        m.Box({0.3f, 0.22f, 0.01f}, papers[i]).Turn(0, 0, -6 + 5 * i).At(-0.35f + 0.24f * i, 0.12f - 0.2f * (i % 2), 0.035f);
+        m.Box({0.3f, 0.22f, 0.01f}, papers[i])
+            .Turn(0, 0, -6 + 5 * i)
+            .At(-0.35f + 0.24f * i, 0.12f - 0.2f * (i % 2), 0.035f);
     }
     return m.Build("NoticeBoard");
 }
