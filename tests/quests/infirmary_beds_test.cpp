@@ -226,5 +226,25 @@ TEST_F(InfirmaryBedsTest, APotionHealsAtOnceButNotWhileADoctorIsAtWork) {
     EXPECT_FALSE(bed.instantHealStorage->HasItem());
 }
 
+TEST_F(InfirmaryBedsTest, WorkersCanReachTheItemStoragesButOnlyThePlayerThePotionOne) {
+    // Nothing in the room supplies potions, so a worker that looked for one would stand idle.
+    InfirmaryBed& bed = ReadyBed();
+    LieDown(bed, 2);
+    const auto reachable = StorageManager::Instance()->GetStorages([](Storage& storage) {
+        return dynamic_cast<InputStorage*>(&storage) && !storage.IsFull() && storage.Capacity() > 0;
+    });
+    for (const auto& storage : reachable) EXPECT_NE(storage, bed.instantHealStorage);
+    EXPECT_FALSE(reachable.empty());
+
+    int healed = 0;
+    bed.onInstantHeal.Add(manager.Get(), [&](InfirmaryBed&) { ++healed; });
+    IdleStack& stack = Stack({.currencies = {kPotion}, .capacity = 3, .isPlayers = true});
+    stack.ForceAddItem(Item(kPotion));
+    RunFor(0.5f);
+    Move(stack, bed.instantHealStorage->GetTransform().Position());
+    ASSERT_TRUE(RunUntil([&] { return healed == 1; }, 3));
+    EXPECT_EQ(stack.ItemCount(), 0);
+}
+
 }  // namespace
 }  // namespace game
