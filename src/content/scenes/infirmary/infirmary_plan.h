@@ -53,7 +53,7 @@ inline constexpr Vector3 kBin{-4.8f, 0, 1.3f};
 
 /// Where all the beds pay, out of the ways between the beds and the shelves.
 inline constexpr Vector3 kMoneyPile{4.6f, 0, 3.2f};
-inline constexpr Vector3 kQuestSign{2.6f, 0.9f, 4.1f};
+inline constexpr Vector3 kQuestSign{1.1f, 0.9f, 4.4f};
 
 // The doctors: at their desk, at the cabinet, and at the cabinet by the beds.
 inline constexpr Vector3 kDesk{-2.4f, 0, -8.4f};

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "content/art/ui_kit.h"
 #include "content/economy/currencies.h"
+#include "content/templates/carrying.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/scenes/infirmary/ward_props.h"
@@ -42,7 +44,12 @@ game::OutputStorage& AddShelf(SceneObject& root, size_t index) {
                                               .id = "InfirmarySupply",
                                               .pileAt = {0, 0.98f, kReach},
                                               .hasStand = false,
+                                              .hasLabel = false,
                                               .zoneSize = {1.4f, 1.0f}});
+    // What it holds, over the shelf, for those who look for it across the ward.
+    SceneObject& sign = AddBillboard(object, "Sign", {0, 1.9f, kReach});
+    const auto icon = kit::Icon(kit::WorldCanvas(sign, "Canvas", {0, 0}, 110), "money", 56).At(kit::align::kCenter);
+    icon->SetSprite(currencies::Get(supply.currency).icon);
     SceneObject& shelf = object.AddChild("Shelf", {0, 0, kReach + 0.05f});
     shelf.AddComponent<engine::MeshRenderer>().mesh = ward::SupplyShelf(supply.label);
     auto& block = shelf.AddComponent<engine::BoxCollider>();
