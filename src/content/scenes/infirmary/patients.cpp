@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/art/particles.h"
 #include "content/art/ui_kit.h"
 #include "content/characters/appearances.h"
 #include "content/characters/customers.h"
@@ -67,8 +68,9 @@ engine::Template& Vip() {
         auto& brain = root.AddComponent<game::CustomerBrainInfirmary>();
         FurnishPatient(brain);
         brain.appearanceAttributeGroup = appearances::Visitors();
-        SceneObject& crown = AddBillboard(root, "VipCrown", {0, 2.3f, 0});
-        kit::Icon(kit::WorldCanvas(crown, "Canvas", {0, 0}, 110), "crown", 52).At(kit::align::kCenter);
+        SceneObject& crown = AddBillboard(root, "VipCrown", {0, 2.45f, 0});
+        kit::Icon(kit::WorldCanvas(crown, "Canvas", {0, 0}, 110), "crown", 84).At(kit::align::kCenter);
+        particles::Twinkle(root.AddChild("Sparkle", {0, 1.2f, 0}), palette::kGold).playOnEnable = true;
     });
 }
 
