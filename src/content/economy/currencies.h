@@ -31,6 +31,8 @@ inline constexpr char kPills[] = "pills";
 inline constexpr char kBandage[] = "bandage";
 inline constexpr char kWater[] = "water";
 inline constexpr char kPotion[] = "potion";
+// The quest mine: what its rocks drop.
+inline constexpr char kOre[] = "ore";
 
 /// Throws for an id that is not in the catalogue.
 game::Currency& Get(std::string_view id);
