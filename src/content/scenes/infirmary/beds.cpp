@@ -6,6 +6,7 @@
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
 #include "content/art/particles.h"
+#include "content/art/props/infirmary_props.h"
 #include "content/art/ui_kit.h"
 #include "content/economy/currencies.h"
 #include "content/layers.h"
@@ -43,11 +44,6 @@ using engine::Vector2;
 
 /// What patients ask for, each with its own storage; the potion comes last and has no worker to fetch it.
 constexpr const char* kAsked[] = {currencies::kPills, currencies::kBandage, currencies::kWater};
-/// Where the patient's root lies, facing +Z with the head on the pillow.
-constexpr Vector3 kLiePoint{0, kBedSize.z, 0.02f};
-/// Beside the bed on each side, where a patient gets on and off it.
-constexpr float kSideX = 0.85f;
-constexpr float kSideZ = 0.45f;
 /// The things that a patient asks for are left on a trolley at the bed's foot.
 constexpr float kTrolleyZ = kBedSize.y / 2 + 0.4f;
 constexpr Vector2 kFootZone{1.7f, 1.3f};
@@ -121,11 +117,9 @@ void AddRequestBoard(SceneObject& bed, const std::vector<engine::Ref<game::Input
 
 /// A mark that asks for a doctor while everything has been brought.
 engine::SceneObject& AddDoctorCall(SceneObject& bed) {
-    SceneObject& anchor = AddBillboard(bed, "DoctorCall", {0, 2.1f, 0.2f});
+    SceneObject& anchor = AddBillboard(bed, "DoctorCall", {0, 1.9f, 0});
     SceneObject& mark = anchor.AddChild("Mark");
-    MeshBuilder mesh;
-    mesh.Add(*ward::WardCross()).Scale(0.5f);
-    AddMesh(mark, mesh.Build("DoctorCallMark")).castShadows = false;
+    AddMesh(mark, props::DoctorCallMark()).castShadows = false;
     effects::Pulse(mark, 0.9f);
     mark.SetActive(false);
     return mark;
@@ -142,24 +136,24 @@ game::PrisonInteractableObject& AddPoint(SceneObject& bed, std::string name, Vec
 
 /// The patient's ways on and off the bed: ordinary ones on the left (+X) side, VIPs on the right.
 void AddPatientPoints(game::InfirmaryBed& bed, SceneObject& object) {
-    const Vector3 left{kSideX, 0, kSideZ}, right{-kSideX, 0, kSideZ};
-    bed.interactableObject = AddPoint(object, "LieDown", kLiePoint, 0, left);
-    bed.interactableObject2 = AddPoint(object, "VipLieDown", kLiePoint, 0, right);
+    const Vector3 left = props::kBedSidePoints[0], right = props::kBedSidePoints[1];
+    bed.interactableObject = AddPoint(object, "LieDown", props::kBedLiePoint, 0, left);
+    bed.interactableObject2 = AddPoint(object, "VipLieDown", props::kBedLiePoint, 0, right);
     bed.walkAwayInteractableObject = AddPoint(object, "GetUp", left, 0, left);
-    bed.wakeUpInteractable = AddPoint(object, "VipSitDown", {-0.3f, kBedSize.z, 0.3f}, -90, right);
+    bed.wakeUpInteractable = AddPoint(object, "VipSitDown", {-0.3f, props::kBedTop, 0.3f}, -90, right);
     bed.wakeUpInteractable2 = AddPoint(object, "VipGetUp", right, 0, right);
-    bed.wakeUpInteractable3 = AddPoint(object, "VipWake", {-0.2f, kBedSize.z, 0.1f}, -90, right);
+    bed.wakeUpInteractable3 = AddPoint(object, "VipWake", {-0.2f, props::kBedTop, 0.1f}, -90, right);
 }
 
 /// Over the mattress: the sponge goes round it while the bed is cleaned from its left side.
 void AddDirt(game::InfirmaryBed& bed, SceneObject& object) {
     auto& area = object.AddComponent<game::DirtyTableArea>();
     SceneObject& dirt = object.AddChild("Dirt");
-    AddMesh(dirt, ward::BedDirt()).castShadows = false;
+    AddMesh(dirt, props::BedDirt()).castShadows = false;
     dirt.SetActive(false);
     area.dirtMask = dirt;
 
-    SceneObject& path = object.AddChild("SpongePath", {0, kBedSize.z + 0.08f, 0.2f});
+    SceneObject& path = object.AddChild("SpongePath", {0, props::kBedTop + 0.08f, 0.2f});
     auto& spline = path.AddComponent<engine::Spline>();
     spline.closed = true;
     for (const Vector2& corner :
@@ -213,39 +207,46 @@ game::InfirmaryBed& AddBed(InfirmaryLevel& infirmary, SceneObject& root, size_t 
     infirmary.buildings.emplace_back(building);
 
     // Everything but the bed's frame appears when it is bought, and the bed is available only then.
-    AddMesh(AddOpenPart(building, "Model"), ward::HospitalBed());
-    SceneObject& ward = AddOpenPart(building, "Ward");
-    auto& bed = ward.AddComponent<game::InfirmaryBed>();
+    AddMesh(AddOpenPart(building, "Model"), props::InfirmaryBed());
+    SceneObject& part = AddOpenPart(building, "Ward");
+    auto& bed = part.AddComponent<game::InfirmaryBed>();
     bed.currencySpawner = infirmary.moneyPile;
-    bed.spawnPoint = ward.AddChild("PayPoint", {0, 1.0f, 0.3f}).GetTransform();
+    bed.spawnPoint = part.AddChild("PayPoint", {0, 1.0f, 0.3f}).GetTransform();
     bed.exitTransform = infirmary.scene.Add(fmt::format("Bed{}Exit", index + 1), kPassageEnd).GetTransform();
-    bed.workerPoint = ward.AddChild("DoctorRight", {kBedsideX, 0, -0.05f}, {0, -90, 0}).GetTransform();
-    bed.workerPoint2 = ward.AddChild("DoctorLeft", {-kBedsideX, 0, -0.05f}, {0, 90, 0}).GetTransform();
-    AddPatientPoints(bed, ward);
+    bed.workerPoint =
+        part.AddChild("DoctorRight", props::kBedWorkerPoints[0], {0, props::kBedWorkerYaws[0], 0}).GetTransform();
+    bed.workerPoint2 =
+        part.AddChild("DoctorLeft", props::kBedWorkerPoints[1], {0, props::kBedWorkerYaws[1], 0}).GetTransform();
+    AddPatientPoints(bed, part);
 
-    SceneObject& foot = ward.AddChild("Foot", {0, 0, kFootZ});
+    SceneObject& foot = part.AddChild("Foot", {0, 0, kFootZ});
     AddFootMat(foot);
-    AddMesh(ward.AddChild("Trolley", {0, 0, kTrolleyZ}), ward::BedsideTrolley());
+    AddMesh(part.AddChild("Trolley", {0, 0, kTrolleyZ}), ward::BedsideTrolley());
     for (const char* currency : kAsked) bed.availableCurrencies.emplace_back(currencies::Get(currency));
     for (size_t i = 0; i < std::size(kAsked); ++i) {
         bed.inputStorages.emplace_back(
             AddRequestStorage(foot, kAsked[i], -0.27f + 0.27f * static_cast<float>(i), true));
     }
     bed.instantHealStorage = AddRequestStorage(foot, currencies::kPotion, 0, false);
-    AddRequestBoard(ward, bed.inputStorages);
+    AddRequestBoard(part, bed.inputStorages);
 
-    bed.waitingObject = AddDoctorCall(ward);
-    auto& puke = ward.AddComponent<game::TimerElement>();
+    bed.waitingObject = AddDoctorCall(part);
+    auto& puke = part.AddComponent<game::TimerElement>();
     puke.SetEnabled(false);
     bed.pukeTimer = puke;
-    SceneObject& mouth = ward.AddChild("Mouth", {0.32f, kBedSize.z + 0.3f, -0.62f}, {0, 75, 0});
-    bed.pukeParticles = {particles::Vomit(mouth)};
+    SceneObject& mouth = part.AddChild("Mouth", props::kBedVomitPoint, {0, props::kBedVomitYaw, 0});
+    auto& vomit = particles::Vomit(mouth);
+    // Where the spray comes down, beside the bed.
+    SceneObject& floor = part.AddChild("Puddle", {0.85f, 0.02f, -0.45f});
+    floor.GetTransform().SetParent(&mouth.GetTransform());
+    particles::VomitSplash(floor, 0.45f);
+    bed.pukeParticles = {vomit};
 
-    SceneObject& healing = ward.AddChild("Healing", {0, kBedSize.z + 0.4f, 0});
-    bed.effectsContainer.effects = {effects::Particles(particles::Twinkle(healing, kLamp)),
-                                    effects::Particles(particles::Hearts(healing.AddChild("Hearts", {0, 0.4f, 0}))),
-                                    effects::Sound(healing, "heal")};
-    AddDirt(bed, ward);
+    SceneObject& healing = part.AddChild("Healing", {0, props::kBedTop, 0});
+    bed.effectsContainer.effects = {effects::Particles(particles::Healing(healing)), effects::Sound(healing, "heal")};
+    auto& healed = effects::Particles(particles::Healed(part.AddChild("Healed", {0, props::kBedTop + 0.4f, 0})));
+    bed.onComplete.AddAuthored(&healed, [&healed](game::InfirmaryBed&) { healed.PlayEffect(); });
+    AddDirt(bed, part);
     return bed;
 }
 

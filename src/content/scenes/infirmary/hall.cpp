@@ -3,6 +3,7 @@
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/art/props/cell_props.h"
+#include "content/art/props/infirmary_props.h"
 #include "content/art/props/nature_props.h"
 #include "content/art/props/yard_props.h"
 #include "content/characters/player.h"
@@ -120,10 +121,12 @@ void DressRoofs(Hall& hall) {
 }
 
 void DressBackWall(Hall& hall, SceneObject& root) {
-    // A red cross over the beds, a barred window between them, and the chart of the wards.
-    hall.Put(ward::WardCross(), {2.3f, 2.75f, kBackZ + 0.05f});
+    // A lit red cross over the beds, a barred window between them, and the doctors' things by their desk.
+    hall.Put(props::RedCrossSign(), {2.3f, 2.35f, kBackZ});
     hall.Put(props::BarredWindow(), {5.4f, 1.9f, kBackZ + 0.05f});
-    hall.Put(ward::EyeChart(), {-0.95f, 1.75f, kBackZ + 0.04f});
+    hall.Put(props::EyeChart(), {-1.45f, 1.25f, kBackZ});
+    hall.Put(props::XRayBox(), {-0.45f, 1.35f, kBackZ});
+    hall.Put(props::WallCabinet(), {-2.5f, 1.55f, kBackZ});
 
     hall.Put(props::DoorwayFrame(kTeal), kExitDoor);
     AddSwingDoors(root.AddChild("ExitDoors", kExitDoor), kTeal);
@@ -134,7 +137,7 @@ void DressBackWall(Hall& hall, SceneObject& root) {
     sign.GetTransform().SetLocalScale(Vector3(0.9f * picture.sprite->pixelsPerUnit / picture.sprite->rect.Height()));
 }
 
-/// Curtains between the beds and drips at their heads, the partition of the second row, and the doctors' things.
+/// Curtains round the beds, drips and monitors at their heads, the partition of the second row, and the doctors' things.
 void DressWard(Hall& hall) {
     const float partitionX = kBeds[0].x + kCurtainX + 0.1f;
     const Bounds partition{{kBeds[1].x - kCurtainX - 0.1f, 0, kPartitionZ - 0.12f},
@@ -146,15 +149,12 @@ void DressWard(Hall& hall) {
     hall.Bar(partition);
 
     for (const Vector3& bed : kBeds) {
-        const float head = bed.z - kBedSize.y / 2;
-        hall.Put(ward::Drip(), {bed.x - kBedsideX + 0.15f, 0, head + 0.25f});
-        // Half drawn on both sides, so that the bed shows between them.
-        for (const float side : {-1.0f, 1.0f}) {
-            hall.Put(ward::CurtainScreen(kBedSize.y + 0.2f), {bed.x + side * kCurtainX, 0, bed.z});
-        }
+        hall.Put(props::BedCurtains(), bed);
+        hall.Put(props::DripStand(), bed + Vector3(0.75f, 0, -0.95f));
+        hall.Put(props::HeartMonitor(), bed + Vector3(-0.85f, 0, -0.9f), 90);
     }
-    hall.Put(ward::MedicineCabinet(), kCabinet, -90);
-    hall.Bar(Bounds::Around(kCabinet + Vector3(0.25f, 1, 0), {0.6f, 2, 1.6f}));
+    hall.Put(props::MedicineShelf(), kCabinet, -90);
+    hall.Bar(Bounds::Around(kCabinet + Vector3(0.05f, 1, 0), {0.55f, 2, 1.6f}));
     hall.Put(ward::DoctorsDesk(), kDesk);
     hall.Bar(Bounds::Around(kDesk + Vector3(0, 0.4f, 0), {1.7f, 0.8f, 0.8f}));
     hall.Put(ward::Scales(), {5.75f, 0, -0.4f}, -90);
@@ -163,15 +163,13 @@ void DressWard(Hall& hall) {
 }
 
 void DressWaitingRoom(Hall& hall) {
-    for (const float x : kChairX) {
-        hall.Put(ward::WaitingChair(kTeal), {x, 0, kChairZ});
-        hall.Bar(Bounds::Around({x, 0.45f, kChairZ - 0.3f}, {0.7f, 0.9f, 0.2f}));
-    }
+    hall.Put(props::WaitingChairs(kChairCount), kChairs);
+    hall.Bar(Bounds::Around(kChairs + Vector3(0, 0.3f, -0.35f), {kChairCount * props::kWaitingChairPitch, 0.6f, 0.2f}));
+    hall.Put(props::FoldingScreen(), {-5.4f, 0, 3.6f}, 70);
     for (const float x : kVipChairX) {
         hall.Put(ward::Armchair(kRed), {x, 0, kChairZ});
         hall.Bar(Bounds::Around({x, 0.45f, kChairZ - 0.38f}, {0.9f, 0.9f, 0.2f}));
     }
-    hall.Put(ward::NoticeBoard(), {-2.9f, 1.6f, kBackZ + 0.05f});
 }
 
 void AddNavigation(SceneObject& root, InfirmaryLevel& infirmary) {

@@ -40,7 +40,7 @@ inline constexpr float kPartitionZ = -3.5f;
 inline constexpr float kPartitionHeight = 1.2f;
 /// From a bed's middle to the doctors' places at its sides.
 inline constexpr float kBedsideX = 0.95f;
-/// From a bed's middle to the curtain between it and the next.
+/// From a bed's middle to halfway to the next.
 inline constexpr float kCurtainX = 1.6f;
 /// From a bed's middle to the middle of the strip from which it is wiped, between the doctor's place and the curtain.
 inline constexpr float kCleanX = 1.45f;
@@ -60,9 +60,10 @@ inline constexpr Vector3 kDesk{-2.4f, 0, -8.4f};
 inline constexpr Vector3 kCabinet{5.55f, 0, -5.2f};
 
 // The waiting room.
-/// Facing the camera, their backs to the beds; the first is nearest the beds.
+/// A row of chairs that face the camera, their backs to the beds. Patients take the one nearest their door first.
 inline constexpr float kChairZ = 6.6f;
-inline constexpr std::array<float, 6> kChairX{{5.3f, 4.3f, 3.3f, 2.3f, 1.3f, 0.3f}};
+inline constexpr int kChairCount = 6;
+inline constexpr Vector3 kChairs{2.8f, 0, kChairZ};
 /// The VIPs' own armchairs, apart from the row.
 inline constexpr std::array<float, 2> kVipChairX{{-2.3f, -3.5f}};
 /// Patients come and go through a passage in the left wall, and appear out of sight under its roof.

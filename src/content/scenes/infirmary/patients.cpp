@@ -5,14 +5,14 @@
 #include <fmt/format.h>
 
 #include "content/art/particles.h"
-#include "content/art/ui_kit.h"
 #include "content/characters/appearances.h"
 #include "content/characters/customers.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/scenes/infirmary/tuning.h"
-#include "content/scenes/infirmary/ward_props.h"
-#include "content/templates/carrying.h"
+#include "content/art/mesh_builder.h"
+#include "content/art/props/infirmary_props.h"
+#include "content/economy/currency_models.h"
 #include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/movement/agent_movement_magnitude_setter.h"
@@ -40,7 +40,11 @@ engine::Ref<game::TimerElement> DisabledTimer(SceneObject& object, std::string n
 engine::Template& Potion() {
     return engine::Template::Define("InfirmaryPotion", [](SceneObject& root) {
         root.AddComponent<game::InfirmaryCustomerPotion>();
-        root.AddComponent<engine::MeshRenderer>().mesh = ward::PotionBottle();
+        MeshBuilder mesh;
+        models::Potion(mesh);
+        // Held at its neck.
+        SceneObject& model = root.AddChild("Model", {0, -0.12f, 0});
+        model.AddComponent<engine::MeshRenderer>().mesh = mesh.Build("HeldPotion");
     });
 }
 
@@ -48,7 +52,8 @@ engine::Template& Potion() {
 void FurnishPatient(game::CustomerBrainInfirmary& brain) {
     SceneObject& root = brain.GetObject();
     FurnishCustomer(brain);
-    brain.sickTypes = {1, 2, 3};
+    brain.appearanceAttributeGroup = appearances::Patients();
+    brain.sickTypes = {1, 2, 3, 4};
     brain.magnitudeSetter = root.AddComponent<game::AnimatorMagnitudeSetterUpdated>();
     brain.animationTimer = DisabledTimer(root, "SicknessTimer");
     brain.healAction = BehaviourAnimationType::PotionDrinkOnBed;
@@ -62,20 +67,18 @@ engine::Template& Patient() {
     });
 }
 
-/// A visitor in a good suit, with a crown over his head.
+/// Crowned and robed, with a glitter about him.
 engine::Template& Vip() {
     return engine::Template::Define("InfirmaryVip", [](SceneObject& root) {
         auto& brain = root.AddComponent<game::CustomerBrainInfirmary>();
         FurnishPatient(brain);
-        brain.appearanceAttributeGroup = appearances::Visitors();
-        SceneObject& crown = AddBillboard(root, "VipCrown", {0, 2.45f, 0});
-        kit::Icon(kit::WorldCanvas(crown, "Canvas", {0, 0}, 110), "crown", 84).At(kit::align::kCenter);
+        brain.appearanceAttributeGroup = appearances::VipPatients();
         particles::Twinkle(root.AddChild("Sparkle", {0, 1.2f, 0}), palette::kGold).playOnEnable = true;
     });
 }
 
 game::CustomerPath& AddPath(SceneObject& object, engine::Template& patient, engine::Vector3 spawn,
-                            const std::vector<float>& chairs) {
+                            const std::vector<engine::Vector3>& chairs) {
     auto& path = object.AddComponent<game::CustomerPath>();
     path.brainTemplate = patient;
     path.spawnPoint = object.AddChild("Door", spawn, {0, 180, 0}).GetTransform();
@@ -88,7 +91,7 @@ game::CustomerPath& AddPath(SceneObject& object, engine::Template& patient, engi
                                .executeReachAction = true};
     for (size_t i = 0; i < chairs.size(); ++i) {
         path.slots.emplace_back(
-            object.AddChild(fmt::format("Chair{}", i + 1), {chairs[i], 0, kChairZ}).AddComponent<game::CustomerSlot>());
+            object.AddChild(fmt::format("Chair{}", i + 1), chairs[i]).AddComponent<game::CustomerSlot>());
     }
     return path;
 }
@@ -114,12 +117,15 @@ void ShowInVips(game::InfirmaryCustomerDequeueHandler& handler, game::CustomerPa
 void AddInfirmaryPatients(InfirmaryLevel& infirmary) {
     const InfirmaryTuning& tuning = InfirmaryTuningFile();
     SceneObject& root = infirmary.scene.Add("WaitingRoom");
-    infirmary.chairs =
-        AddPath(root.AddChild("Chairs"), Patient(), kPassageEnd, {kChairX.begin(), kChairX.begin() + tuning.chairs});
+    // Those by the patients' door first.
+    std::vector<engine::Vector3> chairs;
+    for (int i = 0; i < tuning.chairs; ++i) chairs.push_back(kChairs + props::WaitingSeat(kChairCount, kChairCount - 1 - i));
+    infirmary.chairs = AddPath(root.AddChild("Chairs"), Patient(), kPassageEnd, chairs);
     infirmary.chairs->spawnDuration = tuning.patientSeconds;
     infirmary.chairs->startCustomerAmount = tuning.startPatients;
 
-    infirmary.vipChairs = AddPath(root.AddChild("VipChairs"), Vip(), kVipDoor, {kVipChairX.begin(), kVipChairX.end()});
+    infirmary.vipChairs = AddPath(root.AddChild("VipChairs"), Vip(), kVipDoor,
+                                  {{kVipChairX[0], 0, kChairZ}, {kVipChairX[1], 0, kChairZ}});
     infirmary.vipChairs->autoSpawn = false;
     infirmary.vipChairs->customerPathAction.pathReachAction = BehaviourAnimationType::SittingLookingNoHands;
 

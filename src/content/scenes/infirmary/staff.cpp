@@ -32,20 +32,6 @@ using engine::SceneObject;
 /// Brisk, but never quicker than the player.
 constexpr float kDoctorSpeed = 3.0f;
 
-Look DoctorLook(int variant) {
-    Look look;
-    look.outfit = Outfit::Coat;
-    look.top = palette::kWhite;
-    look.trousers = variant == 0 ? palette::kTeal : palette::kNavy;
-    look.shoes = palette::kWhite;
-    look.skin = palette::kSkinTones[variant == 0 ? 0 : 3];
-    look.hair = variant == 0 ? Hair::Crop : Hair::Bun;
-    look.hairColor = palette::kHairColors[variant == 0 ? 3 : 0];
-    look.eyewear = variant == 0 ? Eyewear::Glasses : Eyewear::None;
-    look.physique = variant == 0 ? Physique::Stout : Physique::Slim;
-    return look;
-}
-
 /// Where the doctors go between patients: each in turn, and round again.
 game::InteractableObjectContainer& AddRounds(SceneObject& root, size_t doctor) {
     struct Stop {
@@ -86,8 +72,7 @@ game::InfirmaryBedWorker& AddDoctor(SceneObject& root, size_t index) {
     cycle.taskBehaviour = {AddRounds(root, index)};
 
     auto& doctor = object.AddComponent<game::InfirmaryBedWorker>();
-    FurnishNpc(doctor, appearances::Fixed(fmt::format("doctor_{}", index + 1), DoctorLook(static_cast<int>(index))),
-               kDoctorSpeed);
+    FurnishNpc(doctor, appearances::Doctors(), kDoctorSpeed);
     doctor.taskCycle = cycle;
     // What the doctor wipes, on the rounds, is found by this.
     object.SetLayer(layers::kNpc);

@@ -15,7 +15,7 @@ const InfirmaryTuning& InfirmaryTuningFile() {
         auto file = engine::ReadAssetFile<InfirmaryTuning>("infirmary.json");
         if (std::ssize(file.beds) != infirmary_plan::kBedCount)
             throw std::runtime_error("infirmary.json: the ward has four beds");
-        if (file.chairs < 2 || file.chairs > std::ssize(infirmary_plan::kChairX))
+        if (file.chairs < 2 || file.chairs > infirmary_plan::kChairCount)
             throw std::runtime_error("infirmary.json: the waiting room has 2 to 6 chairs");
         if (file.patientSeconds <= 0 || file.startPatients < 0 || file.vipMultiplier < 1)
             throw std::runtime_error(
