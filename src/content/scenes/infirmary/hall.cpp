@@ -137,7 +137,8 @@ void DressBackWall(Hall& hall, SceneObject& root) {
     sign.GetTransform().SetLocalScale(Vector3(0.9f * picture.sprite->pixelsPerUnit / picture.sprite->rect.Height()));
 }
 
-/// Curtains round the beds, drips and monitors at their heads, the partition of the second row, and the doctors' things.
+/// Curtains round the beds, drips and monitors at their heads, the partition of the second row, and the doctors'
+/// things.
 void DressWard(Hall& hall) {
     const float partitionX = kBeds[0].x + kCurtainX + 0.1f;
     const Bounds partition{{kBeds[1].x - kCurtainX - 0.1f, 0, kPartitionZ - 0.12f},

@@ -4,15 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "content/art/mesh_builder.h"
 #include "content/art/particles.h"
+#include "content/art/props/infirmary_props.h"
 #include "content/characters/appearances.h"
 #include "content/characters/customers.h"
+#include "content/economy/currency_models.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/scenes/infirmary/tuning.h"
-#include "content/art/mesh_builder.h"
-#include "content/art/props/infirmary_props.h"
-#include "content/economy/currency_models.h"
 #include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/movement/agent_movement_magnitude_setter.h"
@@ -119,7 +119,8 @@ void AddInfirmaryPatients(InfirmaryLevel& infirmary) {
     SceneObject& root = infirmary.scene.Add("WaitingRoom");
     // Those by the patients' door first.
     std::vector<engine::Vector3> chairs;
-    for (int i = 0; i < tuning.chairs; ++i) chairs.push_back(kChairs + props::WaitingSeat(kChairCount, kChairCount - 1 - i));
+    for (int i = 0; i < tuning.chairs; ++i)
+        chairs.push_back(kChairs + props::WaitingSeat(kChairCount, kChairCount - 1 - i));
     infirmary.chairs = AddPath(root.AddChild("Chairs"), Patient(), kPassageEnd, chairs);
     infirmary.chairs->spawnDuration = tuning.patientSeconds;
     infirmary.chairs->startCustomerAmount = tuning.startPatients;

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "content/art/props/infirmary_props.h"
 #include "content/art/ui_kit.h"
 #include "content/economy/currencies.h"
-#include "content/templates/carrying.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
-#include "content/art/props/infirmary_props.h"
+#include "content/templates/carrying.h"
 #include "content/templates/storages.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
