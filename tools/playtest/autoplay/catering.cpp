@@ -87,7 +87,11 @@ std::optional<Move> Catering::Consider(const Sight& sight) {
     const game::PlayerBrain& player = sight.Player();
     const game::IdleStack& arms = *player.stacker;
     const game::IdleStack& plates = *player.trashStacker;
-    const bool isAtWork = sight.Quest() == game::QuestType::Food;
+    // With the work done, what lies on the piles is collected on the way out, and nothing more is done.
+    if (sight.Quest() != game::QuestType::Food) {
+        const auto money = sight.Nearest(&game::CurrencySpawner::WillHaveCurrency);
+        return _walker.To(money.value_or(content::canteen_plan::kExit), sight);
+    }
 
     // Plates go to the cleaner, and food that no counter wants goes to the bin.
     if (!IsEmpty(plates)) {
@@ -110,7 +114,6 @@ std::optional<Move> Catering::Consider(const Sight& sight) {
     }
     if (const auto money = sight.Nearest(&game::CurrencySpawner::WillHaveCurrency)) return _walker.To(*money, sight);
     if (const auto purchase = Affordable()) return _walker.To(*purchase, sight);
-    if (!isAtWork) return _walker.To(content::canteen_plan::kExit, sight);
     if ((_pile = StationToTakeFrom(arms))) return Move{.place = _pile->GetTransform().Position()};
     return Move{};
 }

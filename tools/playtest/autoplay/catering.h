@@ -10,7 +10,7 @@ class Storage;
 namespace playtest {
 
 /// In the canteen: carries food from the stations to the counters, clears and wipes the tables, takes the plates to
-/// the cleaner, collects the money, buys what it can afford, and leaves when the work is done.
+/// the cleaner, collects the money, buys what it can afford while there is work, and leaves when the work is done.
 class Catering : public Activity {
 public:
     std::optional<Move> Consider(const Sight& sight) override;
