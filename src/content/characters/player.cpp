@@ -62,7 +62,8 @@ void AddFlags(PlayerBrain& brain) {
 
 void AddCarrying(PlayerBrain& brain) {
     using namespace currencies;
-    StackSpec spec{.currencies = {kDirtyClothes, kCleanClothes, kIronedClothes, kSoup, kHotDog, kApple, kSandwich},
+    StackSpec spec{.currencies = {kDirtyClothes, kCleanClothes, kIronedClothes, kSoup, kHotDog, kApple, kSandwich,
+                                  kPills, kBandage, kWater, kPotion},
                    .stats = brain.characterPersistDataHelper,
                    .animator = brain.characterAnimator};
     spec.isPlayers = true;
