@@ -34,6 +34,7 @@ constexpr Kind kKinds[] = {
     {QuestType::Mop, "mop", "broom", "Floor tiles to mop"},
     {QuestType::WashClothes, "laundry", "shirt", "Shirts to wash"},
     {QuestType::IronClothes, "laundry_iron", "👔", "Shirts to iron"},
+    {QuestType::Food, "food", "food", "Meals to serve"},
     {QuestType::StealCurrency, "steal", "money_bag", "Pockets to pick"},
     {QuestType::None, kBackToMine, "pickaxe", "Back to your cell!"},
 };
