@@ -6,6 +6,7 @@
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/tunnel_layout.h"
 #include "content/scenes/prison/prison_layout.h"
+#include "content/scenes/quest_mine/tuning.h"
 #include "engine/data/asset_file.h"
 #include "prison/day_cycle/countdown_data.h"
 #include "prison/rooms/prison_room_data.h"
@@ -16,6 +17,7 @@ void CheckAssetFiles() {
     LoadRoomData();
     upgrades::All();
     CanteenTuningFile();
+    QuestMineTuningFile();
     engine::ReadAssetFile<game::CountdownData>("countdown.json");
     for (const char* level : {"dig", "dig2"}) {
         LoadPrisonLayout(level);

@@ -6,6 +6,7 @@
 #include "content/scenes/dig.h"
 #include "content/scenes/laundry/laundry.h"
 #include "content/scenes/level.h"
+#include "content/scenes/quest_mine/quest_mine.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/story.h"
 #include "content/services.h"
@@ -38,6 +39,7 @@ void RegisterScenes() {
     // The work rooms.
     RegisterLevel(SceneType::Laundry, FurnishLaundry);
     RegisterLevel(SceneType::Food, FurnishCanteen);
+    RegisterLevel(SceneType::Mine, FurnishQuestMine);
 
     // The mini-games.
 }
