@@ -5,10 +5,14 @@
 #include <stdexcept>
 
 #include "content/art/icons.h"
+#include "content/art/particles.h"
 #include "content/economy/currency_models.h"
+#include "content/templates/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/pooling/pool_object.h"
 #include "idle/economy/resource_item.h"
+#include "presentation/ui/object_toggle_id_container.h"
+#include "quests/quest_mine/resource_container.h"
 
 namespace content::currencies {
 namespace {
@@ -71,6 +75,20 @@ const Model& ModelOf(const Entry& entry) {
     });
 }
 
+/// Where the fuse of a stick of dynamite ends, on the grounded model.
+constexpr Vector3 kFuseEnd{0.36f, 0.3f, 0};
+
+/// The fuse of a stick of dynamite, which fizzes once the stick is lit in a rock.
+void AddFuse(engine::SceneObject& root, game::ResourceItem& item) {
+    engine::SceneObject& fuse = root.AddChild("Fuse", kFuseEnd);
+    particles::Twinkle(fuse, palette::kOrange).playOnEnable = true;
+    fuse.SetActive(false);
+    auto& toggles = root.AddComponent<game::ObjectToggleIdContainer>();
+    toggles.pairs.push_back({.id = game::ResourceContainer::DynamiteToggle, .effectsContainer = {}});
+    toggles.pairs.back().effectsContainer.effects = {effects::Activate(root, {fuse})};
+    item.objectToggleIdContainer = toggles;
+}
+
 }  // namespace
 
 game::Currency& Get(std::string_view id) {
@@ -111,6 +129,7 @@ void BuildItem(engine::SceneObject& root, std::string_view id) {
     // Measured bounds would change with the way that a piece is turned.
     item.useCustomItemSize = true;
     item.itemSize = model.size;
+    if (entry.id == std::string_view(kDynamite)) AddFuse(root, item);
 }
 
 }  // namespace content::currencies

@@ -19,8 +19,9 @@ void AddQuestMineGuidance(QuestMineLevel& mine) {
     tutorial.eventId = "quest_mine";
     tutorial.stacker = mine.stack;
     tutorial.resourceHitController = mine.reach;
-    tutorial.blockShow = ShowAndArrowsTo(*mine.onboarding, "rocks", mine.rocks.front()->GetTransform());
-    tutorial.cartShow = ShowAndArrowsTo(*mine.onboarding, "cart", mine.cart->storage->GetTransform());
+    // Both are in sight from where the player comes in, so the arrows are enough.
+    tutorial.blockShow = ArrowsTo("rocks", mine.rocks.front()->GetTransform());
+    tutorial.cartShow = ArrowsTo("cart", mine.cart->storage->GetTransform());
 }
 
 }  // namespace content

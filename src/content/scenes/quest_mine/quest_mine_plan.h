@@ -28,11 +28,19 @@ inline constexpr Vector3 kExitDoor{-3.9f, 0, kBackZ};
 inline constexpr Vector3 kExit = kExitDoor + Vector3(0, 0, 2.2f);
 
 // The rocks. The first is the one that the tutorial points at, the nearest to the way in.
+struct RockPlace {
+    Vector3 position;
+    /// Its worker stands to this side of it, facing it, so that the camera sees him swing.
+    float workerSide;
+};
 inline constexpr int kRockCount = 6;
-inline constexpr std::array<Vector3, kRockCount> kRocks{
-    {{-1.3f, 0, -5.4f}, {1.9f, 0, -5.9f}, {4.2f, 0, -3.6f}, {-3.8f, 0, -1.8f}, {-0.5f, 0, -1.9f}, {2.6f, 0, -0.9f}}};
-/// A rock's worker faces it from this side: from the camera's, so that both stay in sight.
-inline constexpr Vector3 kWorkerSide{0, 0, 1.45f};
+inline constexpr float kWorkerReach = 1.45f;
+inline constexpr std::array<RockPlace, kRockCount> kRocks{{{{-1.3f, 0, -5.4f}, 1},
+                                                           {{2.2f, 0, -6.1f}, 1},
+                                                           {{4.2f, 0, -3.6f}, -1},
+                                                           {{-3.8f, 0, -1.8f}, 1},
+                                                           {{-0.2f, 0, -2.0f}, 1},
+                                                           {{2.9f, 0, -0.6f}, 1}}};
 
 // The cart runs on rails across the cave, and its user stands on the rocks' side of it.
 inline constexpr float kRailZ = 2.7f;

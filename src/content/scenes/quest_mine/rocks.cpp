@@ -143,7 +143,8 @@ void AddEffects(game::ResourceContainer& rock) {
 }
 
 game::ResourceContainer& AddRock(QuestMineLevel& mine, SceneObject& root, int index) {
-    SceneObject& object = root.AddChild(fmt::format("Rock{}", index + 1), kRocks[index]);
+    const RockPlace& place = kRocks[index];
+    SceneObject& object = root.AddChild(fmt::format("Rock{}", index + 1), place.position);
     object.SetLayer(layers::kBlock);
     auto& body = object.AddComponent<engine::SphereCollider>();
     body.SetRadius(kRockRadius);
@@ -155,7 +156,9 @@ game::ResourceContainer& AddRock(QuestMineLevel& mine, SceneObject& root, int in
     AddModel(rock, index);
     rock.spawnTransform = object.AddChild("Spawn", {0, kSpawnHeight, 0}).GetTransform();
     rock.parentTransform = object.AddChild("Ore").GetTransform();
-    rock.workerTransform = object.AddChild("WorkerPoint", kWorkerSide, {0, 180, 0}).GetTransform();
+    rock.workerTransform =
+        object.AddChild("WorkerPoint", {place.workerSide * kWorkerReach, 0, 0.2f}, {0, -90 * place.workerSide, 0})
+            .GetTransform();
     rock.storage = AddDynamiteSlot(object);
     SceneObject& mark = object.AddChild("DynamiteMark");
     AddMesh(mark, SlotMark()).castShadows = false;
