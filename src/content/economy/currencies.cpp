@@ -7,12 +7,11 @@
 #include "content/art/icons.h"
 #include "content/art/particles.h"
 #include "content/economy/currency_models.h"
-#include "content/templates/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/pooling/pool_object.h"
 #include "idle/economy/resource_item.h"
+#include "presentation/effects/particle_effects.h"
 #include "presentation/ui/object_toggle_id_container.h"
-#include "quests/quest_mine/resource_container.h"
 
 namespace content::currencies {
 namespace {
@@ -49,6 +48,13 @@ constexpr Entry kCatalogue[] = {
     {kSandwich, "Sandwich", kGoods, "🥪", models::Sandwich, 7},
     {kTrayPlate, "Tray", kGoods, "🍽", models::TrayPlate, 0},
     {kDirtyPlate, "Dirty plates", kGoods, "dirty_plate", models::DirtyPlate, 0},
+    // The infirmary. The beds pay for a patient, not for each item.
+    {kPills, "Pills", kGoods, "pills", models::Pills, 0},
+    {kBandage, "Bandages", kGoods, "bandage", models::Bandage, 0},
+    {kWater, "Water", kGoods, "water", models::Water, 0},
+    {kPotion, "Potion", kGoods, "potion", models::Potion, 0},
+    // The quest mine. The cart pays for a load.
+    {kOre, "Ore", kGoods, "ore", models::Ore},
 };
 
 const Entry& Find(std::string_view id) {
@@ -75,17 +81,16 @@ const Model& ModelOf(const Entry& entry) {
     });
 }
 
-/// Where the fuse of a stick of dynamite ends, on the grounded model.
-constexpr Vector3 kFuseEnd{0.36f, 0.3f, 0};
-
-/// The fuse of a stick of dynamite, which fizzes once the stick is lit in a rock.
-void AddFuse(engine::SceneObject& root, game::ResourceItem& item) {
-    engine::SceneObject& fuse = root.AddChild("Fuse", kFuseEnd);
-    particles::Twinkle(fuse, palette::kOrange).playOnEnable = true;
-    fuse.SetActive(false);
+/// The sparks of a lit fuse, which a rock shows on the dynamite in its slot through the item's "dynamite" toggle.
+void AddLitFuse(engine::SceneObject& root, game::ResourceItem& item, const engine::Bounds& model) {
+    engine::SceneObject& fuse = root.AddChild("Fuse", {model.max.x - 0.03f, model.max.y - 0.03f, 0});
+    auto& effect = fuse.AddComponent<game::ParticleEffect>();
+    effect.particle = particles::Fuse(fuse);
+    effect.stop = true;
     auto& toggles = root.AddComponent<game::ObjectToggleIdContainer>();
-    toggles.pairs.push_back({.id = game::ResourceContainer::DynamiteToggle, .effectsContainer = {}});
-    toggles.pairs.back().effectsContainer.effects = {effects::Activate(root, {fuse})};
+    game::ObjectToggleIdContainerPair lit{kDynamite, {}};
+    lit.effectsContainer.AddEffect(effect);
+    toggles.pairs.push_back(std::move(lit));
     item.objectToggleIdContainer = toggles;
 }
 
@@ -129,7 +134,7 @@ void BuildItem(engine::SceneObject& root, std::string_view id) {
     // Measured bounds would change with the way that a piece is turned.
     item.useCustomItemSize = true;
     item.itemSize = model.size;
-    if (entry.id == std::string_view(kDynamite)) AddFuse(root, item);
+    if (entry.id == std::string_view(kDynamite)) AddLitFuse(root, item, model.mesh->bounds);
 }
 
 }  // namespace content::currencies
