@@ -109,6 +109,15 @@ inline game::MineCart& AddCart(engine::SceneObject& object, game::MineCartData d
     return cart;
 }
 
+/// Ore lying about, not yet picked up; any kind when the id is empty.
+inline int CountLooseOre(std::string_view id = {}) {
+    int count = 0;
+    for (const auto& item : engine::FindComponents<game::WorldResourceItem>()) {
+        if (!item->CollectedOnce() && (id.empty() || item->Id() == id)) ++count;
+    }
+    return count;
+}
+
 /// Open ground with the rock registry, on which rocks, miners and carts are placed.
 class QuestMineTest : public PeopleTest {
 protected:
@@ -154,14 +163,7 @@ protected:
         return brain.characterAnimator->animator->GetBool("IsAttacking");
     }
 
-    /// Ore lying about, not yet picked up; any kind when the id is empty.
-    static int LooseOre(std::string_view id = {}) {
-        int count = 0;
-        for (const auto& item : engine::FindComponents<game::WorldResourceItem>()) {
-            if (!item->CollectedOnce() && (id.empty() || item->Id() == id)) ++count;
-        }
-        return count;
-    }
+    static int LooseOre(std::string_view id = {}) { return CountLooseOre(id); }
     /// Parts shrunk away.
     static int HiddenParts(const game::ResourceContainer& rock) {
         return static_cast<int>(std::ranges::count_if(rock.items, [](const engine::Ref<engine::SceneObject>& part) {
