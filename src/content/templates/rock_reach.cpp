@@ -27,7 +27,7 @@ game::ResourceHitController& AddRockReach(game::CharacterBrainBase& brain, const
     reach.rotateTarget = brain.GetTransform();
     if (brain.characterAnimator) reach.animationEventController = brain.characterAnimator->animationEventController;
     reach.setting = setting;
-    reach.clips = {SoundClip("pickaxe_1"), SoundClip("pickaxe_2"), SoundClip("pickaxe_3")};
+    reach.clips = {SoundClip("rock_hit_1"), SoundClip("rock_hit_2"), SoundClip("rock_hit_3")};
     return reach;
 }
 

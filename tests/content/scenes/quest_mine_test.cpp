@@ -5,6 +5,7 @@
 #include "content/templates/gang.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "firstplay/onboarding/onboarding.h"
 #include "firstplay/onboarding/onboarding_arrows.h"
 #include "idle/economy/resource_item.h"
@@ -160,12 +161,13 @@ TEST_F(QuestMineSceneTest, ADynamiteInARockLightsItsFuseAndBlowsTheRockUp) {
     Enter();
     ResourceContainer& rock = Rock(2);
     engine::SceneObject& stick = content::currencies::ItemTemplate(content::currencies::kDynamite).Instantiate();
-    const Ref<engine::SceneObject> fuse = stick.GetTransform().Find("Fuse")->GetObject();
-    ASSERT_FALSE(fuse->ActiveSelf());
+    const Ref<engine::ParticleSystem> fuse = stick.GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_TRUE(fuse);
+    ASSERT_FALSE(fuse->IsPlaying());
     rock.storage->AddItem(*stick.GetComponent<ResourceItem>());
     RunFor(0.2f);
     EXPECT_TRUE(rock.WillDestroy());
-    EXPECT_TRUE(fuse->ActiveSelf()) << "it burns";
+    EXPECT_TRUE(fuse->IsPlaying()) << "it burns";
     ASSERT_TRUE(RunUntil([&] { return rock.IsDestroyed(); }, ResourceContainer::DynamiteDelay + 0.5f));
     RunFor(0.2f);
     EXPECT_FALSE(rock.storage->HasItem()) << "the stick is gone";

@@ -2,6 +2,7 @@
 
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
+#include "content/art/props/quest_mine_props.h"
 #include "content/economy/currencies.h"
 #include "content/flags.h"
 #include "content/scenes/prison/building_site.h"
@@ -21,36 +22,21 @@ namespace content {
 namespace {
 
 using namespace quest_mine_plan;
-using namespace palette;
 using engine::SceneObject;
-
-constexpr Vector3 kCartSize{1.5f, 1.05f, 1.1f};
-/// Where the lowest ore lies, inside the tub.
-constexpr float kBedHeight = 0.5f;
-
-engine::MeshPtr CartMesh() {
-    MeshBuilder m;
-    const Color body = kRust.Shaded(0.85f);
-    m.Box({kCartSize.x, 0.7f, kCartSize.z}, body, 0.04f).Taper(1.12f).At(0, 0.6f, 0);
-    m.Box({kCartSize.x + 0.12f, 0.08f, kCartSize.z + 0.12f}, kIron).At(0, 0.97f, 0);
-    m.Box({kCartSize.x - 0.2f, 0.04f, kCartSize.z - 0.2f}, kInk).At(0, 0.92f, 0);
-    m.Box({0.08f, 0.6f, 0.04f}, kIron).At(kCartSize.x / 2 - 0.25f, 0.6f, kCartSize.z / 2 + 0.02f).MirrorX().MirrorZ();
-    m.Cylinder(0.2f, 0.08f, kIron, 10).Turn(90).At(kCartSize.x / 2 - 0.3f, 0.2f, 0.46f).MirrorX().MirrorZ();
-    m.Cylinder(0.07f, 0.1f, kSteel, 6).Turn(90).At(kCartSize.x / 2 - 0.3f, 0.2f, 0.52f).MirrorX().MirrorZ();
-    return m.Build("MineCart");
-}
 
 void AddModel(game::MineCart& cart) {
     SceneObject& model = cart.GetObject().AddChild("Model");
-    model.AddComponent<engine::MeshRenderer>().mesh = CartMesh();
+    model.AddComponent<engine::MeshRenderer>().mesh = props::MineCart();
     SceneObject& obstacle = cart.GetObject().AddChild("Obstacle");
     obstacle.AddComponent<engine::NavModifier>().overrideArea = true;
-    AddBoxCollider(obstacle, engine::Bounds::Around({0, 0.5f, 0}, {kCartSize.x + 0.2f, 1, kCartSize.z}));
+    const Vector3 size = props::kMineCartSize;
+    AddBoxCollider(obstacle, engine::Bounds::Around({0, 0.5f, 0}, {size.x + 0.2f, 1, size.z}));
 
-    // It rattles on its rails while a load is weighed and paid for, and settles with a ring.
+    // It rattles on its rails while a load is weighed and paid for, and settles again.
     cart.processEffect.effects = {effects::Shake(model, 0.06f, cart.data.waitDuration),
-                                  effects::Sound(model, "conveyor"), effects::Burst(model, "coins", {0, 1.1f, 0})};
-    cart.completeEffect.effects = {effects::Punch(model, 0.12f, 0.35f), effects::Sound(model, "ding")};
+                                  effects::Sound(model, "cart_rumble"), effects::Sound(model, "cart_coins"),
+                                  effects::Burst(model, "coins", {0, size.y + 0.1f, 0})};
+    cart.completeEffect.effects = {effects::Punch(model, 0.12f, 0.35f)};
 }
 
 void AddQuest(QuestMineLevel& mine, game::MineCart& cart) {
@@ -75,11 +61,17 @@ void AddQuestMineCart(QuestMineLevel& mine) {
     cart.storage = AddInputStorage(load, {.currencies = {currencies::kOre},
                                           .capacity = tuning.cart.capacity,
                                           .id = "MineCart",
-                                          .pileAt = {0, kBedHeight, kCartReach},
+                                          .pileAt = props::kMineCartBed + Vector3(0, 0, kCartReach),
                                           .hasStand = false,
                                           .towers = {3, 2},
                                           .zoneSize = {2.0f, 1.3f}});
-    cart.moneySpawner = AddMoneyPile(mine.scene.Add("CartMoney", kMoneyPile), "mine_cart_money");
+    // Each piece of ore lands in the tub with a clank.
+    auto& clank = effects::Sound(load, "cart_load");
+    cart.storage->onItemAdded.AddAuthored(&clank, [&clank] { clank.PlayEffect(); });
+
+    SceneObject& money = mine.scene.Add("CartMoney", kMoneyPile);
+    money.AddChild("Pad", {0, -0.02f, 0}).AddComponent<engine::MeshRenderer>().mesh = props::CartMoneyPad();
+    cart.moneySpawner = AddLooseMoneyPile(money, "mine_cart_money");
     mine.cart = cart;
     AddQuest(mine, cart);
 }

@@ -7,6 +7,7 @@
 #include "content/art/palette.h"
 #include "content/art/props/cell_props.h"
 #include "content/art/props/mine_props.h"
+#include "content/art/props/quest_mine_props.h"
 #include "content/art/props/yard_props.h"
 #include "content/layers.h"
 #include "content/scenes/prison/building_site.h"
@@ -31,7 +32,8 @@ using engine::SceneObject;
 constexpr float kWallHeight = 3.2f;
 /// Further than any camera sees.
 constexpr float kFar = 34;
-constexpr float kLampHeight = 2.35f;
+/// The tunnel in the right wall, down which the rails go.
+constexpr float kTunnelWidth = 2.4f;
 /// How far a lamp's light carries on the floor and the walls.
 constexpr float kLampReach = 3.6f;
 
@@ -87,16 +89,14 @@ void AddFloor(Cave& cave) {
             cave.ground.Rectangle(size.x, size.y, Lit(dirt, middle)).Turn(-90).At(middle);
         }
     }
-    // Loose stones about the floor, away from where people walk most.
-    for (int i = 0; i < 26; ++i) {
-        const Vector3 at(cave.Random(-kHalfWidth + 0.3f, kHalfWidth - 0.3f), 0,
-                         cave.Random(kBackZ + 0.6f, kFrontZ - 0.6f));
-        if (std::abs(at.z - kRailZ) < 1.2f) continue;
-        const float size = cave.Random(0.08f, 0.2f);
-        cave.ground.Dome(size, Lit(kRockFace, at).Shaded(cave.Random(0.8f, 1.1f)), 5)
-            .Roughen(size * 0.3f, i)
-            .Scale(1.3f, 0.6f, 1)
-            .At(at);
+    // Loose stones about the floor, away from the rails and the rocks.
+    for (int i = 0; i < 14; ++i) {
+        const Vector3 at(cave.Random(-kHalfWidth + 0.6f, kHalfWidth - 0.6f), 0,
+                         cave.Random(kBackZ + 1, kFrontZ - 0.6f));
+        const bool isClear = std::abs(at.z - kRailZ) > 1.2f && std::ranges::none_of(kRocks, [&](const RockPlace& rock) {
+                                 return engine::Distance(rock.position, at) < 1.8f;
+                             });
+        if (isClear) cave.ground.Add(*props::Pebbles(i)).Turn(0, cave.Random(0, 360)).At(at);
     }
 }
 
@@ -110,20 +110,7 @@ void AddBoulder(Cave& cave, Vector3 at, float radius, float shade = 1) {
         .At(at);
 }
 
-/// Boulders piled up to the wall's height along a line, and the rock mass behind them.
-void AddRockWall(Cave& cave, Vector3 from, Vector3 to, Vector3 outwards) {
-    const float length = engine::Distance(from, to);
-    const int count = engine::CeilToInt(length / 1.1f);
-    for (int i = 0; i <= count; ++i) {
-        const Vector3 along = engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count));
-        AddBoulder(cave, along + outwards * 0.45f + Vector3(0, 0.55f, 0), cave.Random(0.75f, 0.95f));
-        AddBoulder(cave, along + outwards * 0.85f + Vector3(cave.Random(-0.3f, 0.3f), 1.6f, 0), cave.Random(0.8f, 1.0f),
-                   0.9f);
-        AddBoulder(cave, along + outwards * 1.2f + Vector3(0, 2.6f, 0), cave.Random(0.8f, 1.0f), 0.8f);
-    }
-}
-
-/// The rock that the quarry is cut into, dark beyond the lamps' reach.
+/// The rock that the quarry is cut into, dark beyond the lamps' reach, and heaped up over the rim of the walls.
 void AddRockMass(Cave& cave) {
     const auto top = [&](const Bounds& box) {
         cave.solids.Box(box.Size(), kRockDark).Gradient(kRockDark.Shaded(0.6f)).At(box.Center());
@@ -131,31 +118,39 @@ void AddRockMass(Cave& cave) {
     top({{-kFar, 0, -kFar}, {kFar, kWallHeight, kBackZ - 1.2f}});
     top({{kHalfWidth + 1.2f, 0, kBackZ - 1.2f}, {kFar, kWallHeight, kFrontZ}});
     top({{-kFar, 0, kBackZ - 1.2f}, {-kHalfWidth - 1.2f, kWallHeight, kFrontZ}});
+    const auto heap = [&](Vector3 at, float size) {
+        cave.solids.Dome(size, kRockDark.Shaded(cave.Random(0.7f, 1.0f)), 6)
+            .Roughen(size * 0.3f, cave.Seed())
+            .Scale(1.3f, cave.Random(0.35f, 0.6f), 1.1f)
+            .At(at.x, kWallHeight - 0.05f, at.z);
+    };
+    // Along the rim, where the walls' boulders end.
+    for (float x = -kHalfWidth - 1; x <= kHalfWidth + 1; x += 1.1f)
+        heap({x, 0, kBackZ - 1.4f}, cave.Random(0.6f, 0.9f));
+    for (float z = kBackZ; z <= kFrontZ; z += 1.1f) {
+        for (const float side : {-1.0f, 1.0f}) heap({side * (kHalfWidth + 1.4f), 0, z}, cave.Random(0.6f, 0.9f));
+    }
     for (int i = 0; i < 40; ++i) {
         const float x = cave.Random(-kFar / 2, kFar / 2), z = cave.Random(-kFar / 2, kFrontZ);
-        if (std::abs(x) < kHalfWidth + 1.4f && z > kBackZ - 1.4f) continue;
-        const float size = cave.Random(0.5f, 1.3f);
-        cave.solids.Dome(size, kRockDark.Shaded(cave.Random(0.8f, 1.2f)), 6)
-            .Roughen(size * 0.3f, i)
-            .Scale(1.4f, 0.5f, 1.2f)
-            .At(x, kWallHeight, z);
+        if (std::abs(x) < kHalfWidth + 2 && z > kBackZ - 2) continue;
+        heap({x, 0, z}, cave.Random(0.6f, 1.4f));
     }
 }
 
 void AddWalls(Cave& cave) {
-    AddRockWall(cave, {-kHalfWidth - 0.4f, 0, kBackZ}, {kHalfWidth + 0.4f, 0, kBackZ}, {0, 0, -1});
-    for (const float side : {1.0f, -1.0f}) {
-        const Vector3 outwards(side, 0, 0);
-        // The rails leave the cave through a gap on either side.
-        AddRockWall(cave, {side * kHalfWidth, 0, kBackZ + 0.6f}, {side * kHalfWidth, 0, kRailZ - 1.6f}, outwards);
-        AddRockWall(cave, {side * kHalfWidth, 0, kRailZ + 1.6f}, {side * kHalfWidth, 0, kFrontZ}, outwards);
-        cave.Bar({{side > 0 ? kHalfWidth : -kFar, 0, kBackZ}, {side > 0 ? kFar : -kHalfWidth, 3, kFrontZ}});
-        // The tunnel that the rails run into, timbered at its mouth.
-        const float mouth = side * (kHalfWidth + 0.6f);
-        cave.solids.Box({2.4f, 2.4f, 2.6f}, kInk).At(mouth + side * 1.2f, 1.2f, kRailZ);
-        cave.Put(props::PitProp(2.2f, 2.3f), {mouth, 0, kRailZ}, 90);
-    }
+    cave.Put(props::CaveWall(2 * kHalfWidth + 2.4f, kWallHeight, 1), {0, 0, kBackZ});
     cave.Bar({{-kFar, 0, kBackZ - 1}, {kFar, 3, kBackZ}});
+    // The left wall is whole; the rails leave through a tunnel in the right one.
+    const float sideLength = kFrontZ - kBackZ;
+    cave.Put(props::CaveWall(sideLength + 0.6f, kWallHeight, 2), {kHalfWidth, 0, (kBackZ + kFrontZ) / 2}, -90);
+    const float backPart = kRailZ - kTunnelWidth / 2 - kBackZ, frontPart = kFrontZ - kRailZ - kTunnelWidth / 2;
+    cave.Put(props::CaveWall(backPart + 0.6f, kWallHeight, 3), {-kHalfWidth, 0, kBackZ + backPart / 2}, 90);
+    cave.Put(props::CaveWall(frontPart + 0.6f, kWallHeight, 4), {-kHalfWidth, 0, kFrontZ - frontPart / 2}, 90);
+    cave.Bar({{kHalfWidth, 0, kBackZ}, {kFar, 3, kFrontZ}});
+    cave.Bar({{-kFar, 0, kBackZ}, {-kHalfWidth, 3, kFrontZ}});
+    // The tunnel's dark mouth, timbered.
+    cave.solids.Box({3, 2.4f, kTunnelWidth + 0.4f}, kInk).At(-kHalfWidth - 1.6f, 1.2f, kRailZ);
+    cave.Put(props::PitProp(kTunnelWidth - 0.2f, 2.4f), {-kHalfWidth - 0.1f, 0, kRailZ}, 90);
 
     // A low bank of rubble nearest the camera, so that it hides nobody.
     for (float x = -kHalfWidth - 0.6f; x <= kHalfWidth + 0.6f; x += 0.75f) {
@@ -168,35 +163,34 @@ void AddWalls(Cave& cave) {
 
 /// A timber frame against the back wall, holding up the rock.
 void AddTimbering(Cave& cave) {
-    for (const float x : {-1.2f, 2.4f}) cave.Put(props::PitProp(1.6f, kWallHeight - 0.3f), {x, 0, kBackZ + 0.35f});
+    constexpr float kHeight = kWallHeight - 0.3f;
+    for (const float x : {-1.2f, 2.4f}) cave.Put(props::PitProp(1.6f, kHeight), {x, 0, kBackZ + 0.35f});
     for (const float z : {-6.6f, -3.0f, 0.3f}) {
-        cave.Put(props::PitProp(1.6f, kWallHeight - 0.3f), {kHalfWidth - 0.25f, 0, z}, 90).MirrorX();
+        cave.Put(props::PitProp(1.6f, kHeight), {kHalfWidth - 0.25f, 0, z}, 90).MirrorX();
+    }
+    // Bulbs strung along the back, from frame to frame.
+    constexpr float kFrom = -2.2f, kTo = 5.2f, kSag = 0.45f;
+    const Vector3 middle((kFrom + kTo) / 2, kHeight - 0.1f, kBackZ + 0.45f);
+    cave.solids.Add(*props::LampString(kTo - kFrom, kSag)).At(middle);
+    for (const Vector3& bulb : props::LampStringBulbs(kTo - kFrom, kSag)) {
+        cave.glow.Add(*props::LightPool(0.32f, kLampGlow)).Turn(90).At(middle + bulb + Vector3(0, 0, 0.08f));
     }
 }
 
-/// A post with a lantern on its arm, the lantern's glow in the air and its pool on the floor.
+/// A post whose lantern hangs into the cave, the lantern's glow in the air and its pool on the floor.
 void AddLamp(Cave& cave, Vector3 at) {
-    const float inwards = at.x > kHalfWidth - 1 ? -1.0f : at.x < 1 - kHalfWidth ? 1.0f : 0.0f;
-    const Vector3 arm = inwards != 0 ? Vector3(inwards * 0.5f, 0, 0) : Vector3(0, 0, 0.5f);
-    cave.solids.Box({0.14f, kLampHeight + 0.2f, 0.14f}, kWoodDark).Grounded().At(at);
-    cave.solids.Rod(at + Vector3(0, kLampHeight, 0), at + arm + Vector3(0, kLampHeight, 0), 0.04f, kIron);
-    const Vector3 lantern = at + arm + Vector3(0, kLampHeight, 0);
-    cave.solids.Add(*props::Lantern()).At(lantern);
-    cave.glow.Add(*props::LightPool(0.9f, kLampGlow)).Turn(90).At(lantern + Vector3(0, -0.36f, 0.15f));
-    cave.glow.Add(*props::LightPool(kLampReach * 0.8f, kLampGlow.Shaded(0.55f))).At(at.x + arm.x, 0.02f, at.z + arm.z);
+    // The arm reaches along +X: away from the wall that the post stands by.
+    const float yaw = at.x > kHalfWidth - 1 ? 180.0f : at.x < 1 - kHalfWidth ? 0.0f : -90.0f;
+    cave.Put(props::MineLampPost(), at, yaw);
+    const Vector3 lantern = at + engine::Euler(0, yaw, 0) * props::kMineLampLight;
+    cave.glow.Add(*props::LightPool(0.8f, kLampGlow)).Turn(90).At(lantern + Vector3(0, -0.1f, 0.2f));
+    cave.glow.Add(*props::LightPool(kLampReach * 0.8f, kLampGlow.Shaded(0.55f))).At(lantern.x, 0.02f, lantern.z);
 }
 
-/// Two rails on sleepers across the whole cave, into the tunnels at both sides.
+/// The rails run from a buffer by the left wall into the tunnel on the right.
 void AddRails(Cave& cave) {
-    constexpr float kGauge = 0.9f;
-    const float length = 2 * kHalfWidth + 4;
-    for (float x = -length / 2; x <= length / 2; x += 0.6f) {
-        const Vector3 at(x, 0.04f, kRailZ);
-        cave.ground.Box({0.22f, 0.06f, kGauge + 0.5f}, Lit(kWoodDark, at)).At(at);
-    }
-    for (const float side : {-1.0f, 1.0f}) {
-        cave.solids.Box({length, 0.1f, 0.07f}, kSteel).At(0, 0.12f, kRailZ + side * kGauge / 2);
-    }
+    constexpr float kBuffer = kHalfWidth - 0.8f, kEnd = -kHalfWidth - 3;
+    cave.ground.Add(*props::MineRails(kBuffer - kEnd)).At((kBuffer + kEnd) / 2, 0, kRailZ);
 }
 
 void AddExit(Cave& cave, SceneObject& root) {

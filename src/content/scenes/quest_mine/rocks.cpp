@@ -7,6 +7,7 @@
 
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
+#include "content/art/props/quest_mine_props.h"
 #include "content/economy/currencies.h"
 #include "content/layers.h"
 #include "content/scenes/level.h"
@@ -31,61 +32,13 @@ namespace content {
 namespace {
 
 using namespace quest_mine_plan;
-using namespace palette;
 using engine::SceneObject;
 
-constexpr float kRockRadius = 0.8f;
+/// About the middle of a rock's pieces, which are half as wide again as they are high.
+constexpr float kRockRadius = 0.95f;
 /// Where ore comes out, about the rock's middle.
 constexpr float kSpawnHeight = 0.8f;
-constexpr Color kRockColor = Color::Hex(0xA39A8E);
-constexpr Color kOreColor = kGold;
-
-struct Piece {
-    Vector3 position;
-    float radius;
-};
-
-/// The pieces that fall off in turn, from the top down, and the ore in each.
-constexpr Piece kPieces[] = {{{0.05f, 1.12f, 0.0f}, 0.36f},  {{0.32f, 0.82f, 0.18f}, 0.4f},
-                             {{-0.34f, 0.8f, -0.1f}, 0.42f}, {{0.0f, 0.78f, -0.38f}, 0.38f},
-                             {{0.48f, 0.38f, -0.2f}, 0.46f}, {{-0.42f, 0.36f, 0.3f}, 0.48f}};
-
-engine::MeshPtr PieceMesh(const Piece& piece, int seed) {
-    MeshBuilder m;
-    m.Sphere(piece.radius, kRockColor.Shaded(0.92f + 0.04f * static_cast<float>(seed % 4)), 6)
-        .Roughen(piece.radius * 0.2f, seed)
-        .Scale(1.15f, 0.9f, 1);
-    // Nuggets that stand out of the surface, facing every way but down.
-    for (int i = 0; i < 3; ++i) {
-        const float angle = static_cast<float>(seed * 37 + i * 120) * engine::kDegreesToRadians;
-        const Vector3 out(std::sin(angle) * 0.8f, 0.5f, std::cos(angle) * 0.8f);
-        m.Box(Vector3(piece.radius * 0.42f), kOreColor, 0.03f)
-            .Turn(20, static_cast<float>(seed * 40), 30)
-            .At(out * piece.radius);
-    }
-    return m.Build("RockPiece");
-}
-
-engine::MeshPtr BaseMesh(int seed) {
-    MeshBuilder m;
-    m.Dome(0.85f, kRockColor.Shaded(0.7f), 8).Roughen(0.15f, seed).Scale(1.15f, 0.32f, 1);
-    for (int i = 0; i < 5; ++i) {
-        const float angle = static_cast<float>(i * 72 + seed * 11) * engine::kDegreesToRadians;
-        m.Dome(0.16f, kRockColor.Shaded(0.8f), 5)
-            .Roughen(0.05f, seed + i)
-            .At(std::sin(angle) * 0.95f, 0, std::cos(angle) * 0.85f);
-    }
-    return m.Build("RockBase");
-}
-
-/// A faint ring on the ground: the rock takes a dynamite.
-engine::MeshPtr SlotMark() {
-    MeshBuilder m;
-    for (int i = 0; i < 12; ++i) {
-        m.Box({0.28f, 0.02f, 0.09f}, kRed.Shaded(0.8f)).At(0, 0.015f, 1.12f).Turn(0, static_cast<float>(i) * 30.0f);
-    }
-    return m.Build("DynamiteSlotMark");
-}
+constexpr int kPieces = 6;
 
 engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
@@ -98,10 +51,10 @@ void AddModel(game::ResourceContainer& rock, int index) {
     SceneObject& model = rock.GetObject().AddChild("Model", engine::kZero, {0, static_cast<float>(index) * 67.0f, 0});
     SceneObject& shake = model.AddChild("Shake");
     rock.shakeTransform = shake.GetTransform();
-    AddMesh(shake.AddChild("Base"), BaseMesh(index));
-    for (size_t i = 0; i < std::size(kPieces); ++i) {
-        SceneObject& piece = shake.AddChild(fmt::format("Part{}", i + 1), kPieces[i].position);
-        AddMesh(piece, PieceMesh({engine::kZero, kPieces[i].radius}, index * 7 + static_cast<int>(i)));
+    AddMesh(shake.AddChild("Base"), props::OreRockBase(index));
+    int number = 0;
+    for (const props::RockPart& part : props::OreRockParts(kPieces, index + 1)) {
+        AddMesh(shake.AddChild(fmt::format("Part{}", ++number), part.position), part.mesh);
     }
     rock.FindItems("Part", "");
 }
@@ -131,15 +84,16 @@ game::InputStorage& AddDynamiteSlot(SceneObject& rock) {
 /// leaves a cloud, and one that grows back pops up.
 void AddEffects(game::ResourceContainer& rock) {
     SceneObject& object = rock.GetObject();
-    rock.resetPunchEffects.effects = {effects::Burst(object, "poof", {0, 0.6f, 0}), effects::Sound(object, "pop")};
-    rock.destroyStartEffects.effects = {effects::Sound(object, "ticking")};
-    rock.destroyFinishEffects.effects = {effects::Burst(object, "explosion", {0, 0.6f, 0}),
-                                         effects::Sound(object, "blast")};
+    rock.resetPunchEffects.effects = {effects::Burst(object, "dust", {0, 0.4f, 0}),
+                                      effects::Sound(object, "rock_grow")};
+    rock.destroyStartEffects.effects = {effects::Sound(object, "fuse")};
+    rock.destroyFinishEffects.effects = {effects::Burst(object, "dynamite_blast", {0, 0.6f, 0}),
+                                         effects::Sound(object, "dynamite_blast")};
 
     auto& listener = object.AddComponent<game::ResourceContainerDestroyListener>();
     listener.resourceContainer = rock;
-    listener.destroyedEffects.effects = {effects::Burst(object, "mine_rock_2", {0, 0.5f, 0}),
-                                         effects::Sound(object, "stone_burst")};
+    listener.destroyedEffects.effects = {effects::Burst(object, "rock_break", {0, 0.5f, 0}),
+                                         effects::Sound(object, "rock_break")};
 }
 
 game::ResourceContainer& AddRock(QuestMineLevel& mine, SceneObject& root, int index) {
@@ -161,7 +115,7 @@ game::ResourceContainer& AddRock(QuestMineLevel& mine, SceneObject& root, int in
             .GetTransform();
     rock.storage = AddDynamiteSlot(object);
     SceneObject& mark = object.AddChild("DynamiteMark");
-    AddMesh(mark, SlotMark()).castShadows = false;
+    AddMesh(mark, props::DynamiteSlotMark()).castShadows = false;
     rock.interactableIndicator = mark;
     rock.blastEffectHandler = object.AddComponent<game::BlastEffectHandler>();
     AddEffects(rock);
@@ -169,7 +123,7 @@ game::ResourceContainer& AddRock(QuestMineLevel& mine, SceneObject& root, int in
     // The way around it, for everyone who walks by the navigation.
     SceneObject& obstacle = object.AddChild("Obstacle");
     obstacle.AddComponent<engine::NavModifier>().overrideArea = true;
-    AddBoxCollider(obstacle, engine::Bounds::Around({0, 0.6f, 0}, {1.3f, 1.2f, 1.3f}));
+    AddBoxCollider(obstacle, engine::Bounds::Around({0, 0.6f, 0}, {1.7f, 1.2f, 1.6f}));
     mine.rocks.emplace_back(rock);
     return rock;
 }
