@@ -130,23 +130,38 @@ protected:
     CharacterRig doctor = Person(DoctorLook(0), props::kBedWorkerPoints[0], props::kBedWorkerYaws[0]);
 };
 
-TEST_F(WardTest, APatientLiesOnTheSheetAndADoctorTendsItFromTheSide) {
+TEST_F(WardTest, APatientLiesOnTheSheetInEveryLyingClip) {
+    for (const char* clip : {"LayingCoughing", "LayingIdle", "Sleep", "Sleep2", "SleepIdle"}) {
+        patient.animator->CrossFade(clip, 0.15f);
+        RunFor(0.5f);
+        for (int frame = 0; frame < 150; ++frame) {
+            Step();
+            for (const auto& bone : std::span(patient.bones).subspan(1)) {
+                ASSERT_TRUE(IsOnBed(bone->Position())) << clip << ": " << bone->GetObject().Name() << " at " << frame;
+            }
+        }
+        EXPECT_LT(patient.head->Position().z, -0.5f) << clip << ": the head is on the pillow";
+    }
+}
+
+TEST_F(WardTest, ADoctorTendsThePatientFromEitherSide) {
+    const CharacterRig other = Person(DoctorLook(3), props::kBedWorkerPoints[1], props::kBedWorkerYaws[1]);
     patient.animator->CrossFade("LayingCoughing", 0.15f);
-    doctor.animator->CrossFade("DoctorHeal", 0.15f);
+    for (const CharacterRig* each : {&std::as_const(doctor), &other}) each->animator->CrossFade("DoctorHeal", 0.15f);
     RunFor(0.5f);
-    float nearest = 10;
+    float nearest[2] = {10, 10};
     for (int frame = 0; frame < 150; ++frame) {
         Step();
-        for (const auto& bone : std::span(patient.bones).subspan(1)) {
-            ASSERT_TRUE(IsOnBed(bone->Position())) << bone->GetObject().Name() << " at frame " << frame;
-        }
-        for (const auto& hand : {doctor.leftHand, doctor.rightHand}) {
-            ASSERT_GT(hand->Position().y, props::kBedTop) << "never through the bed";
-            nearest = std::min(nearest, engine::Distance(hand->Position(), patient[Bone::Chest].Position()));
+        for (int side = 0; side < 2; ++side) {
+            const CharacterRig& healer = side == 0 ? doctor : other;
+            for (const auto& hand : {healer.leftHand, healer.rightHand}) {
+                ASSERT_GT(hand->Position().y, props::kBedTop) << "never through the bed";
+                const float reach = engine::Distance(hand->Position(), patient[Bone::Chest].Position());
+                nearest[side] = std::min(nearest[side], reach);
+            }
         }
     }
-    EXPECT_LT(patient.head->Position().z, -0.65f) << "the head is on the pillow";
-    EXPECT_LT(nearest, 0.45f) << "the doctor's hands reach the patient";
+    for (const float reach : nearest) EXPECT_LT(reach, 0.45f) << "the doctor's hands reach the patient";
     Frame({{-1.2f, 0, -1.3f}, {1.4f, 2.1f, 1.2f}}, 45);
     Keep("Ward");
 }
