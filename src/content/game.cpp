@@ -4,6 +4,7 @@
 #include "content/samples/samples.h"
 #include "content/scenes/canteen/canteen.h"
 #include "content/scenes/dig.h"
+#include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/laundry/laundry.h"
 #include "content/scenes/level.h"
 #include "content/scenes/quest_mine/quest_mine.h"
@@ -40,6 +41,7 @@ void RegisterScenes() {
     RegisterLevel(SceneType::Laundry, FurnishLaundry);
     RegisterLevel(SceneType::Food, FurnishCanteen);
     RegisterLevel(SceneType::Mine, FurnishQuestMine);
+    RegisterLevel(SceneType::Infirmary, FurnishInfirmary);
 
     // The mini-games.
 }

@@ -61,10 +61,10 @@ void AddFlags(PlayerBrain& brain) {
 
 void AddCarrying(PlayerBrain& brain) {
     using namespace currencies;
-    StackSpec spec{
-        .currencies = {kDirtyClothes, kCleanClothes, kIronedClothes, kSoup, kHotDog, kApple, kSandwich, kOre},
-        .stats = brain.characterPersistDataHelper,
-        .animator = brain.characterAnimator};
+    StackSpec spec{.currencies = {kDirtyClothes, kCleanClothes, kIronedClothes, kSoup, kHotDog, kApple, kSandwich,
+                                  kPills, kBandage, kWater, kPotion, kOre},
+                   .stats = brain.characterPersistDataHelper,
+                   .animator = brain.characterAnimator};
     spec.isPlayers = true;
     brain.stacker = AddStack(brain.GetObject(), spec);
     // What is left on the tables, which the hands carry only when they hold nothing else.
