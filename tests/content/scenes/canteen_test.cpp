@@ -195,6 +195,8 @@ TEST_F(CanteenTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
         if (storage->accessManager) places.emplace_back(storage->GetTransform());
     }
     ASSERT_GT(places.size(), 20u);
+    std::vector<engine::Ref<engine::Transform>> seen = places;
+    seen.emplace_back(engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin"));
 
     for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
         engine::Screen::SetSize(width, height);
@@ -206,7 +208,7 @@ TEST_F(CanteenTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
                 camera.WorldToViewportPoint(LevelReferences::Instance()->playerTransform->Position());
             EXPECT_TRUE(player.x > 0 && player.x < 1 && player.y > 0 && player.y < 1)
                 << width << "x" << height << " at " << standing->GetObject().Name();
-            for (const auto& place : places) {
+            for (const auto& place : seen) {
                 const float x = camera.WorldToViewportPoint(place->Position()).x;
                 EXPECT_TRUE(x > 0 && x < 1) << width << "x" << height << ": " << place->GetObject().Name() << " from "
                                             << standing->GetObject().Name();
