@@ -88,6 +88,7 @@ constexpr Entry kCatalogue[] = {
     {"wash_quest", kPerLevel, "Clothes are to be washed. Its value is the share of the quest that is done."},
     {"iron_quest", kPerLevel, "Clothes are to be ironed. Its value is the share of the quest that is done."},
     {"food_quest", kPerLevel, "Diners are to be served. Its value is the share of the quest that is done."},
+    {"infirmary_quest", kPerLevel, "Patients are to be healed. Its value is the share of the quest that is done."},
 
     // Mini-games and daily events.
 

@@ -4,6 +4,7 @@
 #include "content/samples/samples.h"
 #include "content/scenes/canteen/canteen.h"
 #include "content/scenes/dig.h"
+#include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/laundry/laundry.h"
 #include "content/scenes/level.h"
 #include "content/scenes/scenes.h"
@@ -42,6 +43,7 @@ void RegisterScenes() {
     // The work rooms.
     RegisterLevel(SceneType::Laundry, FurnishLaundry);
     RegisterLevel(SceneType::Food, FurnishCanteen);
+    RegisterLevel(SceneType::Infirmary, FurnishInfirmary);
 
     // The mini-games.
 }
