@@ -9,6 +9,7 @@
 #include "screens.h"
 #include "shopping.h"
 #include "sight.h"
+#include "tool_shopping.h"
 
 namespace playtest {
 namespace {
@@ -23,6 +24,7 @@ constexpr double kPauseAfterTap = 0.15;
 Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands) {
     _activities.push_back(std::make_unique<Watching>());
     _activities.push_back(std::make_unique<Fighting>());
+    _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<Answering>());
     _activities.push_back(std::make_unique<Digging>());
