@@ -1,5 +1,6 @@
 #include "autoplay.h"
 
+#include "catering.h"
 #include "day_work.h"
 #include "digging.h"
 #include "fighting.h"
@@ -26,6 +27,7 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<Digging>());
     _activities.push_back(std::make_unique<Mopping>());
     _activities.push_back(std::make_unique<Laundering>());
+    _activities.push_back(std::make_unique<Catering>());
     _activities.push_back(std::make_unique<Errands>());
 }
 

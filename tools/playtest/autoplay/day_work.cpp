@@ -39,6 +39,7 @@ std::optional<Vector3> Workplace(const Sight& sight) {
         case QuestType::Mop: return plan::kMopPickUp;
         case QuestType::WashClothes:
         case QuestType::IronClothes: return plan::DoorwayTo(plan::WorkRoom::Laundry).entrance;
+        case QuestType::Food: return plan::DoorwayTo(plan::WorkRoom::Canteen).entrance;
         case QuestType::StealCurrency: return sight.Nearest(&game::CurrencyCarrier::IsInteractable);
         default: return std::nullopt;
     }

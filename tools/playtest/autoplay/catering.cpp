@@ -1,0 +1,376 @@
+#include "catering.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "firstplay/onboarding/onboarding.h"
+#include "firstplay/onboarding/onboarding_arrows.h"
+#include "idle/buildings/building.h"
+#include "idle/economy/idle_inventory.h"
+#include "idle/economy/resource_item.h"
+#include "idle/requests/customer_request.h"
+#include "idle/stacks/idle_stack.h"
+#include "idle/storages/input_storage.h"
+#include "idle/storages/output_storage.h"
+#include "presentation/levels/map_change_point.h"
+#include "prison/money/currency_spawner.h"
+#include "prison/player/player_brain.h"
+#include "quests/canteen/customer_brain_food.h"
+#include "quests/canteen/customer_request_manager.h"
+#include "quests/canteen/customer_seat.h"
+#include "quests/canteen/food_producer.h"
+#include "quests/cleaning/dirty_table_area.h"
+#include "quests/core/quest_type.h"
+#include "sight.h"
+
+namespace playtest {
+namespace {
+
+using engine::Ref;
+using engine::Vector3;
+using game::Currency;
+using game::DirtyTableArea;
+using game::IdleStack;
+using game::Storage;
+using game::TableDirtState;
+using Foods = std::vector<Ref<Currency>>;
+
+/// A target of the arrows this near to a place points at it.
+constexpr float kPointedAt = 1.5f;
+/// Nearer than this, the player is at work there, and standing still is no sign of being stuck.
+constexpr float kAtWork = 1.2f;
+
+struct Counter {
+    Ref<Storage> storage;
+    Ref<Currency> food;
+};
+
+/// What matters in the canteen at one look.
+struct Canteen {
+    /// In the order of the line.
+    std::vector<Counter> counters;
+    std::vector<Ref<game::FoodProducer>> stations;
+    std::vector<Ref<game::CustomerSeat>> seats;
+    std::vector<Ref<game::CustomerBrainFood>> diners;
+    /// The plate cleaners first, then the bins.
+    std::vector<Ref<game::InputStorage>> bins;
+    /// What the seats are left with.
+    Foods plates;
+};
+
+template <class T>
+bool Holds(const std::vector<T>& list, const T& value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+/// A station or desk that is for sale stands there only as its price.
+bool IsBought(const engine::Component& component) {
+    const Ref<game::Building> building = component.GetComponentInParent<game::Building>();
+    return !building || building->isUnlocked;
+}
+
+Canteen Look() {
+    Canteen canteen;
+    for (const auto& checkout : engine::FindComponents<game::CustomerCheckout>()) {
+        for (const auto& pair : checkout->pairs) {
+            const Ref<Currency> food = pair.customerRequestData.currency;
+            if (pair.storagePair.storage && food) canteen.counters.push_back({pair.storagePair.storage, food});
+        }
+    }
+    for (const auto& station : engine::FindComponents<game::FoodProducer>()) {
+        if (station->outputStorage && !station->outputStorage->currencies.empty() && IsBought(*station))
+            canteen.stations.push_back(station);
+    }
+    for (const auto& seat : engine::FindComponents<game::CustomerSeat>()) {
+        if (!seat->IsOpen()) continue;
+        canteen.seats.push_back(seat);
+        for (const auto& plate : seat->trashOutputStorage->currencies) {
+            if (!Holds(canteen.plates, plate)) canteen.plates.push_back(plate);
+        }
+    }
+    canteen.diners = engine::FindComponents<game::CustomerBrainFood>();
+    for (const auto& bin : engine::FindComponents<game::DirtyPlateStorage>()) canteen.bins.emplace_back(bin);
+    for (const auto& bin : engine::FindComponents<game::TrashStorage>()) canteen.bins.emplace_back(bin);
+    return canteen;
+}
+
+Ref<Currency> FoodOf(const game::FoodProducer& station) { return station.outputStorage->currencies.front(); }
+
+bool IsFull(const IdleStack& arms) { return arms.CurrentStackState() == game::StackStates::Full; }
+
+int Carried(const IdleStack& arms, const Ref<Currency>& food) {
+    return static_cast<int>(
+        std::ranges::count_if(arms.allResItems, [&](const auto& item) { return item->currency == food; }));
+}
+
+/// Items in flight count as there.
+int RoomIn(const Storage& counter) {
+    return std::max(counter.Capacity() - counter.itemCount - counter.InAirItemCount(), 0);
+}
+
+bool IsBare(const Storage& counter) { return counter.itemCount + counter.InAirItemCount() == 0; }
+
+/// How much more of a food the counters take than the player carries.
+int Demand(const Canteen& canteen, const IdleStack& arms, const Ref<Currency>& food) {
+    int room = 0;
+    for (const Counter& counter : canteen.counters) {
+        if (counter.food == food) room += RoomIn(*counter.storage);
+    }
+    return room - Carried(arms, food);
+}
+
+bool IsBareEverywhere(const Canteen& canteen, const Ref<Currency>& food) {
+    return std::ranges::all_of(
+        canteen.counters, [&](const Counter& counter) { return counter.food != food || IsBare(*counter.storage); });
+}
+
+/// What the diners on the line want next: the oldest open orders first, then those who have yet to be served at all.
+Foods NextWanted(const Canteen& canteen) {
+    Foods wanted;
+    const auto want = [&wanted](const Ref<Currency>& food) {
+        if (food && !Holds(wanted, food)) wanted.push_back(food);
+    };
+    if (game::CustomerRequestManager::HasInstance()) {
+        const game::CustomerRequestManager& orders = *game::CustomerRequestManager::Instance();
+        for (int index = 0;; ++index) {
+            const auto order = orders.GetRequestByIndex(index);
+            if (!order) break;
+            want(order->currency);
+        }
+    }
+    for (const auto& diner : canteen.diners) {
+        if (!diner->IsRequestCompleted() && !diner->requestList.pairs.empty())
+            want(diner->requestList.pairs.front().currency);
+    }
+    return wanted;
+}
+
+/// The foods in the order in which they are wanted, then in the order of the line.
+Foods Wanted(const Canteen& canteen) {
+    Foods wanted = NextWanted(canteen);
+    for (const Counter& counter : canteen.counters) {
+        if (!Holds(wanted, counter.food)) wanted.push_back(counter.food);
+    }
+    return wanted;
+}
+
+/// Diners wait for a seat, or would.
+bool IsShortOfSeats(const Canteen& canteen) {
+    const bool isWaiting =
+        std::ranges::any_of(canteen.diners, [](const auto& diner) { return diner->IsWaitingForSeat(); });
+    return isWaiting || std::ranges::none_of(canteen.seats, [](const auto& seat) { return seat->IsAvailable(); });
+}
+
+std::optional<Vector3> AffordableBuilding() {
+    const int money = game::IdleInventory::TotalMoney();
+    std::optional<Vector3> cheapest;
+    int price = 0;
+    for (const auto& building : engine::FindComponents<game::Building>()) {
+        if (!building->isAvailable || building->isUnlocked || !building->dropZone) continue;
+        if (!building->dropZone->GetObject().ActiveInHierarchy()) continue;
+        const int remaining = building->GetRemainingAmount();
+        if (remaining > money || (cheapest && remaining >= price)) continue;
+        cheapest = building->dropZone->GetTransform().Position();
+        price = remaining;
+    }
+    return cheapest;
+}
+
+std::optional<Vector3> Exit() {
+    for (const auto& exit : engine::FindComponents<game::MapChangePoint>()) {
+        if (exit->sceneType != game::SceneType::Food) return exit->GetTransform().Position();
+    }
+    return std::nullopt;
+}
+
+/// Where the tutorial's arrows point.
+std::optional<Vector3> Pointed() {
+    if (!game::Onboarding::HasInstance()) return std::nullopt;
+    const game::OnboardingItems& items = *game::Onboarding::Instance()->items;
+    for (const game::OnboardingArrow* arrow : {static_cast<game::OnboardingArrow*>(items.showArrow.Get()),
+                                               static_cast<game::OnboardingArrow*>(items.worldArrow.Get())}) {
+        if (arrow && arrow->target && arrow->activityItem->ActiveInHierarchy()) return arrow->target->Position();
+    }
+    return std::nullopt;
+}
+
+struct Job {
+    Vector3 place;
+    Ref<DirtyTableArea> table = {};
+};
+
+/// Everything worth doing now, the most pressing first.
+class Jobs {
+public:
+    Jobs(const Sight& sight, const Canteen& canteen)
+        : _sight(sight), _canteen(canteen), _arms(*sight.Player().stacker) {
+        ClearPlates();
+        ServeTheLine();
+        FreeSeats(IsShortOfSeats(canteen));
+        StockCounters();
+        FreeSeats(true);
+        Spend();
+        if (_list.empty()) Unburden();
+    }
+
+    const std::vector<Job>& List() const { return _list; }
+
+private:
+    void Add(const engine::Component& at) { _list.push_back({at.GetTransform().Position()}); }
+
+    bool HoldsPlates() const {
+        return std::ranges::any_of(_arms.ownedCurrencies,
+                                   [&](const auto& each) { return Holds(_canteen.plates, each); });
+    }
+    bool CanTakePlates() const {
+        return !IsFull(_arms) &&
+               std::ranges::any_of(_canteen.plates, [&](const auto& plate) { return _arms.CanCarry(plate); });
+    }
+
+    /// The seats with plates, nearest first.
+    std::vector<Ref<game::CustomerSeat>> SeatsWithPlates() const {
+        std::vector<Ref<game::CustomerSeat>> seats;
+        for (const auto& seat : _canteen.seats) {
+            if (seat->HasTrash()) seats.push_back(seat);
+        }
+        std::ranges::sort(seats, {}, [this](const auto& seat) {
+            return engine::SqrDistance(seat->trashOutputStorage->GetTransform().Position(), _sight.Position());
+        });
+        return seats;
+    }
+
+    /// A load of plates goes on collecting while there is room, then to the cleaner.
+    void ClearPlates() {
+        if (!HoldsPlates()) return;
+        if (!IsFull(_arms)) {
+            for (const auto& seat : SeatsWithPlates()) Add(*seat->trashOutputStorage);
+        }
+        for (const auto& bin : _canteen.bins) {
+            if (!bin->IsFull() && bin->HasCurrency(_arms.ownedCurrencies)) Add(*bin);
+        }
+    }
+
+    void Deliver(const Ref<Currency>& food) {
+        if (Carried(_arms, food) == 0) return;
+        for (const Counter& counter : _canteen.counters) {
+            if (counter.food == food && RoomIn(*counter.storage) > 0) Add(*counter.storage);
+        }
+    }
+
+    /// From a station that has some, or else, if it is needed at once, from one that is cooking it.
+    void Fetch(const Ref<Currency>& food, bool isUrgent) {
+        if (IsFull(_arms) || Demand(_canteen, _arms, food) <= 0) return;
+        for (const auto& station : _canteen.stations) {
+            if (FoodOf(*station) == food && station->outputStorage->HasItem()) Add(*station->outputStorage);
+        }
+        if (!isUrgent) return;
+        for (const auto& station : _canteen.stations) {
+            if (FoodOf(*station) == food && station->IsProducing()) Add(*station->outputStorage);
+        }
+    }
+
+    /// The food that diners stand waiting for at a bare counter.
+    void ServeTheLine() {
+        Foods urgent;
+        for (const auto& food : NextWanted(_canteen)) {
+            if (IsBareEverywhere(_canteen, food)) urgent.push_back(food);
+        }
+        for (const auto& food : urgent) Deliver(food);
+        for (const auto& food : urgent) Fetch(food, true);
+    }
+
+    /// Tables wiped whose plates are gone free their seats at once; then plates, then the other tables.
+    void FreeSeats(bool isDue) {
+        if (!isDue) return;
+        std::vector<Ref<DirtyTableArea>> dirty;
+        for (const auto& seat : _canteen.seats) {
+            const Ref<DirtyTableArea> table = seat->dirtyTableArea;
+            if (table && table->State() != TableDirtState::Cleaned && !Holds(dirty, table)) dirty.push_back(table);
+        }
+        std::ranges::sort(dirty, {}, [this](const auto& table) {
+            return engine::SqrDistance(table->GetTransform().Position(), _sight.Position());
+        });
+        const auto hasPlates = [this](const Ref<DirtyTableArea>& table) {
+            return std::ranges::any_of(
+                _canteen.seats, [&](const auto& seat) { return seat->dirtyTableArea == table && seat->HasTrash(); });
+        };
+        for (const auto& table : dirty) {
+            if (!hasPlates(table)) _list.push_back({table->GetTransform().Position(), table});
+        }
+        if (CanTakePlates()) {
+            for (const auto& seat : SeatsWithPlates()) Add(*seat->trashOutputStorage);
+        }
+        for (const auto& table : dirty) {
+            if (hasPlates(table)) _list.push_back({table->GetTransform().Position(), table});
+        }
+    }
+
+    void StockCounters() {
+        const Foods wanted = Wanted(_canteen);
+        for (const auto& food : wanted) Deliver(food);
+        for (const auto& food : wanted) Fetch(food, false);
+    }
+
+    void Spend() {
+        if (const auto building = AffordableBuilding()) _list.push_back({*building});
+        if (const auto money = _sight.Nearest(&game::CurrencySpawner::WillHaveCurrency)) _list.push_back({*money});
+    }
+
+    /// Full arms that nobody wants empty into a bin that takes what they hold.
+    void Unburden() {
+        if (!IsFull(_arms)) return;
+        for (const auto& bin : _canteen.bins) {
+            if (dynamic_cast<const game::TrashStorage*>(bin.Get()) && bin->HasCurrency(_arms.ownedCurrencies))
+                Add(*bin);
+        }
+    }
+
+    const Sight& _sight;
+    const Canteen& _canteen;
+    const IdleStack& _arms;
+    std::vector<Job> _list;
+};
+
+/// With the work done: the money, what it buys, and the door.
+std::optional<Vector3> WayOut(const Sight& sight) {
+    if (const auto money = sight.Nearest(&game::CurrencySpawner::WillHaveCurrency)) return money;
+    if (const auto building = AffordableBuilding()) return building;
+    return Exit();
+}
+
+}  // namespace
+
+std::optional<Move> Catering::Consider(const Sight& sight) {
+    if (!sight.Has("level_food")) return std::nullopt;
+    if (sight.Quest() != game::QuestType::Food) {
+        const std::optional<Vector3> place = WayOut(sight);
+        return place ? Go(*place, sight) : Move{};
+    }
+
+    // Stepping out of a table loses what was wiped.
+    if (_table && _table->State() == TableDirtState::GettingCleaned)
+        return Move{.place = _table->GetTransform().Position()};
+
+    const Jobs jobs(sight, Look());
+    const std::vector<Job>& list = jobs.List();
+    if (list.empty()) {
+        _table = {};
+        return Move{};
+    }
+    const Job* job = &list.front();
+    if (const std::optional<Vector3> pointed = Pointed()) {
+        const auto near =
+            std::ranges::min_element(list, {}, [&](const Job& each) { return engine::Distance(each.place, *pointed); });
+        if (engine::Distance(near->place, *pointed) < kPointedAt) job = &*near;
+    }
+    _table = job->table;
+    return Go(job->place, sight);
+}
+
+Move Catering::Go(Vector3 place, const Sight& sight) {
+    const Vector3 way = place - sight.Position();
+    if (engine::Length(Vector3(way.x, 0, way.z)) < kAtWork) return {.place = place};
+    return _walker.To(place, sight);
+}
+
+}  // namespace playtest
