@@ -100,6 +100,15 @@ TEST_F(LaundryTutorialsTest, ASkipInTheFirstSecondCancelsTheFirstShow) {
     EXPECT_EQ(Arrow(), "LaundryExit");
 }
 
+TEST_F(LaundryTutorialsTest, LeavingInTheFirstSecondCancelsTheFirstShow) {
+    Enter({{.id = "laundry", .count = 20}});
+    ASSERT_EQ(Arrow(), "");
+    GoTo(SceneType::Dig);
+    RunFor(2);
+    // The prison here has no arrows of its own: a late show would fault on them, or on the laundry's piles.
+    EXPECT_EQ(TakeFaults(), 0);
+}
+
 TEST_F(LaundryTutorialsTest, IroningGoesFromWasherToIronToCounterWithoutTheWashingTutorial) {
     Enter({{.id = "laundry_iron", .count = 20}});
     EXPECT_TRUE(Flag("laundry_tutorial_done"));

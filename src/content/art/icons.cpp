@@ -90,6 +90,21 @@ void DrawShop(Sketch& sketch) {
     }
 }
 
+void DrawDirtyPlate(Sketch& sketch) {
+    sketch.Shade(S::Disc({0, 0}, 26), kWhite, kLightGrey);
+    sketch.Fill(S::Without(S::Disc({0, 0}, 19), S::Disc({0, 0}, 17.5f)), kLightGrey.Shaded(0.9f));
+    sketch.Fill(S::Polygon({{-12, 2}, {-2, 12}, {13, 6}, {9, -8}, {-6, -10}}, 4), kOrange.Shaded(0.75f));
+    sketch.Fill(S::Disc({-10, -8}, 4), kBrown);
+    for (const Vector2& crumb : {Vector2{12, 14}, Vector2{15, -12}, Vector2{-15, 10}}) {
+        sketch.Fill(S::Box(crumb, {4.5f, 4}, 1), kSand.Shaded(0.75f));
+    }
+}
+
+void DrawExclamation(Sketch& sketch) {
+    sketch.Shade(S::Stroke({{0, 20}, {0, -3}}, 7.5f), kYellow, kOrange);
+    sketch.Shade(S::Disc({0, -18}, 7), kYellow, kOrange);
+}
+
 /// A plain sign made of thick strokes, for buttons.
 Drawing Sign(std::vector<std::vector<Vector2>> strokes, Color color = kWhite) {
     return [=](Sketch& sketch) {
@@ -119,6 +134,8 @@ const std::map<std::string_view, Drawing>& Drawings() {
             {"gear", DrawGear},
             {"shop", DrawShop},
             {"no_ads", DrawNoAds},
+            {"dirty_plate", DrawDirtyPlate},
+            {"exclamation", DrawExclamation},
             {"close", Sign({{{-16, -16}, {16, 16}}, {{-16, 16}, {16, -16}}})},
             {"plus", Sign({{{-19, 0}, {19, 0}}, {{0, -19}, {0, 19}}})},
             {"minus", Sign({{{-19, 0}, {19, 0}}})},

@@ -38,6 +38,13 @@ constexpr Entry kCatalogue[] = {
     {kDirtyClothes, "Dirty clothes", kGoods, "🧦", models::DirtyClothes},
     {kCleanClothes, "Clean clothes", kGoods, "shirt", models::CleanClothes, 6},
     {kIronedClothes, "Ironed clothes", kGoods, "👔", models::IronedClothes, 11},
+    // The canteen.
+    {kSoup, "Soup", kGoods, "🍲", models::Soup, 4},
+    {kHotDog, "Hot dog", kGoods, "🌭", models::HotDog, 5},
+    {kApple, "Apple", kGoods, "🍎", models::Apple, 3},
+    {kSandwich, "Sandwich", kGoods, "🥪", models::Sandwich, 7},
+    {kTrayPlate, "Tray", kGoods, "🍽", models::TrayPlate, 0},
+    {kDirtyPlate, "Dirty plates", kGoods, "dirty_plate", models::DirtyPlate, 0},
 };
 
 const Entry& Find(std::string_view id) {

@@ -19,6 +19,13 @@ inline constexpr char kDynamite[] = "dynamite";
 inline constexpr char kDirtyClothes[] = "dirty_clothes";
 inline constexpr char kCleanClothes[] = "clean_clothes";
 inline constexpr char kIronedClothes[] = "ironed_clothes";
+// The canteen: the foods that diners take, the tray they carry them on, and the dirty plates they leave.
+inline constexpr char kSoup[] = "soup";
+inline constexpr char kHotDog[] = "hot_dog";
+inline constexpr char kApple[] = "apple";
+inline constexpr char kSandwich[] = "sandwich";
+inline constexpr char kTrayPlate[] = "tray_plate";
+inline constexpr char kDirtyPlate[] = "dirty_plate";
 
 /// Throws for an id that is not in the catalogue.
 game::Currency& Get(std::string_view id);

@@ -15,4 +15,21 @@ void DirtyClothes(MeshBuilder& mesh);
 void CleanClothes(MeshBuilder& mesh);
 void IronedClothes(MeshBuilder& mesh);
 
+// The canteen. Foods are sized to sit on a tray as well as to be carried in a pile.
+void Soup(MeshBuilder& mesh);
+void HotDog(MeshBuilder& mesh);
+void Apple(MeshBuilder& mesh);
+void Sandwich(MeshBuilder& mesh);
+/// A diner's tray with an empty plate on it, and the same with a gold-rimmed plate for a gold meal.
+void TrayPlate(MeshBuilder& mesh);
+void GoldTrayPlate(MeshBuilder& mesh);
+/// What a diner leaves at the table: a smeared plate with crumbs, flat enough to stack.
+void DirtyPlate(MeshBuilder& mesh);
+
+/// Where each food stands on a tray plate, from the tray's origin: bowl, hot dog, apple, sandwich.
+inline constexpr Vector3 kTraySoup{-0.17f, 0.05f, 0.05f};
+inline constexpr Vector3 kTrayHotDog{0.06f, 0.075f, 0.02f};
+inline constexpr Vector3 kTrayApple{0.24f, 0.05f, -0.09f};
+inline constexpr Vector3 kTraySandwich{0.2f, 0.05f, 0.11f};
+
 }  // namespace content::models

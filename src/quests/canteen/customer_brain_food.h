@@ -77,12 +77,15 @@ private:
     void OnAfterFrame() override { SetMagnitude(); }
     void ListenForSeats(bool state);
     void OnSeatReached(engine::Ref<CustomerSeat> seat);
-    void LeaveSeat(engine::Ref<CustomerSeat> seat);
+    /// After eating at the seat, if it still stands.
+    void LeaveCanteen(engine::Ref<CustomerSeat> seat);
 
     CustomerMovementType _customerMovementType = CustomerMovementType::Spline;
     engine::RoutineHandle _requestRoutine;
     bool _requestCompleted = false;
     bool _isWaitingForSeat = false;
+    /// A portion reached the plate since the take at this stop began.
+    bool _takeStopped = false;
     int _value = 0;
     engine::Vector3 _endPoint{0.0f};
 };

@@ -20,6 +20,8 @@ struct CurrentRequestReferenceContainer {
 /// The canteen's open orders, oldest first, one for each customer at most.
 class CustomerRequestManager : public KelvoStudio::Singleton<CustomerRequestManager> {
 public:
+    CustomerRequestManager() { dontDestroy = false; }
+
     void AddOrUpdateValue(const CurrentRequestReferenceContainer& container);
     void RemoveData(engine::Ref<CustomerBrain> brain);
     std::optional<CurrentRequestReferenceContainer> GetRequestByIndex(int index) const;

@@ -54,10 +54,15 @@ protected:
     void StartCycle();
     /// Called by a cycle that finds the storage full.
     void ForgetCycle() { _generateRoutine = {}; }
+    /// The end of a cycle: the finished item jumps into the storage, and then the next cycle starts.
+    engine::Routine Deliver(engine::Ref<ResourceItem> item, float duration);
 
     int _spawnPositionIndex = 0;
     engine::RoutineHandle _generateRoutine;
     engine::Wait _spawnCounter;
+
+private:
+    bool _started = false;
 };
 
 class AppleProducer : public FoodProducer {};

@@ -14,6 +14,9 @@ public:
     /// No surface takes longer to clean than this.
     static constexpr float kMaxDuration = 1.0f;
 
+    /// Ahead of the surface, which asks it every frame.
+    CleanerStateController() { executionOrder = -1; }
+
     bool HasCleaner() const { return _hasCleaner; }
     /// The fastest cleaner's time, at most a second. It keeps its last value once nobody is inside.
     float Duration() const { return _duration; }
@@ -25,6 +28,8 @@ public:
 
 private:
     void OnEnable() override { LoadData(); }
+    /// Forgets the cleaners that were destroyed or switched off inside, as they send no exit.
+    void OnFrame() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 

@@ -19,7 +19,7 @@ public:
     engine::Ref<AnimatorMagnitudeSetterUpdated> magnitudeSetter;
     engine::Ref<StackActionHelper> stackActionHelper;
 
-    engine::Ref<CharacterCustomization> CharacterCustomization() const { return _characterCustomization; }
+    engine::Ref<game::CharacterCustomization> Model() const { return _characterCustomization; }
 
 private:
     void OnCreate() override;

@@ -1,0 +1,81 @@
+#include "content/scenes/canteen/canteen.h"
+
+#include "content/characters/player.h"
+#include "content/scenes/canteen/canteen_plan.h"
+#include "content/scenes/day_cycle.h"
+#include "content/scenes/dig/cameras.h"
+#include "content/screens/sorting.h"
+#include "content/templates/onboarding.h"
+#include "content/templates/zones.h"
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "firstplay/onboarding/onboarding.h"
+#include "firstplay/tutorials/quest_exit_shower.h"
+#include "presentation/levels/map_change_point.h"
+#include "presentation/levels/player_spawn_point_controller.h"
+#include "presentation/scene/followers.h"
+#include "quests/core/quest_controller.h"
+#include "quests/core/quest_type.h"
+
+namespace content {
+namespace {
+
+using namespace canteen_plan;
+using engine::SceneObject;
+using game::QuestType;
+
+/// It goes only halfway with the player, so that the hall always fills the screen.
+void AddCamera(CanteenLevel& canteen) {
+    AddLevelCameras(canteen, SpecOf(kView));
+    auto& focus =
+        canteen.scene.Add("CameraFocus", (kExit + kMiddle) / 2.0f).AddComponent<game::AveragePositionFollower>();
+    focus.points = {canteen.references.playerTransform, canteen.scene.Add("HallMiddle", kMiddle).GetTransform()};
+    engine::VirtualCamera& camera = *canteen.references.followerCamInGame;
+    camera.follow = camera.lookAt = focus.GetTransform();
+}
+
+/// It opens once there is no more work here.
+void AddExit(CanteenLevel& canteen) {
+    SceneObject& object = canteen.scene.Add("CanteenExit", kExit);
+    canteen.exit = AddMapChangePoint(object, game::SceneType::Dig, "pickaxe", {QuestType::Food});
+    canteen.exit->isQuestArea = true;
+
+    auto& spawns = canteen.scene.Add("PlayerSpawnPoint", kExit).AddComponent<game::PlayerSpawnPointController>();
+    spawns.levelUnlockedPoint = spawns.GetTransform();
+    spawns.mapChangePoints = {canteen.exit};
+}
+
+/// Arrows to the way out, whenever it opens.
+void AddWayOut(CanteenLevel& canteen) {
+    auto& shower = canteen.scene.Add("ExitShower").AddComponent<game::QuestExitShower>();
+    shower.target = canteen.exit->GetTransform();
+
+    const auto pointIfOpen = [exit = canteen.exit] {
+        exit->LoadStates();
+        if (exit->trigger->IsActiveAndEnabled()) ArrowsTo("", exit->GetTransform()).StartOnboarding();
+    };
+    game::QuestController::onQuestSelected.AddAuthored(&shower, pointIfOpen);
+    game::QuestController::OnDailyQuestsCompleted.AddAuthored(&shower, pointIfOpen);
+}
+
+}  // namespace
+
+void FurnishCanteen(Level& level) {
+    CanteenLevel canteen{level};
+    AddCanteenHall(canteen);
+    AddPlayer(canteen, kExit);
+    AddCamera(canteen);
+    AddDayCycle(canteen);
+    AddDayPanel(kit::ScreenCanvas(canteen.scene.Add("LevelCanvas"), sorting::kLevel));
+    canteen.popups = kit::ScreenCanvas(canteen.scene.Add("CanteenPopups"), sorting::kPopups);
+    canteen.onboarding = AddOnboarding(canteen, kView.Offset(), kView.lens);
+    AddExit(canteen);
+
+    AddCanteenKitchen(canteen);
+    AddCanteenDining(canteen);
+    AddCanteenGang(canteen);
+    AddCanteenGuidance(canteen);
+    AddWayOut(canteen);
+}
+
+}  // namespace content
