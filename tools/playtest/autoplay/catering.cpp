@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
 #include "firstplay/onboarding/onboarding.h"
 #include "firstplay/onboarding/onboarding_arrows.h"
 #include "idle/buildings/building.h"
@@ -19,6 +20,7 @@
 #include "quests/canteen/customer_request_manager.h"
 #include "quests/canteen/customer_seat.h"
 #include "quests/canteen/food_producer.h"
+#include "quests/cleaning/cleaner_state_controller.h"
 #include "quests/cleaning/dirty_table_area.h"
 #include "quests/core/quest_type.h"
 #include "sight.h"
@@ -92,6 +94,21 @@ Canteen Look() {
     for (const auto& bin : engine::FindComponents<game::DirtyPlateStorage>()) canteen.bins.emplace_back(bin);
     for (const auto& bin : engine::FindComponents<game::TrashStorage>()) canteen.bins.emplace_back(bin);
     return canteen;
+}
+
+/// Where a trigger is, one stands in its middle.
+Vector3 PlaceOf(const engine::Component& thing, const Ref<engine::Collider>& trigger) {
+    return trigger ? trigger->WorldBounds().Center() : thing.GetTransform().Position();
+}
+
+Vector3 PlaceOf(const Storage& pile) { return PlaceOf(pile, pile.trigger); }
+
+/// In the middle of the volume where the cleaner stands.
+Vector3 CleaningPlace(const DirtyTableArea& table) {
+    const Ref<game::CleanerStateController> volume = table.cleanerStateController;
+    const Ref<engine::Collider> trigger = volume ? volume->GetComponent<engine::Collider>() : nullptr;
+    if (trigger) return trigger->WorldBounds().Center();
+    return (volume ? volume->GetTransform() : table.GetTransform()).Position();
 }
 
 Ref<Currency> FoodOf(const game::FoodProducer& station) { return station.outputStorage->currencies.front(); }
@@ -170,7 +187,7 @@ std::optional<Vector3> AffordableBuilding() {
         if (!building->dropZone->GetObject().ActiveInHierarchy()) continue;
         const int remaining = building->GetRemainingAmount();
         if (remaining > money || (cheapest && remaining >= price)) continue;
-        cheapest = building->dropZone->GetTransform().Position();
+        cheapest = PlaceOf(*building->dropZone, building->dropZone->trigger);
         price = remaining;
     }
     return cheapest;
@@ -216,7 +233,7 @@ public:
     const std::vector<Job>& List() const { return _list; }
 
 private:
-    void Add(const engine::Component& at) { _list.push_back({at.GetTransform().Position()}); }
+    void Add(const Storage& pile) { _list.push_back({PlaceOf(pile)}); }
 
     bool HoldsPlates() const {
         return std::ranges::any_of(_arms.ownedCurrencies,
@@ -295,13 +312,13 @@ private:
                 _canteen.seats, [&](const auto& seat) { return seat->dirtyTableArea == table && seat->HasTrash(); });
         };
         for (const auto& table : dirty) {
-            if (!hasPlates(table)) _list.push_back({table->GetTransform().Position(), table});
+            if (!hasPlates(table)) _list.push_back({CleaningPlace(*table), table});
         }
         if (CanTakePlates()) {
             for (const auto& seat : SeatsWithPlates()) Add(*seat->trashOutputStorage);
         }
         for (const auto& table : dirty) {
-            if (hasPlates(table)) _list.push_back({table->GetTransform().Position(), table});
+            if (hasPlates(table)) _list.push_back({CleaningPlace(*table), table});
         }
     }
 
@@ -348,8 +365,7 @@ std::optional<Move> Catering::Consider(const Sight& sight) {
     }
 
     // Stepping out of a table loses what was wiped.
-    if (_table && _table->State() == TableDirtState::GettingCleaned)
-        return Move{.place = _table->GetTransform().Position()};
+    if (_table && _table->State() == TableDirtState::GettingCleaned) return Move{.place = CleaningPlace(*_table)};
 
     const Jobs jobs(sight, Look());
     const std::vector<Job>& list = jobs.List();
