@@ -2,6 +2,7 @@
 
 #include "content/economy/upgrades.h"
 #include "content/quests/quest_lists.h"
+#include "content/scenes/canteen/tuning.h"
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/tunnel_layout.h"
 #include "content/scenes/prison/prison_layout.h"
@@ -14,6 +15,7 @@ namespace content {
 void CheckAssetFiles() {
     LoadRoomData();
     upgrades::All();
+    CanteenTuningFile();
     engine::ReadAssetFile<game::CountdownData>("countdown.json");
     for (const char* level : {"dig", "dig2"}) {
         LoadPrisonLayout(level);

@@ -87,6 +87,7 @@ constexpr Entry kCatalogue[] = {
     {"mop_quest", kPerLevel, "The floor is to be mopped. Its value is the share of the quest that is done."},
     {"wash_quest", kPerLevel, "Clothes are to be washed. Its value is the share of the quest that is done."},
     {"iron_quest", kPerLevel, "Clothes are to be ironed. Its value is the share of the quest that is done."},
+    {"food_quest", kPerLevel, "Diners are to be served. Its value is the share of the quest that is done."},
 
     // Mini-games and daily events.
 

@@ -2,6 +2,7 @@
 
 #include "content/layers.h"
 #include "content/samples/samples.h"
+#include "content/scenes/canteen/canteen.h"
 #include "content/scenes/dig.h"
 #include "content/scenes/laundry/laundry.h"
 #include "content/scenes/level.h"
@@ -36,6 +37,7 @@ void RegisterScenes() {
 
     // The work rooms.
     RegisterLevel(SceneType::Laundry, FurnishLaundry);
+    RegisterLevel(SceneType::Food, FurnishCanteen);
 
     // The mini-games.
 }

@@ -266,6 +266,37 @@ ParticleSystem& Explosion(SceneObject& object) {
     return Debris(object, kStone);
 }
 
+ParticleSystem& Crumbs(SceneObject& object) {
+    static const engine::MeshPtr kCrumb = Modelled([](MeshBuilder& b) { b.Box({1, 0.6f, 0.8f}, kWhite); });
+    return Burst(object, 8, Solid(0.2f),
+                 {.spread = {20, 80},
+                  .radius = 0.08f,
+                  .lifetime = {0.35f, 0.55f},
+                  .speed = {1.2f, 2.4f},
+                  .gravity = 9,
+                  .floorDepth = 0.02f,
+                  .size = {0.03f, 0.05f},
+                  .sizeEnvelope = {0, 0.3f},
+                  .rotation = kAnyAngle,
+                  .spin = {200, 500},
+                  .palette = {kSand, kCream, kGreen},
+                  .mesh = kCrumb});
+}
+
+ParticleSystem& Gleam(SceneObject& object) {
+    Flash(object, kWhite, 1.1f);
+    return Burst(object, 9, Picture(Shape::Sparkle),
+                 {.spread = {0, 70},
+                  .area = {0.6f, 0.05f, 0.4f},
+                  .lifetime = {0.4f, 0.7f},
+                  .speed = {0.6f, 1.6f},
+                  .drag = 3,
+                  .size = {0.2f, 0.36f},
+                  .sizeEnvelope = {0.2f, 0.5f},
+                  .spin = {-90, 90},
+                  .palette = {kWhite, kLamp, kGlass}});
+}
+
 ParticleSystem& Vomit(SceneObject& object) {
     return Add(object, Picture(Shape::Puff),
                {.duration = 0.7f,
@@ -310,6 +341,59 @@ ParticleSystem& Smoke(SceneObject& object, Color color) {
                    .spin = {-20, 20},
                    .startColor = color.WithAlpha(0.8f),
                    .alphaEnvelope = {0, 0.8f}});
+}
+
+ParticleSystem& Steam(SceneObject& object) {
+    return Stream(object, 7, Picture(Shape::Puff),
+                  {.spread = {0, 10},
+                   .area = {0.5f, 0.05f, 0.5f},
+                   .lifetime = {1.4f, 2.2f},
+                   .speed = {0.5f, 0.9f},
+                   .drag = 0.3f,
+                   .orbit = 25,
+                   .size = {0.22f, 0.34f},
+                   .growth = 3,
+                   .sizeEnvelope = {0.15f, 0},
+                   .rotation = kAnyAngle,
+                   .spin = {-30, 30},
+                   .startColor = kWhite.WithAlpha(0.7f),
+                   .alphaEnvelope = {0.15f, 0.75f}});
+}
+
+ParticleSystem& Sizzle(SceneObject& object) {
+    return Stream(object, 14, Picture(Shape::Drop),
+                  {.spread = {0, 35},
+                   .area = {0.7f, 0, 0.6f},
+                   .lifetime = {0.2f, 0.35f},
+                   .speed = {1.2f, 2.2f},
+                   .gravity = 9,
+                   .size = {0.04f, 0.07f},
+                   .sizeEnvelope = {0, 0.4f},
+                   .palette = {kLamp, kYellow, kWhite},
+                   .facing = Facing::Velocity,
+                   .stretch = 0.03f});
+}
+
+ParticleSystem& Suds(SceneObject& object) {
+    Stream(Layer(object, "Glints"), 5, Picture(Shape::Sparkle),
+           {.area = {0.4f, 0.1f, 0.3f},
+            .lifetime = {0.3f, 0.5f},
+            .speed = {0.2f, 0.5f},
+            .size = {0.15f, 0.26f},
+            .sizeEnvelope = {0.4f, 0.5f},
+            .spin = {-120, 120},
+            .palette = {kWhite, kLamp}})
+        .sortingOrder = 1;
+    return Stream(object, 14, Picture(Shape::Bubble),
+                  {.spread = {0, 60},
+                   .area = {0.25f, 0.02f, 0.18f},
+                   .lifetime = {0.5f, 0.9f},
+                   .speed = {0.2f, 0.6f},
+                   .gravity = -0.2f,
+                   .drag = 2,
+                   .size = {0.06f, 0.14f},
+                   .sizeEnvelope = {0.2f, 0.2f},
+                   .palette = {kWhite, kGlass, kWhite}});
 }
 
 ParticleSystem& Twinkle(SceneObject& object, Color color) {

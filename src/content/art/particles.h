@@ -30,6 +30,10 @@ ParticleSystem& Shockwave(SceneObject& object, Color color = palette::kWhite);
 /// A wave with a fountain of sparkles: for upgrades and rewards.
 ParticleSystem& LevelUp(SceneObject& object, Color color = palette::kGold);
 ParticleSystem& Explosion(SceneObject& object);
+/// Bits of bread and lettuce knocked off as something lands on a board.
+ParticleSystem& Crumbs(SceneObject& object);
+/// A flash of stars as a surface comes clean.
+ParticleSystem& Gleam(SceneObject& object);
 
 /// Sprays along the object's forward axis for most of a second. The last drops fall after its duration.
 ParticleSystem& Vomit(SceneObject& object);
@@ -46,5 +50,11 @@ ParticleSystem& Twinkle(SceneObject& object, Color color = palette::kLamp);
 /// Stars that circle a dazed head.
 ParticleSystem& StunStars(SceneObject& object);
 ParticleSystem& Snore(SceneObject& object);
+/// Soft curls rising from a pot or a griddle, over an area of about a metre.
+ParticleSystem& Steam(SceneObject& object);
+/// Fat spitting up off a hot griddle.
+ParticleSystem& Sizzle(SceneObject& object);
+/// Foam and glints around a sponge at work; it follows the sponge.
+ParticleSystem& Suds(SceneObject& object);
 
 }  // namespace content::particles

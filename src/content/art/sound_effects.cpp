@@ -426,6 +426,25 @@ constexpr SoundRecipe kEffects[] = {
         Chime(t, 0.15f, 0.09f, 0.15f, {"A5", "C#6", "E6"});
         t.Reverb(0.35f, 0.6f);
     }},
+    // The canteen.
+    {"plate_clink", 0.5f, 0.4f, [](Track& t) {
+        t.Add(0, Bell(2650, 0.05f, 0.8f));
+        t.Add(0.045f, Bell(3300, 0.035f, 0.5f));
+        t.Add(0, Knock(820, 0.5f));
+        t.Reverb(0.2f, 0.3f);
+    }},
+    {"ladle", 0.45f, 0.35f, [](Track& t) {
+        t.Add(0, Blip(260, 780, 0.045f, 0.9f));
+        t.Add(0.03f, Puff(1300, 0.03f, 0.5f));
+        t.Scatter(0.08f, 0.25f, 4, Blip(500, 1100, 0.018f, 0.3f));
+    }},
+    {"wipe", 0.5f, 0.3f, [](Track& t) {
+        for (float at : {0.0f, 0.22f}) {
+            t.Add(at, {.wave = Triangle, .hz = 1250, .toHz = 1650, .length = 0.13f, .gain = 0.35f,
+                       .attack = 0.02f, .release = 0.04f, .vibrato = {28, 0.02f}});
+            t.Add(at, Whoosh(2400, 3600, 0.2f, 0.6f));
+        }
+    }},
     {"weights", 0.5f, 0.4f, [](Track& t) {
         t.Add(0, Clank(330, 0.06f));
         t.Add(0.05f, Clank(495, 0.04f, 0.5f));
@@ -458,6 +477,10 @@ constexpr SoundRecipe kMachineLoops[] = {
     {"sizzle", 2.0f, 0.2f, [](Track& t) {
         t.Drone(Hiss(5200, 0.5f, {1.5f, 0.2f}));
         t.Scatter(0, 2, 40, Puff(3300, 0.003f, 1.2f));
+    }},
+    {"simmer", 2.0f, 0.25f, [](Track& t) {
+        t.Drone(Hiss(650, 0.25f, {0.8f, 0.3f}));
+        t.Scatter(0, 2, 16, Blip(240, 620, 0.025f, 0.7f));
     }},
     {"rustle", 1.5f, 0.3f, [](Track& t) {
         t.Drone(Hiss(1500, 0.12f));

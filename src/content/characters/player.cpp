@@ -60,13 +60,15 @@ void AddFlags(PlayerBrain& brain) {
 }
 
 void AddCarrying(PlayerBrain& brain) {
-    StackSpec spec{.currencies = {currencies::kDirtyClothes, currencies::kCleanClothes, currencies::kIronedClothes},
+    using namespace currencies;
+    StackSpec spec{.currencies = {kDirtyClothes, kCleanClothes, kIronedClothes, kSoup, kHotDog, kApple, kSandwich},
                    .stats = brain.characterPersistDataHelper,
                    .animator = brain.characterAnimator};
     spec.isPlayers = true;
     brain.stacker = AddStack(brain.GetObject(), spec);
+    // What is left on the tables, which the hands carry only when they hold nothing else.
     spec.name = "TrashStack";
-    spec.currencies.clear();
+    spec.currencies = {kDirtyPlate};
     brain.trashStacker = AddStack(brain.GetObject(), spec);
 
     AddMoneyMagnet(brain.GetObject());

@@ -26,10 +26,11 @@ void GoldTrayPlate(MeshBuilder& mesh);
 /// What a diner leaves at the table: a smeared plate with crumbs, flat enough to stack.
 void DirtyPlate(MeshBuilder& mesh);
 
-/// Where each food stands on a tray plate, from the tray's origin: bowl, hot dog, apple, sandwich.
-inline constexpr Vector3 kTraySoup{-0.17f, 0.05f, 0.05f};
-inline constexpr Vector3 kTrayHotDog{0.06f, 0.075f, 0.02f};
-inline constexpr Vector3 kTrayApple{0.24f, 0.05f, -0.09f};
-inline constexpr Vector3 kTraySandwich{0.2f, 0.05f, 0.11f};
+/// Where each food stands on a tray plate, from the tray's origin, shown at this share of its own size.
+inline constexpr float kTrayFoodScale = 0.6f;
+inline constexpr Vector3 kTraySoup{-0.24f, 0.05f, 0.08f};
+inline constexpr Vector3 kTrayHotDog{0.06f, 0.065f, -0.09f};
+inline constexpr Vector3 kTrayApple{-0.25f, 0.05f, -0.14f};
+inline constexpr Vector3 kTraySandwich{0.24f, 0.065f, 0.12f};
 
 }  // namespace content::models

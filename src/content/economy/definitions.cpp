@@ -4,6 +4,7 @@
 #include "content/characters/workers.h"
 #include "content/economy/currencies.h"
 #include "content/economy/upgrades.h"
+#include "content/scenes/canteen/tuning.h"
 #include "content/scenes/laundry/laundry.h"
 
 namespace content::definitions {
@@ -30,6 +31,10 @@ game::WorkerItem& Worker() {
 
 std::vector<engine::Ref<game::CharacterItem>> Characters() { return {Player(), Worker()}; }
 
-std::vector<engine::Ref<game::BuildingItem>> Buildings() { return LaundryItems(); }
+std::vector<engine::Ref<game::BuildingItem>> Buildings() {
+    std::vector<engine::Ref<game::BuildingItem>> items = LaundryItems();
+    for (const auto& item : CanteenItems()) items.push_back(item);
+    return items;
+}
 
 }  // namespace content::definitions

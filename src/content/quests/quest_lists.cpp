@@ -4,6 +4,7 @@
 #include "content/flags.h"
 #include "content/templates/stealing.h"
 #include "engine/data/asset_file.h"
+#include "engine/data/enum_names.h"
 #include "engine/engine.h"
 #include "prison/stealing/steal_quest_data.h"
 #include "quests/core/quest_controller.h"
@@ -33,6 +34,7 @@ constexpr Kind kKinds[] = {
     {QuestType::Mop, "mop", "broom", "Floor tiles to mop"},
     {QuestType::WashClothes, "laundry", "shirt", "Shirts to wash"},
     {QuestType::IronClothes, "laundry_iron", "👔", "Shirts to iron"},
+    {QuestType::Food, "food", "food", "Meals to serve"},
     {QuestType::StealCurrency, "steal", "money_bag", "Pockets to pick"},
     {QuestType::None, kBackToMine, "pickaxe", "Back to your cell!"},
 };
@@ -80,6 +82,13 @@ QuestDataAsset& QuestList(std::string_view level) {
         asset.backToMineQuest.id = kBackToMine;
         asset.stealQuestData = Purses();
     });
+}
+
+QuestTypeDataAsset& QuestKind(QuestType type) {
+    const auto kind = std::ranges::find(kKinds, type, &Kind::type);
+    if (kind == std::end(kKinds))
+        throw std::invalid_argument(fmt::format("No quest kind is {}.", engine::EnumName(type)));
+    return KindAsset(*kind);
 }
 
 void AddQuestController(engine::SceneObject& object) {

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/label.h"
 #include "foundation/pooling/pool_object.h"
 #include "idle/economy/character_item.h"
 #include "idle/requests/request_ui.h"
@@ -114,6 +115,12 @@ game::CurrencyMagnet& AddMoneyMagnet(SceneObject& player) {
     magnet.collectibleCurrencies = {currencies::Get(currencies::kMoney)};
     magnet.playerItem2 = definitions::Player();
     return magnet;
+}
+
+game::RequestUI& AddRequestBubble(SceneObject& customer, std::string name, float height) {
+    game::RequestUI& bubble = BuildBubble(AddBillboard(customer, std::move(name), {0, height, 0}));
+    bubble.amountText->GetObject().SetActive(false);
+    return bubble;
 }
 
 game::RequestUIController& AddRequestBubbles(SceneObject& customer, float height) {

@@ -51,6 +51,9 @@ game::CurrencyMagnet& AddMoneyMagnet(engine::SceneObject& player);
 /// Bubbles over a customer's head, one for each request.
 game::RequestUIController& AddRequestBubbles(engine::SceneObject& customer, float height = 1.9f);
 
+/// One bubble of the same look, built in place: a child that asks for a single thing, showing no amount.
+game::RequestUI& AddRequestBubble(engine::SceneObject& customer, std::string name, float height = 1.9f);
+
 /// A child that stays square to the level's camera, however its parent turns.
 engine::SceneObject& AddBillboard(engine::SceneObject& parent, std::string name, engine::Vector3 position);
 

@@ -176,7 +176,8 @@ void CustomerBrainFood::OnSeatReached(engine::Ref<CustomerSeat> seat) {
     Snap(*seat->SitPoint());
     if (stacker) seat->AddItemsToStorages(stacker->TakeAllItems());
     if (characterAnimator) {
-        ExecuteBehaviour(BehaviourAnimationType::SittingNoHand);
+        // Seated below the waist, eating above it.
+        if (characterAnimator->behaviourAnimationsAsset) ExecuteBehaviour(BehaviourAnimationType::SittingNoHand);
         characterAnimator->SetEatingAnimation();
     }
     LeaveCanteen(seat);

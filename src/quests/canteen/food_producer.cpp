@@ -30,13 +30,31 @@ void FoodProducer::OnStart() {
 void FoodProducer::OnEnable() {
     outputStorage->onTakeItem.Add(this, &FoodProducer::OnItemRemoved);
     outputStorage->onAddItem.Add(this, &FoodProducer::OnItemAdd);
-    // A cycle dies with the object: a station that was switched off and on again goes on cooking.
-    if (_started && !IsProducing()) StartCycle();
+    // A cycle dies with the object: a station that was switched off and on again clears away what that cycle left and
+    // goes on cooking.
+    if (_started && !IsProducing()) {
+        ClearUnfinished();
+        StartCycle();
+    }
 }
 
 void FoodProducer::OnDisable() {
     outputStorage->onTakeItem.Remove(this, &FoodProducer::OnItemRemoved);
     outputStorage->onAddItem.Remove(this, &FoodProducer::OnItemAdd);
+}
+
+void FoodProducer::ClearUnfinished() {
+    if (const auto item = std::exchange(_unfinished, {})) ObjectPools::DestroyObject(item->GetObject(), 0, true);
+}
+
+void SandwichProducer::ClearUnfinished() {
+    FoodProducer::ClearUnfinished();
+    for (const SandwichIngredient& ingredient : sandwichIngredients) {
+        if (!ingredient.item) continue;
+        engine::tween::KillOf(ingredient.item->GetTransform());
+        ingredient.item->SetActive(false);
+        ingredient.item->GetTransform().SetLocalPosition(engine::kZero);
+    }
 }
 
 void FoodProducer::OnItemRemoved(ResourceItem&) {
@@ -50,6 +68,7 @@ void FoodProducer::StartCycle() {
 }
 
 engine::Routine FoodProducer::Deliver(engine::Ref<ResourceItem> item, float duration) {
+    _unfinished = nullptr;
     if (!item) co_return ForgetCycle();
     if (outputStorage->IsFull()) {
         // Something else filled the storage meanwhile: the item would be refused and left hanging.
@@ -67,7 +86,8 @@ void FoodProducer::UpdateSpawnPositionIndex() {
 engine::Routine FoodProducer::GenerateResource(float duration) {
     if (outputStorage->IsFull()) co_return ForgetCycle();
 
-    const engine::Ref<ResourceItem> item = TakeFromPool(*itemToProduce, *spawnPositions.at(_spawnPositionIndex));
+    const engine::Ref<ResourceItem> item = _unfinished =
+        TakeFromPool(*itemToProduce, *spawnPositions.at(_spawnPositionIndex));
     UpdateSpawnPositionIndex();
     engine::Transform& transform = item->GetTransform();
     const engine::Vector3 fullSize = transform.LocalScale();
@@ -93,15 +113,15 @@ engine::Routine SandwichProducer::GenerateResource(float duration) {
                             kIngredientJumpPower, 1, kIngredientJumpDuration);
         height += ingredient.offset;
         co_await engine::Seconds(kIngredientJumpDuration);
+        // The wait ends in the frame of the jump's last step, just before that step would be taken.
+        engine::tween::CompleteOf(ingredient.item->GetTransform());
         if (ingredient.particle) ingredient.particle->Play();
     }
 
-    const engine::Ref<ResourceItem> sandwich = TakeFromPool(*itemToProduce, spawn);
+    const engine::Ref<ResourceItem> sandwich = _unfinished = TakeFromPool(*itemToProduce, spawn);
     sandwich->GetTransform().SetLocalScale(engine::kOne);
     for (const SandwichIngredient& ingredient : sandwichIngredients) {
         engine::Transform& transform = ingredient.item->GetTransform();
-        // The last jump may still be due its final step this frame.
-        engine::tween::KillOf(transform);
         ingredient.item->SetActive(false);
         transform.SetLocalPosition(engine::kZero);
     }

@@ -56,6 +56,11 @@ protected:
     void ForgetCycle() { _generateRoutine = {}; }
     /// The end of a cycle: the finished item jumps into the storage, and then the next cycle starts.
     engine::Routine Deliver(engine::Ref<ResourceItem> item, float duration);
+    /// Clears away what a cycle that died half-way left at the spawn positions.
+    virtual void ClearUnfinished();
+
+    /// Made, and not yet handed to the storage.
+    engine::Ref<ResourceItem> _unfinished;
 
     int _spawnPositionIndex = 0;
     engine::RoutineHandle _generateRoutine;
@@ -89,6 +94,7 @@ public:
 
 protected:
     engine::Routine GenerateResource(float duration) override;
+    void ClearUnfinished() override;
 };
 
 }  // namespace game

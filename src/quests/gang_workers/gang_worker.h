@@ -50,7 +50,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnAfterFrame() override { Logic(); }
+    /// Not before Init has given it a slot.
+    void OnAfterFrame() override {
+        if (workerWorldData) Logic();
+    }
     void OnDestroy() override;
 
 private:

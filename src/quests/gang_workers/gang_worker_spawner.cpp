@@ -11,9 +11,9 @@
 namespace game {
 
 void GangWorkerSpawner::SpawnWorkers() {
-    const auto gang = GangManager::Instance();
-    if (!gang) return;
-    const GangCharacterSelectionController::Containers members = gang->GetSelectedGangCharacterButtonContainers();
+    if (!GangManager::HasInstance()) return;
+    const GangCharacterSelectionController::Containers members =
+        GangManager::Instance()->GetSelectedGangCharacterButtonContainers();
     if (members.empty()) return;
     if (workerWorldData.empty()) {
         throw std::logic_error("The gang worker spawner has no worker slots: author at least one WorkerWorldData.");

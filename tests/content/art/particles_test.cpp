@@ -26,7 +26,7 @@ TEST_F(ParticlesTest, EveryBurstShowsAtOnceAndIsOverWithinItsDuration) {
          {&Dust(On("Dust")), &Footstep(On("Footstep")), &Debris(On("Debris")), &Sparks(On("Sparks")),
           &Coins(On("Coins")), &Confetti(On("Confetti")), &HitStars(On("HitStars")), &Hearts(On("Hearts")),
           &Splash(On("Splash")), &Poof(On("Poof")), &Shockwave(On("Shockwave")), &LevelUp(On("LevelUp")),
-          &Explosion(On("Explosion"))}) {
+          &Explosion(On("Explosion")), &Crumbs(On("Crumbs")), &Gleam(On("Gleam"))}) {
         effect->Play();
         Step();
         EXPECT_GT(effect->ParticleCount(), 0) << effect->LogName();

@@ -92,6 +92,11 @@ ClipList Resting() {
     const Pose armsDown = Seated().Hands(0.34f, 0.54f, 0.04f);
     const Pose bite = atTable.Lean(14).Right(0.06f, 1.08f, 0.36f).With(kYawn);
     const Pose writing = atTable.Lean(16).Look(16).With(kStern);
+    // On a mess bench, a tray before them on the table.
+    const Pose benched = Seated().Lean(6).Left(0.24f, 0.86f, 0.36f).Right(0.24f, 0.86f, 0.36f);
+    const Pose scoop = benched.Lean(16).Look(22).Right(0.12f, 0.88f, 0.44f).RightGrip(60).With(kHappy);
+    const Pose spoonUp =
+        benched.Lean(14).Look(16).Right(0.06f, 1.22f, 0.34f).RightGrip(100).With({0.8f, -8, 0.3f, 0.9f});
     return {
         Sway("Sleep", 3.6f, asleep, asleep.Lean(-4).Look(4, 18).With({0.1f, -8, 0.5f, 0.6f})),
         Sway("Sleep2", 3.6f, curled, curled.Lean(10).With({0.1f, -8, 0.4f, 0.4f})),
@@ -134,6 +139,18 @@ ClipList Resting() {
         Sway("SittingNoHand", 3.6f, armsDown, armsDown.Lean(5).Look(6, 8)),
         Loop("SittingLooking", 4.0f, Glances(atTable)),
         Loop("SittingLookingNoHands", 4.0f, Glances(armsDown)),
+        Loop("Sit", 4.0f,
+             {{0, benched.With(kHappy)},
+              {1.0f, benched.Look(4, -30).With(kHappy)},
+              {2.0f, benched.Lean(8).With(kHappy).Talking()},
+              {3.0f, benched.Look(4, 30).With(kHappy)}}),
+        // A spoon from the tray to the mouth, and chewing.
+        Loop("EatAtTable", 1.5f,
+             {{0, scoop},
+              {0.2f, scoop.Right(0.13f, 0.86f, 0.42f)},
+              {0.55f, spoonUp, engine::Ease::OutQuad},
+              {0.75f, spoonUp.Look(10).With(kJoy).Talking()},
+              {1.1f, benched.Look(10).Right(0.16f, 0.94f, 0.4f).With(kHappy).Talking()}}),
         Loop("Eating", 1.6f,
              {{0, atTable.Look(14).Right(0.1f, 0.84f, 0.4f)},
               {0.45f, bite},

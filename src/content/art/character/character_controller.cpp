@@ -206,7 +206,8 @@ engine::ControllerPtr Build() {
     AddSwings(controller->AddLayer("Dig", 0, UpperBody()), StandingSwings());
     AddSwings(controller->AddLayer("DigDown"), {{"DrillDown", {Is("Down"), HasDrill()}}, {"Down", {Is("Down")}}});
     AddFight(controller->AddLayer("Fight"));
-    controller->AddLayer("Eating", 0, UpperBody()).Add(CharacterClip("Eating"));
+    // Seats the whole body, so that a diner sits down as the layer rises and stands up as it falls.
+    controller->AddLayer("Eating").Add(CharacterClip("EatAtTable"));
     controller->AddLayer("Torch", 0, Bones(Bone::RightArm, Bone::RightHand)).Add(CharacterClip("GuardNight"));
     AddSwings(controller->AddLayer("Ladder", 0, UpperBody()), {{"DrillLadder", {Is("LeftHand")}},
                                                                {"DrillLadder", {Is("LadderDig"), HasDrill()}},

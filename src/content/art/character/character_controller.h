@@ -18,7 +18,7 @@ enum CharacterLayer : int {
     kDigLayer,  // Above the waist.
     kDigDownLayer,
     kFightLayer,
-    kEatingLayer,  // Above the waist.
+    kEatingLayer,  // The whole body, seated.
     kTorchLayer,   // The right arm.
     kLadderLayer,  // Above the waist.
     kDigLegsLayer,

@@ -1,10 +1,13 @@
 #include "content/scenes/canteen/canteen.h"
 
+#include "content/art/particles.h"
+#include "content/art/ui_kit.h"
 #include "content/characters/player.h"
 #include "content/scenes/canteen/canteen_plan.h"
 #include "content/scenes/day_cycle.h"
 #include "content/scenes/dig/cameras.h"
 #include "content/screens/sorting.h"
+#include "content/templates/effects.h"
 #include "content/templates/onboarding.h"
 #include "content/templates/zones.h"
 #include "engine/engine.h"
@@ -14,6 +17,9 @@
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "presentation/scene/followers.h"
+#include "prison/player/player_brain.h"
+#include "quests/cleaning/clean_animation_handler.h"
+#include "quests/cleaning/table_cleaner.h"
 #include "quests/core/quest_controller.h"
 #include "quests/core/quest_type.h"
 
@@ -32,6 +38,17 @@ void AddCamera(CanteenLevel& canteen) {
     focus.points = {canteen.references.playerTransform, canteen.scene.Add("HallMiddle", kMiddle).GetTransform()};
     engine::VirtualCamera& camera = *canteen.references.followerCamInGame;
     camera.follow = camera.lookAt = focus.GetTransform();
+}
+
+/// The player wipes the tables that he stands at, with suds at his hands.
+void AddCleaning(game::PlayerBrain& player) {
+    SceneObject& root = player.GetObject();
+    auto& cleaner = root.AddComponent<game::TableCleaner>();
+    auto& animation = root.AddComponent<game::CleanAnimationHandler>();
+    animation.characterAnimator = player.characterAnimator;
+    animation.cleaner = cleaner;
+    animation.effectsContainer.effects = {
+        effects::Particles(particles::Bubbles(root.AddChild("Suds", {0, 0.85f, 0.55f})))};
 }
 
 /// It opens once there is no more work here.
@@ -63,7 +80,7 @@ void AddWayOut(CanteenLevel& canteen) {
 void FurnishCanteen(Level& level) {
     CanteenLevel canteen{level};
     AddCanteenHall(canteen);
-    AddPlayer(canteen, kExit);
+    AddCleaning(AddPlayer(canteen, kExit));
     AddCamera(canteen);
     AddDayCycle(canteen);
     AddDayPanel(kit::ScreenCanvas(canteen.scene.Add("LevelCanvas"), sorting::kLevel));

@@ -5,6 +5,7 @@
 #include "content/scenes/level.h"
 
 namespace game {
+class Building;
 class CurrencySpawner;
 class CustomerCheckout;
 class CustomerDesk;
@@ -50,6 +51,9 @@ struct CanteenLevel : Level {
     /// The plate cleaner's inputs.
     std::vector<engine::Ref<game::DirtyPlateStorage>> plateStorages;
     engine::Ref<game::TrashStorage> trashBin;
+
+    /// Everything that is for sale: the stations, then the desks.
+    std::vector<engine::Ref<game::Building>> buildings;
 };
 
 void FurnishCanteen(Level& level);

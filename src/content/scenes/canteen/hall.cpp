@@ -67,7 +67,8 @@ void AddFloor(Hall& hall) {
     }
     hall.ground.Add(*props::Drain()).At(1.2f, 0.005f, -5.6f);
     // The lane of the line, and the passages at both ends of the diners' way.
-    hall.Paint({kLineStart.x - kLineEnd.x, 1.2f}, kCream.Shaded(0.92f), {(kLineStart.x + kLineEnd.x) / 2, 0.004f, kLineZ});
+    hall.Paint({kLineStart.x - kLineEnd.x, 1.2f}, kCream.Shaded(0.92f),
+               {(kLineStart.x + kLineEnd.x) / 2, 0.004f, kLineZ});
     hall.Paint({4, kPassageWidth}, kConcreteDark, {kHalfWidth + 2, 0, kLineZ});
     hall.Paint({4, kPassageWidth}, kConcreteDark, {-kHalfWidth - 2, 0, kDinersExit.z});
 

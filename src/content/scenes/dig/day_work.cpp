@@ -222,6 +222,7 @@ void AddDayWork(DigLevel& dig) {
     AddMopFloor(dig);
     AddWorkDoor(dig, plan::WorkRoom::Laundry, "LaundryDoor", game::SceneType::Laundry, "shirt",
                 {QuestType::WashClothes, QuestType::IronClothes});
+    AddWorkDoor(dig, plan::WorkRoom::Canteen, "CanteenDoor", game::SceneType::Food, "food", {QuestType::Food});
     AddGuideLine(dig);
 }
 

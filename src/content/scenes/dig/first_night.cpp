@@ -136,6 +136,7 @@ void AddFirstDay(LevelDigOnBoardingHandler& tutorial, DigLevel& dig, game::Onboa
     tutorial.laundryAreaPoint = Mark(root, "LaundryArea", plan::DoorwayTo(plan::WorkRoom::Laundry).entrance);
     tutorial.foodAreaPoint = Mark(root, "CanteenArea", plan::DoorwayTo(plan::WorkRoom::Canteen).entrance);
     AddCameraShow(onboarding, "laundry", tutorial.laundryAreaPoint);
+    AddCameraShow(onboarding, "food", tutorial.foodAreaPoint);
 }
 
 void AddTutorial(DigLevel& dig, game::Onboarding& onboarding) {

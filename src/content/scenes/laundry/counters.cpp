@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "idle/requests/request_ui.h"
 #include "prison/money/currency_spawner.h"
+#include "quests/gang_workers/laundry_worker_logic_handler.h"
 #include "quests/laundry/customer_brain_laundry.h"
 #include "quests/laundry/laundry_customer_road.h"
 
@@ -19,6 +20,7 @@ using namespace currencies;
 using namespace laundry_plan;
 using engine::SceneObject;
 using game::QuestType;
+using Worker = game::LaundryWorkerLogicHandler;
 
 /// No more than the chute's, or helpers would leave the washers' output to pile up: see AddWasher.
 constexpr int kBasketCapacity = 8;
@@ -30,6 +32,8 @@ struct Service {
     QuestType quest;
     const char* goods;
     const char* flag;
+    /// How the gang's workers tell the counters apart.
+    const char* storageId;
     /// Mirrors the plan.
     float side;
 
@@ -81,6 +85,7 @@ game::LaundryCustomerRoad& AddService(LaundryLevel& laundry, const Service& serv
     road.inputStorage = AddInputStorage(scene.Add(service.name + "Counter", service.At(kCounter)),
                                         {.currencies = {service.goods},
                                          .capacity = kCounterCapacity,
+                                         .id = service.storageId,
                                          .pileAt = {0, kDesk.max.y, kDeskZ - kCounter.z},
                                          .hasStand = false,
                                          .hasLabel = false,
@@ -94,8 +99,11 @@ game::LaundryCustomerRoad& AddService(LaundryLevel& laundry, const Service& serv
 
 void AddLaundryCounters(LaundryLevel& laundry) {
     game::StorageRequest& basket = AddBasket(laundry);
-    auto& washing = AddService(laundry, {"Wash", QuestType::WashClothes, kCleanClothes, "wash_quest", 1}, basket);
-    auto& ironing = AddService(laundry, {"Iron", QuestType::IronClothes, kIronedClothes, "iron_quest", -1}, basket);
+    auto& washing = AddService(
+        laundry, {"Wash", QuestType::WashClothes, kCleanClothes, "wash_quest", Worker::CustomerStorageId, 1}, basket);
+    auto& ironing = AddService(
+        laundry, {"Iron", QuestType::IronClothes, kIronedClothes, "iron_quest", Worker::IronCustomerStorageId, -1},
+        basket);
     laundry.washCounter = washing.inputStorage;
     laundry.ironCounter = ironing.inputStorage;
     AddLevelManager<game::LaundryCustomerManager>(laundry.scene, "LaundryCustomers").roads = {washing, ironing};

@@ -66,6 +66,7 @@ void FurnishLaundry(Level& level) {
     AddHiring(laundry);
     AddLaundryMachines(laundry);
     AddLaundryCounters(laundry);
+    AddLaundryGang(laundry);
     AddLaundryGuidance(laundry);
 }
 

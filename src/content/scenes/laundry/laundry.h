@@ -37,5 +37,6 @@ void AddLaundryHall(LaundryLevel& laundry);
 void AddLaundryMachines(LaundryLevel& laundry);
 void AddLaundryCounters(LaundryLevel& laundry);
 void AddLaundryGuidance(LaundryLevel& laundry);
+void AddLaundryGang(LaundryLevel& laundry);
 
 }  // namespace content

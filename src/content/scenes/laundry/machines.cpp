@@ -14,6 +14,7 @@
 #include "idle/economy/building_item.h"
 #include "idle/economy/idle_persist_data.h"
 #include "presentation/ui/popup.h"
+#include "quests/gang_workers/laundry_worker_logic_handler.h"
 
 namespace content {
 namespace {
@@ -85,6 +86,7 @@ void AddLaundryMachines(LaundryLevel& laundry) {
     for (size_t i = 0; i < kIroners.size(); ++i) {
         SceneObject& object = root.AddChild(fmt::format("Ironer{}", i + 1), kIroners[i]);
         laundry.ironers.emplace_back(AddIroningTable(object, {.item = Ironer(i), .isUnlocked = i == 0}));
+        laundry.ironers.back()->inputStorage->id = game::LaundryWorkerLogicHandler::IronStorageId;
     }
     laundry.washers[1]->nextBuildings = {laundry.ironers[1], laundry.washers[2]};
 

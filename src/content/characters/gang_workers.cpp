@@ -1,0 +1,49 @@
+#include "content/characters/gang_workers.h"
+
+#include "content/characters/body.h"
+#include "content/economy/currencies.h"
+#include "content/quests/quest_lists.h"
+#include "content/templates/carrying.h"
+#include "content/templates/gang.h"
+#include "engine/engine.h"
+#include "idle/stacks/idle_stack.h"
+#include "idle/stacks/stack_listeners.h"
+#include "prison/gang/gang_indicators.h"
+#include "quests/core/quest_data_asset.h"
+#include "quests/gang_workers/laundry_gang_worker.h"
+#include "quests/gang_workers/laundry_worker_logic_handler.h"
+
+namespace content {
+namespace {
+
+/// A little slower than the player, who should stay the quickest hand in the room.
+constexpr float kWalkSpeed = 3.5f;
+/// A washer's load.
+constexpr int kCarried = 4;
+
+}  // namespace
+
+void FurnishGangWorker(game::GangWorker& worker, const std::vector<std::string_view>& carried) {
+    engine::SceneObject& root = worker.GetObject();
+    AddCharacterBody(worker, game::CharacterType::AI, kWalkSpeed);
+    worker.stacker = AddStack(root, {.currencies = carried, .capacity = kCarried});
+    worker.stackActionHelper = worker.stacker->GetComponent<game::StackActionHelper>();
+    worker.gangIndicatorController = AddGangMarker(root);
+}
+
+engine::Template& LaundryGangWorker() {
+    return engine::Template::Define("LaundryGangWorker", [](engine::SceneObject& root) {
+        using namespace currencies;
+        auto& worker = root.AddComponent<game::LaundryGangWorker>();
+        FurnishGangWorker(worker, {kDirtyClothes, kCleanClothes, kIronedClothes});
+
+        auto& handler = root.AddComponent<game::LaundryWorkerLogicHandler>();
+        handler.dirty = Get(kDirtyClothes);
+        handler.clean = Get(kCleanClothes);
+        handler.cleanIroned = {Get(kIronedClothes)};
+        handler.ironQuestData = QuestKind(game::QuestType::IronClothes);
+        worker.logicHandler = handler;
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/world/template.h"
+
+namespace game {
+class GangWorker;
+}
+
+namespace content {
+
+/// A gang member at work in the laundry. Give it to the room's GangWorkerSpawner.
+engine::Template& LaundryGangWorker();
+
+/// What every gang worker has: a body, a stack that carries these currencies, and the gang marker. Its look comes
+/// from the member when it is spawned.
+void FurnishGangWorker(game::GangWorker& worker, const std::vector<std::string_view>& carried);
+
+}  // namespace content

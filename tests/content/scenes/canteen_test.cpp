@@ -1,0 +1,182 @@
+#include <set>
+
+#include "content/economy/currencies.h"
+#include "engine/physics/collider.h"
+#include "engine/spline/spline.h"
+#include "idle/customers/customer_road.h"
+#include "idle/customers/road_manager.h"
+#include "idle/economy/idle_inventory.h"
+#include "idle/economy/idle_persist_data.h"
+#include "idle/economy/resource_item.h"
+#include "idle/requests/customer_request.h"
+#include "idle/storages/input_storage.h"
+#include "idle/storages/output_storage.h"
+#include "presentation/levels/player_spawn_point_controller.h"
+#include "prison/money/currency_spawner.h"
+#include "quests/canteen/customer_desk.h"
+#include "quests/canteen/customer_desk_controller.h"
+#include "quests/canteen/customer_request_manager.h"
+#include "quests/canteen/customer_seat.h"
+#include "quests/canteen/food_producer.h"
+#include "quests/canteen/food_station.h"
+#include "quests/cleaning/cleaner_state_controller.h"
+#include "quests/cleaning/dirty_table_area.h"
+#include "support/quest_test.h"
+
+namespace game {
+namespace {
+
+using namespace content::currencies;
+using engine::Inactive;
+
+/// The shipped canteen on a day of its quest. The test carries the food; the player only wipes.
+class CanteenTest : public support::QuestTest {
+protected:
+    void Enter() {
+        BootFor([](content::Level&) {});
+        StartDay({{.id = "food", .count = 8}});
+        GoTo(SceneType::Food);
+        PlayerSpawnPointController::WarpPlayer({0, 0, -6});
+    }
+
+    static FoodStation& Station(std::string_view id) {
+        for (const auto& station : engine::FindComponents<FoodStation>(Inactive::Include)) {
+            if (station->buildingItem->id == id) return *station;
+        }
+        throw std::runtime_error("no such station");
+    }
+    static Storage& Counter(std::string_view name) {
+        for (const auto& storage : engine::FindComponents<InputStorage>(Inactive::Include)) {
+            if (storage->GetObject().Name() == name) return *storage;
+        }
+        throw std::runtime_error("no such counter");
+    }
+    static CustomerCheckout& Checkout() { return *engine::FindComponent<CustomerCheckout>(); }
+    static std::vector<engine::Ref<CustomerSeat>> OpenSeats() { return CustomerDeskController::Instance()->Seats(); }
+
+    /// One portion from its station to its counter.
+    void Serve(std::string_view station, std::string_view counter) {
+        OutputStorage& cooked = *Station(station).producer->outputStorage;
+        ASSERT_TRUE(RunUntil([&] { return cooked.HasItem(); }, 10));
+        Storage& to = Counter(counter);
+        to.StartRoutine(to.AddItem(cooked.TakeLastItem(), 0.05f, ProduceMethod::JumpOut));
+        RunFor(0.2f);
+    }
+
+    static int Worth(std::string_view currency) { return ResourceItem::Of(ItemTemplate(currency)).Value(); }
+};
+
+TEST_F(CanteenTest, TheRoomIsLaidOutAsItsCodeExpects) {
+    Enter();
+    for (const bool survives : {CustomerDeskController::Instance()->dontDestroy, RoadManager::Instance()->dontDestroy,
+                                CustomerRequestManager::Instance()->dontDestroy}) {
+        EXPECT_FALSE(survives);
+    }
+
+    // Four stops, and the end of the line one more; diners without a seat wait there rather than vanish.
+    RoadManager& roads = *RoadManager::Instance();
+    EXPECT_EQ(roads.type, QuestType::Food);
+    EXPECT_GT(roads.eatDuration, 0);
+    ASSERT_EQ(roads.customerRoads.size(), 1u);
+    CustomerRoad& line = *roads.customerRoads[0];
+    EXPECT_FALSE(line.isLastRoad);
+    EXPECT_EQ(roads.stoppingCPs.size(), 4u);
+    EXPECT_LE(engine::Distance(line.endPoint->Position(), line.roadSpline->points.back()->GetTransform().Position()),
+              1);
+
+    // The first desk is open, and every seat can be used, emptied and cleaned.
+    ASSERT_GE(OpenSeats().size(), 2u);
+    const auto seats = engine::FindComponents<CustomerSeat>(Inactive::Include);
+    EXPECT_EQ(seats.size(), 16u);
+    std::set<std::string> piles;
+    for (const auto& seat : seats) {
+        EXPECT_EQ(seat->trashOutputStorage->Capacity(), 1);
+        EXPECT_TRUE(seat->trashOutputStorage->HasCurrency(Get(kDirtyPlate)));
+        EXPECT_TRUE(seat->inputStorages.at(0)->HasCurrency(Get(kTrayPlate)));
+        EXPECT_TRUE(seat->dirtyTableArea->cleanerStateController);
+        EXPECT_EQ(seat->dirtyTableArea->exclamationImage->GetTransform().LocalPosition(), engine::kZero);
+        piles.insert(seat->currencySpawner->id);
+    }
+    EXPECT_EQ(piles.size(), 4u);
+    EXPECT_FALSE(piles.contains(""));
+
+    // Whoever is sent to a storage stands inside the volume through which it is used.
+    for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
+        if (!storage->accessManager) continue;
+        ASSERT_TRUE(storage->trigger) << storage->GetObject().Name();
+        const engine::Bounds volume = storage->trigger->WorldBounds();
+        for (const auto& point : storage->workerPoints) {
+            const engine::Vector3 at = point->Position() + engine::Vector3(0, 0.5f, 0);
+            EXPECT_TRUE(volume.Contains(at)) << storage->GetObject().Name();
+        }
+    }
+}
+
+TEST_F(CanteenTest, ADinerTakesAPortionAtEachCounterSitsDownPaysAndLeavesAPlateAndADirtyTable) {
+    Enter();
+    // A new player has the soup and the hot dogs, and diners order one of each.
+    EXPECT_EQ(Checkout().pairs.size(), 2u);
+    Serve("soup_station", "SoupCounter");
+    Serve("hot_dog_station", "HotDogCounter");
+
+    engine::Ref<CustomerSeat> seat;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& each : OpenSeats()) {
+                if (each->IsOccupied()) seat = each;
+            }
+            return seat;
+        },
+        40));
+    EXPECT_NEAR(Flag("food_quest").value_or(0), 1 / 8.0f, 1e-4f);
+    EXPECT_TRUE(Counter("SoupCounter").IsEmpty());
+    EXPECT_TRUE(Counter("HotDogCounter").IsEmpty());
+
+    ASSERT_TRUE(RunUntil([&] { return seat->HasTrash(); }, 20));
+    EXPECT_EQ(seat->dirtyTableArea->State(), TableDirtState::Dirty);
+    const int bill = Worth(kSoup) + Worth(kHotDog);
+    EXPECT_TRUE(RunUntil([&] { return seat->currencySpawner->TotalValue() == bill; }, 5));
+    EXPECT_FALSE(seat->IsAvailable());
+
+    // Cleared and wiped by the player, it takes the next diner.
+    seat->trashOutputStorage->TakeLastItem();
+    EXPECT_FALSE(seat->IsAvailable());
+    PlayerSpawnPointController::WarpPlayer(seat->trashOutputStorage->GetTransform().Position());
+    EXPECT_TRUE(RunUntil([&] { return seat->IsAvailable(); }, 2));
+}
+
+TEST_F(CanteenTest, StationsAreSoldInTheOrderOfTheLineAndAddTheirFoodToTheOrders) {
+    Enter();
+    FoodStation& apples = Station("apple_station");
+    FoodStation& sandwiches = Station("sandwich_station");
+    EXPECT_TRUE(apples.isAvailable);
+    EXPECT_FALSE(sandwiches.isAvailable);
+    EXPECT_FALSE(Counter("AppleCounter").GetObject().ActiveSelf());
+
+    IdleInventory::EarnMoney(1000);
+    PlayerSpawnPointController::WarpPlayer(apples.dropZone->GetTransform().Position());
+    ASSERT_TRUE(RunUntil([&] { return apples.isUnlocked; }, 10));
+    EXPECT_TRUE(Counter("AppleCounter").GetObject().ActiveSelf());
+    ASSERT_EQ(Checkout().pairs.size(), 3u);
+    EXPECT_EQ(Checkout().pairs[2].customerRequestData.currency, &Get(kApple));
+    EXPECT_TRUE(RunUntil([&] { return apples.producer->outputStorage->HasItem(); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return sandwiches.isAvailable; }, 5));
+    EXPECT_FALSE(sandwiches.isUnlocked);
+}
+
+TEST_F(CanteenTest, AStationsLevelGivesItsStorageMoreRoomAndItCooksToFillIt) {
+    Enter();
+    FoodStation& soup = Station("soup_station");
+    OutputStorage& pot = *soup.producer->outputStorage;
+    const int before = pot.Capacity();
+    ASSERT_TRUE(RunUntil([&] { return pot.IsFull(); }, 20));
+
+    IdleInventory::EarnMoney(1000);
+    soup.UpgradeLevel(BuildingUpgradeType::OutputCapacity);
+    EXPECT_GT(pot.Capacity(), before);
+    EXPECT_EQ(pot.Capacity(), soup.persistData->outputCapacity);
+    EXPECT_TRUE(RunUntil([&] { return pot.itemCount == pot.Capacity(); }, 20));
+}
+
+}  // namespace
+}  // namespace game
