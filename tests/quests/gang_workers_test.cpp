@@ -13,13 +13,21 @@
 #include "prison/gang/gang_indicators.h"
 #include "prison/gang/gang_manager.h"
 #include "prison/gang/gang_references.h"
+#include "quests/canteen/customer_brain_food.h"
+#include "quests/canteen/customer_desk_controller.h"
+#include "quests/canteen/customer_request_manager.h"
+#include "quests/canteen/customer_seat.h"
 #include "quests/core/quest_controller.h"
 #include "quests/core/quest_data_asset.h"
+#include "quests/gang_workers/food_gang_worker.h"
+#include "quests/gang_workers/food_worker_logic_handler.h"
+#include "quests/gang_workers/food_worker_logic_handler2.h"
 #include "quests/gang_workers/gang_worker_spawner.h"
 #include "quests/gang_workers/infirmary_gang_worker.h"
 #include "quests/gang_workers/infirmary_worker_logic_handler.h"
 #include "quests/gang_workers/laundry_gang_worker.h"
 #include "quests/gang_workers/laundry_worker_logic_handler.h"
+#include "quests/gang_workers/worker_logic_runner.h"
 #include "quests/gang_workers/worker_world_data.h"
 #include "support/people_test.h"
 
@@ -367,6 +375,207 @@ TEST_F(InfirmaryWorkersTest, ADeselectedWorkerDeliversThenWaitsAtItsAfkPoint) {
     EXPECT_EQ(workers[0]->stacker->ItemCount(), 0);
     EXPECT_FALSE(Handler(0).HasStorage()) << "it keeps no storage from the other worker";
     EXPECT_TRUE(bed->IsAvailableForWorker(workers[1]->GetObject()));
+}
+
+// The canteen.
+
+/// Two foods, each with a station and a counter, a bin, a dirty-plate storage and three seats. The laundry's goods
+/// stand in for the canteen's.
+class CanteenWorkerTest : public GangWorkersTest {
+protected:
+    static constexpr std::string_view kSoup = kDirty, kSausage = kClean, kPlate = kIroned;
+
+    CanteenWorkerTest() {
+        Spawn<CustomerRequestManager>();
+        desks = Spawn<CustomerDeskController>();
+        Choose({1});
+        worker = Workers<FoodGangWorker>(content::CanteenGangWorker({kSoup, kSausage}, kPlate))[0];
+        Freeze(*worker, engine::kZero);
+        handler = worker->logicHandler;
+
+        soupStation = Output({.currencies = {kSoup}, .capacity = 10}, {5, 0, 5});
+        sausageStation = Output({.currencies = {kSausage}, .capacity = 10}, {-5, 0, 5});
+        Fill(*soupStation, 5, kSoup);
+        Fill(*sausageStation, 5, kSausage);
+        soupCounter = Input({.currencies = {kSoup}, .capacity = 3}, {5, 0, -5});
+        sausageCounter = Input({.currencies = {kSausage}, .capacity = 3}, {-5, 0, -5});
+        bin = Place(
+            Vector3(0, 0, -3), [](SceneObject & object) -> auto& {
+                return content::AddTrashBin(object, {kSoup, kSausage, kPlate});
+            });
+        plates = Input<DirtyPlateStorage>({.currencies = {kPlate}, .capacity = 10}, {3, 0, 0});
+        for (const float x : {-7.0f, 7.0f, 9.0f}) {
+            auto& seat = Place(
+                Vector3(x, 0, -8), [](SceneObject & object) -> auto& {
+                    auto& made = object.AddComponent<CustomerSeat>();
+                    made.trashOutputStorage =
+                        content::AddOutputStorage(object, {.currencies = {kPlate}, .capacity = 1, .hasStand = false});
+                    return made;
+                });
+            desks->AddSeat(seat);
+            seats.emplace_back(seat);
+        }
+    }
+
+    /// A diner in line who waits for a food.
+    void Order(std::string_view food) {
+        // Never started: only its place in the list matters.
+        SceneObject& diner = SceneObject::Create("Diner", false);
+        CustomerRequestManager::Instance()->AddOrUpdateValue(
+            {.brain = diner.AddComponent<CustomerBrainFood>(), .currency = Kind(food), .amount = 1});
+    }
+    void LeaveTrash(int seat) { Fill(*seats[seat]->trashOutputStorage, 1, kPlate); }
+
+    FoodWorkerStates State() { return handler->GetRelatedState(); }
+    /// Where the worker is sent now.
+    Vector3 Goal() {
+        handler->Logic();
+        return worker->agent->Destination();
+    }
+    static Vector3 PointOf(const Storage& storage) { return storage.WorkerPositionByIndex(0); }
+
+    Ref<FoodGangWorker> worker;
+    Ref<FoodWorkerLogicHandler> handler;
+    Ref<CustomerDeskController> desks;
+    Ref<OutputStorage> soupStation, sausageStation;
+    Ref<InputStorage> soupCounter, sausageCounter, bin;
+    Ref<DirtyPlateStorage> plates;
+    std::vector<Ref<CustomerSeat>> seats;
+};
+
+TEST_F(CanteenWorkerTest, ItFetchesTheFoodThatTheLineWaitsForFirst) {
+    worker->agent->SetEnabled(true);
+    struct Case {
+        std::vector<std::string_view> orders;
+        int soupStocked;
+        Ref<OutputStorage> expected;
+    };
+    const Case cases[] = {
+        {{}, 0, soupStation},  // nobody waits: the first food
+        {{kSausage}, 0, sausageStation},
+        {{kSoup, kSausage}, 0, soupStation},
+        {{kSoup, kSausage}, 1, sausageStation},  // the first one's counter is stocked
+        {{kSoup}, 1, soupStation},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("orders {}, soup stocked {}", testing::PrintToString(each.orders), each.soupStocked));
+        engine::Destroy(CustomerRequestManager::Instance()->GetObject());
+        Step();
+        Spawn<CustomerRequestManager>();
+        for (const auto food : each.orders) Order(food);
+        soupCounter->Clear();
+        Fill(*soupCounter, each.soupStocked, kSoup);
+
+        EXPECT_EQ(State(), FoodWorkerStates::TakeFood);
+        EXPECT_THAT(Goal(), support::IsNear(PointOf(*each.expected), 0.01f));
+    }
+}
+
+TEST_F(CanteenWorkerTest, FoodForAFullCounterGoesToTheBin) {
+    worker->agent->SetEnabled(true);
+    Carry(*worker, 1, kSoup);
+    EXPECT_EQ(State(), FoodWorkerStates::DropFood);
+    EXPECT_THAT(Goal(), support::IsNear(PointOf(*soupCounter), 0.01f));
+
+    Fill(*soupCounter, 3, kSoup);
+    EXPECT_THAT(Goal(), support::IsNear(PointOf(*bin), 0.01f));
+}
+
+TEST_F(CanteenWorkerTest, WithOneCleanSeatLeftItClearsEveryTrashBeforeServingAgain) {
+    worker->agent->SetEnabled(true);
+    Order(kSoup);
+    Carry(*worker, 1, kSoup);
+    LeaveTrash(0);
+    LeaveTrash(1);
+    EXPECT_EQ(desks->CleanCount(), 1);
+    EXPECT_EQ(State(), FoodWorkerStates::DropTrash) << "what it carries is thrown away";
+    ASSERT_TRUE(RunUntil([&] { return worker->stacker->ItemCount() == 0; }, 20));
+
+    // The first trash brings a seat back, yet it clears the second too.
+    ASSERT_TRUE(RunUntil([&] { return plates->itemCount == 1; }, 30));
+    EXPECT_EQ(desks->CleanCount(), 2);
+    EXPECT_TRUE(handler->TrashCollectStartedOnce());
+    ASSERT_TRUE(RunUntil([&] { return plates->itemCount == 2; }, 30));
+    EXPECT_EQ(desks->CleanCount(), 3);
+
+    RunFor(0.5f);
+    EXPECT_FALSE(handler->TrashCollectStartedOnce());
+    EXPECT_TRUE(RunUntil([&] { return soupCounter->itemCount > 0; }, 30)) << "and serves again";
+}
+
+TEST_F(CanteenWorkerTest, ADinerWithoutASeatSendsItToTheTrashUntilOneHeadsForASeat) {
+    worker->agent->SetEnabled(true);
+    Order(kSoup);
+    EXPECT_EQ(State(), FoodWorkerStates::TakeFood);
+    CustomerDeskController::OnSeatsFull.Raise();
+    EXPECT_EQ(State(), FoodWorkerStates::TakeDirtyPlate);
+    LeaveTrash(2);
+    EXPECT_THAT(Goal(), support::IsNear(PointOf(*seats[2]->trashOutputStorage), 0.01f));
+
+    CustomerBrainFood::CustomerSeatMovementStarted.Raise();
+    EXPECT_EQ(State(), FoodWorkerStates::TakeDirtyPlate) << "trash duty goes on while seat trash is left";
+    seats[2]->trashOutputStorage->Clear();
+    EXPECT_EQ(State(), FoodWorkerStates::TakeFood);
+}
+
+TEST_F(CanteenWorkerTest, ADeselectedWorkerServesNoMore) {
+    worker->agent->SetEnabled(true);
+    Order(kSoup);
+    Toggle(1);
+    const Vector3 idle = worker->workerWorldData->idle->Position();
+    ASSERT_TRUE(RunUntil([&] { return IsNear(*worker, idle, 1); }, 20));
+    RunFor(3);
+    EXPECT_EQ(State(), FoodWorkerStates::StayOnIdlePoint);
+    EXPECT_EQ(soupStation->itemCount, 5);
+    EXPECT_TRUE(IsNear(*worker, idle, 1));
+}
+
+TEST_F(CanteenWorkerTest, TheSimplerLogicFetchesItsFoodsBackAndForth) {
+    auto& simple = Spawn<FoodWorkerLogicHandler2>([this](FoodWorkerLogicHandler2& made) {
+        made.agent = worker->agent;
+        made.stacker = worker->stacker;
+        made.currencyIterator.items = {Kind(kSoup), Kind(kSausage)};
+    });
+    worker->logicHandler->SetEnabled(false);
+    worker->agent->SetEnabled(true);
+    Step();
+    std::vector<Ref<Currency>> fetched;
+    for (int trip = 0; trip < 5; ++trip) {
+        simple.Logic();
+        fetched.push_back(simple.currencyIterator.CurrentItem());
+        simple.Logic();  // Deciding again without a delivery keeps the food.
+        EXPECT_EQ(simple.currencyIterator.CurrentItem(), fetched.back());
+        Carry(*worker, 1, fetched.back() == Ref<Currency>(Kind(kSoup)) ? kSoup : kSausage);
+        simple.Logic();
+        worker->stacker->EraseAllItems();
+    }
+    const Ref<Currency> soup = Kind(kSoup), sausage = Kind(kSausage);
+    EXPECT_THAT(fetched, testing::ElementsAre(soup, sausage, sausage, soup, soup));
+}
+
+TEST_F(CanteenWorkerTest, ARunnerDressesAPlainCharacterAndDrivesItsLogic) {
+    auto& runner = Place(
+        Vector3(-2, 0, 0), [](SceneObject & object) -> auto& {
+            object.AddComponent<engine::NavAgent>();
+            auto& simple = object.AddComponent<FoodWorkerLogicHandler2>();
+            simple.agent = object.GetComponent<engine::NavAgent>();
+            simple.stacker = content::AddStack(object, {.currencies = {kSoup, kSausage}, .capacity = 2});
+            simple.currencyIterator.items = {Kind(kSausage)};
+            auto& made = object.AddComponent<WorkerLogicRunner>();
+            made.logicHandler = simple;
+            made.appearance = content::GangMembers()[3]->appearanceAttributeGroup;
+            made.magnitudeSetter = object.AddComponent<AnimatorMagnitudeSetterUpdated>();
+            made.stackActionHelper = simple.stacker->GetComponent<StackActionHelper>();
+            return made;
+        });
+    const auto model = runner.Model();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->GetTransform().Parent(), &runner.GetTransform());
+    EXPECT_THAT(model->GetTransform().LocalPosition(), support::IsNear(engine::kZero, 1e-4f));
+    EXPECT_EQ(runner.stackActionHelper->characterAnimator, model->characterAnimator);
+    EXPECT_EQ(runner.magnitudeSetter->animator, model->characterAnimator->animator);
+
+    ASSERT_TRUE(RunUntil([&] { return sausageCounter->itemCount > 0; }, 20)) << "it fetched and delivered";
 }
 
 }  // namespace

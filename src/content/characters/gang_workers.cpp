@@ -1,5 +1,8 @@
 #include "content/characters/gang_workers.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "content/characters/body.h"
 #include "content/economy/currencies.h"
 #include "content/quests/quest_lists.h"
@@ -10,6 +13,8 @@
 #include "idle/stacks/stack_listeners.h"
 #include "prison/gang/gang_indicators.h"
 #include "quests/core/quest_data_asset.h"
+#include "quests/gang_workers/food_gang_worker.h"
+#include "quests/gang_workers/food_worker_logic_handler.h"
 #include "quests/gang_workers/laundry_gang_worker.h"
 #include "quests/gang_workers/laundry_worker_logic_handler.h"
 
@@ -42,6 +47,21 @@ engine::Template& LaundryGangWorker() {
         handler.clean = Get(kCleanClothes);
         handler.cleanIroned = {Get(kIronedClothes)};
         handler.ironQuestData = QuestKind(game::QuestType::IronClothes);
+        worker.logicHandler = handler;
+    });
+}
+
+engine::Template& CanteenGangWorker(const std::vector<std::string_view>& foods, std::string_view trash) {
+    if (foods.empty()) throw std::invalid_argument("A canteen worker needs at least one food to carry.");
+    std::vector<std::string> ids(foods.begin(), foods.end());
+    ids.emplace_back(trash);
+    return engine::Template::Define("CanteenGangWorker", [ids](engine::SceneObject& root) {
+        auto& worker = root.AddComponent<game::FoodGangWorker>();
+        FurnishGangWorker(worker, {ids.begin(), ids.end()});
+
+        auto& handler = root.AddComponent<game::FoodWorkerLogicHandler>();
+        handler.firstCurrency = currencies::Get(ids.front());
+        handler.trashCurrency = currencies::Get(ids.back());
         worker.logicHandler = handler;
     });
 }

@@ -14,6 +14,10 @@ namespace content {
 /// A gang member at work in the laundry. Give it to the room's GangWorkerSpawner.
 engine::Template& LaundryGangWorker();
 
+/// A gang member at work in the canteen. It carries these foods, the first of which it stocks while nobody has
+/// ordered, and the seats' trash. The first call defines it.
+engine::Template& CanteenGangWorker(const std::vector<std::string_view>& foods, std::string_view trash);
+
 /// What every gang worker has: a body, a stack that carries these currencies, and the gang marker. Its look comes
 /// from the member when it is spawned.
 void FurnishGangWorker(game::GangWorker& worker, const std::vector<std::string_view>& carried);

@@ -11,6 +11,8 @@
 #include "presentation/camera/face_target.h"
 #include "prison/gang/gang_indicators.h"
 #include "prison/gang/gang_references.h"
+#include "quests/gang_workers/gang_worker_spawner.h"
+#include "quests/gang_workers/worker_world_data.h"
 
 namespace content {
 namespace {
@@ -96,6 +98,25 @@ game::GangLevelReferenceManager& AddGangReferences(Level& level) {
     auto& manager = AddLevelManager<game::GangLevelReferenceManager>(level.scene, "GangReferences");
     manager.refs = {AddReference(player, "LeftFollower", -1), AddReference(player, "RightFollower", 1)};
     return manager;
+}
+
+game::GangWorkerSpawner& AddGangWorkers(Level& level, engine::Template& worker,
+                                        const std::vector<GangSlotPlace>& slots) {
+    AddGangReferences(level);
+    engine::SceneObject& root = level.scene.Add("Gang");
+    auto& spawner = root.AddComponent<game::GangWorkerSpawner>();
+    spawner.workerTemplate = worker;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const GangSlotPlace& place = slots[i];
+        const std::string number = std::to_string(i + 1);
+        auto& slot = root.AddChild("GangSlot" + number, place.spawn, {0, place.spawnYaw, 0})
+                         .AddComponent<game::WorkerWorldData>();
+        slot.spawn = slot.GetTransform();
+        slot.idle = root.AddChild("GangIdle" + number, place.idle).GetTransform();
+        slot.afk = place.afk ? root.AddChild("GangAfk" + number, *place.afk).GetTransform() : slot.idle;
+        spawner.workerWorldData.emplace_back(slot);
+    }
+    return spawner;
 }
 
 }  // namespace content

@@ -30,12 +30,13 @@ using namespace canteen_plan;
 using engine::SceneObject;
 using game::QuestType;
 
-/// It goes only halfway with the player, so that the hall always fills the screen.
+/// It goes only a third of the way with the player, so that the hall always fills the screen.
 void AddCamera(CanteenLevel& canteen) {
     AddLevelCameras(canteen, SpecOf(kView));
     auto& focus =
-        canteen.scene.Add("CameraFocus", (kExit + kMiddle) / 2.0f).AddComponent<game::AveragePositionFollower>();
-    focus.points = {canteen.references.playerTransform, canteen.scene.Add("HallMiddle", kMiddle).GetTransform()};
+        canteen.scene.Add("CameraFocus", (kExit + 2.0f * kMiddle) / 3.0f).AddComponent<game::AveragePositionFollower>();
+    const engine::Ref<engine::Transform> middle = canteen.scene.Add("HallMiddle", kMiddle).GetTransform();
+    focus.points = {canteen.references.playerTransform, middle, middle};
     engine::VirtualCamera& camera = *canteen.references.followerCamInGame;
     camera.follow = camera.lookAt = focus.GetTransform();
 }

@@ -2,8 +2,8 @@
 
 #include "content/art/icons.h"
 #include "content/art/palette.h"
+#include "content/art/props/canteen_props.h"
 #include "content/art/props/cell_props.h"
-#include "content/art/props/laundry_props.h"
 #include "content/art/props/nature_props.h"
 #include "content/art/props/yard_props.h"
 #include "content/characters/player.h"
@@ -38,6 +38,7 @@ constexpr Color kCanteenWall = Color::Hex(0xF2DDB6);
 constexpr Color kCanteenTrim = Color::Hex(0xC9774A);
 constexpr Color kKitchenTile = Color::Hex(0xE8EEF0);
 constexpr Color kHallTile = Color::Hex(0xD9B98C);
+constexpr Color kWarmDaylight = Color::Hex(0xFFE6C4);
 
 /// The meshes are merged as they are put up.
 struct Hall {
@@ -127,29 +128,12 @@ void DressRoofs(Hall& hall) {
     hall.Put(props::LeafyTree(kLeaf, 1), {-9, 0, kFrontZ + 5}).Repeat(4, {6, 0, 0});
 }
 
-/// A board of what is served, over the kitchen.
-void AddMenuBoard(Hall& hall) {
-    constexpr Vector3 kBoard{2.5f, 2.75f, kBackZ + 0.06f};
-    hall.solids.Box({4.6f, 0.95f, 0.08f}, kInk, 0.02f).At(kBoard);
-    hall.solids.Box({4.8f, 1.1f, 0.05f}, kWoodDark).At(kBoard - Vector3(0, 0, 0.03f));
-    const Color lines[] = {kYellow, kCream, kCream, kOrange};
-    for (int i = 0; i < 4; ++i) {
-        const float x = kBoard.x + 1.65f - 1.1f * i;
-        hall.solids.Box({0.8f, 0.07f, 0.02f}, lines[i]).At(x, kBoard.y + 0.2f, kBoard.z + 0.05f);
-        hall.solids.Box({0.55f, 0.05f, 0.02f}, kLightGrey).At(x, kBoard.y - 0.05f, kBoard.z + 0.05f);
-        hall.solids.Box({0.3f, 0.05f, 0.02f}, kGreen).At(x, kBoard.y - 0.25f, kBoard.z + 0.05f);
-    }
-}
-
 void DressBackWall(Hall& hall, SceneObject& root) {
-    AddMenuBoard(hall);
-    // Pans on a rail over the stations.
-    hall.solids.Rod({-3.8f, 2.05f, kBackZ + 0.12f}, {kHalfWidth, 2.05f, kBackZ + 0.12f}, 0.04f, kSteel);
-    for (int i = 0; i < 7; ++i) {
-        const float x = -3.2f + 1.4f * i;
-        hall.solids.Cylinder(0.2f - 0.03f * (i % 3), 0.05f, kIron, 10).Turn(90).At(x, 1.8f, kBackZ + 0.16f);
-        hall.solids.Rod({x, 2.05f, kBackZ + 0.16f}, {x, 1.98f, kBackZ + 0.16f}, 0.015f, kIron, 4);
-    }
+    // Tiles, hoods and the day's menu over the kitchen.
+    const float kitchenMinX = kCounter.min.x - 0.1f;
+    hall.Put(props::WallTiles(kHalfWidth - kitchenMinX, 2.0f), {(kHalfWidth + kitchenMinX) / 2, 0, kBackZ + 0.01f});
+    for (const float x : kFoodX) hall.Put(props::ExtractorHood(1.6f), {x, 2.15f, kBackZ + 0.45f});
+    hall.Put(props::MenuBoard(), {1.25f, 2.3f, kBackZ + 0.02f});
 
     hall.Put(props::DoorwayFrame(kOrange), kExitDoor);
     AddSwingDoors(root.AddChild("ExitDoors", kExitDoor), kOrange);
@@ -160,21 +144,20 @@ void DressBackWall(Hall& hall, SceneObject& root) {
     sign.GetTransform().SetLocalScale(Vector3(0.9f * picture.sprite->pixelsPerUnit / picture.sprite->rect.Height()));
 }
 
-/// The serving counter, with a rail for the trays along the diners' side.
+/// The serving line: a well of food before each station, plain counter between, and trays where the line starts.
 void AddCounter(Hall& hall) {
-    hall.Put(props::ServiceDesk(kCounter.Size(), kSteel), {kCounter.Center().x, 0, kCounterZ});
-    hall.solids.Box({kCounter.Size().x, 0.05f, 0.32f}, kSteel.Shaded(0.8f))
-        .At(kCounter.Center().x, kCounterHeight - 0.12f, kCounter.max.z + 0.15f);
-    for (float x = kCounter.min.x + 0.4f; x < kCounter.max.x; x += 1.3f) {
-        hall.solids.Box({0.05f, kCounterHeight - 0.15f, 0.05f}, kIron).Grounded().At(x, 0, kCounter.max.z + 0.26f);
+    constexpr Color kTags[kFoodCount] = {kOrange, kRed, kGreen, kYellow};
+    constexpr float kHalf = props::kFoodCounterLength / 2;
+    float from = kCounter.min.x;
+    for (int i = kFoodCount - 1; i >= 0; --i) {
+        const float wellMin = kFoodX[i] - kHalf;
+        if (wellMin - from > 0.05f)
+            hall.Put(props::ServingCounter(wellMin - from), {(from + wellMin) / 2, 0, kCounterZ});
+        hall.Put(props::FoodCounter(kTags[i]), {kFoodX[i], 0, kCounterZ});
+        from = kFoodX[i] + kHalf;
     }
-    // A sneeze guard over the food.
-    hall.solids.Box({kCounter.Size().x - 0.4f, 0.03f, 0.45f}, kGlass.Shaded(1.05f))
-        .At(kCounter.Center().x, kCounterHeight + 0.55f, kCounterZ);
-    for (float x = kCounter.min.x + 0.3f; x < kCounter.max.x; x += 2.5f) {
-        hall.solids.Rod({x, kCounterHeight, kCounterZ}, {x, kCounterHeight + 0.55f, kCounterZ}, 0.025f, kSteel, 4);
-    }
-    hall.Bar({kCounter.min, {kCounter.max.x, kCounter.max.y, kCounter.max.z + 0.3f}});
+    hall.Put(props::TrayStack(), {(from + kHalfWidth) / 2, 0, kCounterZ});
+    hall.Bar({kCounter.min, {kCounter.max.x, kCounter.max.y, kCounter.max.z + 0.2f}});
 }
 
 void AddNavigation(SceneObject& root, CanteenLevel& canteen) {
@@ -183,8 +166,9 @@ void AddNavigation(SceneObject& root, CanteenLevel& canteen) {
 
     // The diners' lane before the counter.
     auto& lane = root.AddChild("DinersOnly").AddComponent<engine::NavVolume>();
-    lane.center = {(kLineEnd.x + reach) / 2, 0, kLineZ};
-    lane.size = {reach - kLineEnd.x, 2, 1.3f};
+    const float laneEnd = kLineEnd.x - 0.5f;
+    lane.center = {(laneEnd + reach) / 2, 0, kLineZ};
+    lane.size = {reach - laneEnd, 2, 1.3f};
     lane.area = kNoPlayerArea;
     canteen.scene.Add("Navigation").AddComponent<engine::NavSurface>().layers = layers::WalkableGeometry();
 }
@@ -207,6 +191,8 @@ void AddCanteenHall(CanteenLevel& canteen) {
     ground.castShadows = false;
     root.AddChild("Building").AddComponent<engine::MeshRenderer>().mesh = hall.solids.Build("CanteenHall");
     canteen.lights.light->GetTransform().SetEulerAngles(plan::kSunAngles);
+    // The afternoon sun through the skylights, on a room where people eat.
+    canteen.lights.light->color = canteen.lights.dayLight = kWarmDaylight;
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
 #include "content/art/particles.h"
+#include "content/art/props/canteen_props.h"
 #include "content/characters/customers.h"
 #include "content/economy/currencies.h"
 #include "content/scenes/canteen/canteen.h"
@@ -34,7 +35,7 @@ using namespace currencies;
 using namespace palette;
 using engine::SceneObject;
 
-constexpr Vector3 kStationSize{1.9f, 1.0f, 1.1f};
+constexpr Vector3 kStationSize = props::kStationSize;
 /// From a station to where its cook stands.
 constexpr float kReach = kStationUserZ - kStationZ;
 
@@ -60,77 +61,52 @@ engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
     return renderer;
 }
 
-/// A steel cabinet with a worktop, the front to +Z.
-void Cabinet(MeshBuilder& mesh, Color front) {
-    mesh.Box({kStationSize.x, kStationSize.y - 0.06f, kStationSize.z}, kSteel, 0.02f).Grounded();
-    mesh.Box({kStationSize.x + 0.06f, 0.06f, kStationSize.z + 0.06f}, kLightGrey).At(0, kStationSize.y - 0.03f, 0);
-    mesh.Box({kStationSize.x - 0.2f, 0.5f, 0.02f}, front).At(0, 0.45f, kStationSize.z / 2 + 0.005f);
-    mesh.Box({0.5f, 0.04f, 0.04f}, kIron).At(0, 0.78f, kStationSize.z / 2 + 0.03f);
-}
-
 engine::MeshPtr StationMesh(size_t index) {
-    MeshBuilder mesh;
-    const float top = kStationSize.y;
     switch (index) {
-        case 0:  // A big pot on a burner, its ladle hooked on the rim.
-            Cabinet(mesh, kRed.Shaded(0.85f));
-            mesh.Cylinder(0.34f, 0.06f, kIron, 12).At(0, top + 0.03f, -0.15f);
-            mesh.Cylinder(0.42f, 0.55f, kSteel, 14, 0.02f).At(0, top + 0.33f, -0.15f);
-            mesh.Cylinder(0.38f, 0.02f, kOrange, 14).At(0, top + 0.56f, -0.15f);
-            mesh.Torus(0.43f, 0.03f, kLightGrey, 14).At(0, top + 0.6f, -0.15f);
-            mesh.Rod({0.2f, top + 0.45f, -0.15f}, {0.45f, top + 1.0f, -0.05f}, 0.025f, kIron, 5);
-            break;
-        case 1:  // A griddle with its hood.
-            Cabinet(mesh, kOrange.Shaded(0.85f));
-            mesh.Box({1.6f, 0.06f, 0.7f}, kInk).At(0, top + 0.03f, -0.1f);
-            for (int i = 0; i < 5; ++i)
-                mesh.Box({0.04f, 0.02f, 0.6f}, kDarkGrey).At(-0.6f + 0.3f * i, top + 0.07f, -0.1f);
-            mesh.Box({1.8f, 0.5f, 0.5f}, kSteel, 0.03f).At(0, 2.1f, -0.3f);
-            mesh.Rod({-0.85f, top, -0.5f}, {-0.85f, 1.85f, -0.5f}, 0.03f, kIron, 4).MirrorX();
-            break;
-        case 2:  // Crates of fruit, one tipped towards the cook.
-            Cabinet(mesh, kGreen.Shaded(0.8f));
-            mesh.Box({0.75f, 0.3f, 0.55f}, kWood).Grounded().At(-0.42f, top, -0.15f);
-            mesh.Box({0.75f, 0.3f, 0.55f}, kWood).Grounded().At(0.42f, top, -0.15f);
-            for (int i = 0; i < 6; ++i) {
-                mesh.Sphere(0.12f, i % 2 == 0 ? kRed : kRed.Shaded(0.85f), 6)
-                    .At(-0.66f + 0.24f * (i % 3) + (i / 3) * 0.84f, top + 0.34f, -0.15f + 0.12f * (i % 2));
-            }
-            break;
-        default:  // A chopping board with bread and a knife.
-            Cabinet(mesh, kYellow.Shaded(0.8f));
-            mesh.Box({1.0f, 0.05f, 0.6f}, kWood, 0.01f).At(0.2f, top + 0.025f, -0.05f);
-            mesh.RoundBox({0.6f, 0.28f, 0.3f}, kSand, 0.12f).Grounded().At(-0.6f, top, -0.3f);
-            mesh.Box({0.3f, 0.015f, 0.06f}, kLightGrey).At(0.55f, top + 0.06f, 0.15f);
-            break;
+        case 0: return props::SoupStation();
+        case 1: return props::SausageStation();
+        case 2: return props::AppleStation();
+        default: return props::SandwichStation();
     }
-    return mesh.Build(fmt::format("Station{}", index + 1));
 }
 
-/// Steam over the soup, smoke over the grill.
+/// Where new food appears: the board at the station's side.
+std::array<Vector3, 2> Spots(size_t index) {
+    switch (index) {
+        case 0: return props::kSoupSpots;
+        case 1: return props::kSausageSpots;
+        case 2: return props::kAppleSpots;
+        default: return {props::kSandwichBoard, props::kSandwichBoard};
+    }
+}
+
+/// Steam and a simmer over the soup, steam and spitting fat over the grill.
 void AddFumes(SceneObject& model, size_t index) {
     if (index > 1) return;
-    SceneObject& fumes = model.AddChild("Steam", {0, kStationSize.y + (index == 0 ? 0.65f : 0.2f), -0.15f});
-    fumes.GetTransform().SetLocalScale(Vector3(index == 0 ? 0.8f : 0.6f));
-    particles::Smoke(fumes, index == 0 ? kWhite : kLightGrey).playOnEnable = true;
+    SceneObject& fumes = model.AddChild("Steam", index == 0 ? props::kSoupSurface : props::kGrillSurface);
+    particles::Steam(fumes).playOnEnable = true;
+    if (index == 1) particles::Sizzle(fumes).playOnEnable = true;
+    if (index == 0) effects::WhileActive(fumes, {effects::SoundLoop(fumes, "simmer")});
 }
 
-/// Bread, filling and bread again, which pile up on the board before each sandwich.
+/// Bread, filling and bread again, which jump from their places onto the board before each sandwich.
 void AddIngredients(game::SandwichProducer& producer, SceneObject& model) {
     struct Layer {
-        Color color;
+        engine::MeshPtr (*mesh)();
+        Vector3 rest;
         float thickness;
     };
-    constexpr Layer kLayers[] = {{kSand, 0.05f}, {kGreen, 0.02f}, {kPink, 0.03f}, {kSand, 0.05f}};
-    for (int i = 0; i < 4; ++i) {
-        SceneObject& rest = model.AddChild("Ingredient", {-0.7f + 0.12f * i, kStationSize.y + 0.02f, 0.3f});
+    const Layer layers[] = {
+        {props::SandwichBread, props::kBreadSpot, props::kBreadThickness},
+        {props::SandwichFilling, props::kFillingSpot, props::kFillingThickness},
+        {props::SandwichBread, props::kBreadSpot + Vector3(0, 0.02f, 0.1f), props::kBreadThickness}};
+    for (const Layer& layer : layers) {
+        SceneObject& rest = model.AddChild("Ingredient", layer.rest);
         SceneObject& item = rest.AddChild("Layer");
-        MeshBuilder mesh;
-        mesh.RoundBox({0.28f, kLayers[i].thickness, 0.28f}, kLayers[i].color, 0.01f).Grounded();
-        AddMesh(item, mesh.Build());
+        AddMesh(item, layer.mesh());
         item.SetActive(false);
         producer.sandwichIngredients.push_back(
-            {.item = item, .particle = particles::Dust(rest, kSand), .offset = kLayers[i].thickness});
+            {.item = item, .particle = particles::Crumbs(rest), .offset = layer.thickness});
     }
 }
 
@@ -160,16 +136,14 @@ game::FoodProducer& AddCooking(game::FoodStation& station, size_t index) {
     producer->capacity = tuning.capacity;
     producer->produceDuration = 0.3f;
     producer->spawnDuration = tuning.cookSeconds;
-    for (const float x : {-0.3f, 0.3f}) {
-        producer->spawnPositions.push_back(
-            model.AddChild("Spawn", {index == 3 ? 0.2f : x, kStationSize.y + 0.08f, 0.1f}).GetTransform());
-    }
+    for (const Vector3& spot : Spots(index))
+        producer->spawnPositions.push_back(model.AddChild("Spawn", spot).GetTransform());
 
     SceneObject& output = AddOpenPart(station, "Output", {0, 0, kReach}, 180);
     producer->outputStorage = AddOutputStorage(output, {.currencies = {kFoods[index].currency},
                                                         .capacity = tuning.capacity,
-                                                        .pileAt = {0, kStationSize.y + 0.02f, kReach - 0.3f},
-                                                        .hasStand = false,
+                                                        // A steel pass before the station.
+                                                        .pileAt = {0, 0.9f, kReach - kStationSize.z / 2 - 0.45f},
                                                         .towers = {2, 1}});
     producer->outputStorage->id = fmt::format("{}Station", kFoods[index].name);
     return *producer;
@@ -205,7 +179,7 @@ game::InputStorage& AddCounter(CanteenLevel& canteen, size_t index) {
     auto& counter = AddInputStorage(object, {.currencies = {kFoods[index].currency},
                                              .capacity = CanteenTuningFile().counterCapacity,
                                              .id = fmt::format("{}Counter", kFoods[index].name),
-                                             .pileAt = {0, kCounterHeight, kCounterZ - kCounterUserZ},
+                                             .pileAt = props::kFoodWell + Vector3(0, 0, kCounterZ - kCounterUserZ),
                                              .hasStand = false,
                                              .towers = {3, 1}});
     return counter;

@@ -13,14 +13,11 @@
 #include "idle/buildings/converter.h"
 #include "idle/storages/input_storage.h"
 #include "idle/storages/output_storage.h"
-#include "quests/gang_workers/gang_worker_spawner.h"
-#include "quests/gang_workers/worker_world_data.h"
 
 namespace content {
 namespace {
 
 using namespace laundry_plan;
-using engine::SceneObject;
 
 /// Beyond the input's zone, so that whoever reaches the input, stack and all, also reaches the output.
 constexpr float kBeyondInput = 0.35f;
@@ -44,25 +41,13 @@ void ShareWasherZones(game::Converter& washer) {
     output.SetCenter({side * (nearEdge + farEdge) / 2, output.Center().y, output.Center().z});
 }
 
-game::WorkerWorldData& AddSlot(SceneObject& root, size_t index) {
-    SceneObject& object = root.AddChild(fmt::format("GangSlot{}", index + 1), kExit, {0, 180, 0});
-    auto& slot = object.AddComponent<game::WorkerWorldData>();
-    slot.spawn = slot.GetTransform();
-    // Infirmary workers wait aside while out of the gang; here the idle point serves.
-    slot.idle = slot.afk = root.AddChild(fmt::format("GangIdle{}", index + 1), kIdle[index]).GetTransform();
-    return slot;
-}
-
 }  // namespace
 
 void AddLaundryGang(LaundryLevel& laundry) {
-    AddGangReferences(laundry);
     for (const auto& washer : laundry.washers) ShareWasherZones(*washer);
-
-    SceneObject& root = laundry.scene.Add("Gang");
-    auto& spawner = root.AddComponent<game::GangWorkerSpawner>();
-    spawner.workerTemplate = LaundryGangWorker();
-    for (size_t i = 0; i < kIdle.size(); ++i) spawner.workerWorldData.emplace_back(AddSlot(root, i));
+    std::vector<GangSlotPlace> slots;
+    for (const Vector3& idle : kIdle) slots.push_back({.spawn = kExit, .spawnYaw = 180, .idle = idle});
+    AddGangWorkers(laundry, LaundryGangWorker(), slots);
 }
 
 }  // namespace content
