@@ -56,8 +56,6 @@ struct Canteen {
     std::vector<Ref<game::CustomerBrainFood>> diners;
     /// The plate cleaners first, then the bins.
     std::vector<Ref<game::InputStorage>> bins;
-    /// What the seats are left with.
-    Foods plates;
 };
 
 template <class T>
@@ -84,11 +82,7 @@ Canteen Look() {
             canteen.stations.push_back(station);
     }
     for (const auto& seat : engine::FindComponents<game::CustomerSeat>()) {
-        if (!seat->IsOpen()) continue;
-        canteen.seats.push_back(seat);
-        for (const auto& plate : seat->trashOutputStorage->currencies) {
-            if (!Holds(canteen.plates, plate)) canteen.plates.push_back(plate);
-        }
+        if (seat->IsOpen()) canteen.seats.push_back(seat);
     }
     canteen.diners = engine::FindComponents<game::CustomerBrainFood>();
     for (const auto& bin : engine::FindComponents<game::DirtyPlateStorage>()) canteen.bins.emplace_back(bin);
@@ -216,14 +210,18 @@ struct Job {
     Ref<DirtyTableArea> table = {};
 };
 
-/// Everything worth doing now, the most pressing first.
+bool IsEmpty(const IdleStack& stack) { return stack.CurrentStackState() == game::StackStates::Empty; }
+
+/// Everything worth doing now, the most pressing first. The hands hold food or plates, never both.
 class Jobs {
 public:
     Jobs(const Sight& sight, const Canteen& canteen)
-        : _sight(sight), _canteen(canteen), _arms(*sight.Player().stacker) {
+        : _sight(sight), _canteen(canteen), _food(*sight.Player().stacker), _plates(*sight.Player().trashStacker) {
         ClearPlates();
         ServeTheLine();
-        FreeSeats(IsShortOfSeats(canteen));
+        const bool isShortOfSeats = IsShortOfSeats(canteen);
+        FreeSeats(isShortOfSeats);
+        if (isShortOfSeats) MakeRoomForPlates();
         StockCounters();
         FreeSeats(true);
         Spend();
@@ -235,14 +233,8 @@ public:
 private:
     void Add(const Storage& pile) { _list.push_back({PlaceOf(pile)}); }
 
-    bool HoldsPlates() const {
-        return std::ranges::any_of(_arms.ownedCurrencies,
-                                   [&](const auto& each) { return Holds(_canteen.plates, each); });
-    }
-    bool CanTakePlates() const {
-        return !IsFull(_arms) &&
-               std::ranges::any_of(_canteen.plates, [&](const auto& plate) { return _arms.CanCarry(plate); });
-    }
+    bool CanTakeFood() const { return IsEmpty(_plates) && !IsFull(_food); }
+    bool CanTakePlates() const { return IsEmpty(_food) && !IsFull(_plates); }
 
     /// The seats with plates, nearest first.
     std::vector<Ref<game::CustomerSeat>> SeatsWithPlates() const {
@@ -258,17 +250,17 @@ private:
 
     /// A load of plates goes on collecting while there is room, then to the cleaner.
     void ClearPlates() {
-        if (!HoldsPlates()) return;
-        if (!IsFull(_arms)) {
+        if (IsEmpty(_plates)) return;
+        if (CanTakePlates()) {
             for (const auto& seat : SeatsWithPlates()) Add(*seat->trashOutputStorage);
         }
         for (const auto& bin : _canteen.bins) {
-            if (!bin->IsFull() && bin->HasCurrency(_arms.ownedCurrencies)) Add(*bin);
+            if (!bin->IsFull() && bin->HasCurrency(_plates.ownedCurrencies)) Add(*bin);
         }
     }
 
     void Deliver(const Ref<Currency>& food) {
-        if (Carried(_arms, food) == 0) return;
+        if (Carried(_food, food) == 0) return;
         for (const Counter& counter : _canteen.counters) {
             if (counter.food == food && RoomIn(*counter.storage) > 0) Add(*counter.storage);
         }
@@ -276,7 +268,7 @@ private:
 
     /// From a station that has some, or else, if it is needed at once, from one that is cooking it.
     void Fetch(const Ref<Currency>& food, bool isUrgent) {
-        if (IsFull(_arms) || Demand(_canteen, _arms, food) <= 0) return;
+        if (!CanTakeFood() || Demand(_canteen, _food, food) <= 0) return;
         for (const auto& station : _canteen.stations) {
             if (FoodOf(*station) == food && station->outputStorage->HasItem()) Add(*station->outputStorage);
         }
@@ -305,7 +297,7 @@ private:
             if (table && table->State() != TableDirtState::Cleaned && !Holds(dirty, table)) dirty.push_back(table);
         }
         std::ranges::sort(dirty, {}, [this](const auto& table) {
-            return engine::SqrDistance(table->GetTransform().Position(), _sight.Position());
+            return engine::SqrDistance(CleaningPlace(*table), _sight.Position());
         });
         const auto hasPlates = [this](const Ref<DirtyTableArea>& table) {
             return std::ranges::any_of(
@@ -322,6 +314,13 @@ private:
         }
     }
 
+    /// Plates wait while the hands hold food: what the counters take goes there, and the rest into the bin.
+    void MakeRoomForPlates() {
+        if (IsEmpty(_food) || SeatsWithPlates().empty()) return;
+        for (const auto& food : _food.ownedCurrencies) Deliver(food);
+        ThrowAway(_food);
+    }
+
     void StockCounters() {
         const Foods wanted = Wanted(_canteen);
         for (const auto& food : wanted) Deliver(food);
@@ -333,18 +332,24 @@ private:
         if (const auto money = _sight.Nearest(&game::CurrencySpawner::WillHaveCurrency)) _list.push_back({*money});
     }
 
-    /// Full arms that nobody wants empty into a bin that takes what they hold.
-    void Unburden() {
-        if (!IsFull(_arms)) return;
+    void ThrowAway(const IdleStack& stack) {
         for (const auto& bin : _canteen.bins) {
-            if (dynamic_cast<const game::TrashStorage*>(bin.Get()) && bin->HasCurrency(_arms.ownedCurrencies))
+            if (dynamic_cast<const game::TrashStorage*>(bin.Get()) && bin->HasCurrency(stack.ownedCurrencies))
                 Add(*bin);
+        }
+    }
+
+    /// Full hands that nobody wants a thing from empty into the bin.
+    void Unburden() {
+        for (const IdleStack* stack : {&_food, &_plates}) {
+            if (IsFull(*stack)) ThrowAway(*stack);
         }
     }
 
     const Sight& _sight;
     const Canteen& _canteen;
-    const IdleStack& _arms;
+    const IdleStack& _food;
+    const IdleStack& _plates;
     std::vector<Job> _list;
 };
 
