@@ -12,6 +12,8 @@
 #include "idle/stacks/idle_stack.h"
 #include "idle/stacks/stack_listeners.h"
 #include "prison/gang/gang_indicators.h"
+#include "quests/cleaning/clean_animation_handler.h"
+#include "quests/cleaning/table_cleaner.h"
 #include "quests/core/quest_data_asset.h"
 #include "quests/gang_workers/food_gang_worker.h"
 #include "quests/gang_workers/food_worker_logic_handler.h"
@@ -63,6 +65,12 @@ engine::Template& CanteenGangWorker(const std::vector<std::string_view>& foods, 
         handler.firstCurrency = currencies::Get(ids.front());
         handler.trashCurrency = currencies::Get(ids.back());
         worker.logicHandler = handler;
+
+        // A place that it clears of its trash it wipes too, standing where it took the trash.
+        auto& cleaner = root.AddComponent<game::TableCleaner>();
+        auto& wiping = root.AddComponent<game::CleanAnimationHandler>();
+        wiping.characterAnimator = worker.characterAnimator;
+        wiping.cleaner = cleaner;
     });
 }
 

@@ -68,9 +68,4 @@ inline constexpr Vector3 kTrashBin{4.6f, 0, 9.2f};
 /// Over the end of the counter, where diners finish their orders.
 inline constexpr Vector3 kQuestSign{-3.2f, 0.85f, kCounterZ + 0.5f};
 
-// The gang.
-inline constexpr Vector3 kGangSpawn = kExit + Vector3(0.9f, 0, 0.4f);
-inline constexpr Vector3 kGangIdle{-5.2f, 0, -4.8f};
-inline constexpr Vector3 kGangAway{-5.3f, 0, -6.0f};
-
 }  // namespace content::canteen_plan
