@@ -200,7 +200,8 @@ std::optional<Vector3> Pointed() {
     const game::OnboardingItems& items = *game::Onboarding::Instance()->items;
     for (const game::OnboardingArrow* arrow : {static_cast<game::OnboardingArrow*>(items.showArrow.Get()),
                                                static_cast<game::OnboardingArrow*>(items.worldArrow.Get())}) {
-        if (arrow && arrow->target && arrow->activityItem->ActiveInHierarchy()) return arrow->target->Position();
+        if (arrow && arrow->target && arrow->activityItem && arrow->activityItem->ActiveInHierarchy())
+            return arrow->target->Position();
     }
     return std::nullopt;
 }
