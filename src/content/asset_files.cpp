@@ -5,6 +5,7 @@
 #include "content/scenes/canteen/tuning.h"
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/tunnel_layout.h"
+#include "content/scenes/infirmary/tuning.h"
 #include "content/scenes/prison/prison_layout.h"
 #include "engine/data/asset_file.h"
 #include "prison/day_cycle/countdown_data.h"
@@ -16,6 +17,7 @@ void CheckAssetFiles() {
     LoadRoomData();
     upgrades::All();
     CanteenTuningFile();
+    InfirmaryTuningFile();
     engine::ReadAssetFile<game::CountdownData>("countdown.json");
     for (const char* level : {"dig", "dig2"}) {
         LoadPrisonLayout(level);

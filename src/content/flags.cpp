@@ -88,10 +88,18 @@ constexpr Entry kCatalogue[] = {
     {"wash_quest", kPerLevel, "Clothes are to be washed. Its value is the share of the quest that is done."},
     {"iron_quest", kPerLevel, "Clothes are to be ironed. Its value is the share of the quest that is done."},
     {"food_quest", kPerLevel, "Diners are to be served. Its value is the share of the quest that is done."},
+    {"infirmary_quest", kPerLevel, "Patients are to be healed. Its value is the share of the quest that is done."},
 
     // Mini-games and daily events.
 
-    // Shop, rewards and ads.
+    // Shop, rewards and ads. A product's flag is raised once per run, while it is owned.
+    {"no_ads_owned", kPermanent, "The player owns the product that takes the ads away."},
+    {"premium_pack_owned", kPermanent, "The player owns the premium pack."},
+    {"machine_pack_owned", kPermanent, "The player owns the machine pack."},
+    {"machine_pack_v2_owned", kPermanent, "The player owns the second machine pack."},
+    {"starter_bundle_owned", kPermanent, "The player owns the starter bundle."},
+    {"slap_prize_owned", kPermanent, "The player has won the slap tournament's prize tool."},
+    {"squid_pack_owned", kPermanent, "The player owns the squid pack, which dresses the inmates as squids."},
     {"interstitials_watched", kPermanent, "Its value is the number of interstitials requested so far."},
     {"rewarded_ads_watched", kPermanent, "Its value is the number of rewarded ads watched so far."},
 

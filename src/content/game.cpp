@@ -4,16 +4,19 @@
 #include "content/samples/samples.h"
 #include "content/scenes/canteen/canteen.h"
 #include "content/scenes/dig.h"
+#include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/laundry/laundry.h"
 #include "content/scenes/level.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/story.h"
 #include "content/services.h"
+#include "content/shop/products.h"
 #include "content/templates/floating.h"
 #include "engine/world/world.h"
 #include "foundation/saving/save_file_handler.h"
 #include "foundation/settings/game_settings.h"
 #include "foundation/utilities/application_utils.h"
+#include "shop/products/iap_settings.h"
 
 namespace content {
 namespace {
@@ -24,6 +27,8 @@ void AddFloatingTexts(game::GameSettings& settings) {
     settings.playerSettings.moneyLoseFeedback = MoneyText();
     settings.playerSettings.healthLoseFeedback = HealthText();
 }
+
+void AddProducts(game::GameSettings& settings) { settings.iapSettings = products::Settings(); }
 
 void RegisterScenes() {
     engine::Scenes::Register(kFirstScene, BuildBoot);
@@ -38,6 +43,7 @@ void RegisterScenes() {
     // The work rooms.
     RegisterLevel(SceneType::Laundry, FurnishLaundry);
     RegisterLevel(SceneType::Food, FurnishCanteen);
+    RegisterLevel(SceneType::Infirmary, FurnishInfirmary);
 
     // The mini-games.
 }
@@ -47,6 +53,7 @@ void RegisterScenes() {
 void InstallGame() {
     layers::Install();
     AddFloatingTexts(game::GameSettings::Define());
+    AddProducts(game::GameSettings::Define());
     engine::World::Current().onBeforeFirstScene.Add(&game::SaveFileHandler::CheckMigration);
     engine::World::Current().onAfterFirstScene.Add(&game::ApplicationUtils::RunOnStart);
     InstallServices();

@@ -163,6 +163,16 @@ TEST_F(CanteenSeatsTest, WithAutomaticCleaningALeavingDinerLeavesNothingBehind) 
     EXPECT_FALSE(seat.HasTrash());
     EXPECT_EQ(seat.currencySpawner->TotalValue(), 2);
 
+    // A diner's own trash is a hidden child of the diner, from no pool.
+    seat.SetOccupied(true);
+    ResourceItem& own = SceneObject::Create("DinersTrash").AddComponent<ResourceItem>();
+    own.currency = Kind(kTrash);
+    own.GetObject().SetActive(false);
+    seat.OnMovementStarted(own, 4);
+    RunFor(1);
+    EXPECT_TRUE(seat.IsAvailable());
+    EXPECT_EQ(seat.currencySpawner->TotalValue(), 6);
+
     // Switched off again, diners leave their mess as before.
     desk.SetAutoClean(false);
     DinerLeaves(seat);

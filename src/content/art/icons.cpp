@@ -105,6 +105,76 @@ void DrawExclamation(Sketch& sketch) {
     sketch.Shade(S::Disc({0, -18}, 7), kYellow, kOrange);
 }
 
+// The infirmary's supplies and the quest mine's ore, drawn as their pieces look.
+
+void DrawRedCross(Sketch& sketch) {
+    sketch.Shade(S::Box({0, 0}, {50, 50}, 10), kWhite, kLightGrey);
+    sketch.Shade(S::Box({0, 0}, {36, 12}, 2.5f), kRed.Shaded(1.1f), kRed.Shaded(0.85f));
+    sketch.Shade(S::Box({0, 0}, {12, 36}, 2.5f), kRed.Shaded(1.1f), kRed.Shaded(0.85f));
+}
+
+void DrawPills(Sketch& sketch) {
+    const auto tilted = [](S::Shape shape) { return S::Turned(std::move(shape), -18); };
+    sketch.Shade(tilted(S::Box({-2, -5}, {26, 34}, 5)), kOrange.Shaded(1.15f), kOrange.Shaded(0.8f));
+    sketch.Shade(tilted(S::Box({-2, 15}, {30, 10}, 3)), kWhite, kLightGrey);
+    sketch.Fill(tilted(S::Box({-2, -6}, {26, 15}, 0)), kWhite);
+    sketch.Fill(tilted(S::Box({-2, -6}, {11, 4}, 0.5f)), kRed);
+    sketch.Fill(tilted(S::Box({-2, -6}, {4, 11}, 0.5f)), kRed);
+    sketch.Shade(S::Turned(S::Box({15, -16}, {16, 7}, 3.5f), 35), kWhite, kLightGrey);
+}
+
+void DrawBandage(Sketch& sketch) {
+    const S::Shape strip = S::Polygon({{-4, -10}, {26, -24}, {26, -12}, {-4, 2}}, 2);
+    sketch.Shade(strip, kCream, kCream.Shaded(0.85f));
+    sketch.Fill(S::Overlap(strip, S::Stroke({{-4, -4}, {26, -18}}, 1.6f)), kBlue);
+    sketch.Shade(S::Disc({-6, 4}, 20), kCream, kCream.Shaded(0.8f));
+    sketch.Fill(S::Without(S::Disc({-6, 4}, 14), S::Disc({-6, 4}, 12.5f)), kCream.Shaded(0.75f));
+    sketch.Fill(S::Disc({-6, 4}, 7), kWoodDark);
+}
+
+void DrawWater(Sketch& sketch) {
+    const auto tilted = [](S::Shape shape) { return S::Turned(std::move(shape), 18); };
+    sketch.Shade(tilted(S::Polygon({{-11, -20}, {11, -20}, {11, 6}, {4, 13}, {-4, 13}, {-11, 6}}, 4)),
+                 kWater.Shaded(1.2f), kBlue);
+    sketch.Shade(tilted(S::Box({0, 16}, {10, 7}, 2)), kBlue.Shaded(1.1f), kNavy);
+    sketch.Fill(tilted(S::Box({0, -5}, {22, 9}, 0)), kWhite.WithAlpha(0.9f));
+    sketch.Fill(tilted(S::Stroke({{-6, -16}, {-6, 2}}, 2)), kWhite.WithAlpha(0.6f));
+}
+
+void DrawPotion(Sketch& sketch) {
+    sketch.Shade(S::Box({0, 17}, {13, 14}, 2), kGlass, kGlass.Shaded(0.8f));
+    sketch.Shade(S::Box({0, 25}, {15, 7}, 2), kWood, kWoodDark);
+    sketch.Shade(S::Disc({0, -5}, 20), kPink.Shaded(1.15f), kPurple);
+    sketch.Fill(S::Box({0, 10}, {18, 4}, 2), kGold);
+    sketch.Fill(S::Disc({-8, 2}, 5), kWhite.WithAlpha(0.8f));
+    sketch.Fill(S::Box({3, -9}, {12, 4}, 1), kWhite.WithAlpha(0.9f));
+    sketch.Fill(S::Box({3, -9}, {4, 12}, 1), kWhite.WithAlpha(0.9f));
+}
+
+void DrawOre(Sketch& sketch) {
+    sketch.Shade(S::Polygon({{-22, -9}, {-15, 11}, {-2, 18}, {14, 14}, {23, 0}, {18, -16}, {-6, -19}}, 3),
+                 kStone.Shaded(1.2f), kStone.Shaded(0.7f));
+    sketch.Fill(S::Polygon({{-14, 8}, {-2, 14}, {10, 10}, {-4, 4}}, 2), kStone.Shaded(1.35f));
+    for (const auto& [at, radius] :
+         {std::pair{Vector2{6, 2}, 7.0f}, {Vector2{-11, -8}, 5.5f}, {Vector2{13, -11}, 4.5f}}) {
+        sketch.Shade(S::Disc(at, radius), kYellow, kOrange);
+        sketch.Fill(S::Disc(at + Vector2(-1.5f, 1.5f), radius * 0.35f), kWhite.WithAlpha(0.8f));
+    }
+}
+
+void DrawMineCart(Sketch& sketch) {
+    for (const Vector2& nugget : {Vector2{-10, 10}, Vector2{2, 13}, Vector2{12, 9}}) {
+        sketch.Shade(S::Disc(nugget, 8), kStone.Shaded(1.2f), kStone.Shaded(0.8f));
+    }
+    sketch.Fill(S::Disc({4, 12}, 3.5f), kGold);
+    sketch.Shade(S::Polygon({{-26, 8}, {26, 8}, {20, -14}, {-20, -14}}, 3), kRust.Shaded(1.2f), kRust.Shaded(0.8f));
+    sketch.Fill(S::Box({0, 3}, {50, 4}, 1), kIron);
+    for (const float x : {-12.0f, 12.0f}) {
+        sketch.Fill(S::Disc({x, -17}, 7), kInk);
+        sketch.Fill(S::Disc({x, -17}, 2.5f), kSteel);
+    }
+}
+
 /// A plain sign made of thick strokes, for buttons.
 Drawing Sign(std::vector<std::vector<Vector2>> strokes, Color color = kWhite) {
     return [=](Sketch& sketch) {
@@ -136,6 +206,13 @@ const std::map<std::string_view, Drawing>& Drawings() {
             {"no_ads", DrawNoAds},
             {"dirty_plate", DrawDirtyPlate},
             {"exclamation", DrawExclamation},
+            {"red_cross", DrawRedCross},
+            {"pills", DrawPills},
+            {"bandage", DrawBandage},
+            {"water", DrawWater},
+            {"potion", DrawPotion},
+            {"ore", DrawOre},
+            {"mine_cart", DrawMineCart},
             {"close", Sign({{{-16, -16}, {16, 16}}, {{-16, 16}, {16, -16}}})},
             {"plus", Sign({{{-19, 0}, {19, 0}}, {{0, -19}, {0, 19}}})},
             {"minus", Sign({{{-19, 0}, {19, 0}}})},

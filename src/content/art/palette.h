@@ -67,6 +67,8 @@ inline constexpr Color kGem = Color::Hex(0x58E0F5);
 // People.
 inline constexpr Color kInmateOrange = Color::Hex(0xFF8324);
 inline constexpr Color kGuardNavy = Color::Hex(0x34509C);
+/// What skin is blended towards on somebody who is ill.
+inline constexpr Color kSickly = Color::Hex(0xB5D98A);
 inline constexpr std::array kSkinTones{Color::Hex(0xFFD2AE), Color::Hex(0xF5BC8E), Color::Hex(0xDB9C6A),
                                        Color::Hex(0xB57748), Color::Hex(0x8C5A3A)};
 inline constexpr std::array kHairColors{Color::Hex(0x30283A), Color::Hex(0x5E3A24), Color::Hex(0x9A5B2B),

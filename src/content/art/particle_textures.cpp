@@ -69,6 +69,9 @@ Color Shade(ParticleShape shape, Vector2 p) {
             return Grey(1.0f, std::max(film, Inside(Circle(p, {-0.34f, 0.36f}, 0.18f))));
         }
         case ParticleShape::Snore: return Rimmed(LetterZ(p));
+        case ParticleShape::Cross:
+            return Rimmed(std::min(Stroke(p, {-0.62f, 0}, {0.62f, 0}, 0.3f, 0.3f),
+                                   Stroke(p, {0, -0.62f}, {0, 0.62f}, 0.3f, 0.3f)));
     }
     return kClear;
 }

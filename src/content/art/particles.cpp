@@ -313,6 +313,53 @@ ParticleSystem& Vomit(SceneObject& object) {
                 .palette = {kGrass, kGreen, Lerp(kGrass, kYellow, 0.5f)}});
 }
 
+ParticleSystem& VomitSplash(SceneObject& object, float delay) {
+    ParticleSystem& puddle = Shockwave(Layer(object, "Puddle"), kGrass);
+    puddle.size = {0.3f, 0.3f};
+    puddle.growth = 2.5f;
+    ParticleSettings drops = Droplets({20, 60});
+    drops.radius = 0.1f;
+    drops.speed = {1.2f, 2.4f};
+    drops.gravity = 10;
+    drops.size = {0.1f, 0.16f};
+    drops.palette = {kGrass, kGreen, Lerp(kGrass, kYellow, 0.5f)};
+    ParticleSystem& splash = Burst(object, 10, Picture(Shape::Drop), drops);
+    for (ParticleSystem* system : {&puddle, &splash}) {
+        system->bursts = {{delay, system->bursts.front().count}};
+        system->duration += delay;
+    }
+    return splash;
+}
+
+ParticleSystem& Healed(SceneObject& object) {
+    Shockwave(Layer(object, "Wave"), kGreen);
+    return Burst(object, 14, Picture(Shape::Cross),
+                 {.spread = {0, 30},
+                  .area = {0.5f, 0.2f, 0.5f},
+                  .lifetime = {0.7f, 1.1f},
+                  .speed = {2.5f, 4.5f},
+                  .gravity = 3,
+                  .drag = 1.5f,
+                  .size = {0.22f, 0.36f},
+                  .sizeEnvelope = {0.15f, 0.4f},
+                  .rotation = {-20, 20},
+                  .palette = {kGreen, kGreen.Shaded(1.2f), kWhite}});
+}
+
+ParticleSystem& Blast(SceneObject& object) {
+    ParticleSystem& ring = Shockwave(Layer(object, "Ring"), kSand);
+    ring.size = {1.2f, 1.2f};
+    ParticleSystem& dust = Dust(Layer(object, "Dust"), kSand);
+    dust.bursts = {{0, 16}};
+    dust.speed = {4, 8};
+    dust.size = {0.6f, 1.0f};
+    ParticleSystem& stones = Debris(Layer(object, "Stones"), kStone);
+    stones.bursts = {{0, 18}};
+    stones.speed = {6, 11};
+    stones.size = {0.18f, 0.36f};
+    return Explosion(object);
+}
+
 ParticleSystem& Sweat(SceneObject& object) { return Stream(object, 12, Picture(Shape::Drop), Droplets({15, 70})); }
 
 ParticleSystem& Tears(SceneObject& object) { return Stream(object, 26, Picture(Shape::Drop), Droplets({60, 85})); }
@@ -394,6 +441,44 @@ ParticleSystem& Suds(SceneObject& object) {
                    .size = {0.06f, 0.14f},
                    .sizeEnvelope = {0.2f, 0.2f},
                    .palette = {kWhite, kGlass, kWhite}});
+}
+
+ParticleSystem& Healing(SceneObject& object) {
+    Stream(Layer(object, "Sparkles"), 5, Picture(Shape::Sparkle),
+           {.area = {0.8f, 0.3f, 1.6f},
+            .lifetime = {0.5f, 0.8f},
+            .speed = {0.2f, 0.5f},
+            .size = {0.2f, 0.34f},
+            .sizeEnvelope = {0.4f, 0.5f},
+            .spin = {-90, 90},
+            .palette = {kWhite, kLamp}})
+        .sortingOrder = 1;
+    return Stream(object, 9, Picture(Shape::Cross),
+                  {.spread = {0, 10},
+                   .area = {0.8f, 0.1f, 1.6f},
+                   .lifetime = {0.9f, 1.3f},
+                   .speed = {0.7f, 1.2f},
+                   .drag = 0.5f,
+                   .size = {0.16f, 0.28f},
+                   .sizeEnvelope = {0.25f, 0.35f},
+                   .rotation = {-15, 15},
+                   .palette = {kGreen, kGreen.Shaded(1.25f), kWhite}});
+}
+
+ParticleSystem& Fuse(SceneObject& object) {
+    ParticleSystem& smoke = Smoke(Layer(object, "Smoke"), kGrey);
+    smoke.rateOverTime = 4;
+    smoke.size = {0.12f, 0.18f};
+    return Stream(object, 35, Picture(Shape::Drop),
+                  {.spread = kEveryWay,
+                   .lifetime = {0.18f, 0.32f},
+                   .speed = {1.2f, 2.6f},
+                   .gravity = 5,
+                   .size = {0.06f, 0.1f},
+                   .sizeEnvelope = {0, 0.5f},
+                   .palette = {kYellow, kOrange, kWhite},
+                   .facing = Facing::Velocity,
+                   .stretch = 0.04f});
 }
 
 ParticleSystem& Twinkle(SceneObject& object, Color color) {

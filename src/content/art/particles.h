@@ -38,6 +38,15 @@ ParticleSystem& Gleam(SceneObject& object);
 /// Sprays along the object's forward axis for most of a second. The last drops fall after its duration.
 ParticleSystem& Vomit(SceneObject& object);
 
+// The infirmary and the quest mine.
+/// Green drops that land and spread into a puddle on the ground at the object, `delay` seconds after it plays: under
+/// a Vomit, where its spray comes down.
+ParticleSystem& VomitSplash(SceneObject& object, float delay = 0);
+/// Crosses and sparkles that burst up as a patient is made well.
+ParticleSystem& Healed(SceneObject& object);
+/// Stones, dust and fire flying off a rock that a dynamite blows apart.
+ParticleSystem& Blast(SceneObject& object);
+
 // These loop until stopped.
 
 /// Made for rates of up to 100 a second.
@@ -56,5 +65,9 @@ ParticleSystem& Steam(SceneObject& object);
 ParticleSystem& Sizzle(SceneObject& object);
 /// Foam and glints around a sponge at work; it follows the sponge.
 ParticleSystem& Suds(SceneObject& object);
+/// Green crosses that rise over a bed, about a metre by two, while a patient is being healed.
+ParticleSystem& Healing(SceneObject& object);
+/// Sparks and a thread of smoke off a lit fuse.
+ParticleSystem& Fuse(SceneObject& object);
 
 }  // namespace content::particles

@@ -127,6 +127,15 @@ void PickHit(Track& t, float hz) {
     t.Reverb(0.15f, 0.3f);
 }
 
+/// A pick biting into stone in a cave.
+void RockHit(Track& t, float hz, float grit) {
+    t.Add(0, Knock(hz, 0.8f));
+    t.Add(0, Blip(180, 70, 0.04f, 0.5f));
+    t.Add(0, Puff(grit, 0.03f, 1.6f));
+    t.Scatter(0.03f, 0.18f, 5, Knock(1.5f * hz, 0.35f));
+    t.Reverb(0.22f, 0.6f);
+}
+
 void SoilHit(Track& t, float grit) {
     t.Add(0, Blip(190, 75, 0.035f, 0.45f));
     t.Add(0, Puff(grit, 0.04f, 1.8f));
@@ -445,6 +454,54 @@ constexpr SoundRecipe kEffects[] = {
             t.Add(at, Whoosh(2400, 3600, 0.2f, 0.6f));
         }
     }},
+    // The infirmary.
+    {"vomit", 0.9f, 0.4f, [](Track& t) {
+        Voice(t, 0, 170, 95, 0.35f, 420, 800);
+        t.Add(0.05f, Puff(600, 0.08f, 1.2f));
+        t.Scatter(0.3f, 0.35f, 7, Puff(1800, 0.012f, 0.6f));
+    }},
+    {"gulp", 0.9f, 0.35f, [](Track& t) {
+        for (float at : {0.0f, 0.22f}) t.Add(at, Blip(320, 170, 0.05f, 0.7f));
+        Voice(t, 0.5f, 180, 240, 0.3f, 720, 1250);
+    }},
+    // The quest mine, where everything rings in the cave.
+    {"rock_hit_1", 0.45f, 0.55f, [](Track& t) { RockHit(t, 620, 1200); }},
+    {"rock_hit_2", 0.45f, 0.55f, [](Track& t) { RockHit(t, 540, 1000); }},
+    {"rock_hit_3", 0.45f, 0.55f, [](Track& t) {
+        RockHit(t, 700, 1400);
+        t.Add(0, Clank(1900, 0.02f, 0.25f));
+    }},
+    {"rock_break", 0.9f, 0.65f, [](Track& t) {
+        Burst(t, Knock(520, 0.45f));
+        t.Reverb(0.3f, 0.8f);
+    }},
+    {"rock_grow", 0.6f, 0.4f, [](Track& t) {
+        t.Scatter(0, 0.3f, 8, Knock(1100, 0.3f));
+        t.Add(0.32f, Blip(200, 520, 0.06f, 0.7f));
+        t.Reverb(0.25f, 0.7f);
+    }},
+    {"cart_load", 0.4f, 0.45f, [](Track& t) {
+        t.Add(0, Clank(300, 0.05f, 0.6f));
+        t.Add(0, Knock(480, 0.6f));
+        t.Scatter(0.02f, 0.1f, 3, Knock(900, 0.25f));
+    }},
+    {"cart_rumble", 1.3f, 0.45f, [](Track& t) {
+        t.Add(0, {.wave = Noise, .length = 1.2f, .gain = 0.9f, .attack = 0.15f, .release = 0.4f, .cutoff = 320,
+                  .tremolo = {9, 0.5f}});
+        t.Scatter(0.1f, 1.0f, 6, Clank(260, 0.04f, 0.5f));
+        t.Reverb(0.3f, 0.8f);
+    }},
+    {"cart_coins", 1.0f, 0.45f, [](Track& t) {
+        t.Scatter(0, 0.6f, 14, Bell(3100, 0.03f, 0.5f));
+        Chime(t, 0.45f, 0.07f, 0.15f, {"E6", "B6"});
+        t.Reverb(0.2f, 0.6f);
+    }},
+    {"dynamite_blast", 1.8f, 0.8f, [](Track& t) {
+        t.Add(0, Blip(95, 30, 0.3f));
+        t.Add(0, Rumble(2600, 0.35f, 3));
+        t.Scatter(0.1f, 1.2f, 18, Knock(420, 0.45f));
+        t.Reverb(0.4f, 0.9f);
+    }},
     {"weights", 0.5f, 0.4f, [](Track& t) {
         t.Add(0, Clank(330, 0.06f));
         t.Add(0.05f, Clank(495, 0.04f, 0.5f));
@@ -477,6 +534,10 @@ constexpr SoundRecipe kMachineLoops[] = {
     {"sizzle", 2.0f, 0.2f, [](Track& t) {
         t.Drone(Hiss(5200, 0.5f, {1.5f, 0.2f}));
         t.Scatter(0, 2, 40, Puff(3300, 0.003f, 1.2f));
+    }},
+    {"fuse", 1.0f, 0.3f, [](Track& t) {
+        t.Drone(Hiss(4200, 0.35f, {8, 0.3f}));
+        t.Scatter(0, 1, 20, Puff(5000, 0.004f, 0.8f));
     }},
     {"simmer", 2.0f, 0.25f, [](Track& t) {
         t.Drone(Hiss(650, 0.25f, {0.8f, 0.3f}));

@@ -58,6 +58,12 @@ void AuthorBehaviours(BehaviourAnimationsAsset& asset) {
     Sound(all[GetPushed], "ouch_2", 0.5f);
     Sound(all[ShoulderGetHit], "grunt_1", 0.5f);
     Sound(all[GetScared], "scream", 0.1f);
+
+    // The infirmary.
+    Sound(all[LayingCoughing], "cough", 0.5f);
+    Sound(all[Coughing], "cough", 0.5f);
+    Sound(all[PotionDrinkOnBed], "gulp", 0.3f);
+    Sound(all[DoctorHeal], "heal", 0.4f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/art/character/character_mesh.h"
 #include "content/art/character/held_items.h"
 #include "content/characters/model.h"
+#include "content/characters/skins.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/world/template.h"
@@ -90,13 +91,27 @@ Look SecondPrisonLook(int variant) {
     return look;
 }
 
+/// Patients and doctors hold nothing that the model must carry; a potion is put into a patient's hand when needed.
+void Unequipped(const CharacterModel&) {}
+
+constexpr int kPatientCount = 10;
+
+Look SecondPrisonPatientLook(int variant) {
+    Look look = PatientLook(kInmateCount + variant);
+    look.trousers = palette::kDarkGrey;
+    return look;
+}
+
 }  // namespace
 
 AppearanceAttributeGroup& Inmates() {
     return engine::Assets::Define<AppearanceAttributeGroup>("inmate", [](AppearanceAttributeGroup& group) {
         const Bodies first = Variants("inmate", kInmateCount, InmateLook);
         const Bodies second = Variants("veteran", kInmateCount, SecondPrisonLook);
-        engine::Template& model = Model({first, second}, AddTools);
+        engine::Template& model = Model({first, second}, [](const CharacterModel& inmate) {
+            AddTools(inmate);
+            skins::AddThemedLooks(inmate);
+        });
         Author(group, first, model);
         group.hasDependency = true;
         group.dependencyAttributeGroup = engine::Assets::Create<AppearanceAttributeGroup>(second.id);
@@ -116,6 +131,32 @@ AppearanceAttributeGroup& Visitors() {
         const Bodies bodies = Variants("visitor", 10, VisitorLook);
         Author(group, bodies, Model({bodies}, AddShades));
         group.ratioGroups.push_back({AppearanceAttribute::Glasses, {Item(kShades, AppearanceAttribute::Glasses)}, 2});
+    });
+}
+
+AppearanceAttributeGroup& Doctors() {
+    return engine::Assets::Define<AppearanceAttributeGroup>("doctor", [](AppearanceAttributeGroup& group) {
+        const Bodies bodies = Variants("doctor", 4, DoctorLook);
+        Author(group, bodies, Model({bodies}, Unequipped));
+    });
+}
+
+AppearanceAttributeGroup& Patients() {
+    return engine::Assets::Define<AppearanceAttributeGroup>("patient", [](AppearanceAttributeGroup& group) {
+        const Bodies first = Variants("patient", kPatientCount, PatientLook);
+        const Bodies second = Variants("patient_veteran", kPatientCount, SecondPrisonPatientLook);
+        engine::Template& model = Model({first, second}, Unequipped);
+        Author(group, first, model);
+        group.hasDependency = true;
+        group.dependencyAttributeGroup = engine::Assets::Create<AppearanceAttributeGroup>(second.id);
+        Author(*group.dependencyAttributeGroup, second, model);
+    });
+}
+
+AppearanceAttributeGroup& VipPatients() {
+    return engine::Assets::Define<AppearanceAttributeGroup>("vip_patient", [](AppearanceAttributeGroup& group) {
+        const Bodies bodies = Variants("vip_patient", 3, VipPatientLook);
+        Author(group, bodies, Model({bodies}, Unequipped));
     });
 }
 

@@ -18,6 +18,14 @@ game::AppearanceAttributeGroup& Inmates();
 game::AppearanceAttributeGroup& Guards();
 game::AppearanceAttributeGroup& Visitors();
 
+// The infirmary.
+/// In white coats, some with a head mirror.
+game::AppearanceAttributeGroup& Doctors();
+/// Pale inmates, some with a bandaged head; in the second prison with dark trousers, as the inmates are.
+game::AppearanceAttributeGroup& Patients();
+/// Crowned, in a robe with gold trim.
+game::AppearanceAttributeGroup& VipPatients();
+
 /// A group that always gives the same person: the cook, a gang member. The first call with an id defines it.
 game::AppearanceAttributeGroup& Fixed(std::string_view id, const Look& look);
 

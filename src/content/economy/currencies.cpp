@@ -5,10 +5,13 @@
 #include <stdexcept>
 
 #include "content/art/icons.h"
+#include "content/art/particles.h"
 #include "content/economy/currency_models.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/pooling/pool_object.h"
 #include "idle/economy/resource_item.h"
+#include "presentation/effects/particle_effects.h"
+#include "presentation/ui/object_toggle_id_container.h"
 
 namespace content::currencies {
 namespace {
@@ -45,6 +48,13 @@ constexpr Entry kCatalogue[] = {
     {kSandwich, "Sandwich", kGoods, "🥪", models::Sandwich, 7},
     {kTrayPlate, "Tray", kGoods, "🍽", models::TrayPlate, 0},
     {kDirtyPlate, "Dirty plates", kGoods, "dirty_plate", models::DirtyPlate, 0},
+    // The infirmary. The beds pay for a patient, not for each item.
+    {kPills, "Pills", kGoods, "pills", models::Pills, 0},
+    {kBandage, "Bandages", kGoods, "bandage", models::Bandage, 0},
+    {kWater, "Water", kGoods, "water", models::Water, 0},
+    {kPotion, "Potion", kGoods, "potion", models::Potion, 0},
+    // The quest mine. The cart pays for a load.
+    {kOre, "Ore", kGoods, "ore", models::Ore},
 };
 
 const Entry& Find(std::string_view id) {
@@ -69,6 +79,19 @@ const Model& ModelOf(const Entry& entry) {
         model.mesh = builder.Build(entry.id);
         model.size = model.mesh->bounds.Size();
     });
+}
+
+/// The sparks of a lit fuse, which a rock shows on the dynamite in its slot through the item's "dynamite" toggle.
+void AddLitFuse(engine::SceneObject& root, game::ResourceItem& item, const engine::Bounds& model) {
+    engine::SceneObject& fuse = root.AddChild("Fuse", {model.max.x - 0.03f, model.max.y - 0.03f, 0});
+    auto& effect = fuse.AddComponent<game::ParticleEffect>();
+    effect.particle = particles::Fuse(fuse);
+    effect.stop = true;
+    auto& toggles = root.AddComponent<game::ObjectToggleIdContainer>();
+    game::ObjectToggleIdContainerPair lit{kDynamite, {}};
+    lit.effectsContainer.AddEffect(effect);
+    toggles.pairs.push_back(std::move(lit));
+    item.objectToggleIdContainer = toggles;
 }
 
 }  // namespace
@@ -111,6 +134,7 @@ void BuildItem(engine::SceneObject& root, std::string_view id) {
     // Measured bounds would change with the way that a piece is turned.
     item.useCustomItemSize = true;
     item.itemSize = model.size;
+    if (entry.id == std::string_view(kDynamite)) AddLitFuse(root, item, model.mesh->bounds);
 }
 
 }  // namespace content::currencies

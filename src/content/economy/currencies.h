@@ -26,6 +26,13 @@ inline constexpr char kApple[] = "apple";
 inline constexpr char kSandwich[] = "sandwich";
 inline constexpr char kTrayPlate[] = "tray_plate";
 inline constexpr char kDirtyPlate[] = "dirty_plate";
+// The infirmary: what patients ask for at their beds, and the potion (a reward) that heals one at once.
+inline constexpr char kPills[] = "pills";
+inline constexpr char kBandage[] = "bandage";
+inline constexpr char kWater[] = "water";
+inline constexpr char kPotion[] = "potion";
+// The quest mine: what its rocks drop.
+inline constexpr char kOre[] = "ore";
 
 /// Throws for an id that is not in the catalogue.
 game::Currency& Get(std::string_view id);

@@ -163,4 +163,57 @@ void DirtyPlate(MeshBuilder& mesh) {
     mesh.Rod({-0.16f, 0.05f, -0.1f}, {0.02f, 0.03f, 0.12f}, 0.012f, kSteel, 4);
 }
 
+// The infirmary. The bottles and the roll lie on their sides, so that they stack.
+
+void Pills(MeshBuilder& mesh) {
+    mesh.Cylinder(0.11f, 0.3f, kOrange, 8).Turn(0, 0, 90).Gradient(kOrange.Shaded(0.7f));
+    mesh.Cylinder(0.114f, 0.15f, kWhite, 8).Turn(0, 0, 90).At(-0.02f, 0, 0);
+    mesh.Box({0.07f, 0.024f, 0.02f}, kRed).At(-0.02f, 0.11f, 0);
+    mesh.Box({0.024f, 0.02f, 0.07f}, kRed).At(-0.02f, 0.112f, 0);
+    mesh.Cylinder(0.12f, 0.09f, kWhite, 8).Turn(0, 0, 90).At(0.19f, 0, 0);
+}
+
+void Bandage(MeshBuilder& mesh) {
+    // An elastic bandage, with the blue line along its middle and the clip that holds its end.
+    mesh.Cylinder(0.13f, 0.22f, kCream, 8).Turn(0, 0, 90).Gradient(kCream.Shaded(0.8f));
+    mesh.Cylinder(0.133f, 0.03f, kBlue, 8).Turn(0, 0, 90);
+    mesh.Disc(0.055f, kWoodDark, 6).Turn(0, 90).At(0.111f, 0, 0).MirrorX();
+    mesh.Box({0.22f, 0.012f, 0.16f}, kCream).At(0, -0.122f, 0.16f);
+    mesh.Box({0.03f, 0.016f, 0.16f}, kBlue).At(0, -0.12f, 0.16f);
+    mesh.Box({0.12f, 0.02f, 0.05f}, kSteel).At(0, -0.115f, 0.23f);
+    mesh.Group([&] {
+            mesh.Box({0.09f, 0.02f, 0.028f}, kRed);
+            mesh.Box({0.028f, 0.02f, 0.09f}, kRed);
+        })
+        .At(0.06f, 0.13f, 0);
+}
+
+void Water(MeshBuilder& mesh) {
+    const std::vector<Vector2> bottle{{0, -0.2f},      {0.085f, -0.2f}, {0.095f, -0.17f}, {0.095f, 0.1f},
+                                      {0.045f, 0.17f}, {0.04f, 0.2f},   {0, 0.2f}};
+    mesh.Lathe(bottle, kWater, 8).Gradient(kGlass).Turn(0, 0, 90);
+    mesh.Cylinder(0.1f, 0.12f, kBlue, 8).Turn(0, 0, 90).At(0.02f, 0, 0);
+    mesh.Rectangle(0.1f, 0.05f, kWhite).Turn(-90).At(0.02f, 0.101f, 0);
+    mesh.Cylinder(0.05f, 0.05f, kBlue.Shaded(0.8f), 6).Turn(0, 0, 90).At(-0.22f, 0, 0);
+}
+
+void Potion(MeshBuilder& mesh) {
+    mesh.Sphere(0.16f, kPink, 8).At(0, 0.16f, 0).Gradient(kPurple);
+    // A shine on the glass, where the camera catches it.
+    mesh.Disc(0.035f, kWhite, 6).Turn(-35, 20).At(0.06f, 0.25f, 0.1f);
+    mesh.Cylinder(0.055f, 0.12f, kGlass, 6).At(0, 0.34f, 0);
+    mesh.Torus(0.06f, 0.025f, kGold, 6, 3).At(0, 0.31f, 0);
+    mesh.Cylinder(0.05f, 0.07f, kWood, 6).At(0, 0.42f, 0);
+}
+
+// The quest mine.
+
+void Ore(MeshBuilder& mesh) {
+    mesh.Sphere(0.17f, kStone, 7).Scale(1.25f, 0.75f, 1).Roughen(0.035f, 7).Gradient(kStone.Shaded(0.7f));
+    for (const Vector3& nugget : {Vector3{0.08f, 0.1f, 0.06f}, Vector3{-0.11f, 0.07f, -0.02f},
+                                  Vector3{0.02f, 0.04f, 0.16f}, Vector3{0.15f, 0.02f, -0.1f}}) {
+        mesh.Sphere(0.055f, kGold, 5).Roughen(0.012f, static_cast<int>(nugget.x * 100)).At(nugget);
+    }
+}
+
 }  // namespace content::models

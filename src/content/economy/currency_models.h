@@ -33,4 +33,13 @@ inline constexpr Vector3 kTrayHotDog{0.06f, 0.065f, -0.09f};
 inline constexpr Vector3 kTrayApple{-0.25f, 0.05f, -0.14f};
 inline constexpr Vector3 kTraySandwich{0.24f, 0.065f, 0.12f};
 
+// The infirmary: what patients ask for, and the potion that heals them at once.
+void Pills(MeshBuilder& mesh);
+void Bandage(MeshBuilder& mesh);
+void Water(MeshBuilder& mesh);
+void Potion(MeshBuilder& mesh);
+
+// The quest mine.
+void Ore(MeshBuilder& mesh);
+
 }  // namespace content::models

@@ -53,6 +53,11 @@ constexpr PooledParticle kParticles[] = {
     {"level_up", Tinted<particles::LevelUp, kGold>},
     {"poof", particles::Poof},
     {"shockwave", Tinted<particles::Shockwave, engine::kWhite>},
+    // The infirmary and the quest mine.
+    {"vomit_splash", [](SceneObject& object) -> ParticleSystem& { return particles::VomitSplash(object); }},
+    {"healed", particles::Healed},
+    {"rock_break", Tinted<particles::Debris, kStone>, 1.3f},
+    {"dynamite_blast", particles::Blast, 1.2f},
 };
 
 engine::Template& Define(const PooledParticle& entry) {

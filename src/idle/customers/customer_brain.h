@@ -63,6 +63,8 @@ public:
     /// Gives up the present slot, claims this one and walks there. Somebody who has a chair stays on it.
     void LoadPath(CustomerSlot& slot);
     void RemovePath();
+    /// The slot that it holds, if any.
+    engine::Ref<CustomerSlot> Slot() const { return customerSlot; }
     void Dequeue() { onDequeue.Raise(*this); }
 
     /// One frame's step of the smoothed speed, which it answers.

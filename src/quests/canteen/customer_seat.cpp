@@ -45,7 +45,8 @@ void CustomerSeat::AddItemsToStorages(const std::vector<engine::Ref<ResourceItem
 void CustomerSeat::OnMovementStarted(ResourceItem& item, int amount) {
     _isOccupied = false;
     if (_autoCleanEnabled) {
-        ObjectPools::DestroyObject(item.GetObject());
+        // A diner's trash is its own hidden child, from no pool.
+        ObjectPools::DestroyObject(item.GetObject(), 0, true);
         TryInvokeAvailable();
     } else {
         item.GetObject().SetActive(true);

@@ -172,7 +172,8 @@ TEST_F(CharacterTest, ASleeperStaysDownUntilWalkingOff) {
 
 TEST(CharacterMeshTest, PeopleStayWithinTheirTriangleBudgetAndFitTheShafts) {
     for (int variant = 0; variant < 24; ++variant) {
-        for (const Look& look : {PlayerLook(), InmateLook(variant), GuardLook(variant), VisitorLook(variant)}) {
+        for (const Look& look : {PlayerLook(), InmateLook(variant), GuardLook(variant), VisitorLook(variant),
+                                 DoctorLook(variant), PatientLook(variant), VipPatientLook(variant)}) {
             const engine::MeshPtr mesh = CharacterMesh(look);
             EXPECT_LE(mesh->TriangleCount(), 900) << variant;
             EXPECT_NEAR(mesh->bounds.max.y, kCharacterHeight, 0.2f) << variant;

@@ -26,13 +26,27 @@ TEST_F(ParticlesTest, EveryBurstShowsAtOnceAndIsOverWithinItsDuration) {
          {&Dust(On("Dust")), &Footstep(On("Footstep")), &Debris(On("Debris")), &Sparks(On("Sparks")),
           &Coins(On("Coins")), &Confetti(On("Confetti")), &HitStars(On("HitStars")), &Hearts(On("Hearts")),
           &Splash(On("Splash")), &Poof(On("Poof")), &Shockwave(On("Shockwave")), &LevelUp(On("LevelUp")),
-          &Explosion(On("Explosion")), &Crumbs(On("Crumbs")), &Gleam(On("Gleam"))}) {
+          &Explosion(On("Explosion")), &Crumbs(On("Crumbs")), &Gleam(On("Gleam")), &Healed(On("Healed")),
+          &Blast(On("Blast")), &VomitSplash(On("VomitSplash"))}) {
         effect->Play();
         Step();
         EXPECT_GT(effect->ParticleCount(), 0) << effect->LogName();
         RunFor(effect->duration + kFrame);
         EXPECT_EQ(CountWithLayers(*effect), 0) << effect->LogName();
     }
+}
+
+// A splash that lands after the spray above it has come down must still be over when its pooled copy is put away.
+TEST_F(ParticlesTest, ADelayedSplashLandsLateAndIsOverWithinItsDuration) {
+    constexpr float kDelay = 0.4f;
+    ParticleSystem& splash = particles::VomitSplash(On("Splash"), kDelay);
+    splash.Play();
+    RunFor(kDelay - 0.1f);
+    EXPECT_EQ(CountWithLayers(splash), 0);
+    RunFor(0.15f);
+    EXPECT_GT(splash.ParticleCount(), 0);
+    RunFor(splash.duration - kDelay + kFrame);
+    EXPECT_EQ(CountWithLayers(splash), 0);
 }
 
 }  // namespace

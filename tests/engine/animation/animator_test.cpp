@@ -78,7 +78,7 @@ TEST_F(AnimatorTest, DrivesEveryKindOfTrackAndHoldsTheLastKeys) {
 TEST_F(AnimatorTest, SendsEachEventOncePerPassWhateverTheFrameLengthAndSpeed) {
     controller->AddFloat("Speed", 1);
     base.Add(Marked(Playback::Loop)).SpeedFrom("Speed");
-    for (const float speed : {1.0f, 2.5f, 8.0f}) {
+    for (const float speed : {0.2f, 1.0f, 2.5f, 8.0f, 10.0f}) {
         for (const float frame : {1 / 60.0f, 0.25f, 0.5f, 0.7f, 3.25f}) {
             Start();
             animator.SetFloat("Speed", speed);

@@ -82,7 +82,8 @@ ClipList Resting() {
                             .With(kAsleep);
     const Pose lounging = Lying().Hands(0.34f, 1.25f, -0.12f).LeftFoot(0.13f, 0.26f, -0.08f, 70);
     const Pose sittingUp = Lying().Tilt(45).Lean(35).Look(0).Hands(0.2f, 0.62f, 0.26f);
-    const Pose drinking = sittingUp.Lean(22).Look(-28).Right(0.06f, 1.2f, 0.38f).RightGrip(-110).With(kAsleep);
+    const Pose holding = Pose().Right(0.18f, 0.86f, 0.32f).With(kSad);
+    const Pose gulping = Pose().Lean(-8).Look(-30).Right(0.05f, 1.22f, 0.34f).RightGrip(-125).With(kAsleep);
     const Pose straining = Seated().Lean(22).Look(-10).Hands(0.14f, 1.0f, 0.3f);
     const Pose swinging =
         Seated().Hands(0.34f, 0.52f, -0.04f).LeftFoot(0.13f, 0.28f, 0.34f, -15).RightFoot(0.13f, 0.2f, 0.14f, 25);
@@ -103,18 +104,20 @@ ClipList Resting() {
         Sway("SleepIdle", 4.0f, lounging.With(kAsleep), lounging.Look(10, -14).With(kAsleep)),
         Sway("LayingIdle", 4.0f, lounging.Look(14, 20), lounging.Look(14, -20)),
         Loop("LayingCoughing", 2.6f, Coughs(Lying())),
-        Act("PotionDrinkOnBed", {{0, Lying().With(kSad)},
-                                 {0.6f, sittingUp.With(kSad)},
-                                 {1.1f, drinking},
-                                 {2.0f, drinking.Look(-36)},
-                                 {2.5f, sittingUp.With(kJoy)},
-                                 {3.0f, sittingUp.With(kHappy)}}),
+        // Played once a patient has been helped off the bed with the potion in hand: a gulp, and well again.
+        Act("PotionDrinkOnBed", {{0, holding},
+                                 {0.3f, gulping, Ease::OutQuad},
+                                 {0.9f, gulping.Look(-36)},
+                                 {1.1f, holding.With(kHappy)},
+                                 {1.5f, HandsUp().Stretch(0.05f).With(kJoy), Ease::OutBack},
+                                 {2.0f, Pose().With(kHappy)}}),
+        // Sits up and stretches; at about 1.5 s the game slides the patient off the side of the bed.
         Act("WakeUpVip", {{0, asleep},
-                          {0.7f, sittingUp.With(kAsleep)},
-                          {1.4f, sittingUp.Hands(0.5f, 1.34f, 0).Look(-14).With(kYawn)},
-                          {2.1f, sittingUp.With(kHappy)},
-                          {2.5f, Crouch()},
-                          {2.8f, Pose().With(kHappy)}}),
+                          {0.55f, sittingUp.With(kAsleep)},
+                          {1.0f, sittingUp.Hands(0.5f, 1.34f, 0).Look(-14).With(kYawn)},
+                          {1.35f, sittingUp.With(kHappy)},
+                          {1.6f, Crouch().With(kHappy), Ease::OutQuad},
+                          {1.9f, Pose().With(kHappy)}}),
         Loop("Toilet", 4.0f,
              {{0, straining.With(kWorried)},
               {1.2f, straining.With(kEffort).Trembling()},
@@ -170,7 +173,20 @@ ClipList Ailing() {
                              .Trembling(1.3f);
     const Pose cramped = Crouch().Left(0.06f, 0.72f, 0.24f).Right(0.06f, 0.62f, 0.24f).With(kSad);
     const Pose panting = Crouch().Lean(38).Look(-18).Hands(0.2f, 0.62f, 0.3f).With(kSad);
-    const Pose tending = Pose().Lean(24).Look(10).Left(0.18f, 0.9f, 0.38f).Right(0.1f, 0.98f, 0.42f).With(kStern);
+    // Bent over a patient who lies in front, the hands on the chest.
+    const Pose tending = Pose()
+                             .Hips(0, -0.03f, -0.04f)
+                             .Lean(30)
+                             .Look(14)
+                             .Left(0.2f, 1.0f, 0.6f)
+                             .Right(0.04f, 1.05f, 0.62f)
+                             .With({1, -8, 0.6f, 0});
+    const Pose listening = tending.Lean(34, 8).Look(18, -10).Left(0.3f, 1.25f, 0.2f).Right(0.1f, 0.98f, 0.64f);
+    // Waiting for a bed on a chair, each sickness in its own way.
+    const Pose shivering =
+        Seated().Lean(10).Left(-0.12f, 0.9f, 0.22f).Right(-0.12f, 0.8f, 0.23f).With(kWorried).Trembling(1.3f);
+    const Pose doubled = Seated().Lean(30).Look(-14).Left(0.06f, 0.72f, 0.24f).Right(0.06f, 0.62f, 0.24f).With(kSad);
+    const Pose slumped = Seated().Lean(34).Look(22).Hands(0.12f, 1.02f, 0.36f).With(kSad);
     const Pose praying = Pose().Hands(0.04f, 0.92f, 0.3f).Look(18).With(kAsleep);
     const Pose blessing = Pose().Right(0.2f, 1.3f, 0.38f).Left(0.04f, 0.85f, 0.26f).With(kAsleep).Talking(0.6f);
     return {
@@ -178,7 +194,22 @@ ClipList Ailing() {
         Loop("Coughing", 2.4f, Coughs(Pose())),
         Sway("StomachAche", 2.2f, cramped, cramped.Lean(42, 0, 6).With(kHurt).Trembling(), {{1.1f, "OnVomit"}}),
         Sway("Tired", 1.1f, panting, panting.Lean(30).With(kYawn)),
-        Sway("DoctorHeal", 1.0f, tending, tending.Mirrored()),
+        Loop("DoctorHeal", 2.4f,
+             {{0, tending},
+              {0.4f, tending.Lean(36).Right(0.04f, 0.98f, 0.64f)},
+              {0.8f, tending},
+              {1.2f, listening},
+              {2.0f, listening.Look(14, -14).Talking(0.6f)}}),
+        Sway("SickSit1", 2.0f, shivering, shivering.Look(6, 14)),
+        Loop("SickSit2", 2.4f, Coughs(Seated().Lean(6))),
+        Loop("SickSit3", 2.8f,
+             {{0, doubled},
+              {0.8f, doubled.Lean(36, 0, 5).With(kHurt)},
+              {1.5f, doubled},
+              {1.9f, doubled.Lean(50).Look(16).With({0.15f, -22, 0.25f, 1.2f}), Ease::OutQuad},
+              {2.3f, doubled.With(kHurt)}},
+             {{1.9f, "OnVomit"}}),
+        Sway("SickSit4", 3.0f, slumped, slumped.Lean(30, 6).Look(24, 10)),
         Loop("PriestAction", 3.2f,
              {{0, praying},
               {0.7f, blessing},

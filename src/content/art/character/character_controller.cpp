@@ -1,5 +1,8 @@
 #include "content/art/character/character_controller.h"
 
+#include <map>
+#include <string>
+
 #include "content/art/character/clips.h"
 #include "content/art/character/skeleton.h"
 
@@ -67,6 +70,20 @@ AnimatorState& AddGaits(AnimatorLayer& layer, const std::string& name) {
         .SpeedFrom("SpeedMultiplier");
 }
 
+constexpr int kSicknesses = 4;
+
+/// The sickness a state shows for a value of "SickType"; the last one also takes every value above it.
+Condition SickWith(int sickness) {
+    return sickness < kSicknesses ? Equals("SickType", sickness) : Above("SickType", kSicknesses - 1);
+}
+
+/// "ChangeSickness" moves a sick person to the state of the sickness now set, and is used up on the way, so that no
+/// trigger is left over to fire later.
+void AddSicknessChanges(AnimatorState& state, const std::string& prefix) {
+    for (int sickness = 1; sickness <= kSicknesses; ++sickness)
+        state.To(prefix + std::to_string(sickness), {Is("ChangeSickness"), SickWith(sickness)});
+}
+
 /// The states that parameters alone choose. Each gives way to those listed before it.
 void AddStances(AnimatorLayer& base) {
     struct Stance {
@@ -92,15 +109,16 @@ void AddStances(AnimatorLayer& base) {
         {AddGaits(base, "HoldPicks"), {Is("IsMining"), HasTwoPicks()}},
         {AddGaits(base, "HoldPick"), {Is("IsMining")}},
         {AddGaits(base, "Carry"), {Is("IsCarrying")}},
-        {AddGaits(base, "Sick1"), {Equals("SickType", 1)}},
-        {AddGaits(base, "Sick2"), {Equals("SickType", 2)}},
-        {AddGaits(base, "Sick3"), {Equals("SickType", 3)}},
-        {AddGaits(base, "Sick4"), {Above("SickType", 3)}},
+        {AddGaits(base, "Sick1"), {SickWith(1)}},
+        {AddGaits(base, "Sick2"), {SickWith(2)}},
+        {AddGaits(base, "Sick3"), {SickWith(3)}},
+        {AddGaits(base, "Sick4"), {SickWith(4)}},
     };
     for (auto stance = stances.begin(); stance != stances.end(); ++stance) {
         idle.To(stance->state.Name(), stance->conditions);
         for (auto stronger = stances.begin(); stronger != stance; ++stronger)
             stance->state.To(stronger->state.Name(), stronger->conditions);
+        if (stance->state.Name().starts_with("Sick")) AddSicknessChanges(stance->state, "Sick");
         for (const Condition& condition : stance->conditions) stance->state.To("Idle", {condition.Negated()});
     }
     for (std::size_t i = 0; i < kExercises.size(); ++i) {
@@ -118,7 +136,11 @@ AnimatorState& AddOneShot(AnimatorLayer& base, const ClipPtr& clip) {
     return base.Add(clip).After(1, "Idle", {}, 0.25f);
 }
 
-void AddBehaviours(AnimatorLayer& base) {
+/// The states of the behaviour clips, by name.
+using BehaviourStates = std::map<std::string, AnimatorState*, std::less<>>;
+
+BehaviourStates AddBehaviours(AnimatorLayer& base) {
+    BehaviourStates states;
     for (const ClipPtr& clip : BehaviourClips()) {
         const std::string& name = clip->Name();
         if (name == "GuardNight") continue;
@@ -126,8 +148,30 @@ void AddBehaviours(AnimatorLayer& base) {
         AnimatorState& state = (isHeld ? AddHeld(base, clip) : AddOneShot(base, clip)).SpeedFrom("AnimSpeed");
         if (name == "Idle2") state.To("Idle2OnLadder", {Is("IsClimbing")});
         if (name == "Thinking") state.To("ThinkingLeft", {Below("Thinking", 0)});
+        // Getting up from a bed ends early for somebody who is sent walking before it is over.
+        if (name == "WakeUpVip") state.After(0.75f, "Idle", {Above("Magnitude", kWalking)}, 0.2f);
+        states[name] = &state;
     }
     AddHeld(base, CharacterClip("MiningVertical")).SpeedFrom("AnimSpeed");
+    return states;
+}
+
+/// A patient who sits down to wait shows the sickness of "SickType" in a seated clip, and changes it with the
+/// sickness. Being well again brings back the plain seat. These are the seats that patients are given.
+void AddSickSeats(const BehaviourStates& states) {
+    constexpr std::array kSeats{"SittingNoHand", "SittingLooking", "SittingLookingNoHands", "SitAndLook"};
+    for (const char* seat : kSeats) {
+        for (int sickness = 1; sickness <= kSicknesses; ++sickness)
+            states.at(seat)->To("SickSit" + std::to_string(sickness), {SickWith(sickness)});
+    }
+    for (int sickness = 1; sickness <= kSicknesses; ++sickness) {
+        AnimatorState& state = *states.at("SickSit" + std::to_string(sickness));
+        AddSicknessChanges(state, "SickSit");
+        for (int other = 1; other <= kSicknesses; ++other) {
+            if (other != sickness) state.To("SickSit" + std::to_string(other), {SickWith(other)});
+        }
+        state.To(kSeats.front(), {Equals("SickType", 0)});
+    }
 }
 
 /// An exercise plays on its own, or as a pair of states between which "IsWorking" switches.
@@ -199,7 +243,7 @@ engine::ControllerPtr Build() {
 
     AnimatorLayer& base = controller->Base();
     AddStances(base);
-    AddBehaviours(base);
+    AddSickSeats(AddBehaviours(base));
     AddExercises(base);
     AddBrawls(base);
 

@@ -159,6 +159,29 @@ void AddHat(MeshBuilder& m, Hat hat, Color color) {
             Crown(m, {{0.34f, -0.01f}, {0.31f, 0.12f}, {0.18f, 0.2f}, {0, 0.22f}}, color);
             Peak(m, color.Shaded(0.8f));
             break;
+        case Hat::HeadMirror:
+            Crown(m, {{0.26f, -0.03f}, {0.378f, -0.025f}, {0.35f, 0.065f}}, color);
+            m.Group([&] {
+                 m.Cylinder(0.1f, 0.03f, kSteel, 10).Turn(90);
+                 m.Disc(0.072f, kGlass, 10).At(0, 0, 0.017f);
+                 m.Disc(0.025f, kInk, 6).At(0, 0, 0.019f);
+             })
+                .Turn(-22)
+                .At(0.07f, 0.5f, 0.34f);
+            break;
+        case Hat::Crown:
+            // A band with points, low on the head so that it stays within a person's height.
+            m.Group([&] {
+                 m.Lathe({{0.3f, 0.12f}, {0.3f, 0.22f}}, color, 8);
+                 m.Cone(0.075f, 0.12f, color.Shaded(1.1f), 3).At(0, 0.27f, 0.27f).Ring(5);
+                 m.Disc(0.045f, kRed, 5).At(0, 0.17f, 0.302f);
+             }).At(0, 0.39f, -0.01f);
+            break;
+        case Hat::Bandage:
+            Crown(m, {{0.3f, -0.04f}, {0.382f, -0.03f}, {0.372f, 0.1f}, {0.3f, 0.11f}}, color);
+            m.Box({0.05f, 0.13f, 0.13f}, kCream).At(-0.37f, 0.41f, 0.08f);
+            m.Box({0.055f, 0.035f, 0.09f}, kPink).At(-0.372f, 0.41f, 0.08f);
+            break;
     }
 }
 
@@ -199,7 +222,21 @@ void AddEyewear(MeshBuilder& m, Eyewear eyewear) {
     }
 }
 
-bool HidesCrown(Hat hat) { return hat != Hat::None && hat != Hat::Headband; }
+bool HidesCrown(Hat hat) {
+    return hat != Hat::None && hat != Hat::Headband && hat != Hat::HeadMirror && hat != Hat::Crown &&
+           hat != Hat::Bandage;
+}
+
+/// A hat that covers the crown leaves a fringe, and one that sits on top flattens a crest that would poke through it.
+Hair HairUnder(Hat hat, Hair hair) {
+    if (hair == Hair::Bald) return hair;
+    if (HidesCrown(hat)) return Hair::Fringe;
+    const bool sitsOnTop = hat == Hat::Crown || hat == Hat::Bandage;
+    return sitsOnTop && (hair == Hair::Mohawk || hair == Hair::Quiff) ? Hair::Crop : hair;
+}
+
+/// Hangs to the knees.
+bool IsLong(Outfit outfit) { return outfit == Outfit::LabCoat || outfit == Outfit::Robe; }
 
 /// Collars, pockets and so on, drawn flat on the chest about its middle.
 void AddChestDetails(MeshBuilder& m, const Look& look) {
@@ -217,7 +254,8 @@ void AddChestDetails(MeshBuilder& m, const Look& look) {
             m.Rectangle(0.012f, 0.032f, kInk).At(-0.122f, 0.01f, 0.003f).Repeat(3, {0.027f, 0, 0});
             break;
         case Outfit::Vest: neckline(look.skin, 0.08f); break;
-        case Outfit::Stripes: break;
+        case Outfit::Stripes:
+        case Outfit::Shirt: break;
         case Outfit::Uniform:
             neckline(kMattress, 0.13f);
             tie(kInk);
@@ -232,6 +270,24 @@ void AddChestDetails(MeshBuilder& m, const Look& look) {
         case Outfit::Suit:
             neckline(kWhite, 0.24f);
             tie(kRed);
+            break;
+        case Outfit::LabCoat:
+            // Open over scrubs, with pens in the pocket and a stethoscope round the neck.
+            neckline(look.trousers, 0.24f);
+            m.Rectangle(0.012f, 0.24f, look.top.Shaded(0.8f)).At(0, -0.11f, 0);
+            m.Rectangle(0.11f, 0.08f, look.top.Shaded(0.9f)).At(0.11f, 0.03f, 0.001f);
+            m.Rectangle(0.016f, 0.05f, kBlue).At(0.09f, 0.08f, 0.002f);
+            m.Rectangle(0.016f, 0.04f, kRed).At(0.12f, 0.075f, 0.002f);
+            m.Plate({{-0.1f, 0.15f}, {-0.07f, 0.15f}, {-0.05f, -0.04f}, {-0.07f, -0.05f}}, kInk).At(0, 0, 0.003f);
+            m.Plate({{-0.05f, -0.04f}, {0.02f, 0.02f}, {0.04f, 0}, {-0.04f, -0.06f}}, kInk).At(0, 0, 0.003f);
+            m.Disc(0.032f, kSteel, 6).At(-0.06f, -0.06f, 0.004f);
+            break;
+        case Outfit::Robe:
+            neckline(look.trousers, 0.2f);
+            m.Plate({{-0.1f, 0.15f}, {-0.075f, 0.15f}, {0.005f, -0.06f}, {-0.02f, -0.06f}}, kGold)
+                .At(0, 0, 0.001f)
+                .MirrorX();
+            m.Disc(0.022f, kGold, 5).At(0, -0.15f, 0.002f);
             break;
     }
 }
@@ -269,7 +325,9 @@ void AddTorso(MeshBuilder& m, const Look& look) {
             .At(0, kMiddle, 0);
     });
     OnBone(m, Bone::Hips, [&] {
-        m.Box({girth.waist * 0.97f, 0.26f, girth.depth * 0.97f}, look.trousers, 0.07f).At(0, 0.01f, 0);
+        m.Box({girth.waist * 0.97f, 0.26f, girth.depth * 0.97f}, IsLong(look.outfit) ? look.top : look.trousers, 0.07f)
+            .At(0, 0.01f, 0);
+        if (look.outfit == Outfit::Robe) Band(m, girth, kGold).At(0, 0.09f, 0);
         if (look.outfit != Outfit::Uniform) return;
         Band(m, girth, kInk).At(0, 0.07f, 0);
         m.Rectangle(0.08f, 0.06f, kGold).At(0, 0.07f, girth.depth / 2 + 0.008f);
@@ -278,8 +336,8 @@ void AddTorso(MeshBuilder& m, const Look& look) {
 
 void AddArm(MeshBuilder& m, const Look& look, Bone arm, Bone forearm, Bone hand) {
     const float width = GirthOf(look.physique).arm;
-    const bool longSleeves =
-        look.outfit == Outfit::Uniform || look.outfit == Outfit::Coat || look.outfit == Outfit::Suit;
+    const bool longSleeves = look.outfit == Outfit::Uniform || look.outfit == Outfit::Coat ||
+                             look.outfit == Outfit::Suit || look.outfit == Outfit::Shirt || IsLong(look.outfit);
     OnBone(m, arm,
            [&] { Limb(m, width * 1.2f, width * 1.1f, 0.21f, look.outfit == Outfit::Vest ? look.skin : look.top); });
     OnBone(m, forearm, [&] { Limb(m, width, width * 0.85f, 0.21f, longSleeves ? look.top : look.skin); });
@@ -287,7 +345,12 @@ void AddArm(MeshBuilder& m, const Look& look, Bone arm, Bone forearm, Bone hand)
 }
 
 void AddLeg(MeshBuilder& m, const Look& look, Bone thigh, Bone shin, Bone foot) {
-    OnBone(m, thigh, [&] { Limb(m, 0.118f, 0.104f, 0.23f, look.trousers); });
+    OnBone(m, thigh, [&] {
+        Limb(m, 0.118f, 0.104f, 0.23f, look.trousers);
+        if (!IsLong(look.outfit)) return;
+        // The tails of the coat follow the thighs, so that they neither part when walking nor go through a seat.
+        Limb(m, 0.14f, 0.15f, 0.24f, look.top);
+    });
     OnBone(m, shin, [&] { Limb(m, 0.104f, 0.098f, 0.2f, look.trousers); });
     OnBone(m, foot, [&] { m.Box({0.18f, 0.125f, 0.29f}, look.shoes, 0.045f).At(0, -0.028f, 0.04f); });
 }
@@ -305,7 +368,7 @@ engine::MeshPtr CharacterMesh(const Look& look) {
     MeshBuilder m;
     AddFace(m, look);
     OnBone(m, Bone::Head, [&] {
-        AddHair(m, HidesCrown(look.hat) && look.hair != Hair::Bald ? Hair::Fringe : look.hair, look.hairColor);
+        AddHair(m, HairUnder(look.hat, look.hair), look.hairColor);
         AddHat(m, look.hat, look.hatColor);
         AddWhiskers(m, look.whiskers, look.hairColor);
         AddEyewear(m, look.eyewear);

@@ -26,6 +26,9 @@ Look Anybody(int variant) {
     };
 }
 
+/// Pale and a little green.
+Color Sickly(Color skin) { return engine::Lerp(skin, kSickly, 0.55f); }
+
 }  // namespace
 
 Look PlayerLook() {
@@ -81,6 +84,43 @@ Look CookLook() {
             .hat = Hat::ChefHat,
             .hatColor = kWhite,
             .whiskers = Whiskers::Moustache};
+}
+
+Look DoctorLook(int variant) {
+    Look look = Anybody(variant + 7);
+    look.physique = Pick(std::array{Physique::Regular, Physique::Slim, Physique::Stout}, variant);
+    look.outfit = Outfit::LabCoat;
+    look.top = kWhite;
+    look.trousers = Pick(std::array{kTeal, kBlue, kTeal.Shaded(0.8f)}, variant);
+    look.shoes = kWhite;
+    look.hat = variant % 2 == 0 ? Hat::HeadMirror : Hat::None;
+    look.hatColor = kLightGrey;
+    look.whiskers = variant % 3 == 2 ? Whiskers::Moustache : Whiskers::None;
+    if (variant % 4 == 1) look.eyewear = Eyewear::Glasses;
+    return look;
+}
+
+Look PatientLook(int variant) {
+    Look look = InmateLook(variant);
+    look.skin = Sickly(look.skin);
+    if (variant % 3 == 2) {
+        look.hat = Hat::Bandage;
+        look.hatColor = kWhite;
+    }
+    return look;
+}
+
+Look VipPatientLook(int variant) {
+    Look look = Anybody(variant + 2);
+    look.skin = Sickly(look.skin);
+    look.outfit = Outfit::Robe;
+    look.top = Pick(std::array{kPurple, kRed.Shaded(0.8f), kNavy}, variant);
+    look.trousers = kInmateOrange;
+    look.shoes = kGold;
+    look.hat = Hat::Crown;
+    look.hatColor = kGold;
+    if (variant % 2 == 1) look.eyewear = Eyewear::Shades;
+    return look;
 }
 
 }  // namespace content

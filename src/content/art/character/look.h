@@ -5,9 +5,10 @@
 namespace content {
 
 enum class Physique { Regular, Slim, Stout, Brawny };
-enum class Outfit { Jumpsuit, Vest, Stripes, Uniform, Coat, Apron, Suit };
+/// A lab coat and a robe hang to the knees. A Shirt has long sleeves and nothing on it, for costumes that add their own.
+enum class Outfit { Jumpsuit, Vest, Stripes, Uniform, Coat, Apron, Suit, LabCoat, Robe, Shirt };
 enum class Hair { Bald, Crop, Quiff, Mohawk, Curls, Fringe, Bun, Long };
-enum class Hat { None, GuardCap, Beanie, Headband, HardHat, ChefHat, Cap };
+enum class Hat { None, GuardCap, Beanie, Headband, HardHat, ChefHat, Cap, HeadMirror, Crown, Bandage };
 enum class Whiskers { None, Moustache, Goatee, Beard };
 enum class Eyewear { None, Glasses, Shades, Patch };
 
@@ -37,5 +38,11 @@ Look InmateLook(int variant);
 Look GuardLook(int variant);
 Look VisitorLook(int variant);
 Look CookLook();
+/// The infirmary's staff, in white coats.
+Look DoctorLook(int variant);
+/// Inmates who are ill: pale, and some with a bandaged head.
+Look PatientLook(int variant);
+/// Patients who are treated first: in a robe with gold trim, and crowned.
+Look VipPatientLook(int variant);
 
 }  // namespace content

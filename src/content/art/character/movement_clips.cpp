@@ -20,6 +20,8 @@ struct Gait {
     float handHeight;
 };
 
+constexpr float kStanceLength = 3.2f;
+
 constexpr Gait kWalk{0.64f, 0.2f, 0.11f, 0.035f, 4, 0.57f};
 constexpr Gait kRun{0.5f, 0.29f, 0.25f, 0.085f, 14, 0.74f};
 
@@ -59,8 +61,18 @@ Pose Striding(const Gait& gait, float phase) {
         .Right(0.36f, gait.handHeight + 0.2f * reach, 0.06f + reach);
 }
 
-void AddStance(ClipList& clips, const std::string& name, Manner manner) {
-    clips.push_back(Cycle(name, 3.2f, [=](float phase) { return manner(Standing(phase), phase * 4); }));
+/// What standing still adds once in its whole cycle, on top of the manner.
+using Moment = Pose (*)(Pose pose, float phase);
+
+void AddStance(ClipList& clips, const std::string& name, Manner manner, Moment moment = nullptr,
+               const ClipEvents& standingEvents = {}) {
+    clips.push_back(Cycle(
+        name, kStanceLength,
+        [=](float phase) {
+            const Pose pose = manner(Standing(phase), phase * 4);
+            return moment ? moment(pose, phase) : pose;
+        },
+        standingEvents));
     for (const auto& [suffix, gait] : {std::pair{"Walk", kWalk}, std::pair{"Run", kRun}}) {
         const auto poseAt = [=, gait = gait](float phase) { return manner(Striding(gait, phase), phase); };
         const ClipEvents steps{{gait.length * 0.25f, "OnStepLeft"}, {gait.length * 0.75f, "OnStepRight"}};
@@ -105,6 +117,17 @@ Pose Aching(Pose legs, float phase) {
 }
 
 Pose Drooping(Pose legs, float) { return legs.Lean(20).Look(8, 0, 8).Hands(0.3f, 0.54f, 0.18f).With(kSad); }
+
+/// When a sick patient may throw up: the middle of the standing cycle.
+constexpr float kRetchPhase = 0.55f;
+
+/// Doubles over with the mouth open, once, about kRetchPhase.
+Pose Retching(Pose pose, float phase) {
+    const float near = std::max(0.0f, 1 - std::abs(phase - kRetchPhase) / 0.1f);
+    const float amount = near * near * (3 - 2 * near);
+    const Pose retch = pose.Hips(0, -0.06f, -0.04f).Lean(48, 0, 0).Look(18).With({0.15f, -22, 0.25f, 1.2f});
+    return Mix(pose, retch, amount);
+}
 
 Pose Climbing(float phase) {
     const float step = Wave(phase);
@@ -166,7 +189,7 @@ ClipList Build() {
     AddStance(clips, "Wipe", Wiping);
     AddStance(clips, "Sick1", Shivering);
     AddStance(clips, "Sick2", Wheezing);
-    AddStance(clips, "Sick3", Aching);
+    AddStance(clips, "Sick3", Aching, Retching, {{kRetchPhase * kStanceLength, "OnVomit"}});
     AddStance(clips, "Sick4", Drooping);
 
     const Pose slide = OnLadder().Hands(0.3f, 1.25f, 0.26f).Feet(0.27f, 0.2f, 0.2f, -20).Look(18, 25).With(kHappy);

@@ -110,11 +110,6 @@ void AddIngredients(game::SandwichProducer& producer, SceneObject& model) {
     }
 }
 
-template <class Producer>
-game::FoodProducer& AddProducer(SceneObject& model) {
-    return model.AddComponent<Producer>();
-}
-
 game::FoodProducer& AddCooking(game::FoodStation& station, size_t index) {
     const CanteenTuning::Station& tuning = CanteenTuningFile().stations[index];
     SceneObject& model = AddOpenPart(station, "Model");
@@ -123,9 +118,9 @@ game::FoodProducer& AddCooking(game::FoodStation& station, size_t index) {
 
     game::FoodProducer* producer = nullptr;
     switch (index) {
-        case 0: producer = &AddProducer<game::SoupProducer>(model); break;
-        case 1: producer = &AddProducer<game::SausageProducer>(model); break;
-        case 2: producer = &AddProducer<game::AppleProducer>(model); break;
+        case 0: producer = &model.AddComponent<game::SoupProducer>(); break;
+        case 1: producer = &model.AddComponent<game::SausageProducer>(); break;
+        case 2: producer = &model.AddComponent<game::AppleProducer>(); break;
         default: {
             auto& sandwiches = model.AddComponent<game::SandwichProducer>();
             AddIngredients(sandwiches, model);
@@ -142,10 +137,10 @@ game::FoodProducer& AddCooking(game::FoodStation& station, size_t index) {
     SceneObject& output = AddOpenPart(station, "Output", {0, 0, kReach}, 180);
     producer->outputStorage = AddOutputStorage(output, {.currencies = {kFoods[index].currency},
                                                         .capacity = tuning.capacity,
+                                                        .id = fmt::format("{}Station", kFoods[index].name),
                                                         // A steel pass before the station.
                                                         .pileAt = {0, 0.9f, kReach - kStationSize.z / 2 - 0.45f},
                                                         .towers = {2, 1}});
-    producer->outputStorage->id = fmt::format("{}Station", kFoods[index].name);
     return *producer;
 }
 
@@ -165,8 +160,8 @@ void SellRoom(CanteenLevel& canteen, game::FoodStation& station, size_t index) {
 game::FoodStation& AddStation(CanteenLevel& canteen, SceneObject& root, size_t index) {
     SceneObject& object = root.AddChild(fmt::format("{}Station", kFoods[index].name), {kFoodX[index], 0, kStationZ});
     auto& station = object.AddComponent<game::FoodStation>();
-    const bool isFree = index < 2;
-    FurnishBuilding(station, {.item = StationItem(index), .isAvailable = index == 2, .isUnlocked = isFree},
+    // A new player has the soup and the hot dogs, and the apples are for sale.
+    FurnishBuilding(station, {.item = StationItem(index), .isAvailable = index == 2, .isUnlocked = index < 2},
                     kFoods[index].icon, kStationSize);
     station.producer = AddCooking(station, index);
     SellRoom(canteen, station, index);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "content/art/mesh_builder.h"
+#include "content/art/palette.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/window/window.h"
+#include "support/world_test.h"
+
+namespace support {
+
+/// A sunlit floor and a camera that looks down at it as the game's does, in an offscreen window. Pictures are kept as
+/// PNG files in the folder that SHOTS names, when it is set.
+class ArtShotTest : public WorldTest {
+protected:
+    explicit ArtShotTest(std::string prefix, engine::Color floorColor = content::palette::kTile, int width = 480,
+                         int height = 480)
+        : window({.width = width, .height = height, .offscreen = true}), _prefix(std::move(prefix)) {
+        engine::SceneObject& sun = engine::SceneObject::Create("Sun");
+        sun.GetTransform().SetEulerAngles({52, -32, 0});
+        sun.AddComponent<engine::Light>();
+        content::MeshBuilder floor;
+        floor.Rectangle(40, 40, floorColor).Turn(-90);
+        ground.AddComponent<engine::MeshRenderer>().mesh = floor.Build("Floor");
+        camera.lens.fieldOfView = 30;
+        camera.showSky = false;
+        camera.background = content::palette::kDaySky;
+    }
+
+    /// Looks down at the box from in front, a little from the side, near enough to fill the picture.
+    void Frame(const engine::Bounds& box, float pitch = 35, float yaw = 25) {
+        const float reach =
+            engine::Length(box.Size()) * 0.5f / std::tan(camera.lens.fieldOfView / 2 * engine::kDegreesToRadians);
+        const engine::Quaternion turn = engine::Euler(pitch, 180 + yaw, 0);
+        camera.GetTransform().SetRotation(turn);
+        camera.GetTransform().SetPosition(box.Center() - turn * engine::kForward * reach * 1.05f);
+    }
+
+    /// Keeps what the camera sees now.
+    void Keep(const std::string& name) {
+        const engine::Texture picture = window.GetGraphics().Capture();
+        if (const char* folder = std::getenv("SHOTS"))
+            picture.SavePng(fmt::format("{}/{}_{}.png", folder, _prefix, name));
+    }
+
+    /// Draws the mesh alone in the middle of the picture and keeps the picture. Answers the share of the picture that
+    /// the mesh changed, with its shadow.
+    float Shoot(const std::string& name, const engine::MeshPtr& mesh) {
+        Frame(mesh->bounds);
+        Step();
+        const engine::Texture empty = window.GetGraphics().Capture();
+        engine::SceneObject& shown = engine::SceneObject::Create(name);
+        shown.AddComponent<engine::MeshRenderer>().mesh = mesh;
+        Step();
+        const engine::Texture picture = window.GetGraphics().Capture();
+        Keep(name);
+        engine::Destroy(shown);
+        Step();
+
+        int changed = 0;
+        for (std::size_t i = 0; i < picture.Pixels().size(); ++i) {
+            const engine::Color32 a = picture.Pixels()[i], b = empty.Pixels()[i];
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+        }
+        return static_cast<float>(changed) / static_cast<float>(picture.Pixels().size());
+    }
+
+    /// Triangles in the last picture, shadows included.
+    int DrawnTriangles() { return window.GetGraphics().Counters().triangles; }
+
+    engine::Window window;
+    engine::SceneObject& ground = engine::SceneObject::Create("Floor");
+    engine::Camera& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
+
+private:
+    std::string _prefix;
+};
+
+}  // namespace support
