@@ -7,6 +7,7 @@
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/laundry/laundry.h"
 #include "content/scenes/level.h"
+#include "content/scenes/quest_mine/quest_mine.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/story.h"
 #include "content/services.h"
@@ -43,6 +44,7 @@ void RegisterScenes() {
     // The work rooms.
     RegisterLevel(SceneType::Laundry, FurnishLaundry);
     RegisterLevel(SceneType::Food, FurnishCanteen);
+    RegisterLevel(SceneType::Mine, FurnishQuestMine);
     RegisterLevel(SceneType::Infirmary, FurnishInfirmary);
 
     // The mini-games.

@@ -6,10 +6,13 @@
 #include "content/art/character/held_items.h"
 #include "content/characters/model.h"
 #include "content/characters/skins.h"
+#include "content/templates/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/world/template.h"
 #include "idle/appearance/character_customization.h"
+#include "idle/characters/character_animator.h"
+#include "prison/npc/object_id_pair_handler.h"
 
 namespace content::appearances {
 namespace {
@@ -71,6 +74,9 @@ void AddTools(const CharacterModel& model) {
     static const engine::MeshPtr pickaxe = PickaxeMesh();
     static const engine::MeshPtr mop = MopMesh();
     AddEquipment(model, kPickaxe, pickaxe);
+    // The pick is out while its holder swings at a rock.
+    const engine::Ref<engine::SceneObject> pick = model.customization.objectIdPairHandler->pairs.back()->go;
+    model.animator.hitEffects.effects = {effects::Activate(model.animator.GetObject(), {pick})};
     AddEquipment(model, kMop, mop);
 }
 
