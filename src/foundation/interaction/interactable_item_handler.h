@@ -24,10 +24,13 @@ protected:
             item.onInteractionEnabled.Add(this, &InteractableItemHandler::OnInteractionEnabled);
     }
 
-    /// The usable items, in order of entry.
+    /// The usable items, in order of entry. One that was put away inside the trigger, as a pool puts its copies
+    /// away, sent no exit and is skipped.
     std::vector<engine::Ref<T>> GetInteractionItems() const {
         std::vector<engine::Ref<T>> usable = this->items;
-        std::erase_if(usable, [](engine::Ref<T> item) { return !item || item->InteractDisabled(); });
+        std::erase_if(usable, [](engine::Ref<T> item) {
+            return !item || !item->GetObject().ActiveInHierarchy() || item->InteractDisabled();
+        });
         return usable;
     }
 

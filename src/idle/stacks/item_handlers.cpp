@@ -14,7 +14,7 @@ void BaseItemHandler::TryAddItems() {
 }
 
 void BaseItemHandler::PickItems() {
-    for (const auto& item : std::vector(items)) {
+    for (const auto& item : GetInteractionItems()) {
         if (!item->Pickable()) continue;
         item->Pick(GetTransform());
         RemoveItem(*item);
