@@ -3,7 +3,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/managers/game_manager.h"
-#include "foundation/pooling/object_pools.h"
 #include "foundation/states/game_state_invoker.h"
 #include "idle/economy/character_persist_data_helper.h"
 #include "idle/economy/world_resource_item.h"
@@ -228,30 +227,6 @@ TEST_F(Stacks, WorldItemsAreCreditedOrStackedWhileThereIsRoom) {
     EXPECT_EQ(Total("gold"), worth);
     EXPECT_EQ(Total("diamond"), 0);
     EXPECT_EQ(LiveItems(), 7);
-}
-
-TEST_F(Stacks, AWorldItemThatGoesBackToItsPoolInReachIsNeverGathered) {
-    Spawn<ObjectPools>();
-    IdleStack& stack = Stack({.currencies = {kDirty}, .capacity = 1}, [](IdleStack& authored) {
-        content::AddItemHandler(*authored.GetObject().Parent(), authored, {std::string(kDirty)});
-    });
-    const engine::Ref<WorldResourceItem> first = Drop(kDirty, engine::kZero);
-    const engine::Ref<WorldResourceItem> second = Drop(kDirty, engine::kZero);
-    Move(stack, engine::kZero);
-    RunFor(1);
-    ASSERT_EQ(stack.ItemCount(), 1);
-
-    // The one left lying is put away, as a cart that is emptied puts its load away; it sends no exit as it goes.
-    const engine::Ref<WorldResourceItem> left = first->CanCollect() ? first : second;
-    ObjectPools::DestroyObject(left->GetObject());
-    ASSERT_FALSE(left->GetObject().ActiveSelf());
-    stack.EraseAllItems();
-    const engine::Ref<WorldResourceItem> third = Drop(kDirty, engine::kZero);
-    RunFor(1);
-
-    EXPECT_FALSE(left->GetObject().ActiveSelf());
-    EXPECT_FALSE(third->CanCollect());
-    EXPECT_EQ(stack.ItemCount(), 1);
 }
 
 TEST_F(Stacks, TheGoldenCountWaitsWhileARewardIsSent) {

@@ -24,13 +24,10 @@ protected:
             item.onInteractionEnabled.Add(this, &InteractableItemHandler::OnInteractionEnabled);
     }
 
-    /// The usable items, in order of entry. One that was put away inside the trigger, as a pool puts its copies
-    /// away, sent no exit and is skipped.
+    /// The usable items, in order of entry.
     std::vector<engine::Ref<T>> GetInteractionItems() const {
         std::vector<engine::Ref<T>> usable = this->items;
-        std::erase_if(usable, [](engine::Ref<T> item) {
-            return !item || !item->GetObject().ActiveInHierarchy() || item->InteractDisabled();
-        });
+        std::erase_if(usable, [](engine::Ref<T> item) { return !item || item->InteractDisabled(); });
         return usable;
     }
 

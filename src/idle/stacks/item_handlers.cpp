@@ -14,7 +14,7 @@ void BaseItemHandler::TryAddItems() {
 }
 
 void BaseItemHandler::PickItems() {
-    for (const auto& item : GetInteractionItems()) {
+    for (const auto& item : std::vector(items)) {
         if (!item->Pickable()) continue;
         item->Pick(GetTransform());
         RemoveItem(*item);
