@@ -3,6 +3,7 @@
 #include "content/economy/currencies.h"
 #include "content/scenes/day_cycle.h"
 #include "content/templates/gang.h"
+#include "content/templates/storages.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
@@ -155,6 +156,26 @@ TEST_F(QuestMineSceneTest, ABrokenRockGrowsBackWholeAndAFullCartPaysAndCountsFor
     const Ref<CurrencySpawner> money = Cart().moneySpawner;
     ASSERT_TRUE(RunUntil([&] { return money->TotalValue() == Cart().data.money; }, 3));
     ASSERT_TRUE(RunUntil([&] { return load.itemCount == 0; }, Cart().data.waitDuration + 1));
+}
+
+TEST_F(QuestMineSceneTest, HandsThatReachIntoTheCartTakeNothingFromItsLoadOnceItIsPaidFor) {
+    Enter();
+    InputStorage& load = *Cart().storage;
+    for (int i = 0; i < Cart().data.capacity; ++i) {
+        engine::SceneObject& ore = content::WorldItemTemplate(content::currencies::kOre).Instantiate();
+        ore.GetComponent<WorldResourceItem>()->SetCollectedOnce(true);
+        load.AddItem(*ore.GetComponent<ResourceItem>());
+    }
+    // The player stands where he unloads, with the tub within his hands' reach.
+    PlayerSpawnPointController::WarpPlayer(load.GetTransform().Position());
+    ASSERT_TRUE(RunUntil([&] { return load.itemCount == 0; }, Cart().data.waitDuration + 1));
+    // He goes for a fresh piece elsewhere.
+    const Vector3 elsewhere = Rock(4).WorkerPosition() + Vector3(0, 0, 1);
+    content::WorldItemTemplate(content::currencies::kOre).Instantiate(elsewhere, engine::kIdentity);
+    PlayerSpawnPointController::WarpPlayer(elsewhere);
+    RunFor(1);
+    EXPECT_EQ(Hands().ItemCount(), 1) << "only that piece: the paid ore went back to its pool";
+    for (const auto& item : Hands().allResItems) EXPECT_TRUE(item->GetObject().ActiveInHierarchy());
 }
 
 TEST_F(QuestMineSceneTest, ADynamiteInARockLightsItsFuseAndBlowsTheRockUp) {

@@ -46,7 +46,7 @@ constexpr Color kCaveLight = Color::Hex(0xE8B878);
 constexpr engine::SkyColors kCaveSky{Color::Hex(0x1C1612), Color::Hex(0x2A211B), Color::Hex(0x140F0C),
                                      Color::Hex(0x6F6459), Color::Hex(0x4D4038)};
 
-/// The meshes are merged as they are put up: what is lit, what takes light but casts no shadow, and what glows.
+/// The meshes are merged as they are put up: the floor, which casts no shadow, what stands, and what glows.
 struct Cave {
     SceneObject& obstacles;
     MeshBuilder ground, solids, glow;
@@ -161,7 +161,7 @@ void AddWalls(Cave& cave) {
     cave.Bar({{-kHalfWidth, 0, kFrontZ}, {kHalfWidth, 1, kFrontZ + 1}});
 }
 
-/// A timber frame against the back wall, holding up the rock.
+/// Timber frames against the walls, holding up the rock, and a string of bulbs between those at the back.
 void AddTimbering(Cave& cave) {
     constexpr float kHeight = kWallHeight - 0.3f;
     for (const float x : {-1.2f, 2.4f}) cave.Put(props::PitProp(1.6f, kHeight), {x, 0, kBackZ + 0.35f});

@@ -6,12 +6,13 @@
 
 /// Where everything in the quarry stands, as the camera sees it: +X is to the left, and +Z is towards the viewer.
 ///
-///     | lamp    lamp      lamp     exit  |
-///     |  rock     rock      rock         |
-///     |     rock      rock        rock   |
-///     | idle    money                    |
-///     ==== rails ====== cart ============
-///     ~~~~~~~~~~ rubble ~~~~~~~~~~~~~~~~~~
+///     | lamp       bulbs on a string         exit |
+///     |          rock 2          rock 1           |
+///     | rock 3                                    |
+///     |      rock 6      rock 5        rock 4     |
+///     | idle idle                 money           |
+///     |[]============= cart =====================  tunnel
+///     ~~~~~~~~~~~~~~~~~~~ rubble ~~~~~~~~~~~~~~~~~~
 namespace content::quest_mine_plan {
 
 using engine::Vector3;

@@ -34,7 +34,7 @@ namespace {
 using namespace quest_mine_plan;
 using engine::SceneObject;
 
-/// About the middle of a rock's pieces, which are half as wide again as they are high.
+/// The body that stops people and meets the reaches: about as wide as the rock's pieces.
 constexpr float kRockRadius = 0.95f;
 /// Where ore comes out, about the rock's middle.
 constexpr float kSpawnHeight = 0.8f;
@@ -80,8 +80,7 @@ game::InputStorage& AddDynamiteSlot(SceneObject& rock) {
     return slot;
 }
 
-/// The ore comes out with dust and the pick's clatter; a lit fuse fizzes, blows and throws people back; a broken rock
-/// leaves a cloud, and one that grows back pops up.
+/// A broken rock bursts into rubble, and one that grows back puffs up dust; a lit fuse fizzes, then blows.
 void AddEffects(game::ResourceContainer& rock) {
     SceneObject& object = rock.GetObject();
     rock.resetPunchEffects.effects = {effects::Burst(object, "dust", {0, 0.4f, 0}),
