@@ -9,11 +9,13 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/story.h"
 #include "content/services.h"
+#include "content/shop/products.h"
 #include "content/templates/floating.h"
 #include "engine/world/world.h"
 #include "foundation/saving/save_file_handler.h"
 #include "foundation/settings/game_settings.h"
 #include "foundation/utilities/application_utils.h"
+#include "shop/products/iap_settings.h"
 
 namespace content {
 namespace {
@@ -24,6 +26,8 @@ void AddFloatingTexts(game::GameSettings& settings) {
     settings.playerSettings.moneyLoseFeedback = MoneyText();
     settings.playerSettings.healthLoseFeedback = HealthText();
 }
+
+void AddProducts(game::GameSettings& settings) { settings.iapSettings = products::Settings(); }
 
 void RegisterScenes() {
     engine::Scenes::Register(kFirstScene, BuildBoot);
@@ -47,6 +51,7 @@ void RegisterScenes() {
 void InstallGame() {
     layers::Install();
     AddFloatingTexts(game::GameSettings::Define());
+    AddProducts(game::GameSettings::Define());
     engine::World::Current().onBeforeFirstScene.Add(&game::SaveFileHandler::CheckMigration);
     engine::World::Current().onAfterFirstScene.Add(&game::ApplicationUtils::RunOnStart);
     InstallServices();

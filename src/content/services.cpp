@@ -2,10 +2,12 @@
 
 #include "content/screens/placeholder_ads.h"
 #include "content/screens/services_views.h"
+#include "content/screens/store_sheet.h"
 #include "engine/storage/settings_file.h"
 #include "engine/world/template.h"
 #include "platform/ads/placeholder_ad.h"
 #include "platform/device/system_dialog.h"
+#include "platform/store/store_sheet.h"
 #include "services_sdk/adapters/ad_mediation/ad_mediation_adapter.h"
 #include "services_sdk/adapters/analytics/analytics_adapter.h"
 #include "services_sdk/adapters/attribution/attribution_adapter.h"
@@ -54,6 +56,7 @@ void InstallServices() {
     engine::Template::Define(OrbiskUI::kTemplateName, BuildServicesViews);
     platform::SystemDialog::buildView = BuildSystemDialog;
     platform::PlaceholderAd::buildView = BuildPlaceholderAd;
+    platform::StoreSheet::buildView = BuildStoreSheet;
     // The local attribution layer needs nothing on its object.
     engine::Template::Define(OrbiskAttribution::AttributionLoader::TemplatePath, [](engine::SceneObject&) {});
 

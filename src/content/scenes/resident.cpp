@@ -13,6 +13,7 @@
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/ads.h"
+#include "content/shop/products.h"
 #include "content/templates/feedback.h"
 #include "content/templates/onboarding.h"
 #include "firstplay/devtools/custom_debug_controller.h"
@@ -89,6 +90,7 @@ void BuildResident(engine::Scene& scene) {
     // Mini-games and daily events.
 
     // Shop, rewards and ads.
+    products::BuildProductRegistry(AddLastingRoot(scene, "Products"));
     BuildAds(AddLastingRoot(scene, "Ads"));
 
     // Tutorials, prompts and developer tools.

@@ -1,15 +1,18 @@
 #include "content/shop/ads.h"
 
 #include "content/flags.h"
+#include "content/shop/products.h"
 #include "foundation/events/id_invoke_listener.h"
 #include "foundation/states/remote_game_state_listener.h"
 #include "foundation/timers/timer_element.h"
 #include "shop/ads/ads_manager.h"
+#include "shop/products/iap_product_item.h"
 
 namespace content {
 
 void BuildAds(engine::SceneObject& root) {
     auto& ads = root.AddComponent<game::AdsManager>();
+    ads.noAdsProduct = products::Get(products::kNoAds);
     ads.interstitialInvoker = flags::AddInvoker(root, "interstitials_watched");
     ads.rewardInvoker = flags::AddInvoker(root, "rewarded_ads_watched");
 

@@ -50,11 +50,22 @@ void CurrencyFloater::EarnCurrency(Ref<Currency> currency, Vector3 startPosition
 
     const auto group = _currencyDictionary.find(currency);
     if (group != _currencyDictionary.end() && !_hasQuit) {
-        StartRoutine(EarnCurrencies(group->second, startPosition, earnValue, std::min(earnValue, kMaxIcons)));
+        StartRoutine(EarnCurrencies(group->second, startPosition, earnValue, std::min(earnValue, kMaxIcons), false));
         return;
     }
     if (earnValue > 0) OnMoveComplete(earnValue, currency);
     StartRoutine(AnnounceClaim());  // Panels stay open until they hear it.
+}
+
+void CurrencyFloater::ShowCreditedCurrency(Ref<Currency> currency, Vector3 startPosition, int earnValue) {
+    if (earnValue <= 0) return;
+
+    const auto group = _currencyDictionary.find(currency);
+    if (group != _currencyDictionary.end() && !_hasQuit) {
+        StartRoutine(EarnCurrencies(group->second, startPosition, earnValue, std::min(earnValue, kMaxIcons), true));
+        return;
+    }
+    StartRoutine(AnnounceClaim());
 }
 
 void CurrencyFloater::EarnCurrency(std::string_view currency, Vector3 startPosition, int earnValue) {
@@ -66,15 +77,16 @@ void CurrencyFloater::EarnCurrencyAtWorldPoint(Ref<Currency> currency, Vector3 w
 }
 
 engine::Routine CurrencyFloater::EarnCurrencies(CurrencyFloaterGroup floaterGroup, Vector3 startPosition, int earnValue,
-                                                int howMany) {
-    _outstanding[floaterGroup.currency] += std::max(earnValue, 0);
+                                                int howMany, bool isCredited) {
+    if (!isCredited) _outstanding[floaterGroup.currency] += std::max(earnValue, 0);
     PlayHaptic();
 
     for (int i = 0; i < howMany; ++i) {
         const Vector3 bar = floaterGroup.currencyBar->icon->GetTransform().Position();
+        UISplineMovement::Arrival landed = nullptr;
+        if (!isCredited) landed = std::bind_front(&CurrencyFloater::OnIconLanded, this);
         TakeIcon(floaterGroup)
-            .StartMovement(startPosition, bar, ShareOf(i, earnValue, howMany), floaterGroup.currency,
-                           std::bind_front(&CurrencyFloater::OnIconLanded, this));
+            .StartMovement(startPosition, bar, ShareOf(i, earnValue, howMany), floaterGroup.currency, landed);
         co_await engine::RealSeconds(floaterGroup.totalDuration / howMany);
     }
     co_await AnnounceClaim();

@@ -45,6 +45,8 @@ public:
     /// An unknown id counts as money.
     void EarnCurrency(std::string_view currency, engine::Vector3 startPosition, int earnValue);
     void EarnCurrencyAtWorldPoint(engine::Ref<Currency> currency, engine::Vector3 worldPosition, int earnValue);
+    /// Flies an amount that has been credited already, and announces the claim as EarnCurrency does.
+    void ShowCreditedCurrency(engine::Ref<Currency> currency, engine::Vector3 startPosition, int earnValue);
     /// Only for show: nothing is credited.
     void EarnFakeCurrency(const CurrencyFloaterGroup& floaterGroup, engine::Vector3 startPosition,
                           engine::Vector3 endPosition, int earnValue, int howMany, std::function<void()> onCompleted);
@@ -57,7 +59,7 @@ private:
     void Init();
 
     engine::Routine EarnCurrencies(CurrencyFloaterGroup floaterGroup, engine::Vector3 startPosition, int earnValue,
-                                   int howMany);
+                                   int howMany, bool isCredited);
     engine::Routine EarnFakeCurrencyRoutine(CurrencyFloaterGroup floaterGroup, engine::Vector3 startPosition,
                                             engine::Vector3 endPosition, int earnValue, int howMany);
     engine::Routine AnnounceClaim();

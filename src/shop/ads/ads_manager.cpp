@@ -13,6 +13,8 @@
 #include "idle/upgrades/cost_manager.h"
 #include "services_sdk/adapters/adapter_interfaces.h"
 #include "services_sdk/core/orbisk.h"
+#include "shop/products/iap_manager.h"
+#include "shop/products/iap_product_item.h"
 
 namespace game {
 namespace {
@@ -35,6 +37,8 @@ const InterstitialData& AdsManager::Data() { return RemoteManager::Config().inte
 bool AdsManager::IsAdWatchDisabled() const {
     return !adWatchEnabled || GameSettings::CurrentSetting()->adSettings.AdWatchDisabled();
 }
+
+bool AdsManager::IsNoAdsOwned() const { return noAdsProduct && noAdsProduct->AnyPurchased(); }
 
 void AdsManager::Init(const InterstitialData& data) {
     const auto persist = PersistManager::Instance();
@@ -60,6 +64,7 @@ void AdsManager::Init(const InterstitialData& data) {
     interstitialActivityListenerBase->onStateUpdated.Add(this, &AdsManager::OnInterstitialStateUpdated);
     interstitialTimer->onTimerFinished.Add(this, &AdsManager::OnTimerFinished);
     SceneLoader::OnSceneStart.Add(this, &AdsManager::OnSceneStart);
+    IAPManager::OnProductsGranted.Add(this, &AdsManager::OnProductsGranted);
     LoadInterState();
 }
 
@@ -67,6 +72,7 @@ void AdsManager::OnDestroy() {
     StopWatchingCountdown();
     if (const auto ads = Adapter()) ads->OnRewardedAdReady().Remove(this, &AdsManager::OnRewardedAdReady);
     SceneLoader::OnSceneStart.Remove(this, &AdsManager::OnSceneStart);
+    IAPManager::OnProductsGranted.Remove(this, &AdsManager::OnProductsGranted);
     if (interstitialActionListener) interstitialActionListener->onAction.Remove(this, &AdsManager::OnAction);
 }
 
@@ -79,7 +85,7 @@ void AdsManager::LoadInterState() {
         StopWatchingCountdown();
         return interstitialTimer->SetIsPaused(true);
     }
-    interstitialTimer->SetIsPaused(_interShowing || !interstitialActivityListener->IsStateActive() ||
+    interstitialTimer->SetIsPaused(_interShowing || IsNoAdsOwned() || !interstitialActivityListener->IsStateActive() ||
                                    !interstitialActivityListenerBase->IsStateActive());
 }
 
@@ -107,6 +113,11 @@ void AdsManager::ShowDueInterstitial(const std::string& id) {
 }
 
 void AdsManager::ShowInterstitialAd(const std::string& id, Completion onComplete) {
+    // Not shown, and not counted: nothing was asked of the ad network.
+    if (IsNoAdsOwned()) {
+        if (onComplete) onComplete(false);
+        return;
+    }
     _interstitialCallId = id;
     PauseForAd();
     _interShowing = true;
@@ -204,11 +215,18 @@ void AdsManager::SetBanner(bool state) {
 void AdsManager::LoadBanner() {
     const auto ads = Adapter();
     if (!ads || !ads->IsInitialized() || !SceneLoader::IsLevelLoaded()) return;
-    if (RemoteManager::Config().bannerData.enabled) return SetBanner(true);
+    if (RemoteManager::Config().bannerData.enabled && !IsNoAdsOwned()) return SetBanner(true);
 
     SetBanner(false);
     StopWatchingAdapterStart();
     SceneLoader::OnSceneStart.Remove(this, &AdsManager::OnSceneStart);
+}
+
+void AdsManager::OnProductsGranted() {
+    if (!IsNoAdsOwned()) return;
+    _interShowReady = false;
+    if (_isBannerActive) SetBanner(false);
+    LoadInterState();
 }
 
 void AdsManager::OnAdMediationInit() {

@@ -10,12 +10,14 @@ namespace game {
 
 class GameStateInvoker;
 class GameStateListener;
+class IAPProductItem;
 class IdInvokeListener;
 class RemoteGameStateListener;
 class TimerElement;
 
 /// The one place through which the game shows ads: rewarded ones on request, interstitials by its own countdown, and
-/// the banner. The game stands still while a full-screen ad is up.
+/// the banner. The game stands still while a full-screen ad is up. A player who owns the no-ads product gets no
+/// interstitial, whoever asks for it, and no banner; rewarded ads, which the player asks for, stay.
 class AdsManager : public KelvoStudio::Singleton<AdsManager> {
 public:
     /// May be empty.
@@ -37,6 +39,8 @@ public:
     engine::Ref<GameStateInvoker> rewardInvoker;
     /// Hears the moments at which a due interstitial may show.
     engine::Ref<IdInvokeListener> interstitialActionListener;
+    /// Owning it, or a pack that contains it, takes interstitials and the banner away.
+    engine::Ref<IAPProductItem> noAdsProduct;
 
     static const InterstitialData& Data();
     static bool IsBannerActive() { return _isBannerActive; }
@@ -52,6 +56,7 @@ public:
 
     void SetAdWatchDisabled() { adWatchEnabled = false; }
     bool IsAdWatchDisabled() const;
+    bool IsNoAdsOwned() const;
 
 private:
     void OnStart() override { Init(Data()); }
@@ -66,6 +71,7 @@ private:
     void ShowDueInterstitial(const std::string& id);
     void OnInterstitialComplete(bool result, const Completion& onComplete);
 
+    void OnProductsGranted();
     void OnAdActionComplete(bool result, const Completion& onComplete);
     void OnRewardedAdReady();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,8 @@ namespace game {
 struct RemoteProductData : BaseRemoteItem {
     std::string title;
     std::vector<CurrencyPair> gain;
-    CurrencyPair pay;
+    /// Absent differs from an empty pair: see ExchangeCurrencyHandler.
+    std::optional<CurrencyPair> pay;
 
     void Fields(engine::FieldList& f);
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace game {
+
+class IAPProductItem;
+class IAPShopProduct;
+
+enum class IAPShopProductActionType { AvailableCheck };
+
+/// The cards of one panel.
+struct IAPShopProductInitializer {
+    // Authored.
+    std::vector<engine::Ref<IAPShopProduct>> products;
+
+    bool Initialized = false;
+
+    /// Once: cards that are not offered remove themselves, and leave the list.
+    void Init();
+    void Refresh();
+    /// On the first card of the product.
+    void TryPurchase(std::string_view shortId);
+    /// Whether every card is there and may be bought, after a refresh. True for no cards.
+    bool IsProductsAvailable();
+    /// Whether the first card of the product may be bought; false when there is none.
+    bool ExecuteProductAction(const IAPProductItem& product, IAPShopProductActionType action) const;
+};
+
+}  // namespace game
