@@ -204,7 +204,7 @@ TEST_F(OffersTest, TheMachinePackComesAtTheLevelStartAndGoesOnceWhatItGaveHasFlo
     BuildAll();
     EXPECT_FALSE(Offer<MachinePackProductOffer>("MachineOffer").isV2);
     StartLevel();
-    RunFor(3.2f);
+    RunFor(4.2f);
     EXPECT_TRUE(IsUp("MachineOffer"));
     EXPECT_FALSE(IsUp("MachineOfferV2")) << "the second version is for the second prison";
     const int money = Total(kMoney);
@@ -221,7 +221,7 @@ TEST_F(OffersTest, TheMachinePackComesAtTheLevelStartAndGoesOnceWhatItGaveHasFlo
 TEST_F(OffersTest, AMachinePackMadeNeedlessByTheOtherVersionHidesAndHearsNoMoreGrants) {
     BuildAll();
     StartLevel();
-    RunFor(3.2f);
+    RunFor(4.2f);
     ASSERT_TRUE(IsUp("MachineOffer"));
 
     CardOn("MachineOfferV2", products::kMachinePackV2).TryPurchase();

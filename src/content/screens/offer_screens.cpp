@@ -19,10 +19,9 @@ namespace {
 using namespace palette;
 using namespace products;
 using flags::Absent;
-using flags::Held;
 namespace align = kit::align;
 
-constexpr engine::Vector2 kOfferSize{456, 400};
+constexpr engine::Vector2 kOfferSize{456, 364};
 
 /// Hides the popup once what its card gave has flown.
 void HideOnClaim(game::Popup& popup, game::IAPShopProduct& card) {
@@ -51,9 +50,9 @@ Offer& AddOffer(kit::Node canvas, std::string name, std::string title, engine::C
     if (hidesOnClaim) HideOnClaim(*popup, card);
 
     // Not over another window or the arrival; the remote section adds its own. The offer waits for a camera show
-    // by itself.
-    auto& local = flags::AddListener(
-        popup.Object(), {Held("level_ready"), Absent("any_panel_open"), Absent("cut_scene"), Absent("shop_open")});
+    // by itself. One that comes while the splash is up is seen when it lifts.
+    auto& local =
+        flags::AddListener(popup.Object(), {Absent("any_panel_open"), Absent("cut_scene"), Absent("shop_open")});
     auto& remote = popup.Add<game::RemoteGameStateListener>();
     auto& duo = popup.Add<game::StateListenerDuo>();
     duo.gameStateListener = local;
@@ -94,9 +93,9 @@ void AddOffers(engine::SceneObject& root) {
     // After the ads of the countdown, whichever moment they waited for.
     premium.showIdList = {"timer", "on_single_scene_load_started"};
 
-    AddOffer<game::MachinePackProductOffer>(canvas, "MachineOffer", "Machine pack", kBlue, kMachinePack,
+    AddOffer<game::MachinePackProductOffer>(canvas, "MachineOffer", "Special offer", kBlue, kMachinePack,
                                             "machine_offer", false);
-    AddOffer<game::MachinePackProductOffer>(canvas, "MachineOfferV2", "Machine pack", kBlue, kMachinePackV2,
+    AddOffer<game::MachinePackProductOffer>(canvas, "MachineOfferV2", "Special offer", kBlue, kMachinePackV2,
                                             "machine_offer", false)
         .isV2 = true;
 

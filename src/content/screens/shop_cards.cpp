@@ -169,19 +169,23 @@ void BuildOfferCard(engine::SceneObject& root, const Look& look) {
     card.purchasedActionType = game::OnPurchasedActionType::Destroy;
     const auto face = kit::Card(node, "Face").Stretch();
 
-    const auto well = kit::Well(face, "Picture").Size(132).At(align::kTopLeft, {kit::kGap, -kit::kGap});
-    Pile(well, look, 84);
+    const auto well = kit::Well(face, "Picture").Size(120).At(align::kTopLeft, {kit::kGap, -kit::kGap});
+    Pile(well, look, 80);
     card.currencyEarnPoint = well->GetTransform();
 
+    constexpr float kTextWidth = 234;
     const auto texts =
-        kit::Column(face, "Texts", kit::kTight).Stretch({164, kit::kGap, kit::kGap, 84}).Align(align::kTopLeft);
-    kit::PlainText(texts, "Title", std::string(look.title), kit::kLarge).Width(220).Align(align::kLeft);
-    kit::Paragraph(texts, "Blurb", std::string(look.blurb), 220, kit::kCaption)
+        kit::Column(face, "Texts", kit::kTight).Stretch({150, kit::kGap, kit::kGap, 84}).Align(align::kTopLeft);
+    kit::PlainText(texts, "Title", std::string(look.title), kit::kLarge).Width(kTextWidth).Align(align::kLeft);
+    kit::Paragraph(texts, "Blurb", std::string(look.blurb), kTextWidth, kit::kCaption)
         .Align(align::kLeft)
         .Tint(palette::kDarkGrey);
-    const auto gains = kit::Row(texts, "Gains", kit::kGap);
+    // Three amounts share the width.
+    const bool isMany = look.gains.size() > 2;
+    const auto gains = kit::Row(texts, "Gains", isMany ? kit::kSmall : kit::kGap);
     for (const std::string_view currency : look.gains) {
-        card.currencyHandler.currencyUIContainer.emplace_back(AmountOf(gains, currency, 32, kit::kBody));
+        auto& widget = isMany ? AmountOf(gains, currency, 28, 18, 38) : AmountOf(gains, currency, 32, kit::kBody);
+        card.currencyHandler.currencyUIContainer.emplace_back(widget);
     }
 
     const auto buy = BuyButton(face, card, look, kit::kLarge).Size(220, 64).At(align::kBottomRight, {-kit::kGap, 14});
