@@ -94,8 +94,8 @@ class HidingShopTest : public ShopPanelsTest, public testing::WithParamInterface
 
 // The no-ads product hides the shop 0.1 s after it is bought, and says whether the mine-tool shop is still up.
 TEST_P(HidingShopTest, AProductThatHidesTheShopHidesItAfterItsDelayAndTellsWhetherAnotherShopIsUp) {
-    MineToolUpgradePanelController::IsShowing = GetParam();
     BuildShop();
+    if (GetParam()) AddToolShop().Show(false, false);
     OpenShop();
     std::vector<bool> reports;
     IAPPanelHandler::OnPanelHided.Add([&](bool isAnyShowing) { reports.push_back(isAnyShowing); });
