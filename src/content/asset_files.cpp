@@ -5,7 +5,9 @@
 #include "content/scenes/canteen/tuning.h"
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/tunnel_layout.h"
+#include "content/scenes/infirmary/tuning.h"
 #include "content/scenes/prison/prison_layout.h"
+#include "content/scenes/quest_mine/tuning.h"
 #include "engine/data/asset_file.h"
 #include "prison/day_cycle/countdown_data.h"
 #include "prison/rooms/prison_room_data.h"
@@ -16,6 +18,8 @@ void CheckAssetFiles() {
     LoadRoomData();
     upgrades::All();
     CanteenTuningFile();
+    QuestMineTuningFile();
+    InfirmaryTuningFile();
     engine::ReadAssetFile<game::CountdownData>("countdown.json");
     for (const char* level : {"dig", "dig2"}) {
         LoadPrisonLayout(level);

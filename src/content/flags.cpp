@@ -88,6 +88,8 @@ constexpr Entry kCatalogue[] = {
     {"wash_quest", kPerLevel, "Clothes are to be washed. Its value is the share of the quest that is done."},
     {"iron_quest", kPerLevel, "Clothes are to be ironed. Its value is the share of the quest that is done."},
     {"food_quest", kPerLevel, "Diners are to be served. Its value is the share of the quest that is done."},
+    {"mine_quest", kPerLevel, "Carts of ore are to be filled. Its value is the share of the quest that is done."},
+    {"infirmary_quest", kPerLevel, "Patients are to be healed. Its value is the share of the quest that is done."},
 
     // Mini-games and daily events.
 
@@ -111,6 +113,7 @@ constexpr Entry kCatalogue[] = {
     {"laundry_tutorial_done", kPermanent, "The washing tutorial is over, or was not due."},
     {"ironing_tutorial_done", kPermanent, "The ironing tutorial is over, or was not due."},
     {"food_tutorial_done", kPermanent, "The canteen's tutorial is over."},
+    {"mine_tutorial_done", kPermanent, "The quarry's tutorial is over."},
     {"all_tutorials_done", kPermanent, "The prison, laundry and canteen tutorials are all over."},
 };
 

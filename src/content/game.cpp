@@ -4,8 +4,10 @@
 #include "content/samples/samples.h"
 #include "content/scenes/canteen/canteen.h"
 #include "content/scenes/dig.h"
+#include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/laundry/laundry.h"
 #include "content/scenes/level.h"
+#include "content/scenes/quest_mine/quest_mine.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/story.h"
 #include "content/services.h"
@@ -42,6 +44,8 @@ void RegisterScenes() {
     // The work rooms.
     RegisterLevel(SceneType::Laundry, FurnishLaundry);
     RegisterLevel(SceneType::Food, FurnishCanteen);
+    RegisterLevel(SceneType::Mine, FurnishQuestMine);
+    RegisterLevel(SceneType::Infirmary, FurnishInfirmary);
 
     // The mini-games.
 }

@@ -1,6 +1,7 @@
 #include "foundation/pooling/object_pools.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/resource_item.h"
+#include "idle/economy/world_resource_item.h"
 #include "quests/core/quest_item.h"
 #include "support/quest_mine_level.h"
 
@@ -13,10 +14,18 @@ class QuestMineRoomTest : public QuestMineLevelTest {
 protected:
     void SetUp() override { Enter(2, true); }
 
-    /// Swings at a rock until the stack is full, or the rock is broken and its ore gathered.
+    static bool IsFull() { return mine.player->stacker->CurrentStackState() == StackStates::Full; }
+    /// Swings at a rock until the stack is full, stepping onto the ore that lands out of the hands' reach.
     void MineAt(ResourceContainer& rock) {
         ASSERT_NO_FATAL_FAILURE(WalkTo(InFrontOf(rock)));
-        ASSERT_TRUE(RunUntil([&] { return mine.player->stacker->CurrentStackState() == StackStates::Full; }, 15));
+        ASSERT_TRUE(RunUntil([&] { return IsFull() || rock.IsDestroyed(); }, 15));
+        RunFor(0.6f);
+        for (const auto& ore : engine::FindComponents<WorldResourceItem>()) {
+            if (IsFull()) break;
+            if (!ore || ore->CollectedOnce()) continue;
+            ASSERT_NO_FATAL_FAILURE(WalkTo(ore->GetTransform().Position()));
+        }
+        ASSERT_TRUE(RunUntil(IsFull, 2));
     }
     void Unload() {
         ASSERT_NO_FATAL_FAILURE(WalkTo(mine.cart->storage->GetTransform().Position()));

@@ -135,12 +135,14 @@ TEST_F(TableCleaningTest, TheFastestCleanerInsideSetsThePaceAndNoCleaningTakesOv
 TEST_F(TableCleaningTest, WhileACleanerStaysTheBarFillsTheSpongeRunsAndTheMarkRestsHidden) {
     table->SetDirty();
     RunFor(0.3f);
-    EXPECT_GT(table->exclamationImage->GetTransform().LocalPosition().y, 0.1f);
+    // Half-way up its rise, easing out.
+    EXPECT_NEAR(table->exclamationImage->GetTransform().LocalPosition().y, 0.375f, 0.03f);
     TableCleaner& cleaner = Cleaner(1);
     Enter(cleaner);
     RunFor(0.5f);
     EXPECT_EQ(table->State(), TableDirtState::GettingCleaned);
-    EXPECT_NEAR(Fill(), 0.5f, 0.05f);
+    // The bar eases out: about three quarters full half-way through.
+    EXPECT_NEAR(Fill(), 0.73f, 0.05f);
     EXPECT_TRUE(Shows(table->fillBackground));
     EXPECT_TRUE(table->cleaningParticle->IsEmitting());
     EXPECT_FALSE(ShowsMark());
@@ -162,7 +164,7 @@ TEST_F(TableCleaningTest, SteppingOutAtNinetyPercentLosesTheProgress) {
     TableCleaner& cleaner = Cleaner(1);
     Enter(cleaner);
     RunFor(0.9f);
-    EXPECT_NEAR(Fill(), 0.87f, 0.05f);
+    EXPECT_NEAR(Fill(), 0.98f, 0.02f);
 
     Leave(cleaner);
     ExpectDirtyAndWaiting();
@@ -173,7 +175,7 @@ TEST_F(TableCleaningTest, SteppingOutAtNinetyPercentLosesTheProgress) {
     Enter(cleaner);
     RunFor(0.5f);
     EXPECT_EQ(table->State(), TableDirtState::GettingCleaned);
-    EXPECT_NEAR(Fill(), 0.47f, 0.05f);
+    EXPECT_NEAR(Fill(), 0.73f, 0.05f);
     EXPECT_NEAR(SecondsToClean(), 0.5f, 3 * kFrame);
     EXPECT_EQ(cleanings, 1);
 }

@@ -5,10 +5,14 @@
 #include "content/art/character/character_mesh.h"
 #include "content/art/character/held_items.h"
 #include "content/characters/model.h"
+#include "content/characters/skins.h"
+#include "content/templates/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/world/template.h"
 #include "idle/appearance/character_customization.h"
+#include "idle/characters/character_animator.h"
+#include "prison/npc/object_id_pair_handler.h"
 
 namespace content::appearances {
 namespace {
@@ -70,6 +74,9 @@ void AddTools(const CharacterModel& model) {
     static const engine::MeshPtr pickaxe = PickaxeMesh();
     static const engine::MeshPtr mop = MopMesh();
     AddEquipment(model, kPickaxe, pickaxe);
+    // The pick is out while its holder swings at a rock.
+    const engine::Ref<engine::SceneObject> pick = model.customization.objectIdPairHandler->pairs.back()->go;
+    model.animator.hitEffects.effects = {effects::Activate(model.animator.GetObject(), {pick})};
     AddEquipment(model, kMop, mop);
 }
 
@@ -107,7 +114,10 @@ AppearanceAttributeGroup& Inmates() {
     return engine::Assets::Define<AppearanceAttributeGroup>("inmate", [](AppearanceAttributeGroup& group) {
         const Bodies first = Variants("inmate", kInmateCount, InmateLook);
         const Bodies second = Variants("veteran", kInmateCount, SecondPrisonLook);
-        engine::Template& model = Model({first, second}, AddTools);
+        engine::Template& model = Model({first, second}, [](const CharacterModel& inmate) {
+            AddTools(inmate);
+            skins::AddThemedLooks(inmate);
+        });
         Author(group, first, model);
         group.hasDependency = true;
         group.dependencyAttributeGroup = engine::Assets::Create<AppearanceAttributeGroup>(second.id);

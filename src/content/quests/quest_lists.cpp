@@ -35,6 +35,8 @@ constexpr Kind kKinds[] = {
     {QuestType::WashClothes, "laundry", "shirt", "Shirts to wash"},
     {QuestType::IronClothes, "laundry_iron", "👔", "Shirts to iron"},
     {QuestType::Food, "food", "food", "Meals to serve"},
+    {QuestType::Mine, "mine", "ore", "Ore carts to fill"},
+    {QuestType::Infirmary, "infirmary", "🩺", "Patients to heal"},
     {QuestType::StealCurrency, "steal", "money_bag", "Pockets to pick"},
     {QuestType::None, kBackToMine, "pickaxe", "Back to your cell!"},
 };

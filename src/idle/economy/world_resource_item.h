@@ -21,7 +21,8 @@ public:
     bool CollectedOnce() const { return _collectedOnce; }
     void SetCollectedOnce(bool collected) { _collectedOnce = collected; }
 
-    bool CanCollect() const { return !_collectedOnce && !InteractDisabled(); }
+    /// One back in its pool is no longer in the world, even where a hand that saw it still keeps it in reach.
+    bool CanCollect() const { return !_collectedOnce && !InteractDisabled() && IsActiveAndEnabled(); }
     bool Pickable() const;
     /// Flies to the target, where it is credited and destroyed.
     void Pick(engine::Transform& target);

@@ -21,7 +21,9 @@ void AveragePositionFollower::Tick() {
         sum += point->Position();
         ++count;
     }
-    GetTransform().SetPosition(sum / std::max(count, 1.0f) + offset);
+    engine::Vector3 position = sum / std::max(count, 1.0f) + offset;
+    if (keepX) position.x = GetTransform().Position().x;
+    GetTransform().SetPosition(position);
     if (rotationTarget) GetTransform().SetRotation(rotationTarget->Rotation());
 }
 

@@ -34,6 +34,8 @@ public:
     /// Leaves its parent when it starts.
     bool setParentNull = true;
     engine::Vector3 offset = engine::kZero;
+    /// Stays at the x where it was put, and follows the points only in height and depth.
+    bool keepX = false;
 
     void Tick();
 

@@ -38,9 +38,8 @@ void DirtyTableArea::StartCleaning() {
     HideMark();
     SpongeMovement();
     if (fillImage) {
-        _fillTween = engine::tween::FillAmount(*fillImage, 1, cleanerStateController->Duration())
-                         .Ease(engine::Ease::Linear)
-                         .OnComplete(this, [this] { Clean(); });
+        const float duration = cleanerStateController->Duration();
+        _fillTween = engine::tween::FillAmount(*fillImage, 1, duration).OnComplete(this, [this] { Clean(); });
     } else {
         // Without a bar the cleaning still takes its time.
         _fillTween =
@@ -89,7 +88,6 @@ void DirtyTableArea::ShowMark() {
     engine::Transform& mark = exclamationImage->GetTransform();
     engine::tween::LocalMoveY(mark, kMarkLift, kMarkPeriod)
         .Relative()
-        .Ease(engine::Ease::Linear)
         .Loops(engine::Tween::kForever, engine::Loop::Yoyo);
     engine::tween::Scale(mark, kMarkScale, kMarkPeriod)
         .Ease(engine::Ease::InOutBack)

@@ -1,8 +1,11 @@
 #include <set>
 
 #include "content/economy/currencies.h"
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/spline/spline.h"
+#include "foundation/levels/level_references.h"
 #include "idle/customers/customer_road.h"
 #include "idle/customers/road_manager.h"
 #include "idle/economy/idle_inventory.h"
@@ -11,6 +14,7 @@
 #include "idle/requests/customer_request.h"
 #include "idle/storages/input_storage.h"
 #include "idle/storages/output_storage.h"
+#include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/money/currency_spawner.h"
 #include "quests/canteen/customer_desk.h"
@@ -176,6 +180,42 @@ TEST_F(CanteenTest, AStationsLevelGivesItsStorageMoreRoomAndItCooksToFillIt) {
     EXPECT_GT(pot.Capacity(), before);
     EXPECT_EQ(pot.Capacity(), soup.persistData->outputCapacity);
     EXPECT_TRUE(RunUntil([&] { return pot.itemCount == pot.Capacity(); }, 20));
+}
+
+// Tall phones see the room from wall to wall, as the usual screen does, and so does a tablet.
+TEST_F(CanteenTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
+    BootFor([](content::Level&) {});
+    Persist().SetIsFoodOnBoardingDone(true);
+    StartDay({{.id = "food", .count = 8}});
+    GoTo(SceneType::Food);
+
+    // The kitchen's stations and counters, every seat's place, the plate cleaner, the bin and the way out.
+    std::vector<engine::Ref<engine::Transform>> places{engine::FindComponent<MapChangePoint>()->GetTransform()};
+    for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
+        if (storage->accessManager) places.emplace_back(storage->GetTransform());
+    }
+    ASSERT_GT(places.size(), 20u);
+    std::vector<engine::Ref<engine::Transform>> seen = places;
+    seen.emplace_back(engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin"));
+
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
+        engine::Screen::SetSize(width, height);
+        for (const auto& standing : places) {
+            PlayerSpawnPointController::WarpPlayer(standing->Position());
+            RunFor(1.5f);
+            const engine::Camera& camera = *engine::Camera::Main();
+            const engine::Vector3 player =
+                camera.WorldToViewportPoint(LevelReferences::Instance()->playerTransform->Position());
+            EXPECT_TRUE(player.x > 0 && player.x < 1 && player.y > 0 && player.y < 1)
+                << width << "x" << height << " at " << standing->GetObject().Name();
+            for (const auto& place : seen) {
+                const float x = camera.WorldToViewportPoint(place->Position()).x;
+                EXPECT_TRUE(x > 0 && x < 1) << width << "x" << height << ": " << place->GetObject().Name() << " from "
+                                            << standing->GetObject().Name();
+            }
+        }
+    }
+    engine::Screen::SetSize(540, 960);
 }
 
 }  // namespace

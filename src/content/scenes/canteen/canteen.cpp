@@ -13,7 +13,10 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "firstplay/onboarding/onboarding.h"
+#include "firstplay/onboarding/onboarding_cam.h"
+#include "firstplay/onboarding/onboarding_cam_controller.h"
 #include "firstplay/tutorials/quest_exit_shower.h"
+#include "presentation/camera/view_width_keeper.h"
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "presentation/scene/followers.h"
@@ -30,15 +33,25 @@ using namespace canteen_plan;
 using engine::SceneObject;
 using game::QuestType;
 
-/// It goes only a third of the way with the player, so that the hall always fills the screen.
+/// The hall is seen from wall to wall: the camera stays over its middle, and goes a third of the way with the player
+/// towards the kitchen or the front. Taller screens see as much across as the usual one, and more of both.
 void AddCamera(CanteenLevel& canteen) {
     AddLevelCameras(canteen, SpecOf(kView));
+    const Vector3 start = (kExit + 2.0f * kMiddle) / 3.0f;
     auto& focus =
-        canteen.scene.Add("CameraFocus", (kExit + 2.0f * kMiddle) / 3.0f).AddComponent<game::AveragePositionFollower>();
+        canteen.scene.Add("CameraFocus", {kMiddle.x, start.y, start.z}).AddComponent<game::AveragePositionFollower>();
     const engine::Ref<engine::Transform> middle = canteen.scene.Add("HallMiddle", kMiddle).GetTransform();
     focus.points = {canteen.references.playerTransform, middle, middle};
+    focus.keepX = true;
     engine::VirtualCamera& camera = *canteen.references.followerCamInGame;
     camera.follow = camera.lookAt = focus.GetTransform();
+    camera.GetObject().AddComponent<game::ViewWidthKeeper>();
+}
+
+/// The shows see as much across as the camera that they take over from.
+void KeepShowsWide(game::Onboarding& onboarding) {
+    for (const auto& show : onboarding.items->camController->cameras)
+        show->GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
 /// The player wipes the tables that he stands at, with suds at his hands.
@@ -87,6 +100,7 @@ void FurnishCanteen(Level& level) {
     AddDayPanel(kit::ScreenCanvas(canteen.scene.Add("LevelCanvas"), sorting::kLevel));
     canteen.popups = kit::ScreenCanvas(canteen.scene.Add("CanteenPopups"), sorting::kPopups);
     canteen.onboarding = AddOnboarding(canteen, kView.Offset(), kView.lens);
+    KeepShowsWide(*canteen.onboarding);
     AddExit(canteen);
 
     AddCanteenKitchen(canteen);

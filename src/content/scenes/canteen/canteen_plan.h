@@ -64,6 +64,7 @@ inline constexpr float kMoneyAlong = 1.95f;
 
 /// The machine, whose user stands between it and the low front wall.
 inline constexpr Vector3 kPlateCleaner{0, 0, 8.3f};
+/// Where one stands to empty one's hands, with the bin behind, away from the side wall that the camera's edge is near.
 inline constexpr Vector3 kTrashBin{4.6f, 0, 9.2f};
 /// Over the end of the counter, where diners finish their orders.
 inline constexpr Vector3 kQuestSign{-3.2f, 0.85f, kCounterZ + 0.5f};

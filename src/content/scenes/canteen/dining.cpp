@@ -204,7 +204,7 @@ void AddCanteenDining(CanteenLevel& canteen) {
     AddBuildingManager(root, canteen.buildings);
 
     AddPlateCleaner(canteen, root);
-    canteen.trashBin = AddTrashBin(root.AddChild("CanteenBin", kTrashBin, {0, 90, 0}),
+    canteen.trashBin = AddTrashBin(root.AddChild("CanteenBin", kTrashBin, {0, 180, 0}),
                                    {kSoup, kHotDog, kApple, kSandwich, kDirtyPlate});
     canteen.trashBin->GetObject().GetTransform().Find("Bin/Model")->GetComponent<engine::MeshRenderer>()->mesh =
         props::TrashBin();

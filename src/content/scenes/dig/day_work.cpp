@@ -223,6 +223,9 @@ void AddDayWork(DigLevel& dig) {
     AddWorkDoor(dig, plan::WorkRoom::Laundry, "LaundryDoor", game::SceneType::Laundry, "shirt",
                 {QuestType::WashClothes, QuestType::IronClothes});
     AddWorkDoor(dig, plan::WorkRoom::Canteen, "CanteenDoor", game::SceneType::Food, "food", {QuestType::Food});
+    AddWorkDoor(dig, plan::WorkRoom::Mine, "QuestMineDoor", game::SceneType::Mine, "ore", {QuestType::Mine});
+    AddWorkDoor(dig, plan::WorkRoom::Infirmary, "InfirmaryDoor", game::SceneType::Infirmary, "🩺",
+                {QuestType::Infirmary});
     AddGuideLine(dig);
 }
 

@@ -163,10 +163,12 @@ void AddQuestShows(DigLevel& dig) {
     shows.roomShowListener = isOutside;
 
     Transform& laundry = Mark(root, "LaundryShow", plan::DoorwayTo(plan::WorkRoom::Laundry).entrance);
+    Transform& infirmary = Mark(root, "InfirmaryShow", plan::DoorwayTo(plan::WorkRoom::Infirmary).entrance);
     const std::pair<QuestType, Transform&> workplaces[] = {
         {QuestType::WashClothes, laundry},
         {QuestType::IronClothes, laundry},
         {QuestType::Mop, dig.mop->mopZone->GetTransform()},
+        {QuestType::Infirmary, infirmary},
     };
     for (const auto& [type, place] : workplaces)
         shows.groups.push_back(LookAndArrowsTo(shows.GetOnboardingId(type), place));

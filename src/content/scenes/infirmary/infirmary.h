@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "content/scenes/level.h"
+
+namespace game {
+class Building;
+class BuildingItem;
+class CurrencySpawner;
+class CustomerPath;
+class CustomerPathHandler;
+class InfirmaryBed;
+class InfirmaryCustomerDequeueHandler;
+class InputStorage;
+class MapChangePoint;
+class OutputStorage;
+class TrashStorage;
+}  // namespace game
+
+namespace content {
+
+/// The infirmary while it is being built: what the earlier steps have made, for the later ones to wire themselves to.
+struct InfirmaryLevel : Level {
+    /// Where the popups go.
+    engine::Ref<engine::SceneObject> popups;
+    engine::Ref<game::MapChangePoint> exit;
+
+    /// Pills, bandages and syrup, in that order.
+    std::vector<engine::Ref<game::OutputStorage>> sources;
+    engine::Ref<game::TrashStorage> trashBin;
+    engine::Ref<game::CurrencySpawner> moneyPile;
+
+    /// In the order in which patients are given them. The first is there from the start.
+    std::vector<engine::Ref<game::InfirmaryBed>> beds;
+    /// What is for sale: the beds but the first.
+    std::vector<engine::Ref<game::Building>> buildings;
+
+    engine::Ref<game::CustomerPath> chairs, vipChairs;
+    engine::Ref<game::InfirmaryCustomerDequeueHandler> dequeueHandler;
+};
+
+void FurnishInfirmary(Level& level);
+
+/// The definitions of everything that the infirmary sells.
+std::vector<engine::Ref<game::BuildingItem>> InfirmaryItems();
+
+// The stages of the work, each in a file of its own.
+void AddInfirmaryHall(InfirmaryLevel& infirmary);
+/// The supplies, the bin and the money piles.
+void AddInfirmarySupplies(InfirmaryLevel& infirmary);
+void AddInfirmaryBeds(InfirmaryLevel& infirmary);
+/// The waiting room, its patients, and the hand-out of beds.
+void AddInfirmaryPatients(InfirmaryLevel& infirmary);
+/// The doctors and the infirmary's quest.
+void AddInfirmaryStaff(InfirmaryLevel& infirmary);
+/// The gang's spawner, its slots and the points that the members follow.
+void AddInfirmaryGang(InfirmaryLevel& infirmary);
+
+}  // namespace content

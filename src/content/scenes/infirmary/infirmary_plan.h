@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+
+#include "content/scenes/prison/floor_plan.h"
+
+/// Where everything in the infirmary stands, as the camera sees it: +X is to the left, and +Z is towards the viewer.
+///
+///     |  bed 1  |  bed 2          desk      exit |
+///     | cabinet                        pills     |
+///     | ====== bed 3 |  bed 4 ======   bandages  |
+///     |                                water     |
+///     |  money                         bin       |
+///   -> chairs chairs chairs chairs    vip  vip    |
+///     ================ low front wall ==============
+namespace content::infirmary_plan {
+
+using engine::Vector3;
+
+inline constexpr plan::View kView{50, 27, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
+
+// The hall.
+inline constexpr float kHalfWidth = 6.3f;
+inline constexpr float kBackZ = -9.3f;
+inline constexpr float kFrontZ = 11.1f;
+/// What the camera leans towards.
+inline constexpr Vector3 kMiddle{0, 0, -1.5f};
+inline constexpr Vector3 kExitDoor{-4.8f, 0, kBackZ};
+inline constexpr Vector3 kExit = kExitDoor + Vector3(0, 0, 2.2f);
+
+// The beds: two rows, their heads to the back wall and to a low partition.
+inline constexpr int kBedCount = 4;
+/// Across, along, and the height of the mattress's top.
+inline constexpr Vector3 kBedSize{1.0f, 2.1f, 0.45f};
+/// The middle of each bed.
+inline constexpr std::array<Vector3, kBedCount> kBeds{
+    {{3.9f, 0, -8.05f}, {0.7f, 0, -8.05f}, {3.9f, 0, -2.35f}, {0.7f, 0, -2.35f}}};
+/// The partition at the heads of the second row.
+inline constexpr float kPartitionZ = -3.5f;
+inline constexpr float kPartitionHeight = 1.2f;
+/// From a bed's middle to the doctors' places at its sides.
+inline constexpr float kBedsideX = 0.95f;
+/// From a bed's middle to halfway to the next.
+inline constexpr float kCurtainX = 1.6f;
+/// From a bed's middle to the middle of the strip from which it is wiped, between the doctor's place and the curtain.
+inline constexpr float kCleanX = 1.45f;
+/// From a bed's middle to where items are left at its foot.
+inline constexpr float kFootZ = 1.75f;
+
+// The supplies, against the right wall: pills, bandages and syrup, and the bin for what nobody needs.
+inline constexpr std::array<Vector3, 3> kSources{{{-4.55f, 0, -5.6f}, {-4.55f, 0, -3.4f}, {-4.55f, 0, -1.2f}}};
+inline constexpr Vector3 kBin{-4.8f, 0, 1.3f};
+
+/// Where all the beds pay, out of the ways between the beds and the shelves.
+inline constexpr Vector3 kMoneyPile{4.6f, 0, 3.2f};
+inline constexpr Vector3 kQuestSign{1.1f, 0.9f, 4.4f};
+
+// The doctors: at their desk, at the cabinet, and at the cabinet by the beds.
+inline constexpr Vector3 kDesk{-2.4f, 0, -8.4f};
+inline constexpr Vector3 kCabinet{5.55f, 0, -5.2f};
+
+// The waiting room.
+/// A row of chairs that face the camera, their backs to the beds. Patients take the one nearest their door first.
+inline constexpr float kChairZ = 6.6f;
+inline constexpr int kChairCount = 6;
+inline constexpr Vector3 kChairs{2.8f, 0, kChairZ};
+/// The VIPs' own armchairs, apart from the row.
+inline constexpr std::array<float, 2> kVipChairX{{-2.3f, -3.5f}};
+/// Patients come and go through a passage in the left wall, and appear out of sight under its roof.
+inline constexpr float kPassageWidth = 1.8f;
+inline constexpr Vector3 kPassageEnd{kHalfWidth + 2.6f, 0, 9.3f};
+/// The VIPs are shown in by the door in the right wall.
+inline constexpr Vector3 kVipDoor{-kHalfWidth - 2.6f, 0, 9.3f};
+
+// The gang.
+inline constexpr Vector3 kGangSpawn = kExit + Vector3(0.9f, 0, 0.4f);
+inline constexpr std::array<Vector3, 2> kGangIdle{{{-3.0f, 0, 3.2f}, {-1.8f, 0, 3.2f}}};
+
+}  // namespace content::infirmary_plan
