@@ -3,6 +3,7 @@
 #include "firstplay/onboarding/onboarding_cam_controller.h"
 #include "foundation/managers/game_manager.h"
 #include "foundation/scenes/scene_loader.h"
+#include "presentation/ui/panel_manager.h"
 #include "presentation/ui/toggleable_panel.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/buttons/shop_buttons.h"
@@ -63,12 +64,12 @@ protected:
 
 // The premium pack.
 
-TEST_F(OffersTest, ThePremiumPackComesAMinuteAfterTheFirstLevelStartWhenItsConditionsHold) {
+TEST_F(OffersTest, ThePremiumPackComesAfterItsDelayAtTheFirstLevelStartWhenItsConditionsHold) {
     BuildAll();
     StartLevel();
-    RunFor(59);
+    RunFor(3.8f);
     EXPECT_FALSE(IsUp("PremiumOffer"));
-    RunFor(1.2f);
+    RunFor(0.4f);
     EXPECT_TRUE(IsUp("PremiumOffer"));
     EXPECT_TRUE(Offer("PremiumOffer").showedOnce);
     EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains("$9.99"));
@@ -91,6 +92,31 @@ TEST_F(OffersTest, ALevelStartWhoseConditionsFailIsSkippedAndNotTriedAgain) {
     RunFor(61);
     EXPECT_FALSE(IsUp("PremiumOffer"));
     EXPECT_FALSE(Offer("PremiumOffer").showedOnce);
+}
+
+// One window at a time: the first offer to come keeps the next one out.
+TEST_F(OffersTest, ARunStartsWithTheMachinePackWhileItIsForSaleAndWithThePremiumPackOnceItIsOwned) {
+    Build("PanelManager", [](engine::SceneObject& root) {
+        root.AddComponent<PanelManager>().anyPanelOpenInvoker = content::flags::AddInvoker(root, "any_panel_open");
+    });
+    BuildAll();
+    StartLevel();
+    RunFor(4.2f);
+    EXPECT_TRUE(IsUp("MachineOffer"));
+    EXPECT_FALSE(IsUp("PremiumOffer"));
+    EXPECT_FALSE(Offer("PremiumOffer").showedOnce);
+
+    products::Get(products::kMachinePack).Earn();
+    Close("MachineOffer");
+    Build("Offers2", content::shop_screens::AddOffers);  // The next run's offers, whose machine card is gone.
+    Step(2);
+    SceneLoader::OnSceneStart.Raise(SceneType::Dig);
+    RunFor(4.2f);
+    const auto next = engine::SceneObject::Find("Offers2");
+    const auto premium = engine::FindComponents<PremiumPackProductOffer>();
+    EXPECT_TRUE(std::ranges::any_of(premium, [&](const auto& offer) {
+        return offer->GetTransform().IsChildOf(next->GetTransform()) && offer->panel->IsShowing();
+    }));
 }
 
 // The interstitial's path does not ask the conditions: the player is in the mine here.
@@ -117,16 +143,16 @@ TEST_F(OffersTest, AfterAPurchaseThePremiumPackWaitsForEveryShopToCloseThenComes
     BuildAll();
     auto& toolShop = AddToolShop();
     BuyInShop();
-    toolShop.Show(false, false);
+    toolShop.Show();
     RunFor(4);
     EXPECT_FALSE(IsUp("PremiumOffer")) << "the shop is open";
 
     CloseShop();
     RunFor(4);
     EXPECT_FALSE(IsUp("PremiumOffer")) << "the mine-tool shop is open";
-    toolShop.Hide(false, false);
-    IAPPanelHandler::InvokePanelHide();
-    RunFor(2.4f);
+    // The tool shop tells the shops' hub once it has hidden.
+    toolShop.Hide();
+    RunFor(2.6f);
     EXPECT_FALSE(IsUp("PremiumOffer"));
     RunFor(0.2f);
     EXPECT_TRUE(IsUp("PremiumOffer"));
@@ -204,6 +230,7 @@ TEST_F(OffersTest, AnOfferWaitsForTheCameraShowAndAsksItsConditionsASecondAfterI
 // The machine packs.
 
 TEST_F(OffersTest, TheMachinePackComesAtTheLevelStartAndGoesOnceWhatItGaveHasFlown) {
+    Remote().premiumPackOfferData.enabled = false;
     BuildAll();
     EXPECT_FALSE(Offer<MachinePackProductOffer>("MachineOffer").isV2);
     StartLevel();

@@ -98,7 +98,7 @@ class HidingShopTest : public ShopPanelsTest, public testing::WithParamInterface
 // The no-ads product hides the shop 0.1 s after it is bought, and says whether the mine-tool shop is still up.
 TEST_P(HidingShopTest, AProductThatHidesTheShopHidesItAfterItsDelayAndTellsWhetherAnotherShopIsUp) {
     BuildShop();
-    if (GetParam()) AddToolShop().Show(false, false);
+    if (GetParam()) AddToolShop().Show();
     OpenShop();
     std::vector<bool> reports;
     IAPPanelHandler::OnPanelHided.Add([&](bool isAnyShowing) { reports.push_back(isAnyShowing); });

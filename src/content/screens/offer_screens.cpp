@@ -87,16 +87,18 @@ void AddNoAdsOffer(kit::Node canvas) {
 void AddOffers(engine::SceneObject& root) {
     const auto canvas = kit::ScreenCanvas(root.AddChild("OfferCanvas"), sorting::kOffers);
 
-    auto& premium = AddOffer<game::PremiumPackProductOffer>(canvas, "PremiumOffer", "Go premium", kPurple, kPremiumPack,
-                                                            "premium_offer");
-    // After the ads of the countdown, whichever moment they waited for.
-    premium.showIdList = {"timer", "on_single_scene_load_started"};
-
+    // Both come at the start of a run: the machine pack, while it is for sale, starts first and keeps the premium
+    // pack out with its window.
     AddOffer<game::MachinePackProductOffer>(canvas, "MachineOffer", "Special offer", kBlue, kMachinePack,
                                             "machine_offer", false);
     AddOffer<game::MachinePackProductOffer>(canvas, "MachineOfferV2", "Special offer", kBlue, kMachinePackV2,
                                             "machine_offer", false)
         .isV2 = true;
+
+    auto& premium = AddOffer<game::PremiumPackProductOffer>(canvas, "PremiumOffer", "Go premium", kPurple, kPremiumPack,
+                                                            "premium_offer");
+    // After the ads of the countdown, whichever moment they waited for.
+    premium.showIdList = {"timer", "on_single_scene_load_started"};
 
     AddOffer<game::CurrencyBundleProductOffer>(canvas, "BundleOffer", "Running short?", kOrange, kCurrencyBundle,
                                                "bundle_offer");
