@@ -4,6 +4,7 @@
 #include "foundation/saving/persist_manager.h"
 #include "presentation/costs/multiple_currency_button.h"
 #include "presentation/widgets/scroll_snapper.h"
+#include "shop/products/iap_panel_handler.h"
 #include "shop/tools/iap_mine_tool_panel.h"
 #include "shop/tools/mine_scroll_snapper_panel.h"
 #include "shop/tools/mine_tool_currency_button.h"
@@ -36,7 +37,10 @@ void MineToolUpgradePanelController::OnDisable() {
 
 void MineToolUpgradePanelController::OnDestroy() { _isPanelShowing = false; }
 
-void MineToolUpgradePanelController::OnDidHide() { _isPanelShowing = false; }
+void MineToolUpgradePanelController::OnDidHide() {
+    _isPanelShowing = false;
+    IAPPanelHandler::InvokePanelHide();
+}
 
 void MineToolUpgradePanelController::Init() {
     if (_isBuilt || !scrollSnapper) return;

@@ -10,8 +10,8 @@ namespace {
 
 constexpr double kReadingSeconds = 2;
 
-/// In the order in which they are tried.
-constexpr std::string_view kAnswers[] = {"BuyTime",       "GiveUp",    "SkipBoost",      "CloseButton",
+/// In the order in which they are tried. A store's sheet that random taps brought up is turned down.
+constexpr std::string_view kAnswers[] = {"BuyTime",       "GiveUp",    "SkipBoost",      "CancelButton", "CloseButton",
                                          "CloseSettings", "CloseGems", "CloseDeveloper", "RetryButton"};
 
 bool IsRewardedAdShowing() {
