@@ -1,8 +1,10 @@
 #include "content/characters/appearances.h"
+#include "content/shop/products.h"
 #include "engine/animation/animator.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "idle/appearance/appearance_loader.h"
 #include "idle/appearance/character_customization.h"
+#include "shop/products/iap_product_item.h"
 #include "shop/skins/skin_controller.h"
 #include "support/people_test.h"
 
@@ -25,10 +27,13 @@ TEST_F(AppearanceTest, ADressedModelKeepsOneBodyAndPeopleDiffer) {
     for (int i = 0; i < 8; ++i) {
         const auto& model = content::appearances::Inmates().GetCustomCustomization();
         Step();
-        const auto skins = model.GetComponentsInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include);
+        // Beside its one body, the model keeps the hidden costumes of its themed skin.
+        auto skins = model.GetComponentsInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include);
+        std::erase_if(skins, [](const auto& skin) { return !skin->GetObject().Name().starts_with("body_type"); });
         ASSERT_EQ(skins.size(), 1u);
         EXPECT_TRUE(skins[0]->GetObject().ActiveInHierarchy());
         EXPECT_EQ(skins[0]->GetObject().Name(), BodyOf(model));
+        EXPECT_EQ(model.GetComponentsInChildren<engine::SkinnedMeshRenderer>().size(), 1u) << "only the body shows";
         bodies.insert(BodyOf(model));
     }
     EXPECT_GT(bodies.size(), 2u);
@@ -71,6 +76,8 @@ TEST_F(AppearanceTest, TheSkinPropertyChoosesTheThemedSkin) {
         if (hasBody) look.attributeItems = cook.ratioGroups[0].attributeItems;
         auto& model = look.GetCustomCustomization();
         auto& skin = model.GetObject().AddComponent<IAPSkinController>();
+        skin.skinActivityHandler = model.GetObject().AddComponent<SkinActivityHandler>();
+        skin.item = content::products::Get(content::products::kSquidPack);
         model.skinController = skin;
         AppearanceLoader::LoadIAPSkin(model, property);
         return skin.TargetId;

@@ -5,6 +5,7 @@
 #include "content/art/character/character_mesh.h"
 #include "content/art/character/held_items.h"
 #include "content/characters/model.h"
+#include "content/characters/skins.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/world/template.h"
@@ -107,7 +108,10 @@ AppearanceAttributeGroup& Inmates() {
     return engine::Assets::Define<AppearanceAttributeGroup>("inmate", [](AppearanceAttributeGroup& group) {
         const Bodies first = Variants("inmate", kInmateCount, InmateLook);
         const Bodies second = Variants("veteran", kInmateCount, SecondPrisonLook);
-        engine::Template& model = Model({first, second}, AddTools);
+        engine::Template& model = Model({first, second}, [](const CharacterModel& inmate) {
+            AddTools(inmate);
+            skins::AddThemedLooks(inmate);
+        });
         Author(group, first, model);
         group.hasDependency = true;
         group.dependencyAttributeGroup = engine::Assets::Create<AppearanceAttributeGroup>(second.id);

@@ -6,6 +6,7 @@
 #include "content/art/ui_kit.h"
 #include "content/characters/body.h"
 #include "content/characters/mine_tools.h"
+#include "content/characters/skins.h"
 #include "content/economy/currencies.h"
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
@@ -113,6 +114,7 @@ PlayerBrain& AddPlayer(Level& level, engine::Vector3 position, float yaw) {
     root.AddComponent<game::NavmeshAgentOffsetSetter>().agent = brain.agent;
 
     const CharacterModel model = AddFixedModel(brain, PlayerLook());
+    skins::AddPlayerSkins(model.rig);
     brain.toolHandler = model.events.playerToolHandler = mine_tools::AddToolHandler(brain, model);
     brain.playerBoostHandler = root.AddComponent<game::PlayerBoostHandler>();
     brain.playerBoostHandler->brain = brain;

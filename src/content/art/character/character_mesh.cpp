@@ -254,7 +254,8 @@ void AddChestDetails(MeshBuilder& m, const Look& look) {
             m.Rectangle(0.012f, 0.032f, kInk).At(-0.122f, 0.01f, 0.003f).Repeat(3, {0.027f, 0, 0});
             break;
         case Outfit::Vest: neckline(look.skin, 0.08f); break;
-        case Outfit::Stripes: break;
+        case Outfit::Stripes:
+        case Outfit::Shirt: break;
         case Outfit::Uniform:
             neckline(kMattress, 0.13f);
             tie(kInk);
@@ -336,7 +337,7 @@ void AddTorso(MeshBuilder& m, const Look& look) {
 void AddArm(MeshBuilder& m, const Look& look, Bone arm, Bone forearm, Bone hand) {
     const float width = GirthOf(look.physique).arm;
     const bool longSleeves = look.outfit == Outfit::Uniform || look.outfit == Outfit::Coat ||
-                             look.outfit == Outfit::Suit || IsLong(look.outfit);
+                             look.outfit == Outfit::Suit || look.outfit == Outfit::Shirt || IsLong(look.outfit);
     OnBone(m, arm,
            [&] { Limb(m, width * 1.2f, width * 1.1f, 0.21f, look.outfit == Outfit::Vest ? look.skin : look.top); });
     OnBone(m, forearm, [&] { Limb(m, width, width * 0.85f, 0.21f, longSleeves ? look.top : look.skin); });

@@ -44,8 +44,12 @@ CharacterRig AddSkeleton(engine::SceneObject& model, bool runs) {
 }
 
 engine::SkinnedMeshRenderer& AddBody(const CharacterRig& rig, std::string name, const Look& look) {
+    return AddBody(rig, std::move(name), SharedMesh(look));
+}
+
+engine::SkinnedMeshRenderer& AddBody(const CharacterRig& rig, std::string name, engine::MeshPtr mesh) {
     auto& body = rig.animator->GetObject().AddChild(std::move(name)).AddComponent<engine::SkinnedMeshRenderer>();
-    body.mesh = SharedMesh(look);
+    body.mesh = std::move(mesh);
     body.rootBone = rig[Bone::Hips];
     body.reach = 1.4f;
     body.bones.assign(rig.bones.begin(), rig.bones.end());

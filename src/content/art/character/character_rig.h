@@ -6,6 +6,7 @@
 #include "content/art/character/look.h"
 #include "content/art/character/skeleton.h"
 #include "engine/core/ref.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 class Animator;
@@ -39,6 +40,8 @@ CharacterRig AddSkeleton(engine::SceneObject& model, bool runs = false);
 
 /// Adds a child that draws a person on a skeleton. A model that is dressed at random has several.
 engine::SkinnedMeshRenderer& AddBody(const CharacterRig& rig, std::string name, const Look& look);
+/// The same with a mesh made in the model's space, whose vertices name their bones as CharacterMesh's do.
+engine::SkinnedMeshRenderer& AddBody(const CharacterRig& rig, std::string name, engine::MeshPtr mesh);
 
 /// A skeleton with one body: a whole person, drawn as one mesh.
 CharacterRig AddCharacter(engine::SceneObject& model, const Look& look);

@@ -4,6 +4,7 @@
 #include "content/art/sounds.h"
 #include "content/art/ui_kit.h"
 #include "content/channels.h"
+#include "content/characters/skins.h"
 #include "content/flags.h"
 #include "content/scenes/dig.h"
 #include "content/scenes/dig/first_night.h"
@@ -54,9 +55,11 @@ void DirectVan(Timeline& scene, SceneObject& cast, game::IntroHelper& helper) {
 }
 
 /// From behind the van, through the gate.
-SceneObject& DirectWalker(Timeline& scene, SceneObject& cast, const Look& look, Vector3 offset) {
+SceneObject& DirectWalker(Timeline& scene, SceneObject& cast, const Look& look, Vector3 offset, bool isPlayer = false) {
     SceneObject& walker = cast.AddChild("Walker", engine::kZero, {0, 180, 0});
-    AddCharacter(walker.AddChild("Model"), look);
+    const CharacterRig rig = AddCharacter(walker.AddChild("Model"), look);
+    // He arrives in whatever he wears.
+    if (isPlayer) skins::AddPlayerSkins(rig);
     scene.Show(walker, kStepOut, kEnd)
         .Move(walker, {{kStepOut, plan::kVanStop.position + offset - Vector3(0, 0, 0.8f)},
                        {kInside, plan::kNewArrival.position + offset}})
@@ -97,7 +100,7 @@ void AddArrival(DigLevel& dig) {
     DirectVan(scene, cast, helper);
     DirectWalker(scene, cast, GuardLook(0), {0.55f, 0, 0.3f});
     auto& convict =
-        DirectWalker(scene, cast, PlayerLook(), {-0.45f, 0, -0.3f}).AddComponent<game::TimelineIdlePlayer>();
+        DirectWalker(scene, cast, PlayerLook(), {-0.45f, 0, -0.3f}, true).AddComponent<game::TimelineIdlePlayer>();
     convict.rotateTarget = convict.GetTransform();
     scene.Signal(kInside, [&convict] { convict.RotateDefault(); });
     Film(scene, cast);

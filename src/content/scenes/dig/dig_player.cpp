@@ -4,6 +4,7 @@
 #include "content/art/particles.h"
 #include "content/art/ui_kit.h"
 #include "content/characters/player.h"
+#include "content/characters/skins.h"
 #include "content/flags.h"
 #include "content/layers.h"
 #include "content/scenes/dig.h"
@@ -22,6 +23,7 @@
 #include "presentation/effects/character_effect_handler.h"
 #include "prison/npc/prison_interactable_object.h"
 #include "prison/player/crawling_handler.h"
+#include "shop/skins/skin_controller.h"
 
 namespace content {
 namespace {
@@ -78,6 +80,8 @@ void AddMineController(PlayerBrain& brain) {
     controller.playerSkin = events.GetComponentInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include);
     // No lamp reaches most of the tunnel, and he must stand out from the soil.
     controller.playerSkin->OwnMaterial()->glow = 0.22f;
+    // Whichever skin he wears glows and sweats alike.
+    skins::ShareMaterial(*events.GetComponent<game::SkinActivityHandler>(), controller.playerSkin->SharedMaterial());
     brain.mineController = brain.ladderChecker->mineController = events.mineController = controller;
 
     auto& depth = brain.GetObject().AddComponent<game::PlayerMineAreaPositionHandler>();

@@ -128,6 +128,8 @@ void AddSitters(DigLevel& dig, SceneObject& root) {
 
         auto& sitter = object.AddComponent<game::DayBasedNpc>();
         FurnishNpc(sitter, appearances::Inmates(), kStrollSpeed);
+        // Once the squid pack is owned, the yard's idlers wear its whole costumes.
+        sitter.skinProperty = i % 2 == 0 ? game::SquidSkinProperty::Man : game::SquidSkinProperty::Woman;
         sitter.taskCycle = cycle;
         sitter.actionContainer.loopingEnabled = true;
         sitter.actionContainer.useMovementDelay = true;
