@@ -92,6 +92,7 @@ constexpr Entry kCatalogue[] = {
     // Mini-games and daily events.
 
     // Shop, rewards and ads. A product's flag is raised once per run, while it is owned.
+    {"shop_open", kPerLevel, "The shop is open."},
     {"no_ads_owned", kPermanent, "The player owns the product that takes the ads away."},
     {"premium_pack_owned", kPermanent, "The player owns the premium pack."},
     {"machine_pack_owned", kPermanent, "The player owns the machine pack."},

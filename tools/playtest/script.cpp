@@ -11,6 +11,7 @@ namespace playtest {
 namespace {
 
 constexpr double kLongestWalk = 60;
+constexpr double kSwipeSeconds = 0.4;
 
 void Print(const std::string& text) {
     fmt::print("{}{}", text, text.ends_with('\n') ? "" : "\n");
@@ -27,13 +28,11 @@ std::vector<engine::Ref<engine::SceneObject>> Require(const std::string& name) {
 
 void Script::Run(std::string_view line) {
     static const std::map<std::string, void (Script::*)(Words&)> kCommands = {
-        {"wait", &Script::Wait},         {"stick", &Script::Stick},
-        {"walk", &Script::Walk},         {"tap", &Script::Tap},
-        {"hold", &Script::Hold},         {"expect", &Script::Expect},
-        {"until", &Script::Until},       {"autoplay", &Script::PlaySensibly},
-        {"monkey", &Script::PlayMonkey}, {"focus", &Script::Focus},
-        {"quit", &Script::End},          {"shot", &Script::Shot},
-        {"tree", &Script::Tree},         {"state", &Script::PrintState},
+        {"wait", &Script::Wait},         {"stick", &Script::Stick},      {"walk", &Script::Walk},
+        {"tap", &Script::Tap},           {"hold", &Script::Hold},        {"swipe", &Script::Swipe},
+        {"expect", &Script::Expect},     {"until", &Script::Until},      {"autoplay", &Script::PlaySensibly},
+        {"monkey", &Script::PlayMonkey}, {"focus", &Script::Focus},      {"quit", &Script::End},
+        {"shot", &Script::Shot},         {"tree", &Script::Tree},        {"state", &Script::PrintState},
         {"stats", &Script::PrintStats},  {"types", &Script::PrintTypes},
     };
 
@@ -66,6 +65,19 @@ void Script::Tap(Words& words) { Press(words.Word("OBJECT"), Hands::kTap); }
 void Script::Hold(Words& words) {
     const std::string name = words.Word("OBJECT");
     Press(name, words.Seconds());
+}
+
+void Script::Swipe(Words& words) {
+    const std::string name = words.Word("OBJECT");
+    const double x = words.Number("DX");
+    const double y = words.Number("DY");
+    for (const auto& object : Require(name)) {
+        const std::optional<engine::Vector2> from = engine::ui::TouchPointOf(*object);
+        if (!from) continue;
+        _hands.Drag(*from, *from + engine::Vector2(x, y), kSwipeSeconds);
+        return;
+    }
+    throw Failure(fmt::format("\"{}\" is hidden or covered; the buttons are {}", name, StateMember("buttons")));
 }
 
 void Script::Press(const std::string& name, double seconds) {

@@ -24,6 +24,7 @@ private:
     void Walk(Words& words);
     void Tap(Words& words);
     void Hold(Words& words);
+    void Swipe(Words& words);
     void Expect(Words& words);
     void Until(Words& words);
     void PlaySensibly(Words& words);

@@ -10,6 +10,7 @@
 #include "content/screens/gang_screen.h"
 #include "content/screens/hud.h"
 #include "content/screens/settings.h"
+#include "content/screens/shop_screen.h"
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/ads.h"
@@ -91,6 +92,9 @@ void BuildResident(engine::Scene& scene) {
 
     // Shop, rewards and ads.
     products::BuildProductRegistry(AddLastingRoot(scene, "Products"));
+    shop_screens::AddShop(AddLastingRoot(scene, "Shop"));
+    shop_screens::AddOffers(AddLastingRoot(scene, "Offers"));
+    shop_screens::AddShopButtons(hud);
     BuildAds(AddLastingRoot(scene, "Ads"));
 
     // Tutorials, prompts and developer tools.

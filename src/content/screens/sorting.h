@@ -12,6 +12,8 @@ inline constexpr int kMining = 150;
 /// An offer that a level puts up in place of its controls; the popups that the player opens come over it.
 inline constexpr int kOffers = 180;
 inline constexpr int kPopups = 200;
+/// The shop and the currency panels come over the popup whose price sent the player there.
+inline constexpr int kShop = 220;
 /// Flying currency passes over the popup that paid it.
 inline constexpr int kFloater = 250;
 inline constexpr int kTutorial = 300;

@@ -5,6 +5,7 @@
 namespace game {
 
 void PremiumPackOfferData::Fields(engine::FieldList& f) {
+    BaseRemoteItem::Fields(f);
     f("showDelay", showDelay);
     f("showAfterFirstInter", showAfterFirstInter);
     f("showAfterFirstInterDelay", showAfterFirstInterDelay);
@@ -14,10 +15,14 @@ void PremiumPackOfferData::Fields(engine::FieldList& f) {
 }
 
 void MachinePackOfferData::Fields(engine::FieldList& f) {
+    BaseRemoteItem::Fields(f);
     f("showDelay", showDelay);
     f("activityData", activityData);
 }
 
-void CurrencyBundleOfferData::Fields(engine::FieldList& f) { f("showDelay", showDelay); }
+void CurrencyBundleOfferData::Fields(engine::FieldList& f) {
+    BaseRemoteItem::Fields(f);
+    f("showDelay", showDelay);
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/remote/remote_item_data.h"
 #include "foundation/states/remote_state_data.h"
 
 namespace engine {
@@ -10,26 +11,29 @@ class FieldList;
 
 namespace game {
 
-/// When the pack offers come up. Delays are in seconds.
-struct PremiumPackOfferData {
+/// When the premium pack's offer comes up. Delays are in seconds.
+struct PremiumPackOfferData : BaseRemoteItem {
     float showDelay = 0;
     bool showAfterFirstInter = false;
     float showAfterFirstInterDelay = 0;
     bool showAfterIapPurchase = false;
     float showAfterIapPurchaseDelay = 0;
+    /// Without a group, its conditions never hold.
     std::optional<RemoteStateData> activityData;
 
     void Fields(engine::FieldList& f);
 };
 
-struct MachinePackOfferData {
+/// For either version of the machine pack's offer.
+struct MachinePackOfferData : BaseRemoteItem {
     float showDelay = 0;
+    /// Without a group, its conditions never hold.
     RemoteStateData activityData;
 
     void Fields(engine::FieldList& f);
 };
 
-struct CurrencyBundleOfferData {
+struct CurrencyBundleOfferData : BaseRemoteItem {
     float showDelay = 0;
 
     void Fields(engine::FieldList& f);

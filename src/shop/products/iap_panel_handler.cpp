@@ -1,0 +1,10 @@
+#include "shop/products/iap_panel_handler.h"
+
+#include "shop/products/iap_shop.h"
+#include "shop/tools/mine_tool_upgrade_panel_controller.h"
+
+namespace game {
+
+bool IAPPanelHandler::IsPanelShowing() { return IAPShop::IsShowing || MineToolUpgradePanelController::IsShowing; }
+
+}  // namespace game
