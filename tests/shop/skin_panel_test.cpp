@@ -1,20 +1,15 @@
 #include <fmt/format.h>
 
-#include <filesystem>
-
 #include "content/art/ui_kit.h"
 #include "content/characters/skins.h"
 #include "content/layers.h"
 #include "content/screens/skin_shop.h"
-#include "content/screens/store_sheet.h"
 #include "content/shop/products.h"
 #include "engine/animation/animator.h"
-#include "engine/data/asset_file.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/window/window.h"
-#include "platform/store/store_sheet.h"
 #include "presentation/buttons/feature_buttons.h"
 #include "presentation/costs/currency_ui_container.h"
 #include "presentation/ui/toggleable_panel.h"
@@ -22,11 +17,10 @@
 #include "shop/products/iap_manager.h"
 #include "shop/products/iap_panel_handler.h"
 #include "shop/products/iap_product_data.h"
-#include "shop/products/iap_settings.h"
 #include "shop/skins/skin_change_ui_controller.h"
 #include "shop/skins/skin_controller.h"
 #include "shop/skins/skin_product.h"
-#include "support/hud_test.h"
+#include "support/shop_test.h"
 
 namespace game {
 namespace {
@@ -39,25 +33,15 @@ using engine::SceneObject;
 using testing::Contains;
 using testing::ElementsAre;
 
-/// The shipped skin shop, products and remote configuration, with the local store's sheet.
-class SkinShopTest : public support::HudTest {
+/// The shipped skin shop over the main interface, with the shipped products and the local store.
+class SkinShopTest : public support::ShopTest {
 protected:
     SkinShopTest() {
-        Settings().iapSettings = products::Settings();
-        SetRemote(engine::ReadAssetFile<engine::RawJson>("remote_config.json").text);
-        platform::StoreSheet::buildView = content::BuildStoreSheet;
-        StartRegistry();
         Build("Skins", [](SceneObject& root) {
             content::AddSkinShop(root, content::kit::ScreenCanvas(root.AddChild("Popups"), 20));
         });
         Step(2);
         SkinController::OnSkinIdChanged.Add([this] { ++skinChanges; });
-    }
-
-    void StartRegistry() {
-        Build("Products", products::BuildProductRegistry);
-        Step(3);
-        ASSERT_TRUE(IAPManager::AreProductsLoaded());
     }
 
     static SkinChangeUIController& Shop() { return *SkinChangeUIController::Instance(); }
@@ -110,11 +94,7 @@ protected:
     /// Taps the card's buy button, and then the sheet's.
     void BuyWithSheet(const SkinProduct& card, std::string_view answer = "BuyButton") {
         Tap(*card.button);
-        ASSERT_TRUE(RunUntil([] { return SceneObject::Find("StoreSheet"); }));
-        Step(2);
-        Tap(Named(answer));
-        ASSERT_TRUE(RunUntil([] { return !IAPManager::IsProductProcessing; }));
-        Step();
+        AnswerSheet(answer);
     }
 
     /// The player record, the economy and the registry start again from the disk.
@@ -125,7 +105,8 @@ protected:
         GetDataFolder().Reopen();
         Spawn<PersistManager>();
         RestartEconomy();
-        StartRegistry();
+        Build("Products", products::BuildProductRegistry);
+        Step(3);
     }
 
     int skinChanges = 0;
