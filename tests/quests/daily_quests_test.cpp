@@ -15,6 +15,7 @@
 #include "quests/core/quest_guides.h"
 #include "quests/core/quest_item.h"
 #include "quests/core/quest_skip_controller.h"
+#include "shop/products/currency_panel.h"
 #include "support/quest_test.h"
 
 namespace game {
@@ -146,6 +147,12 @@ TEST_F(DailyQuestsTest, TheSkipCostsTheDaysPriceAndGrantsNothing) {
     EXPECT_FALSE(engine::SceneObject::Find("SkipQuestAd"));
     Tap(Named("SkipQuestCost"));
     EXPECT_EQ(Current(), WashClothes);
+    // The gold that is missing is offered instead; the player turns it down.
+    CurrencyPanel& gold = *engine::SceneObject::Find("GoldPanel")->GetComponent<CurrencyPanel>();
+    EXPECT_TRUE(gold.WillShow());
+    RunFor(0.5f);
+    Tap(*gold.exitButton);
+    RunFor(0.5f);
 
     IdleInventory::EarnGold(4);
     Tap(Named("SkipQuestCost"));

@@ -23,13 +23,14 @@ namespace products = content::products;
 using content::currencies::kDiamond;
 using content::currencies::kMoney;
 
-/// The shipped shop and offers, in the first prison of a player who has done the first day.
+/// The shipped shop and offers, in the first prison of a player who has done the first day and seen an ad.
 class OffersTest : public support::ShopTest {
 protected:
     OffersTest() {
         HoldFlag("level_ready");
         HoldFlag("level_dig");
         HoldFlag("dig_tutorial_done");
+        HoldFlag("interstitials_watched", true, 1);
     }
 
     void BuildAll() {
@@ -62,10 +63,10 @@ protected:
 
 // The premium pack.
 
-TEST_F(OffersTest, ThePremiumPackComesAfterItsDelayAtTheFirstLevelStartWhenItsConditionsHold) {
+TEST_F(OffersTest, ThePremiumPackComesAMinuteAfterTheFirstLevelStartWhenItsConditionsHold) {
     BuildAll();
     StartLevel();
-    RunFor(89);
+    RunFor(59);
     EXPECT_FALSE(IsUp("PremiumOffer"));
     RunFor(1.2f);
     EXPECT_TRUE(IsUp("PremiumOffer"));
@@ -74,7 +75,7 @@ TEST_F(OffersTest, ThePremiumPackComesAfterItsDelayAtTheFirstLevelStartWhenItsCo
 
     Close("PremiumOffer");
     StartLevel();
-    RunFor(91);
+    RunFor(61);
     EXPECT_FALSE(IsUp("PremiumOffer")) << "once in a run";
 }
 
@@ -82,12 +83,12 @@ TEST_F(OffersTest, ALevelStartWhoseConditionsFailIsSkippedAndNotTriedAgain) {
     BuildAll();
     HoldFlag("in_mine");
     StartLevel();
-    RunFor(91);
+    RunFor(61);
     EXPECT_FALSE(IsUp("PremiumOffer"));
 
     HoldFlag("in_mine", false);
     StartLevel();
-    RunFor(91);
+    RunFor(61);
     EXPECT_FALSE(IsUp("PremiumOffer"));
     EXPECT_FALSE(Offer("PremiumOffer").showedOnce);
 }
@@ -114,15 +115,16 @@ TEST_F(OffersTest, ThePremiumPackComesAfterAListedInterstitialAndIgnoresOthers) 
 
 TEST_F(OffersTest, AfterAPurchaseThePremiumPackWaitsForEveryShopToCloseThenComes) {
     BuildAll();
+    auto& toolShop = AddToolShop();
     BuyInShop();
-    MineToolUpgradePanelController::IsShowing = true;
+    toolShop.Show(false, false);
     RunFor(4);
     EXPECT_FALSE(IsUp("PremiumOffer")) << "the shop is open";
 
     CloseShop();
     RunFor(4);
     EXPECT_FALSE(IsUp("PremiumOffer")) << "the mine-tool shop is open";
-    MineToolUpgradePanelController::IsShowing = false;
+    toolShop.Hide(false, false);
     IAPPanelHandler::InvokePanelHide();
     RunFor(2.4f);
     EXPECT_FALSE(IsUp("PremiumOffer"));
@@ -169,7 +171,7 @@ TEST_F(OffersTest, AfterAPurchaseThePremiumPackComesEvenWhenItsSectionIsOff) {
     Remote().premiumPackOfferData.enabled = false;
     BuildAll();
     StartLevel();
-    RunFor(91);
+    RunFor(61);
     EXPECT_FALSE(IsUp("PremiumOffer"));
     BuyInShop();
     CloseShop();
@@ -182,6 +184,7 @@ TEST_F(OffersTest, AnOfferWaitsForTheCameraShowAndAsksItsConditionsASecondAfterI
     // The stage's load cleared the level's flags.
     HoldFlag("level_ready");
     HoldFlag("level_dig");
+    HoldFlag("interstitials_watched", true, 1);
     BuildAll();
     StartLevel();
     RunFor(2);

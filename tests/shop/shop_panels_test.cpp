@@ -1,9 +1,12 @@
+#include <set>
+
 #include "content/economy/currencies.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
+#include "presentation/currency/currency_floater.h"
 #include "presentation/effects/ui_effects.h"
 #include "presentation/ui/toggleable_panel.h"
 #include "presentation/widgets/scroll_rect_scroller.h"
@@ -94,8 +97,8 @@ class HidingShopTest : public ShopPanelsTest, public testing::WithParamInterface
 
 // The no-ads product hides the shop 0.1 s after it is bought, and says whether the mine-tool shop is still up.
 TEST_P(HidingShopTest, AProductThatHidesTheShopHidesItAfterItsDelayAndTellsWhetherAnotherShopIsUp) {
-    MineToolUpgradePanelController::IsShowing = GetParam();
     BuildShop();
+    if (GetParam()) AddToolShop().Show(false, false);
     OpenShop();
     std::vector<bool> reports;
     IAPPanelHandler::OnPanelHided.Add([&](bool isAnyShowing) { reports.push_back(isAnyShowing); });
@@ -255,6 +258,31 @@ TEST_F(ShopPanelsTest, ABoughtSkinProductDressesThePlayer) {
     TapBuy(*card);
     AnswerSheet();
     EXPECT_EQ(PersistManager::Instance()->CurrentSkinId(), products::Get(products::kSquidPack).customId);
+}
+
+// What the game silently counts on of the authored cards and panels.
+TEST_F(ShopPanelsTest, TheCardsAndPanelsKeepToWhatTheirClassesCountOn) {
+    BuildShop();
+    BuildOffers();
+    std::set<std::string> flown;
+    for (const auto& group : Menu().currencyFloater->currencyGroup) flown.insert(group.currency->id);
+    for (const auto& [id, entry] : Remote().iapProducts.products) {
+        for (const auto& gain : entry.gain)
+            EXPECT_TRUE(flown.contains(gain.currency)) << id << " gives " << gain.currency;
+    }
+
+    const auto offers = engine::SceneObject::Find("Offers");
+    for (const auto& card : engine::FindComponents<IAPShopProduct>(engine::Inactive::Include)) {
+        SCOPED_TRACE(card->GetObject().Path());
+        // A copy in the confirm popup would initialise itself and load its gains a second time.
+        EXPECT_FALSE(card->sendToPopup && card->selfInit);
+        const bool isOffer = card->GetTransform().IsChildOf(offers->GetTransform());
+        EXPECT_TRUE(!isOffer || card->purchasedActionType == OnPurchasedActionType::Destroy);
+    }
+    // Each listens to purchases while its window is away.
+    for (const auto& panel : Canvas().currencyPanelController->panels) {
+        EXPECT_TRUE(panel->GetObject().ActiveInHierarchy()) << panel->GetObject().Name();
+    }
 }
 
 // The currency panels.

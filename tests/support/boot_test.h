@@ -11,8 +11,8 @@
 
 namespace support {
 
-/// Starts the shipped game from its first scene. The story intro is off unless
-/// `tuneRemote` switches it on.
+/// Starts the shipped game from its first scene. The story intro and the offers, which would come up over what a test
+/// taps, are off unless `tuneRemote` switches them on.
 class BootTest : public UiTest {
 protected:
     BootTest() {
@@ -36,7 +36,13 @@ protected:
 
     void SetResident(engine::Scenes::Builder build) {
         engine::Scenes::Register(content::kResidentScene, [this, build](engine::Scene& scene) {
-            game::RemoteManager::Config().introData.enabled = false;
+            game::PrisonRemoteConfig& remote = game::RemoteManager::Config();
+            remote.introData.enabled = false;
+            remote.premiumPackOfferData.enabled = false;
+            remote.premiumPackOfferData.showAfterIapPurchase = false;
+            remote.machinePackOfferData.enabled = false;
+            remote.machinePackv2OfferData.enabled = false;
+            remote.currencyBundleOfferData.enabled = false;
             if (tuneRemote) tuneRemote(game::RemoteManager::Config());
             build(scene);
         });

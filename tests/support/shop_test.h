@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/screens/panels.h"
 #include "content/screens/shop_screen.h"
 #include "content/screens/store_sheet.h"
 #include "content/shop/products.h"
@@ -10,6 +11,7 @@
 #include "shop/products/iap_manager.h"
 #include "shop/products/iap_settings.h"
 #include "shop/products/iap_shop_product.h"
+#include "shop/tools/mine_tool_upgrade_panel_controller.h"
 #include "support/hud_test.h"
 
 namespace support {
@@ -36,11 +38,18 @@ protected:
         Step(2);
     }
 
+    /// A stand-in for the mine-tool shop, hidden at first.
+    game::MineToolUpgradePanelController& AddToolShop() {
+        return Show([](content::kit::Node canvas) {
+            return &*content::panels::FadePanel<game::MineToolUpgradePanelController>(canvas, "ToolShop");
+        });
+    }
+
     /// Flags that a level would hold, on an object of their own.
-    void HoldFlag(std::string_view flag, bool state = true) {
+    void HoldFlag(std::string_view flag, bool state = true, float value = 0) {
         if (!_flags) _flags = Build("TestFlags", [](engine::SceneObject&) {});
         auto& invoker = content::flags::AddInvoker(*_flags, flag);
-        invoker.SetActiveState(state);
+        invoker.SetActiveState(state, value);
     }
 
     static bool IsHeld(std::string_view flag) {

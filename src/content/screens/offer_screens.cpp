@@ -71,7 +71,6 @@ void AddNoAdsOffer(kit::Node canvas) {
     offer.panel = *popup;
     // The offer closes itself, at once.
     popup->closeButton = {};
-    popup.close.Object().SetName("CloseNoAds");
     offer.exitButtons = {popup.close};
 
     const auto cards = kit::Column(popup.body, "Cards", kit::kGap).At(align::kCenter, {0, 4});

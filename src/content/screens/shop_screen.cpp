@@ -107,7 +107,6 @@ game::IAPShop& AddShopPanel(kit::Node canvas) {
     panels::ShowSound(*popup);
     // The shop decides when it may close.
     popup->closeButton = {};
-    popup.close.Object().SetName("CloseShop");
 
     auto& shop = popup.Add<game::IAPShop>();
     shop.panel = *popup;

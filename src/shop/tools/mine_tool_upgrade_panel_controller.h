@@ -7,9 +7,6 @@ namespace game {
 /// The shop of digging tools.
 class MineToolUpgradePanelController : public FadePanel {
 public:
-    /// From the panel's will-show to its did-hide.
-    inline static bool IsShowing = false;
-
     /// Brings the equipped tool's card into view. Without cards there is nowhere to scroll to.
     void ScrollToCurrentPanel() {}
 };
