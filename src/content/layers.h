@@ -54,6 +54,9 @@ inline constexpr std::string_view kPickup = "Pickup";
 inline constexpr std::string_view kCamera = "Camera";
 inline constexpr std::string_view kViewBlocker = "ViewBlocker";
 
+/// What only the skin shop's preview camera draws.
+inline constexpr std::string_view kPreview = "Preview";
+
 /// What navigation meshes are baked from.
 engine::LayerMask WalkableGeometry();
 

@@ -11,6 +11,7 @@
 #include "content/screens/hud.h"
 #include "content/screens/settings.h"
 #include "content/screens/shop_screen.h"
+#include "content/screens/skin_shop.h"
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/ads.h"
@@ -95,6 +96,7 @@ void BuildResident(engine::Scene& scene) {
     shop_screens::AddShop(AddLastingRoot(scene, "Shop"));
     shop_screens::AddOffers(AddLastingRoot(scene, "Offers"));
     shop_screens::AddShopButtons(hud);
+    AddSkinShop(AddLastingRoot(scene, "Skins"), hud.popups);
     BuildAds(AddLastingRoot(scene, "Ads"));
 
     // Tutorials, prompts and developer tools.

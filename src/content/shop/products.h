@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,8 @@ void SlapProducts(ProductList& list);
 void DeveloperProducts(ProductList& list);
 /// In skin_products.cpp.
 void SkinProducts(ProductList& list);
+/// The short id of the product that sells a skin of the player's.
+std::string SkinProductId(std::string_view skinId);
 /// In mine_tool_products.cpp.
 void MineToolProducts(ProductList& list);
 

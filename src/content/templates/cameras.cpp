@@ -30,6 +30,7 @@ game::CameraManager& AddMainCamera(Level& level) {
     eye.AddComponent<engine::AudioListener>();
     auto& controller = eye.AddComponent<game::MainCameraController>();
     controller.mainCamera = eye.AddComponent<engine::Camera>();
+    controller.mainCamera->cullingMask = ~engine::LayerMask::Of({layers::kPreview});
     controller.cameraBrain = eye.AddComponent<engine::CameraBrain>();
     controller.cameraBrain->SetDefaultBlendTime(kBlendSeconds);
     level.references.mainCameraController = controller;
