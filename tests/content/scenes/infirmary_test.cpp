@@ -189,7 +189,13 @@ TEST_F(InfirmaryTest, BedsAreSoldInOrderAndABoughtBedTakesPatients) {
     PlayerSpawnPointController::WarpPlayer(second.dropZone->GetTransform().Position());
     ASSERT_TRUE(RunUntil([&] { return second.isUnlocked; }, 10));
     EXPECT_TRUE(RunUntil([&] { return third.isAvailable; }, 5));
-    EXPECT_TRUE(RunUntil([&] { return beds[1]->HasCustomer(); }, 20));
+
+    // The hand-out of beds comes round every second, and may well find the bed while it is still growing into place:
+    // the patient given it then must still find his way onto it.
+    ASSERT_TRUE(RunUntil([&] { return beds[1]->IsAvailable(); }, 5));
+    Handler().UpdateTasks();
+    EXPECT_TRUE(beds[1]->HasCustomer());
+    EXPECT_TRUE(RunUntil([&] { return beds[1]->HasRequest(); }, 20)) << "the patient lies down on it and asks";
 }
 
 }  // namespace
