@@ -32,6 +32,8 @@ namespace {
 
 /// A little slower than the player, who should stay the quickest hand in the room.
 constexpr float kWalkSpeed = 3.5f;
+/// Seconds a canteen worker needs to wipe a table.
+constexpr float kWipeDuration = 0.25f;
 /// A washer's load.
 constexpr int kCarried = 4;
 
@@ -84,8 +86,11 @@ engine::Template& CanteenGangWorker(const std::vector<std::string_view>& foods, 
         handler.trashCurrency = currencies::Get(ids.back());
         worker.logicHandler = handler;
 
-        // A place that it clears of its trash it wipes too, standing where it took the trash.
+        // A place that it clears of its trash it wipes too, standing where it took the trash. It walks off as soon as
+        // the plate is in its hands, about half a second after stepping into the table's volume, so the wipe has to
+        // be done well within that, or the table stays dirty with nothing to bring anyone back to it.
         auto& cleaner = root.AddComponent<game::TableCleaner>();
+        cleaner.duration = kWipeDuration;
         auto& wiping = root.AddComponent<game::CleanAnimationHandler>();
         wiping.characterAnimator = worker.characterAnimator;
         wiping.cleaner = cleaner;

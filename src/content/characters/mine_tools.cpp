@@ -2,16 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <stdexcept>
 
 #include "content/art/character/clips.h"
-#include "content/art/character/held_items.h"
-#include "content/art/icons.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/particles.h"
+#include "content/art/props/tool_props.h"
 #include "content/art/sounds.h"
 #include "content/economy/upgrades.h"
 #include "content/layers.h"
+#include "content/shop/mine_tool_products.h"
+#include "content/shop/products.h"
 #include "digging/mining/mine_tool.h"
 #include "digging/mining/player_tool_handler.h"
 #include "engine/animation/animator.h"
@@ -20,6 +22,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "idle/upgrades/upgrade_listener.h"
 #include "prison/player/player_brain.h"
+#include "shop/products/iap_product_item.h"
 
 namespace content::mine_tools {
 namespace {
@@ -31,18 +34,23 @@ using game::MineToolType;
 struct Entry {
     const char* id;
     MineToolType type;
-    engine::Color color;
+    tool_props::Look look;
     /// The pause after each hit. The swing itself is the clips' own, so that it lands as the damage is dealt.
     float recovery;
 };
 
+using Shape = tool_props::Shape;
+
+// A tool's place in the list is its rarity.
 const Entry kCatalogue[] = {
-    {kStarter, MineToolType::OneHanded, palette::kIron, kSwingRecoverTime},
-    {"tool_steel_pickaxe", MineToolType::OneHanded, palette::kSteel, 0.22f},
-    {"tool_twin_pickaxes", MineToolType::DualWielding, palette::kBlue, 0.2f},
-    {"tool_drill", MineToolType::Drill1, palette::kYellow, 0.12f},
-    {"tool_power_drill", MineToolType::Drill2, palette::kRed, 0.08f},
-    {kGoldPickaxe, MineToolType::OneHanded, palette::kGold, 0.15f},
+    {kStarter, MineToolType::OneHanded, {Shape::Pickaxe, palette::kIron, palette::kWood}, kSwingRecoverTime},
+    {"tool_steel_pickaxe", MineToolType::OneHanded, {Shape::Mattock, palette::kSteel, palette::kWoodDark}, 0.22f},
+    {"tool_twin_pickaxes", MineToolType::DualWielding, {Shape::TwinPickaxe, palette::kSteel, palette::kBlue}, 0.2f},
+    {"tool_drill", MineToolType::Drill1, {Shape::Drill, palette::kYellow, palette::kInk}, 0.12f},
+    {"tool_power_drill", MineToolType::Drill2, {Shape::PowerDrill, palette::kRed, palette::kInk}, 0.08f},
+    {kGoldPickaxe, MineToolType::OneHanded, {Shape::Pickaxe, palette::kGold, palette::kWoodDark}, 0.15f},
+    {kCrystalPickaxe, MineToolType::OneHanded, {Shape::CrystalPickaxe, palette::kGem, palette::kInk}, 0.14f},
+    {kCrystalDrill, MineToolType::Drill2, {Shape::CrystalDrill, palette::kGem, palette::kPurple}, 0.07f},
 };
 
 /// As wide as the walking body. One that grew on leaving the mine would touch the mine's trigger and be drawn back in.
@@ -61,12 +69,19 @@ std::vector<game::MineAnimationPair> Swings(float recovery) {
     return swings;
 }
 
+const Entry& EntryOf(std::string_view id) {
+    for (const Entry& entry : kCatalogue) {
+        if (entry.id == id) return entry;
+    }
+    throw std::invalid_argument(fmt::format("There is no tool \"{}\"; add it to mine_tools.cpp.", id));
+}
+
 game::MineToolItem& ItemOf(const Entry& entry) {
     return engine::Assets::Define<game::MineToolItem>(entry.id, [&entry](game::MineToolItem& item) {
         upgrades::Upgrade& upgrade = upgrades::Get(entry.id);
         item.id = entry.id;
         item.title = upgrade.title;
-        item.icon = icons::Get(upgrade.icon);
+        item.icon = Picture(entry.id);
         item.upgradeData = upgrade;
         item.rarity = static_cast<int>(&entry - kCatalogue);
         item.isUnlockedForFree = item.rarity == 0;
@@ -126,7 +141,7 @@ game::MineTool& AddTool(SceneObject& tools, const CharacterRig& rig, const Entry
     tool.upgradeListener = upgrades::AddListener(object, entry.id);
 
     const bool isDrill = tool.mineToolItem->IsDrill();
-    const engine::MeshPtr mesh = isDrill ? DrillMesh(entry.color) : PickaxeMesh(entry.color);
+    const engine::MeshPtr mesh = Model(entry.id);
     tool.parent = rig.rightHand->GetObject().AddChild("Grip");
     tool.parent->SetActive(false);
     tool.props = {AddProp(*tool.parent, mesh)};
@@ -144,11 +159,22 @@ game::MineTool& AddTool(SceneObject& tools, const CharacterRig& rig, const Entry
 
 }  // namespace
 
-game::MineToolItem& Get(std::string_view id) {
-    for (const Entry& entry : kCatalogue) {
-        if (entry.id == id) return ItemOf(entry);
-    }
-    throw std::invalid_argument(fmt::format("There is no tool \"{}\"; add it to mine_tools.cpp.", id));
+game::MineToolItem& Get(std::string_view id) { return ItemOf(EntryOf(id)); }
+
+engine::MeshPtr Model(std::string_view id) {
+    static std::map<std::string, engine::MeshPtr, std::less<>> models;
+    const Entry& entry = EntryOf(id);
+    engine::MeshPtr& model = models[entry.id];
+    if (!model) model = tool_props::Mesh(entry.id, entry.look);
+    return model;
+}
+
+engine::SpritePtr Picture(std::string_view id) {
+    static std::map<std::string, engine::SpritePtr, std::less<>> pictures;
+    const Entry& entry = EntryOf(id);
+    engine::SpritePtr& picture = pictures[entry.id];
+    if (!picture) picture = tool_props::Picture(fmt::format("Tool_{}", entry.id), entry.look);
+    return picture;
 }
 
 game::MineToolsAsset& All() {
@@ -171,6 +197,10 @@ game::PlayerToolHandler& AddToolHandler(game::PlayerBrain& brain, const Characte
         if (entry.type == MineToolType::DualWielding) handler.pairs = Swings(entry.recovery);
     }
     handler.ladderAnim = handler.pairs.front();
+    // A paid tool is in the hands as soon as its product is bought.
+    handler.toolProductPairs = {{products::Get(products::kCrystalPickaxe), Get(kCrystalPickaxe)},
+                                {products::Get(products::kCrystalDrill), Get(kCrystalDrill)},
+                                {products::Get(products::kCrystalDrillTrade), Get(kCrystalDrill)}};
     return handler;
 }
 

@@ -20,6 +20,7 @@
 #include "content/screens/info_bubbles.h"
 #include "content/screens/regions.h"
 #include "content/screens/sorting.h"
+#include "content/screens/tool_shop.h"
 #include "content/screens/wall_popup.h"
 #include "engine/render/light.h"
 #include "foundation/managers/light_manager.h"
@@ -38,6 +39,14 @@ void AddInterface(DigLevel& dig) {
     dig.canvas = canvas;
     dig.features = regions::AddFeatureColumn(canvas, "LevelFeatures", regions::kLeftFeatures);
     AddInfoBubbles(canvas, dig.scene.Add("WorldInfo"));
+}
+
+/// The tool shop belongs to the level: it must be listening before the player's tools are ready.
+void AddTools(DigLevel& dig) {
+    const auto canvas = kit::ScreenCanvas(dig.scene.Add("ToolShopCanvas"), sorting::kPopups);
+    const ToolShop shop = AddToolShop(canvas);
+    AddToolExchange(canvas, shop);
+    AddToolButton(*dig.features, *dig.canvas, shop.controller);
 }
 
 }  // namespace
@@ -94,6 +103,7 @@ void FurnishDig(Level& level) {
     AddFindScreens(dig);
     AddFightScreen(*dig.canvas);
     AddGangButton(*dig.features);
+    AddTools(dig);
     AddWallPopup(*dig.miningControls);
 
     // The cut-scene and the tutorial.

@@ -1,6 +1,5 @@
 #include "content/screens/upgrade_screens.h"
 
-#include "content/characters/mine_tools.h"
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
 #include "content/screens/buttons.h"
@@ -82,8 +81,8 @@ engine::SceneObject& AddStar(kit::Node row) {
 }  // namespace
 
 void AddUpgrades(const Hud& hud) {
-    std::vector<std::string> ids = UpgradesOnSale({upgrades::kPlayer, upgrades::kWorker});
-    ids.insert(ids.begin() + 1, mine_tools::kStarter);
+    // The tools are sold in the tool shop, which keeps the one live controller of their upgrades.
+    const std::vector<std::string> ids = UpgradesOnSale({upgrades::kPlayer, upgrades::kWorker});
     auto& panel = UpgradePanel(hud.popups, "UpgradePanel", ids);
     AddOpenButton(hud.features, panel);
 

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 
 namespace game {
 
@@ -65,10 +66,16 @@ void ScrollSnapper::Rearrange(bool animated) {
         tween::KillOf(transform);
 
         Vector3 position = transform.Position();
-        position.x = container->GetTransform().Position().x + size * (panel->index - _currentIndex);
+        position.x = container->GetTransform().Position().x + Scaled(size) * (panel->index - _currentIndex);
         panel->ApplyTransformValues(animated, position,
                                     panel == _currentSnapContainer ? selectedScale : unselectedScale);
     }
+}
+
+float ScrollSnapper::Scaled(float units) const {
+    // Positions are the canvas's world ones, which are pixels on a screen overlay.
+    const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(container->GetTransform());
+    return canvas && canvas->Space() == engine::CanvasSpace::Overlay ? units * canvas->ScaleFactor() : units;
 }
 
 void ScrollSnapper::Step(int by) {
@@ -101,7 +108,7 @@ void ScrollSnapper::OnPointerUp(const engine::PointerEvent&) {
     // The selected page is measured as if it lay farther back.
     const auto distance = [this](const engine::Ref<ScrollSnapperPanel>& panel) {
         Vector3 position = panel->rectTransform->GetTransform().Position();
-        if (panel == _currentSnapContainer) position.z += selectedDistanceAdd;
+        if (panel == _currentSnapContainer) position.z += Scaled(selectedDistanceAdd);
         return engine::Distance(position, mid->GetTransform().Position());
     };
     Scroll(std::ranges::min(panels, {}, distance)->index, true);

@@ -47,9 +47,9 @@ public:
     engine::Ref<engine::UiRect> mid;
     float unselectedScale = 0.9f;
     float selectedScale = 1;
-    /// Between neighbours, in world units.
+    /// Between neighbours, in the canvas's units.
     float size = 1000;
-    /// Counts against the selected page after a drag, so that a short drag is enough to leave it.
+    /// Counts against the selected page after a drag, so that a short drag is enough to leave it. In canvas units.
     float selectedDistanceAdd = 300;
     std::vector<engine::Ref<engine::Button>> leftButtons, rightButtons;
 
@@ -73,6 +73,8 @@ private:
     void OnPointerUp(const engine::PointerEvent&) override;
 
     Panels ActivePanels() const;
+    /// In world units.
+    float Scaled(float units) const;
     void Step(int by);
     void CheckArrowState();
 

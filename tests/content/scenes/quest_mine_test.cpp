@@ -4,8 +4,11 @@
 #include "content/scenes/day_cycle.h"
 #include "content/templates/gang.h"
 #include "content/templates/storages.h"
+#include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "firstplay/onboarding/onboarding.h"
 #include "firstplay/onboarding/onboarding_arrows.h"
@@ -106,6 +109,52 @@ TEST_F(QuestMineSceneTest, TheQuarryIsLaidOutAsItsCodeExpects) {
         EXPECT_EQ(StorageManager::Instance()->GetClosestInputStorage(rock->WorkerPosition()), load) << name;
     }
     EXPECT_EQ(engine::FindComponent<MapChangePoint>()->sceneType, SceneType::Dig);
+}
+
+// Wherever the player works, no rock, its dynamite mark, the cart or its money is cut off by the screen's side, on a
+// tall phone as on the usual screen and a tablet.
+TEST_F(QuestMineSceneTest, TheWholeCaveIsOnScreenFromWallToWallWhereverThePlayerStands) {
+    Enter();
+    std::vector<Ref<engine::Transform>> standings{engine::FindComponent<MapChangePoint>()->GetTransform(),
+                                                  Cart().storage->GetTransform(), Cart().moneySpawner->GetTransform()};
+    std::vector<Ref<engine::Renderer>> props;
+    for (const auto& rock : Rocks()) {
+        standings.push_back(rock->workerTransform);
+        for (const auto& renderer : rock->GetObject().GetComponentsInChildren<engine::MeshRenderer>())
+            props.emplace_back(renderer);
+    }
+    for (const Ref<engine::SceneObject>& object :
+         {Ref<engine::SceneObject>(Cart().GetObject()), engine::SceneObject::Find("CartMoney")}) {
+        for (const auto& renderer : object->GetComponentsInChildren<engine::MeshRenderer>())
+            props.emplace_back(renderer);
+    }
+    ASSERT_GT(props.size(), 40u);
+    // Its parent's name too, as the rocks' pieces and points are named alike.
+    const auto Named = [](const engine::Component& part) {
+        const Ref<engine::Transform> parent = part.GetTransform().Parent();
+        return (parent ? parent->GetObject().Name() + "/" : std::string()) + part.GetObject().Name();
+    };
+
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
+        engine::Screen::SetSize(width, height);
+        for (const auto& standing : standings) {
+            PlayerSpawnPointController::WarpPlayer(standing->Position());
+            RunFor(1.5f);
+            const engine::Camera& camera = *engine::Camera::Main();
+            const Vector3 player = camera.WorldToViewportPoint(Player().GetTransform().Position());
+            EXPECT_TRUE(player.x > 0 && player.x < 1 && player.y > 0 && player.y < 1)
+                << width << "x" << height << " at " << Named(*standing);
+            for (const auto& prop : props) {
+                const engine::Bounds bounds = prop->WorldBounds();
+                for (const float x : {bounds.min.x, bounds.max.x}) {
+                    const float seen = camera.WorldToViewportPoint({x, bounds.Center().y, bounds.Center().z}).x;
+                    EXPECT_TRUE(seen > 0 && seen < 1)
+                        << width << "x" << height << ": " << Named(*prop) << " from " << Named(*standing);
+                }
+            }
+        }
+    }
+    engine::Screen::SetSize(540, 960);
 }
 
 TEST_F(QuestMineSceneTest, TheFirstVisitPointsAtARockThenAtTheCartOnceThePlayersHandsAreFull) {

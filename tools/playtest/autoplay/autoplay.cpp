@@ -5,10 +5,12 @@
 #include "digging.h"
 #include "fighting.h"
 #include "laundering.h"
+#include "nursing.h"
 #include "quarrying.h"
 #include "screens.h"
 #include "shopping.h"
 #include "sight.h"
+#include "tool_shopping.h"
 
 namespace playtest {
 namespace {
@@ -23,12 +25,14 @@ constexpr double kPauseAfterTap = 0.15;
 Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands) {
     _activities.push_back(std::make_unique<Watching>());
     _activities.push_back(std::make_unique<Fighting>());
+    _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<Answering>());
     _activities.push_back(std::make_unique<Digging>());
     _activities.push_back(std::make_unique<Mopping>());
     _activities.push_back(std::make_unique<Laundering>());
     _activities.push_back(std::make_unique<Catering>());
+    _activities.push_back(std::make_unique<Nursing>());
     _activities.push_back(std::make_unique<Quarrying>());
     _activities.push_back(std::make_unique<Errands>());
 }

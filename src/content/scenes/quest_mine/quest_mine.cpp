@@ -11,7 +11,10 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "firstplay/onboarding/onboarding.h"
+#include "firstplay/onboarding/onboarding_cam.h"
+#include "firstplay/onboarding/onboarding_cam_controller.h"
 #include "firstplay/tutorials/quest_exit_shower.h"
+#include "presentation/camera/view_width_keeper.h"
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "presentation/scene/followers.h"
@@ -24,15 +27,26 @@ namespace {
 using namespace quest_mine_plan;
 using engine::SceneObject;
 
-/// It goes only a third of the way with the player, so that the cave always fills the screen.
+/// The cave is seen from wall to wall, so that no rock is ever cut off by the screen's edge: the camera stays over its
+/// middle, and goes a third of the way with the player towards the rocks at the back or the cart at the front. Taller
+/// screens see as much across as the usual one, and more of both.
 void AddCamera(QuestMineLevel& mine) {
     AddLevelCameras(mine, SpecOf(kView));
+    const Vector3 start = (kExit + 2.0f * kMiddle) / 3.0f;
     auto& focus =
-        mine.scene.Add("CameraFocus", (kExit + 2.0f * kMiddle) / 3.0f).AddComponent<game::AveragePositionFollower>();
+        mine.scene.Add("CameraFocus", {kMiddle.x, start.y, start.z}).AddComponent<game::AveragePositionFollower>();
     const engine::Ref<engine::Transform> middle = mine.scene.Add("CaveMiddle", kMiddle).GetTransform();
     focus.points = {mine.references.playerTransform, middle, middle};
+    focus.keepX = true;
     engine::VirtualCamera& camera = *mine.references.followerCamInGame;
     camera.follow = camera.lookAt = focus.GetTransform();
+    camera.GetObject().AddComponent<game::ViewWidthKeeper>();
+}
+
+/// The shows see as much across as the camera that they take over from.
+void KeepShowsWide(game::Onboarding& onboarding) {
+    for (const auto& show : onboarding.items->camController->cameras)
+        show->GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
 /// It opens once there is no more work here.
@@ -70,6 +84,7 @@ void FurnishQuestMine(Level& level) {
     AddDayCycle(mine);
     AddDayPanel(kit::ScreenCanvas(mine.scene.Add("LevelCanvas"), sorting::kLevel));
     mine.onboarding = AddOnboarding(mine, kView.Offset(), kView.lens);
+    KeepShowsWide(*mine.onboarding);
     AddExit(mine);
 
     AddQuestMineRocks(mine);
