@@ -178,20 +178,32 @@ TEST_F(InfirmaryBedsTest, ASickPatientVomitsUntilTheRequestIsFilled) {
     EXPECT_FALSE(RunUntil([&] { return bursts == 2; }, 0.9f)) << "the pause is at least the minimum";
     ASSERT_TRUE(RunUntil([&] { return bursts == 2; }, 1.2f)) << "and at most the maximum and a second";
 
-    // Filled storages still count as asked for: the patient goes on until a doctor is at work.
+    // With everything brought the patient waits for a doctor, and is sick no more, though the storages keep their
+    // capacity.
     BringAll(bed);
     RunFor(0.5f);
-    EXPECT_TRUE(bed.HasSickCustomer());
-    bed.StartTask(3);
+    EXPECT_TRUE(bed.IsRequestActive());
     EXPECT_FALSE(bed.HasSickCustomer());
     RunFor(2.1f);
     EXPECT_FALSE(bed.pukeTimer->Enabled()) << "the cycle has ended";
     const int before = bursts;
-    RunFor(1);
+    RunFor(3);
+    EXPECT_EQ(bursts, before);
+
+    // Nor while a doctor heals, nor after.
+    bed.StartTask(1);
+    EXPECT_FALSE(bed.HasSickCustomer());
+    RunFor(1.1f);
     bed.InvokeComplete(false);
     EXPECT_FALSE(bed.HasSickCustomer());
     RunFor(3);
     EXPECT_EQ(bursts, before);
+
+    // A doctor at work stops it even while items are still asked for.
+    LieDown(bed, 2);
+    EXPECT_TRUE(bed.HasSickCustomer());
+    bed.StartTask(1);
+    EXPECT_FALSE(bed.HasSickCustomer());
 }
 
 TEST_F(InfirmaryBedsTest, APotionHealsAtOnceButNotWhileADoctorIsAtWork) {

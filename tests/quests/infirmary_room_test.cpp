@@ -173,6 +173,31 @@ TEST_F(InfirmaryRoomTest, APotionWhileTheDoctorWalksSendsHimBackAndTheVipLeavesB
     EXPECT_EQ(manager->Count(), 0);
 }
 
+TEST_F(InfirmaryRoomTest, TheHealingStartsAsTheDoctorArrivesSoAPotionLandingThenIsWasted) {
+    InfirmaryBed& bed = Bed(0);
+    CustomerPath& path = Path(-6, 3, [](CustomerPath& author) { author.startCustomerAmount = 1; });
+    Handler({path});
+    // He looks around right where he heals from.
+    auto& doctor = Doctor(bed.GetWorkerPoint(true)->Position());
+    ASSERT_TRUE(RunUntilAsking(bed));
+
+    // The potion was thrown just before the last items, and lands a moment after the doctor has stepped up.
+    Bring(*bed.instantHealStorage, kPotion, 1, 0.45f);
+    BringAll(bed, 0.1f);
+    RunFor(0.15f);
+    doctor.LoadCurrentState(true, 0);
+    ASSERT_TRUE(doctor.OnBedTask());
+    ASSERT_TRUE(RunUntil([&] { return bed.effectsContainer.LastActivity(); }, 0.1f))
+        << "the healing is under way on arrival";
+    RunFor(0.4f);
+    EXPECT_FALSE(bed.IsCustomerRecovered) << "the potion came too late";
+
+    ASSERT_TRUE(RunUntil([&] { return !completed.empty(); }, Tuning().customerHealDuration));
+    RunFor(3);
+    EXPECT_THAT(completed, ElementsAre(&bed));
+    EXPECT_EQ(Money(bed), Tuning().customerMoney);
+}
+
 TEST_F(InfirmaryRoomTest, AVipSendsAPatientAwayAndThatPatientsBedIsNotHealedTwice) {
     // The doctor is busy elsewhere while the first patient's request waits.
     InfirmaryBed& bed = Bed(0);

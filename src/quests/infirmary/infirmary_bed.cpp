@@ -34,7 +34,9 @@ bool InfirmaryBed::IsRequestActive() const {
 }
 
 bool InfirmaryBed::HasSickCustomer() const {
-    return _hasCustomer && !IsCustomerRecovered && !effectsContainer.LastActivity() && IsRequestActive();
+    // The storages keep their capacity once they are full, so the open request is what tells that something is still
+    // asked for: a patient who has everything waits for the doctor under the call mark, and is sick no more.
+    return _hasCustomer && !IsCustomerRecovered && !effectsContainer.LastActivity() && _hasRequest && IsRequestActive();
 }
 
 void InfirmaryBed::OnEnable() {

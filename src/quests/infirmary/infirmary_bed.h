@@ -101,7 +101,7 @@ public:
     bool IsAvailableForVip() const;
     /// Some item is still asked for.
     bool IsRequestActive() const;
-    /// A patient who still waits for items, and is not being healed.
+    /// A patient whose request is open and asks for something, and who is not being healed: it vomits.
     bool HasSickCustomer() const;
 
     /// The patient has lain down: asks for items.

@@ -61,12 +61,11 @@ void InfirmaryBedWorker::StartBedTask(InfirmaryBed& bed) {
     };
     walk.onReached = [this, target] {
         if (!target) return GiveUpBedTask(target);
-        const auto heal = [this, target] {
-            if (!target) return GiveUpBedTask(target);
-            StopRoutine(_bedTask);
-            _bedTask = StartRoutine(BedTask(target));
-        };
-        Snap(GetTransform(), *target->GetWorkerPoint(isRight), heal, kSnapDuration);
+        // The healing starts as he steps up, not once he has settled: from then on a late potion cannot heal the
+        // patient a second time.
+        Snap(GetTransform(), *target->GetWorkerPoint(isRight), {}, kSnapDuration);
+        StopRoutine(_bedTask);
+        _bedTask = StartRoutine(BedTask(target));
     };
     navmeshMovementController->MoveTo(std::move(walk));
 }

@@ -1,7 +1,10 @@
 #include <set>
 
 #include "content/economy/currencies.h"
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "foundation/levels/level_references.h"
 #include "foundation/pooling/object_pools.h"
 #include "foundation/remote/remote_manager.h"
 #include "foundation/timers/timer_element.h"
@@ -10,6 +13,7 @@
 #include "idle/economy/resource_item.h"
 #include "idle/storages/input_storage.h"
 #include "idle/storages/storage_manager.h"
+#include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/money/currency_spawner.h"
 #include "prison/npc/prison_interactable_object.h"
@@ -189,7 +193,46 @@ TEST_F(InfirmaryTest, BedsAreSoldInOrderAndABoughtBedTakesPatients) {
     PlayerSpawnPointController::WarpPlayer(second.dropZone->GetTransform().Position());
     ASSERT_TRUE(RunUntil([&] { return second.isUnlocked; }, 10));
     EXPECT_TRUE(RunUntil([&] { return third.isAvailable; }, 5));
-    EXPECT_TRUE(RunUntil([&] { return beds[1]->HasCustomer(); }, 20));
+
+    // The hand-out of beds comes round every second, and may well find the bed while it is still growing into place:
+    // the patient given it then must still find his way onto it.
+    ASSERT_TRUE(RunUntil([&] { return beds[1]->IsAvailable(); }, 5));
+    Handler().UpdateTasks();
+    EXPECT_TRUE(beds[1]->HasCustomer());
+    EXPECT_TRUE(RunUntil([&] { return beds[1]->HasRequest(); }, 20)) << "the patient lies down on it and asks";
+}
+
+// Tall phones see the ward from wall to wall, as the usual screen does, and so does a tablet: from wherever the player
+// works, the first bed is in view as well as the shelves by the door.
+TEST_F(InfirmaryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
+    Enter();
+    // Every bed's things, the shelves, the bin, the pile where the beds pay and the way out.
+    std::vector<engine::Ref<engine::Transform>> places{engine::FindComponent<MapChangePoint>()->GetTransform(),
+                                                       Beds().at(0)->currencySpawner->GetTransform()};
+    for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
+        if (storage->accessManager) places.emplace_back(storage->GetTransform());
+    }
+    ASSERT_GT(places.size(), 15u);
+
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
+        engine::Screen::SetSize(width, height);
+        for (const auto& standing : places) {
+            PlayerSpawnPointController::WarpPlayer(standing->Position());
+            RunFor(1.5f);
+            const engine::Camera& camera = *engine::Camera::Main();
+            const engine::Vector3 player =
+                camera.WorldToViewportPoint(LevelReferences::Instance()->playerTransform->Position());
+            EXPECT_TRUE(player.x > 0 && player.x < 1 && player.y > 0 && player.y < 1)
+                << width << "x" << height << " at " << standing->GetObject().Name();
+            // A little inside the edge, so that what stands there is seen whole and not cut in half.
+            for (const auto& place : places) {
+                const float x = camera.WorldToViewportPoint(place->Position()).x;
+                EXPECT_TRUE(x > 0.06f && x < 0.94f) << width << "x" << height << ": " << place->GetObject().Name()
+                                                    << " at " << x << " from " << standing->GetObject().Name();
+            }
+        }
+    }
+    engine::Screen::SetSize(540, 960);
 }
 
 }  // namespace

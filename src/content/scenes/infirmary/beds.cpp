@@ -213,11 +213,14 @@ game::InfirmaryBed& AddBed(InfirmaryLevel& infirmary, SceneObject& root, size_t 
     bed.currencySpawner = infirmary.moneyPile;
     bed.spawnPoint = part.AddChild("PayPoint", {0, 1.0f, 0.3f}).GetTransform();
     bed.exitTransform = infirmary.scene.Add(fmt::format("Bed{}Exit", index + 1), kPassageEnd).GetTransform();
+    // Where people walk and settle stays put while the rest of the bed grows into place once bought: a patient given
+    // the bed in that moment would otherwise set off for a point inside it, and never get there.
+    SceneObject& spots = object.AddChild("Spots");
     bed.workerPoint =
-        part.AddChild("DoctorRight", props::kBedWorkerPoints[0], {0, props::kBedWorkerYaws[0], 0}).GetTransform();
+        spots.AddChild("DoctorRight", props::kBedWorkerPoints[0], {0, props::kBedWorkerYaws[0], 0}).GetTransform();
     bed.workerPoint2 =
-        part.AddChild("DoctorLeft", props::kBedWorkerPoints[1], {0, props::kBedWorkerYaws[1], 0}).GetTransform();
-    AddPatientPoints(bed, part);
+        spots.AddChild("DoctorLeft", props::kBedWorkerPoints[1], {0, props::kBedWorkerYaws[1], 0}).GetTransform();
+    AddPatientPoints(bed, spots);
 
     SceneObject& foot = part.AddChild("Foot", {0, 0, kFootZ});
     AddFootMat(foot);

@@ -13,7 +13,10 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "firstplay/onboarding/onboarding.h"
+#include "firstplay/onboarding/onboarding_cam.h"
+#include "firstplay/onboarding/onboarding_cam_controller.h"
 #include "firstplay/tutorials/quest_exit_shower.h"
+#include "presentation/camera/view_width_keeper.h"
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "presentation/scene/followers.h"
@@ -30,14 +33,25 @@ using namespace infirmary_plan;
 using engine::SceneObject;
 using game::QuestType;
 
-/// It goes only halfway with the player, so that the ward always fills the screen.
+/// The ward is seen from wall to wall, the first bed as well as the shelves by the door: the camera stays over its
+/// middle, and goes halfway with the player towards the beds or the waiting room. Taller screens see as much across as
+/// the usual one, and more of both.
 void AddCamera(InfirmaryLevel& infirmary) {
     AddLevelCameras(infirmary, SpecOf(kView));
+    const Vector3 start = (kExit + kMiddle) / 2.0f;
     auto& focus =
-        infirmary.scene.Add("CameraFocus", (kExit + kMiddle) / 2.0f).AddComponent<game::AveragePositionFollower>();
+        infirmary.scene.Add("CameraFocus", {kMiddle.x, start.y, start.z}).AddComponent<game::AveragePositionFollower>();
     focus.points = {infirmary.references.playerTransform, infirmary.scene.Add("WardMiddle", kMiddle).GetTransform()};
+    focus.keepX = true;
     engine::VirtualCamera& camera = *infirmary.references.followerCamInGame;
     camera.follow = camera.lookAt = focus.GetTransform();
+    camera.GetObject().AddComponent<game::ViewWidthKeeper>();
+}
+
+/// The shows see as much across as the camera that they take over from.
+void KeepShowsWide(game::Onboarding& onboarding) {
+    for (const auto& show : onboarding.items->camController->cameras)
+        show->GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
 /// The player wipes the beds that he stands at, with suds at his hands.
@@ -85,7 +99,7 @@ void FurnishInfirmary(Level& level) {
     AddDayCycle(infirmary);
     AddDayPanel(kit::ScreenCanvas(infirmary.scene.Add("LevelCanvas"), sorting::kLevel));
     infirmary.popups = kit::ScreenCanvas(infirmary.scene.Add("InfirmaryPopups"), sorting::kPopups);
-    AddOnboarding(infirmary, kView.Offset(), kView.lens);
+    KeepShowsWide(AddOnboarding(infirmary, kView.Offset(), kView.lens));
     AddExit(infirmary);
 
     // The beds are there before the patients who are given them, and the storages before the gang that serves them.

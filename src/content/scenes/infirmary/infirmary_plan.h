@@ -17,7 +17,7 @@ namespace content::infirmary_plan {
 
 using engine::Vector3;
 
-inline constexpr plan::View kView{50, 27, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
+inline constexpr plan::View kView{50, 31, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
 
 // The hall.
 inline constexpr float kHalfWidth = 6.3f;
@@ -52,7 +52,7 @@ inline constexpr std::array<Vector3, 3> kSources{{{-4.55f, 0, -5.6f}, {-4.55f, 0
 inline constexpr Vector3 kBin{-4.8f, 0, 1.3f};
 
 /// Where all the beds pay, out of the ways between the beds and the shelves.
-inline constexpr Vector3 kMoneyPile{4.6f, 0, 3.2f};
+inline constexpr Vector3 kMoneyPile{4.1f, 0, 3.2f};
 inline constexpr Vector3 kQuestSign{1.1f, 0.9f, 4.4f};
 
 // The doctors: at their desk, at the cabinet, and at the cabinet by the beds.
