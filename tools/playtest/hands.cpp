@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/ui/joystick.h"
@@ -15,7 +16,7 @@ using engine::Vector3;
 
 constexpr int kFinger = 0;
 constexpr float kArrived = 0.25f;
-constexpr float kCornerPassed = 0.12f;
+constexpr float kCornerPassed = 0.05f;
 constexpr float kGroundSearch = 3;
 
 Vector3 Level(Vector3 v) { return {v.x, 0, v.z}; }
@@ -93,9 +94,14 @@ bool Hands::SteerTo(Vector3 place) {
         return true;
     }
 
-    // Where the way is shut, walk up to what shuts it: doors open for those who come near.
+    // Around ground that the player may not set foot on, or else, where the way is shut, up to what shuts it: doors
+    // open for those who come near.
+    const engine::Ref<engine::NavAgent> agent = player->GetComponent<engine::NavAgent>();
+    engine::NavPath path =
+        engine::Navigation::CalculatePath(position, goal, agent ? agent->Filter() : engine::NavFilter{});
+    if (path.status != engine::NavPathStatus::Complete) path = engine::Navigation::CalculatePath(position, goal);
     Vector3 next = goal;
-    for (const Vector3& corner : engine::Navigation::CalculatePath(position, goal).corners) {
+    for (const Vector3& corner : path.corners) {
         if (engine::Length(Level(corner - position)) <= kCornerPassed) continue;
         next = corner;
         break;

@@ -21,6 +21,10 @@
 #include "idle/economy/currency.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/idle_references.h"
+#include "quests/gang_workers/mine_gang_worker.h"
+#include "quests/infirmary/infirmary_bed.h"
+#include "quests/infirmary/infirmary_customer_task_manager.h"
+#include "quests/quest_mine/resource_container.h"
 
 namespace playtest {
 namespace {
@@ -77,6 +81,33 @@ std::string Buttons() {
     return ToJson(paths);
 }
 
+/// A bed whose patient has all that was asked for, yet no doctor heals him nor will.
+bool IsForgotten(const game::InfirmaryBed& bed) {
+    if (!bed.HasCustomer() || bed.HasRequest() || !bed.IsRequestActive() || bed.IsCustomerRecovered) return false;
+    if (bed.WillHeal() || bed.effectsContainer.LastActivity()) return false;
+    return !game::InfirmaryCustomerTaskManager::HasInstance() ||
+           !game::InfirmaryCustomerTaskManager::Instance()->Contains(bed);
+}
+
+/// A miner at work whose rock is gone, and who is not waiting for another.
+bool IsBoundForNothing(const game::MineGangWorker& worker) {
+    if (worker.isDisabled || worker.Task() != game::MineWorkerTask::Mine || worker.IsWaitingForRock()) return false;
+    const engine::Ref<game::ResourceContainer> rock = worker.Container();
+    return !rock || !rock->GetObject().ActiveInHierarchy() || rock->IsDestroyed();
+}
+
+/// Those who wait for what will never come.
+std::string Stuck() {
+    std::vector<std::string> stuck;
+    for (const auto& bed : engine::FindComponents<game::InfirmaryBed>()) {
+        if (IsForgotten(*bed)) stuck.push_back(bed->GetObject().Path());
+    }
+    for (const auto& worker : engine::FindComponents<game::MineGangWorker>()) {
+        if (IsBoundForNothing(*worker)) stuck.push_back(worker->GetObject().Path());
+    }
+    return ToJson(stuck);
+}
+
 constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"scene", Scene},
     {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
@@ -87,6 +118,7 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"buttons", Buttons},
     {"texts", [] { return ToJson(engine::ui::VisibleTexts()); }},
     {"faults", [] { return ToJson(engine::FaultCount()); }},
+    {"stuck", Stuck},
 };
 
 bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {

@@ -4,20 +4,23 @@
 #include "walker.h"
 
 namespace game {
-class Storage;
+class DirtyTableArea;
 }
 
 namespace playtest {
 
-/// In the canteen: carries food from the stations to the counters, clears and wipes the tables, takes the plates to
-/// the cleaner, collects the money, buys what it can afford while there is work, and leaves when the work is done.
+/// In the canteen: carries food from the stations to the counters that the line needs, clears the seats of plates,
+/// wipes the tables, collects what the diners pay, buys desks and stations, and leaves once the work is done. Where the
+/// tutorial points, it goes first.
 class Catering : public Activity {
 public:
     std::optional<Move> Consider(const Sight& sight) override;
 
 private:
-    /// The pile that the player is bound for. He stays with it for as long as it is of use.
-    engine::Ref<game::Storage> _pile;
+    Move Go(engine::Vector3 place, const Sight& sight);
+
+    /// The table that the player is wiping. He stays until it is clean.
+    engine::Ref<game::DirtyTableArea> _table;
     Walker _walker;
 };
 

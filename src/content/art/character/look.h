@@ -5,7 +5,8 @@
 namespace content {
 
 enum class Physique { Regular, Slim, Stout, Brawny };
-/// A lab coat and a robe hang to the knees. A Shirt has long sleeves and nothing on it, for costumes that add their own.
+/// A lab coat and a robe hang to the knees. A Shirt has long sleeves and nothing on it, for costumes that add their
+/// own.
 enum class Outfit { Jumpsuit, Vest, Stripes, Uniform, Coat, Apron, Suit, LabCoat, Robe, Shirt };
 enum class Hair { Bald, Crop, Quiff, Mohawk, Curls, Fringe, Bun, Long };
 enum class Hat { None, GuardCap, Beanie, Headband, HardHat, ChefHat, Cap, HeadMirror, Crown, Bandage };
