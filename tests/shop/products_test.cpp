@@ -89,6 +89,8 @@ protected:
         ASSERT_TRUE(IAPManager::AreProductsLoaded());
     }
 
+    ~ProductsTest() override { platform::LocalStore::Instance().options.delay = 0; }
+
     /// A card on a canvas of its own, which initialises itself.
     IAPShopProduct& Card(std::string_view id, const std::function<void(IAPShopProduct&)>& author = {}) {
         IAPShopProduct* card = nullptr;
@@ -249,6 +251,35 @@ TEST_F(ProductsTest, ACardWhoseProductIsNotOfferedRemovesItself) {
     Step();
     EXPECT_FALSE(engine::SceneObject::Find("Card1"));
     EXPECT_FALSE(engine::SceneObject::Find("Card2"));
+    EXPECT_TRUE(panel.IsProductsAvailable());
+}
+
+// A store that answers late, as real ones do: the cards of its products wait for it, and those that go then leave
+// their list as they would have at once.
+TEST_F(ProductsTest, CardsThatGoOnceALateStoreHasAnsweredLeaveTheirList) {
+    // The registry of the fixture has heard from the store; the next one asks it again.
+    engine::Destroy(*engine::SceneObject::Find("Products"));
+    Step();
+    platform::LocalStore::Instance().options.delay = 0.5;
+    Build("Products", products::BuildProductRegistry);
+    Step();
+    ASSERT_FALSE(IAPManager::AreProductsLoaded());
+
+    RemoteProductData entry;
+    entry.enabled = true;
+    Remote().iapProducts.products.TryAdd(products::kSlapPrize, entry);
+    const auto byHand = [](IAPShopProduct& card) { card.selfInit = false; };
+    IAPShopProductInitializer panel{{Card(products::kSlapPrize, byHand), Card(products::kMoneyExchangeSmall, byHand),
+                                     Card(products::kGoldPackLarge, byHand)}};
+    panel.Init();
+    EXPECT_EQ(panel.products.size(), 3);
+    EXPECT_TRUE(panel.products[1]->IsInitialized()) << "a trade needs no store";
+
+    ASSERT_TRUE(RunUntil(IAPManager::AreProductsLoaded, 2));
+    Step();
+    ASSERT_EQ(panel.products.size(), 2);
+    EXPECT_EQ(panel.products[0]->item->id, products::kMoneyExchangeSmall);
+    EXPECT_TRUE(panel.products[1]->IsInitialized());
     EXPECT_TRUE(panel.IsProductsAvailable());
 }
 

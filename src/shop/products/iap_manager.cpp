@@ -147,12 +147,15 @@ void IAPManager::OnDisable() {
     IAPShopProduct::OnPurchased.Remove(this, &IAPManager::OnCardPurchased);
 }
 
-// The saved list stays marked as loaded: a later registry keeps to what this run has learnt.
+// The saved list stays marked as loaded: a later registry keeps to what this run has learnt. What the store sells it
+// asks again.
 void IAPManager::OnDestroy() {
     if (!HasInstance() || Instance().Get() != this) return;
     _settings = {};
     _savedProducts.clear();
     _deliveredTransactions.reset();
+    _storeProducts.clear();
+    _areProductsLoaded = false;
 }
 
 void IAPManager::StartStore() {

@@ -1,8 +1,10 @@
 #include "shop/products/iap_shop_product_initializer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/world/scene_object.h"
+#include "shop/products/iap_manager.h"
 #include "shop/products/iap_shop_product.h"
 
 namespace game {
@@ -10,7 +12,22 @@ namespace {
 
 bool IsGone(const engine::Ref<IAPShopProduct>& card) { return !card || card->GetObject().IsBeingDestroyed(); }
 
+bool IsWaiting(const engine::Ref<IAPShopProduct>& card) { return !IsGone(card) && !card->IsInitialized(); }
+
 }  // namespace
+
+IAPShopProductInitializer::IAPShopProductInitializer(const IAPShopProductInitializer& other)
+    : products(other.products), Initialized(other.Initialized) {}
+
+IAPShopProductInitializer& IAPShopProductInitializer::operator=(const IAPShopProductInitializer& other) {
+    if (this == &other) return *this;
+    StopWaiting();
+    products = other.products;
+    Initialized = other.Initialized;
+    return *this;
+}
+
+IAPShopProductInitializer::~IAPShopProductInitializer() { StopWaiting(); }
 
 void IAPShopProductInitializer::Init() {
     if (Initialized) return;
@@ -19,6 +36,20 @@ void IAPShopProductInitializer::Init() {
     }
     std::erase_if(products, IsGone);
     Initialized = true;
+
+    // The cards that wait for the store listened first, so they have finished, or gone, when this hears it.
+    if (!IAPManager::AreProductsLoaded() && std::ranges::any_of(products, IsWaiting))
+        _storeListener = IAPManager::OnProductsLoaded.Add([this] { OnProductsLoaded(); });
+}
+
+void IAPShopProductInitializer::OnProductsLoaded() {
+    StopWaiting();
+    std::erase_if(products, IsGone);
+}
+
+void IAPShopProductInitializer::StopWaiting() {
+    if (_storeListener == engine::ListenerId::None) return;
+    IAPManager::OnProductsLoaded.Remove(std::exchange(_storeListener, engine::ListenerId::None));
 }
 
 void IAPShopProductInitializer::Refresh() {

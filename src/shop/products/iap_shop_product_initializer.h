@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 
 namespace game {
@@ -19,7 +20,15 @@ struct IAPShopProductInitializer {
 
     bool Initialized = false;
 
-    /// Once: cards that are not offered remove themselves, and leave the list.
+    IAPShopProductInitializer() = default;
+    IAPShopProductInitializer(std::vector<engine::Ref<IAPShopProduct>> cards) : products(std::move(cards)) {}
+    /// A copy has its own wait for the store.
+    IAPShopProductInitializer(const IAPShopProductInitializer& other);
+    IAPShopProductInitializer& operator=(const IAPShopProductInitializer& other);
+    ~IAPShopProductInitializer();
+
+    /// Once: cards that are not offered remove themselves, and leave the list. The cards of the store's products
+    /// finish when the store has said what it sells, and those that go then leave the list too.
     void Init();
     void Refresh();
     /// On the first card of the product.
@@ -28,6 +37,12 @@ struct IAPShopProductInitializer {
     bool IsProductsAvailable();
     /// Whether the first card of the product may be bought; false when there is none.
     bool ExecuteProductAction(const IAPProductItem& product, IAPShopProductActionType action) const;
+
+private:
+    void OnProductsLoaded();
+    void StopWaiting();
+
+    engine::ListenerId _storeListener = engine::ListenerId::None;
 };
 
 }  // namespace game
