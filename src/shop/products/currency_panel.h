@@ -16,6 +16,7 @@ namespace game {
 
 class FadePanel;
 class IAPShopProduct;
+class Popup;
 
 enum class ProductListType { ShowLowestCost, ShowAll };
 
@@ -34,6 +35,20 @@ struct CurrencyPanelProductLoader {
 
     /// Empty when no level of the list is unlocked.
     std::vector<engine::Ref<IAPShopProduct>> GetProductList() const;
+};
+
+/// The currencies that a panel is meant for. Nothing reads it: a panel offers what its cards give.
+struct CurrencyPanelConfig {
+    std::vector<engine::Ref<Currency>> currencies;
+};
+
+/// A popup that asks before a currency is spent. Showing it is left to its popup: ShowPanel does nothing.
+class ConfirmPanel : public engine::Component {
+public:
+    // Authored.
+    engine::Ref<Popup> popup;
+
+    void ShowPanel() {}
 };
 
 /// Offers the shop's cards that give a currency which the player is short of. A CurrencyPanelController opens it.
