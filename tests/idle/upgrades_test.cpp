@@ -1,11 +1,14 @@
 #include "content/economy/upgrades.h"
 
+#include "content/characters/mine_tools.h"
 #include "content/flags.h"
+#include "engine/storage/save_store.h"
 #include "idle/economy/character_persist_data_helper.h"
 #include "idle/upgrades/cost_manager.h"
 #include "idle/upgrades/upgrade_controller.h"
 #include "idle/upgrades/upgrade_handlers.h"
 #include "idle/upgrades/upgrade_listener.h"
+#include "idle/upgrades/upgrade_manager.h"
 #include "idle/upgrades/upgrade_watchers.h"
 #include "support/economy_test.h"
 
@@ -184,6 +187,48 @@ TEST_F(Upgrades, WatchersCountOnlyActiveUpgrades) {
     EXPECT_TRUE(maxed.gameStateInvoker->LastState());
     EXPECT_EQ(container.GetValueWithLowestCost(Id(kMoney)), hidden.Costs()->values.at(0).amount);
     EXPECT_EQ(container.GetValueWithLowestCost(Id(kGold)), 0);
+}
+
+TEST_F(Upgrades, AnOldPickaxeSaveIsMovedUpToTheLevelThatDigsAsHard) {
+    // The old pickaxe's level 0 was the pickaxe in hand, and each level added one damage to 10. Now level 0 is not
+    // owning it, and the free first step leads to 10.
+    struct Case {
+        int savedLevel;
+        float savedValue;
+        bool savedMax;
+        int level;
+        bool isMax;
+        float value;
+    };
+    const Case cases[] = {
+        {3, 13, false, 4, false, 13},
+        {1, 11, false, 2, false, 11},
+        {10, 20, true, 11, true, 20},
+        // Made on the current ladder, or with nothing bought: left as they are.
+        {3, 12, false, 3, false, 12},
+        {1, 10, false, 1, false, 10},
+        {0, 10, false, 0, false, 10},
+    };
+    const BaseIdContainer& ids = upgrades::Get(content::mine_tools::kStarter).baseIdContainer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("saved at level {} with {}", c.savedLevel, c.savedValue));
+        UpgradeSaveData saved;
+        saved.level = c.savedLevel;
+        saved.value = c.savedValue;
+        saved.isMax = c.savedMax;
+        engine::OrderedMap<std::string, UpgradeSaveDataContainer> saves;
+        saves[ids.MainID()].collection[ids.UpgradeID()] = saved;
+        engine::SaveStore::Save(UpgradeManager::DataKey, saves);
+        // Twice: a save that has been moved is not moved again.
+        for (int start = 0; start < 2; ++start) {
+            RestartEconomy();
+            const UpgradeController& pickaxe = Controller(content::mine_tools::kStarter);
+            EXPECT_EQ(pickaxe.Level(), c.level);
+            EXPECT_EQ(pickaxe.SaveData().isMax, c.isMax);
+            EXPECT_EQ(pickaxe.SaveData().value, c.value);
+            EXPECT_EQ(pickaxe.CurrentValue(), c.value);
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "firstplay/devtools/editor_panel.h"
 #include "foundation/bars/fill_bar_controller.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/levels/level_unlocker.h"
@@ -214,6 +215,14 @@ TEST_F(MineToolShopTest, TheActionAreaBuysUpgradesAndEquipsTheCardInViewThroughI
     Tap(Named("EquipTool"));
     EXPECT_EQ(Equipped(), tools::kStarter);
     EXPECT_TRUE(Shows("EquippedTool"));
+}
+
+TEST_F(MineToolShopTest, TheDevelopersPanelOpensTheToolShopWithTheOtherShops) {
+    ASSERT_FALSE(Shop().IsShowing());
+    EditorPanel::OnOpenPanelClicked.Raise();
+    RunFor(0.5f);
+    EXPECT_TRUE(Shop().IsShowing());
+    EXPECT_TRUE(MineToolUpgradePanelController::IsPanelShowing());
 }
 
 TEST_F(MineToolShopTest, LevelRulesPutCardsAwayAndTheListCountsOnlyTheCardsShown) {

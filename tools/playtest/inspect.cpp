@@ -25,6 +25,7 @@
 #include "quests/infirmary/infirmary_bed.h"
 #include "quests/infirmary/infirmary_customer_task_manager.h"
 #include "quests/quest_mine/resource_container.h"
+#include "shop/skins/skin_controller.h"
 
 namespace playtest {
 namespace {
@@ -45,11 +46,25 @@ std::string MiningBars() {
                        screen.powerFillBar->currentAmount);
 }
 
+/// The skin that the player's model shows: the first look whose objects are all out.
+std::string Look(const engine::SceneObject& player) {
+    const auto skin = player.GetComponentInChildren<game::PlayerSkinController>();
+    if (!skin || !skin->skinActivityHandler) return "";
+    for (const game::IdTogglePair& look : skin->skinActivityHandler->idToggleController.pairs) {
+        const auto& objects = look.objectToggle.enabled;
+        const auto isOut = [](const auto& object) { return object && object->ActiveInHierarchy(); };
+        if (!objects.empty() && std::ranges::all_of(objects, isOut))
+            return fmt::format(R"(,"look":{})", ToJson(look.id));
+    }
+    return "";
+}
+
 std::string Player() {
     const engine::Ref<engine::SceneObject> player = FindPlayer();
     if (!player) return "null";
     const engine::Vector3 position = player->GetTransform().Position();
-    return fmt::format(R"({{"x":{:.3f},"y":{:.3f},"z":{:.3f}{}}})", position.x, position.y, position.z, MiningBars());
+    return fmt::format(R"({{"x":{:.3f},"y":{:.3f},"z":{:.3f}{}{}}})", position.x, position.y, position.z, MiningBars(),
+                       Look(*player));
 }
 
 std::string Flags() {

@@ -1,5 +1,6 @@
 #include "content/economy/economy.h"
 
+#include "content/characters/mine_tools.h"
 #include "content/economy/currencies.h"
 #include "content/economy/definitions.h"
 #include "content/economy/upgrades.h"
@@ -95,6 +96,9 @@ void AddUpgradeManager(engine::SceneObject& root) {
     manager.upgradeDataHandler = root.AddComponent<game::LevelUnlockUpgradeDataHandler>();
     manager.upgradeViewActivityHandler = root.AddComponent<game::LevelUpgradeViewActivityHandler>();
     manager.upgrades = upgrades::All();
+    // Before the old pickaxe was a tool to be given, its level 0 was the pickaxe in hand, and each level bought
+    // added one damage to 10.
+    manager.firstStepsAdded = {{mine_tools::kStarter, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}}};
     for (const auto& currency : All()) manager.idHolders.emplace_back(Id(currency->id));
     for (const auto& upgrade : manager.upgrades) {
         const game::BaseIdContainer& ids = upgrade->baseIdContainer;

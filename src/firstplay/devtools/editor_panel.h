@@ -10,6 +10,8 @@ class IEditorPanel;
 class EditorPanel : public Panel {
 public:
     inline static engine::Event<> OnToggleFrameRateOverlayClicked;
+    /// The developers asked for the shops, once the shop and the skin shop have been opened: the tool shop opens too.
+    inline static engine::Event<> OnOpenPanelClicked;
 
     engine::Ref<IEditorPanel> listener;
 

@@ -1,6 +1,7 @@
 #include "shop/tools/mine_tool_upgrade_panel_controller.h"
 
 #include "digging/mining/player_tool_handler.h"
+#include "firstplay/devtools/editor_panel.h"
 #include "foundation/saving/persist_manager.h"
 #include "presentation/costs/multiple_currency_button.h"
 #include "presentation/widgets/scroll_snapper.h"
@@ -17,6 +18,7 @@ void MineToolUpgradePanelController::OnEnable() {
     if (upgradeButton && upgradeButton->multipleCurrencyButton) {
         upgradeButton->multipleCurrencyButton->onClick.Add(this, &MineToolUpgradePanelController::OnButtonClick);
     }
+    EditorPanel::OnOpenPanelClicked.Add(this, &MineToolUpgradePanelController::OnOpenPanelClicked);
     onWillShow.Add(this, &MineToolUpgradePanelController::OnWillShow);
     onDidHide.Add(this, &MineToolUpgradePanelController::OnDidHide);
     for (const auto& card : toolPanels) card->Sub();
@@ -28,6 +30,7 @@ void MineToolUpgradePanelController::OnDisable() {
     if (upgradeButton && upgradeButton->multipleCurrencyButton) {
         upgradeButton->multipleCurrencyButton->onClick.Remove(this, &MineToolUpgradePanelController::OnButtonClick);
     }
+    EditorPanel::OnOpenPanelClicked.Remove(this, &MineToolUpgradePanelController::OnOpenPanelClicked);
     onWillShow.Remove(this, &MineToolUpgradePanelController::OnWillShow);
     onDidHide.Remove(this, &MineToolUpgradePanelController::OnDidHide);
     for (const auto& card : toolPanels) {

@@ -10,6 +10,7 @@
 #include "screens.h"
 #include "shopping.h"
 #include "sight.h"
+#include "skin_shopping.h"
 #include "tool_shopping.h"
 
 namespace playtest {
@@ -27,6 +28,7 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<Fighting>());
     _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
+    _activities.push_back(std::make_unique<SkinShopping>());
     _activities.push_back(std::make_unique<Answering>());
     _activities.push_back(std::make_unique<Digging>());
     _activities.push_back(std::make_unique<Mopping>());
