@@ -9,10 +9,13 @@
 #include "engine/core/type_name.h"
 #include "engine/data/json.h"
 #include "engine/engine.h"
+#include "engine/navigation/nav_path_line.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/world.h"
+#include "firstplay/onboarding/onboarding_arrows.h"
 #include "foundation/bars/fill_bar_controller.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/saving/persist_manager.h"
@@ -21,6 +24,7 @@
 #include "idle/economy/currency.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/idle_references.h"
+#include "idle/storages/storage.h"
 #include "quests/gang_workers/mine_gang_worker.h"
 #include "quests/infirmary/infirmary_bed.h"
 #include "quests/infirmary/infirmary_customer_task_manager.h"
@@ -123,6 +127,29 @@ std::string Stuck() {
     return ToJson(stuck);
 }
 
+/// How many items lie in each named pile that is in the scene.
+std::string Piles() {
+    std::map<std::string, int> piles;
+    for (const auto& storage : engine::FindComponents<game::Storage>()) {
+        if (!storage->id.empty()) piles[storage->id] = storage->itemCount;
+    }
+    return ToJson(piles);
+}
+
+/// What the arrows that show, and the lines drawn on the ground, lead to.
+std::string Arrows() {
+    std::set<std::string> targets;
+    for (const auto& arrow : engine::FindComponents<game::OnboardingArrow>()) {
+        if (arrow->target && arrow->activityItem && arrow->activityItem->ActiveInHierarchy())
+            targets.insert(arrow->target->GetObject().Path());
+    }
+    for (const auto& guide : engine::FindComponents<engine::NavPathLine>()) {
+        if (guide->IsDrawing() && guide->destination && guide->line && guide->line->GetObject().ActiveInHierarchy())
+            targets.insert(guide->destination->GetObject().Path());
+    }
+    return ToJson(std::vector(targets.begin(), targets.end()));
+}
+
 constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"scene", Scene},
     {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
@@ -132,6 +159,8 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"record", Record},
     {"buttons", Buttons},
     {"texts", [] { return ToJson(engine::ui::VisibleTexts()); }},
+    {"arrows", Arrows},
+    {"piles", Piles},
     {"faults", [] { return ToJson(engine::FaultCount()); }},
     {"stuck", Stuck},
 };
