@@ -3,7 +3,6 @@
 #include <cmath>
 #include <random>
 
-#include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/art/props/cell_props.h"
 #include "content/art/props/mine_props.h"
@@ -13,12 +12,11 @@
 #include "content/scenes/prison/building_site.h"
 #include "content/scenes/quest_mine/quest_mine.h"
 #include "content/scenes/quest_mine/quest_mine_plan.h"
-#include "content/templates/swing_doors.h"
+#include "content/scenes/room_shell.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sky.h"
-#include "engine/render/sprite_renderer.h"
 #include "foundation/managers/light_manager.h"
 
 namespace content {
@@ -31,7 +29,7 @@ using engine::SceneObject;
 
 constexpr float kWallHeight = 3.2f;
 /// Further than any camera sees.
-constexpr float kFar = 34;
+using room_shell::kFar;
 /// The tunnel in the right wall, down which the rails go.
 constexpr float kTunnelWidth = 2.4f;
 /// How far a lamp's light carries on the floor and the walls.
@@ -46,20 +44,14 @@ constexpr Color kCaveLight = Color::Hex(0xE8B878);
 constexpr engine::SkyColors kCaveSky{Color::Hex(0x1C1612), Color::Hex(0x2A211B), Color::Hex(0x140F0C),
                                      Color::Hex(0x6F6459), Color::Hex(0x4D4038)};
 
-/// The meshes are merged as they are put up: the floor, which casts no shadow, what stands, and what glows.
-struct Cave {
-    SceneObject& obstacles;
-    MeshBuilder ground, solids, glow;
+/// A room's shell with what glows besides: the lamps' light is merged into a mesh of its own.
+struct Cave : room_shell::Shell {
+    using Shell::Shell;
+    MeshBuilder glow;
     std::mt19937 random{7};
 
     float Random(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); }
     int Seed() { return static_cast<int>(random() % 1000); }
-
-    MeshBuilder::Shape Block(const Bounds& box, Color color) { return solids.Box(box.Size(), color).At(box.Center()); }
-    MeshBuilder::Shape Put(const engine::MeshPtr& mesh, Vector3 position, float yaw = 0) {
-        return solids.Add(*mesh).Turn(0, yaw).At(position);
-    }
-    void Bar(const Bounds& box) { AddBoxCollider(obstacles.AddChild("Obstacle"), box); }
 };
 
 /// How much a lamp lights a place: 1 far from every lamp, and up to about twice as bright under one.
@@ -193,15 +185,7 @@ void AddRails(Cave& cave) {
     cave.ground.Add(*props::MineRails(kBuffer - kEnd)).At((kBuffer + kEnd) / 2, 0, kRailZ);
 }
 
-void AddExit(Cave& cave, SceneObject& root) {
-    cave.Put(props::DoorwayFrame(kWoodDark), kExitDoor);
-    AddSwingDoors(root.AddChild("ExitDoors", kExitDoor), kRust);
-    cave.Bar(Bounds::Around(kExitDoor + engine::kUp, {2.2f, 2, 1}));
-    SceneObject& sign = root.AddChild("ExitSign", kExitDoor + props::kDoorwaySign, {props::kDoorwaySignTilt, 180, 0});
-    auto& picture = sign.AddComponent<engine::SpriteRenderer>();
-    picture.sprite = icons::Get("pickaxe");
-    sign.GetTransform().SetLocalScale(Vector3(0.9f * picture.sprite->pixelsPerUnit / picture.sprite->rect.Height()));
-}
+void AddExit(Cave& cave, SceneObject& root) { room_shell::AddExitDoor(cave, root, kExitDoor, kWoodDark, kRust); }
 
 void AddNavigation(SceneObject& root, QuestMineLevel& mine) {
     AddBoxCollider(root.AddChild("Floor"), {{-kHalfWidth, -1, kBackZ}, {kHalfWidth, 0, kFrontZ}});
@@ -221,8 +205,7 @@ void LightTheCave(QuestMineLevel& mine) {
 
 void AddQuestMineCave(QuestMineLevel& mine) {
     SceneObject& root = mine.scene.Add("Cave");
-    Cave cave{root.AddChild("Obstacles")};
-    cave.obstacles.AddComponent<engine::NavModifier>().overrideArea = true;
+    Cave cave{root};
     AddFloor(cave);
     AddRails(cave);
     AddWalls(cave);
