@@ -6,6 +6,7 @@
 #include "content/scenes/canteen/canteen_plan.h"
 #include "content/scenes/day_cycle.h"
 #include "content/scenes/dig/cameras.h"
+#include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
 #include "content/templates/effects.h"
 #include "content/templates/onboarding.h"
@@ -13,17 +14,11 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "firstplay/onboarding/onboarding.h"
-#include "firstplay/onboarding/onboarding_cam.h"
-#include "firstplay/onboarding/onboarding_cam_controller.h"
-#include "firstplay/tutorials/quest_exit_shower.h"
 #include "presentation/camera/view_width_keeper.h"
-#include "presentation/levels/map_change_point.h"
-#include "presentation/levels/player_spawn_point_controller.h"
 #include "presentation/scene/followers.h"
 #include "prison/player/player_brain.h"
 #include "quests/cleaning/clean_animation_handler.h"
 #include "quests/cleaning/table_cleaner.h"
-#include "quests/core/quest_controller.h"
 #include "quests/core/quest_type.h"
 
 namespace content {
@@ -48,12 +43,6 @@ void AddCamera(CanteenLevel& canteen) {
     camera.GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
-/// The shows see as much across as the camera that they take over from.
-void KeepShowsWide(game::Onboarding& onboarding) {
-    for (const auto& show : onboarding.items->camController->cameras)
-        show->GetObject().AddComponent<game::ViewWidthKeeper>();
-}
-
 /// The player wipes the tables that he stands at, with suds at his hands.
 void AddCleaning(game::PlayerBrain& player) {
     SceneObject& root = player.GetObject();
@@ -63,30 +52,6 @@ void AddCleaning(game::PlayerBrain& player) {
     animation.cleaner = cleaner;
     animation.effectsContainer.effects = {
         effects::Particles(particles::Bubbles(root.AddChild("Suds", {0, 0.85f, 0.55f})))};
-}
-
-/// It opens once there is no more work here.
-void AddExit(CanteenLevel& canteen) {
-    SceneObject& object = canteen.scene.Add("CanteenExit", kExit);
-    canteen.exit = AddMapChangePoint(object, game::SceneType::Dig, "pickaxe", {QuestType::Food});
-    canteen.exit->isQuestArea = true;
-
-    auto& spawns = canteen.scene.Add("PlayerSpawnPoint", kExit).AddComponent<game::PlayerSpawnPointController>();
-    spawns.levelUnlockedPoint = spawns.GetTransform();
-    spawns.mapChangePoints = {canteen.exit};
-}
-
-/// Arrows to the way out, whenever it opens.
-void AddWayOut(CanteenLevel& canteen) {
-    auto& shower = canteen.scene.Add("ExitShower").AddComponent<game::QuestExitShower>();
-    shower.target = canteen.exit->GetTransform();
-
-    const auto pointIfOpen = [exit = canteen.exit] {
-        exit->LoadStates();
-        if (exit->trigger->IsActiveAndEnabled()) ArrowsTo("", exit->GetTransform()).StartOnboarding();
-    };
-    game::QuestController::onQuestSelected.AddAuthored(&shower, pointIfOpen);
-    game::QuestController::OnDailyQuestsCompleted.AddAuthored(&shower, pointIfOpen);
 }
 
 }  // namespace
@@ -101,13 +66,13 @@ void FurnishCanteen(Level& level) {
     canteen.popups = kit::ScreenCanvas(canteen.scene.Add("CanteenPopups"), sorting::kPopups);
     canteen.onboarding = AddOnboarding(canteen, kView.Offset(), kView.lens);
     KeepShowsWide(*canteen.onboarding);
-    AddExit(canteen);
+    canteen.exit = AddRoomExit(canteen, "CanteenExit", kExit, {QuestType::Food});
 
     AddCanteenKitchen(canteen);
     AddCanteenDining(canteen);
     AddCanteenGang(canteen);
     AddCanteenGuidance(canteen);
-    AddWayOut(canteen);
+    AddWayOut(canteen, canteen.exit);
 }
 
 }  // namespace content

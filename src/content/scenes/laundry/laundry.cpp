@@ -6,11 +6,10 @@
 #include "content/scenes/day_cycle.h"
 #include "content/scenes/dig/cameras.h"
 #include "content/scenes/laundry/laundry_plan.h"
+#include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/templates/zones.h"
-#include "presentation/levels/map_change_point.h"
-#include "presentation/levels/player_spawn_point_controller.h"
 #include "presentation/scene/followers.h"
 #include "presentation/ui/popup.h"
 #include "quests/core/quest_type.h"
@@ -32,18 +31,6 @@ void AddCamera(LaundryLevel& laundry) {
     camera.follow = camera.lookAt = focus.GetTransform();
 }
 
-/// It opens once there is no more work here.
-void AddExit(LaundryLevel& laundry) {
-    SceneObject& object = laundry.scene.Add("LaundryExit", kExit);
-    laundry.exit =
-        AddMapChangePoint(object, game::SceneType::Dig, "pickaxe", {QuestType::WashClothes, QuestType::IronClothes});
-    laundry.exit->isQuestArea = true;
-
-    auto& spawns = laundry.scene.Add("PlayerSpawnPoint", kExit).AddComponent<game::PlayerSpawnPointController>();
-    spawns.levelUnlockedPoint = spawns.GetTransform();
-    spawns.mapChangePoints = {laundry.exit};
-}
-
 void AddHiring(LaundryLevel& laundry) {
     AddWorkerManager(laundry.scene.Add("Helpers").AddChild("HelperSpawn", kHire + Vector3(-1.6f, 0, -1)));
     OpenWhileStandingOn(AddWaitZone(laundry.scene.Add("HireZone", kHire), {.icon = "worker", .duration = 0.5f}),
@@ -60,7 +47,7 @@ void FurnishLaundry(Level& level) {
     AddDayCycle(laundry);
     AddDayPanel(kit::ScreenCanvas(laundry.scene.Add("LevelCanvas"), sorting::kLevel));
     laundry.popups = kit::ScreenCanvas(laundry.scene.Add("LaundryPopups"), sorting::kPopups);
-    AddExit(laundry);
+    laundry.exit = AddRoomExit(laundry, "LaundryExit", kExit, {QuestType::WashClothes, QuestType::IronClothes});
 
     // Helpers who start before the machines also learn of those that are yet to be bought.
     AddHiring(laundry);

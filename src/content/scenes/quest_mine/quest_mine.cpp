@@ -5,20 +5,15 @@
 #include "content/scenes/day_cycle.h"
 #include "content/scenes/dig/cameras.h"
 #include "content/scenes/quest_mine/quest_mine_plan.h"
+#include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
 #include "content/templates/onboarding.h"
 #include "content/templates/zones.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "firstplay/onboarding/onboarding.h"
-#include "firstplay/onboarding/onboarding_cam.h"
-#include "firstplay/onboarding/onboarding_cam_controller.h"
-#include "firstplay/tutorials/quest_exit_shower.h"
 #include "presentation/camera/view_width_keeper.h"
-#include "presentation/levels/map_change_point.h"
-#include "presentation/levels/player_spawn_point_controller.h"
 #include "presentation/scene/followers.h"
-#include "quests/core/quest_controller.h"
 #include "quests/core/quest_type.h"
 
 namespace content {
@@ -43,36 +38,6 @@ void AddCamera(QuestMineLevel& mine) {
     camera.GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
-/// The shows see as much across as the camera that they take over from.
-void KeepShowsWide(game::Onboarding& onboarding) {
-    for (const auto& show : onboarding.items->camController->cameras)
-        show->GetObject().AddComponent<game::ViewWidthKeeper>();
-}
-
-/// It opens once there is no more work here.
-void AddExit(QuestMineLevel& mine) {
-    SceneObject& object = mine.scene.Add("QuestMineExit", kExit);
-    mine.exit = AddMapChangePoint(object, game::SceneType::Dig, "pickaxe", {game::QuestType::Mine});
-    mine.exit->isQuestArea = true;
-
-    auto& spawns = mine.scene.Add("PlayerSpawnPoint", kExit).AddComponent<game::PlayerSpawnPointController>();
-    spawns.levelUnlockedPoint = spawns.GetTransform();
-    spawns.mapChangePoints = {mine.exit};
-}
-
-/// Arrows to the way out, whenever it opens.
-void AddWayOut(QuestMineLevel& mine) {
-    auto& shower = mine.scene.Add("ExitShower").AddComponent<game::QuestExitShower>();
-    shower.target = mine.exit->GetTransform();
-
-    const auto pointIfOpen = [exit = mine.exit] {
-        exit->LoadStates();
-        if (exit->trigger->IsActiveAndEnabled()) ArrowsTo("", exit->GetTransform()).StartOnboarding();
-    };
-    game::QuestController::onQuestSelected.AddAuthored(&shower, pointIfOpen);
-    game::QuestController::OnDailyQuestsCompleted.AddAuthored(&shower, pointIfOpen);
-}
-
 }  // namespace
 
 void FurnishQuestMine(Level& level) {
@@ -85,13 +50,13 @@ void FurnishQuestMine(Level& level) {
     AddDayPanel(kit::ScreenCanvas(mine.scene.Add("LevelCanvas"), sorting::kLevel));
     mine.onboarding = AddOnboarding(mine, kView.Offset(), kView.lens);
     KeepShowsWide(*mine.onboarding);
-    AddExit(mine);
+    mine.exit = AddRoomExit(mine, "QuestMineExit", kExit, {game::QuestType::Mine});
 
     AddQuestMineRocks(mine);
     AddQuestMineCart(mine);
     AddQuestMineGang(mine);
     AddQuestMineGuidance(mine);
-    AddWayOut(mine);
+    AddWayOut(mine, mine.exit);
 }
 
 }  // namespace content
