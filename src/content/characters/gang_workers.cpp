@@ -9,6 +9,7 @@
 #include "content/economy/currencies.h"
 #include "content/quests/quest_lists.h"
 #include "content/templates/carrying.h"
+#include "content/templates/cleaning.h"
 #include "content/templates/gang.h"
 #include "content/templates/rock_reach.h"
 #include "engine/engine.h"
@@ -89,11 +90,7 @@ engine::Template& CanteenGangWorker(const std::vector<std::string_view>& foods, 
         // A place that it clears of its trash it wipes too, standing where it took the trash. It walks off as soon as
         // the plate is in its hands, about half a second after stepping into the table's volume, so the wipe has to
         // be done well within that, or the table stays dirty with nothing to bring anyone back to it.
-        auto& cleaner = root.AddComponent<game::TableCleaner>();
-        cleaner.duration = kWipeDuration;
-        auto& wiping = root.AddComponent<game::CleanAnimationHandler>();
-        wiping.characterAnimator = worker.characterAnimator;
-        wiping.cleaner = cleaner;
+        AddCleaning(root, worker.characterAnimator).cleaner->duration = kWipeDuration;
     });
 }
 

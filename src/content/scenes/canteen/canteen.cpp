@@ -8,6 +8,7 @@
 #include "content/scenes/dig/cameras.h"
 #include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
+#include "content/templates/cleaning.h"
 #include "content/templates/effects.h"
 #include "content/templates/onboarding.h"
 #include "content/templates/zones.h"
@@ -17,8 +18,6 @@
 #include "presentation/camera/view_width_keeper.h"
 #include "presentation/scene/followers.h"
 #include "prison/player/player_brain.h"
-#include "quests/cleaning/clean_animation_handler.h"
-#include "quests/cleaning/table_cleaner.h"
 #include "quests/core/quest_type.h"
 
 namespace content {
@@ -43,23 +42,12 @@ void AddCamera(CanteenLevel& canteen) {
     camera.GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
-/// The player wipes the tables that he stands at, with suds at his hands.
-void AddCleaning(game::PlayerBrain& player) {
-    SceneObject& root = player.GetObject();
-    auto& cleaner = root.AddComponent<game::TableCleaner>();
-    auto& animation = root.AddComponent<game::CleanAnimationHandler>();
-    animation.characterAnimator = player.characterAnimator;
-    animation.cleaner = cleaner;
-    animation.effectsContainer.effects = {
-        effects::Particles(particles::Bubbles(root.AddChild("Suds", {0, 0.85f, 0.55f})))};
-}
-
 }  // namespace
 
 void FurnishCanteen(Level& level) {
     CanteenLevel canteen{level};
     AddCanteenHall(canteen);
-    AddCleaning(AddPlayer(canteen, kExit));
+    AddPlayerCleaning(AddPlayer(canteen, kExit));
     AddCamera(canteen);
     AddDayCycle(canteen);
     AddDayPanel(kit::ScreenCanvas(canteen.scene.Add("LevelCanvas"), sorting::kLevel));
