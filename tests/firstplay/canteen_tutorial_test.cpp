@@ -14,14 +14,14 @@
 #include "quests/canteen/customer_seat.h"
 #include "quests/canteen/food_producer.h"
 #include "quests/cleaning/dirty_table_area.h"
-#include "support/quest_test.h"
+#include "support/tutorial_test.h"
 
 namespace game {
 namespace {
 
 /// The shipped canteen on a day of its quest. The test carries the food and the plates; the player stands aside
 /// unless he collects money or wipes a table.
-class CanteenTutorialTest : public support::QuestTest {
+class CanteenTutorialTest : public support::TutorialTest {
 protected:
     enum Step { kTakeSoup, kServeSoup, kTakeHotdog, kServeHotdog, kCollectMoney, kCleanTable, kCarryPlates, kEnd };
 
@@ -39,22 +39,9 @@ protected:
     static int Step() { return Room().Index(); }
     static std::vector<engine::Ref<CustomerSeat>> OpenSeats() { return CustomerDeskController::Instance()->Seats(); }
 
-    /// The name of what the arrow at the player's feet leads to; empty while it is hidden.
-    static std::string Arrow() {
-        const OnboardingArrow& arrow = *Onboarding::Instance()->items->worldArrow;
-        return arrow.activityItem->ActiveSelf() && arrow.target ? arrow.target->GetObject().Name() : "";
-    }
     static std::string ArrowParent() {
         const OnboardingArrow& arrow = *Onboarding::Instance()->items->worldArrow;
         return arrow.target->GetObject().GetTransform().Parent()->GetObject().Name();
-    }
-    static bool IsShowing() { return Onboarding::Instance()->IsCameraShowing(); }
-    static std::vector<std::string> TutorialEvents() {
-        std::vector<std::string> names;
-        for (const auto& call : platform::DesignEvents::Local().calls.Of("SendDesignEvent")) {
-            if (call[0].find(":tutorial:") != std::string::npos) names.push_back(call[0]);
-        }
-        return names;
     }
     static std::vector<std::string> ServiceTutorialEvents() {
         std::vector<std::string> names;
@@ -64,14 +51,6 @@ protected:
         return names;
     }
 
-    ResourceItem& Take(Storage& from) {
-        EXPECT_TRUE(RunUntil([&] { return from.HasItem(); }, 10));
-        return *from.TakeLastItem();
-    }
-    void Drop(ResourceItem& item, Storage& to) {
-        to.StartRoutine(to.AddItem(item, 0.05f, ProduceMethod::JumpOut));
-        RunFor(0.2f);
-    }
     static Storage& Soup() { return *Room().soupProducer->outputStorage; }
     static Storage& HotDogs() { return *Room().hotdogProducer->outputStorage; }
 

@@ -9,13 +9,13 @@
 #include "platform/analytics/design_events.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "quests/core/quest_canvas.h"
-#include "support/quest_test.h"
+#include "support/tutorial_test.h"
 
 namespace game {
 namespace {
 
 /// The shipped laundry. The clothes are moved by the test, and the player stands aside.
-class LaundryTutorialsTest : public support::QuestTest {
+class LaundryTutorialsTest : public support::TutorialTest {
 protected:
     void Enter(Quests quests) {
         BootFor([](content::Level& level) { content::AddDayCycle(level); });
@@ -30,28 +30,6 @@ protected:
     static Converter& Washer() { return *Room().dirtyConverter[0]; }
     static Converter& Ironer() { return *Room().cleanConverter[0]; }
 
-    /// The name of what the arrow at the player's feet leads to; empty while it is hidden.
-    static std::string Arrow() {
-        const OnboardingArrow& arrow = *Onboarding::Instance()->items->worldArrow;
-        return arrow.activityItem->ActiveSelf() && arrow.target ? arrow.target->GetObject().Name() : "";
-    }
-    static bool IsShowing() { return Onboarding::Instance()->IsCameraShowing(); }
-    static std::vector<std::string> TutorialEvents() {
-        std::vector<std::string> names;
-        for (const auto& call : platform::DesignEvents::Local().calls.Of("SendDesignEvent")) {
-            if (call[0].find(":tutorial:") != std::string::npos) names.push_back(call[0]);
-        }
-        return names;
-    }
-
-    ResourceItem& Take(Storage& from) {
-        EXPECT_TRUE(RunUntil([&] { return from.HasItem(); }, 10));
-        return *from.TakeLastItem();
-    }
-    void Drop(ResourceItem& item, Storage& to) {
-        to.StartRoutine(to.AddItem(item, 0.05f, ProduceMethod::JumpOut));
-        RunFor(0.2f);
-    }
     void FillWasher(int count) {
         for (int i = 0; i < count; ++i) Drop(Take(Pile()), *Washer().inputStorage);
     }

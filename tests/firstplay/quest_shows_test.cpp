@@ -6,7 +6,7 @@
 #include "foundation/levels/level_references.h"
 #include "prison/player/player_brain.h"
 #include "quests/core/quest_canvas.h"
-#include "support/quest_test.h"
+#include "support/tutorial_test.h"
 
 namespace game {
 namespace {
@@ -18,7 +18,7 @@ const QuestReferences kWash{.id = "laundry", .count = 5};
 const QuestReferences kMop{.id = "mop", .count = 80};
 
 /// The first prison as it ships, for a player who has finished its tutorial.
-class QuestShowsTest : public support::QuestTest {
+class QuestShowsTest : public support::TutorialTest {
 protected:
     QuestShowsTest() {
         BootFor(content::FurnishDig);
@@ -26,12 +26,6 @@ protected:
         Persist().SetIsLaundryOnBoardingDone(true);
     }
 
-    /// The name of what the arrow at the player's feet leads to; empty while it is hidden.
-    static std::string Arrow() {
-        const OnboardingArrow& arrow = *Onboarding::Instance()->items->worldArrow;
-        return arrow.activityItem->ActiveSelf() && arrow.target ? arrow.target->GetObject().Name() : "";
-    }
-    static bool IsShowing() { return Onboarding::Instance()->IsCameraShowing(); }
     bool WaitForShowEnd() {
         return RunUntil([] { return !IsShowing(); }, 20);
     }

@@ -15,7 +15,7 @@
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "quests/core/quest_data_asset.h"
 #include "support/quest_mine_test.h"
-#include "support/quest_test.h"
+#include "support/tutorial_test.h"
 
 /// A small quest mine for the booted game: two rocks of stand-in ore, a cart with its money pile, the mine quest and
 /// the mine tutorial, and the player at the door with a reach and hands for ore.
@@ -126,7 +126,7 @@ inline void Furnish(content::Level& level) {
 }
 
 /// The booted game with the test mine, entered on a day whose quest is the mine's.
-class QuestMineLevelTest : public QuestTest {
+class QuestMineLevelTest : public TutorialTest {
 protected:
     void Enter(int loads, bool tutorialDone) {
         AddQuestKind();
@@ -156,11 +156,6 @@ protected:
         return rock.GetTransform().Position() + Vector3(0, 0, -1.4f);
     }
 
-    /// The name of what the arrow at the player's feet leads to; empty while it is hidden.
-    static std::string Arrow() {
-        const game::OnboardingArrow& arrow = *game::Onboarding::Instance()->items->worldArrow;
-        return arrow.activityItem->ActiveSelf() && arrow.target ? arrow.target->GetObject().Name() : "";
-    }
     /// Items in flight to the stack count.
     static int Carried() { return mine.player->stacker->ItemCount() + mine.player->stacker->InAirItemCount(); }
 };
