@@ -29,6 +29,7 @@
 #include "quests/gang_workers/laundry_worker_logic_handler.h"
 #include "quests/gang_workers/worker_logic_runner.h"
 #include "quests/gang_workers/worker_world_data.h"
+#include "support/gang_test.h"
 #include "support/people_test.h"
 
 namespace game {
@@ -53,7 +54,7 @@ engine::Template& InfirmaryWorker() {
 }
 
 /// Open ground with the player standing in a corner, and a gang of the four members, all won.
-class GangWorkersTest : public support::PeopleTest {
+class GangWorkersTest : public support::GangTest<support::PeopleTest> {
 protected:
     struct Slot {
         Vector3 spawn;
@@ -63,30 +64,12 @@ protected:
 
     GangWorkersTest() {
         AddFloor();
-        Build("LevelData", content::AddLevelData);
-        SceneObject& player = SceneObject::Create("Player");
-        player.GetTransform().SetPosition(kPlayerAt);
-        LevelReferences::Instance()->playerTransform = player.GetTransform();
-        Build("GangReferences", [&player](SceneObject& root) {
-            auto& manager = root.AddComponent<GangLevelReferenceManager>();
-            for (const float side : {-1.0f, 1.0f}) {
-                SceneObject& follower = player.AddChild("Follower");
-                auto& points = follower.AddComponent<GangMovePoints>();
-                points.transforms = {follower.AddChild("Point", {side, 0, -1}).GetTransform()};
-                manager.refs.emplace_back(follower.AddComponent<GangReference>())->points = points;
-            }
-        });
-        Spawn<QuestController>(
-            [](QuestController& controller) { controller.dig1 = controller.dig2 = content::QuestList("dig"); });
+        AddPlayerAndQuests(kPlayerAt);
     }
 
     /// The gang popup, with these members chosen in this order.
     void Choose(std::vector<int> members) {
-        Persist().PrisonLevelData().clearedRooms = {1, 2, 3, 4};
-        Persist().SetSelectedGangMemberId(std::move(members));
-        Build("Gang", [](SceneObject& root) {
-            content::AddGangManager(root, content::kit::ScreenCanvas(root.AddChild("Popups")));
-        });
+        ChooseGang(std::move(members));
         Step();
     }
 

@@ -12,6 +12,7 @@
 #include "quests/gang_workers/infirmary_gang_worker.h"
 #include "quests/gang_workers/infirmary_worker_logic_handler.h"
 #include "quests/gang_workers/worker_world_data.h"
+#include "support/gang_test.h"
 #include "support/infirmary_test.h"
 
 namespace game {
@@ -22,29 +23,11 @@ using engine::SceneObject;
 using engine::Vector3;
 
 /// The small infirmary with two gang members at work, shelves of both items and a bin, and nobody else to serve.
-class InfirmaryGangTest : public support::InfirmaryTest {
+class InfirmaryGangTest : public support::GangTest<support::InfirmaryTest> {
 protected:
     InfirmaryGangTest() {
-        Build("LevelData", content::AddLevelData);
-        SceneObject& player = SceneObject::Create("Player");
-        player.GetTransform().SetPosition({-8, 0, 8});
-        LevelReferences::Instance()->playerTransform = player.GetTransform();
-        Build("GangReferences", [&player](SceneObject& root) {
-            auto& references = root.AddComponent<GangLevelReferenceManager>();
-            for (const float side : {-1.0f, 1.0f}) {
-                SceneObject& follower = player.AddChild("Follower");
-                auto& points = follower.AddComponent<GangMovePoints>();
-                points.transforms = {follower.AddChild("Point", {side, 0, -1}).GetTransform()};
-                references.refs.emplace_back(follower.AddComponent<GangReference>())->points = points;
-            }
-        });
-        Spawn<QuestController>(
-            [](QuestController& controller) { controller.dig1 = controller.dig2 = content::QuestList("dig"); });
-        Persist().PrisonLevelData().clearedRooms = {1, 2, 3, 4};
-        Persist().SetSelectedGangMemberId({1, 2});
-        Build("Gang", [](SceneObject& root) {
-            content::AddGangManager(root, content::kit::ScreenCanvas(root.AddChild("Popups")));
-        });
+        AddPlayerAndQuests({-8, 0, 8});
+        ChooseGang({1, 2});
 
         // One medicine shelf: a worker with empty hands picks the nearest bed again in every frame, so sources of the
         // two kinds on opposite sides of the room would have it turn back and forth.

@@ -13,6 +13,7 @@
 #include "quests/gang_workers/gang_worker_spawner.h"
 #include "quests/gang_workers/mine_gang_worker.h"
 #include "quests/gang_workers/worker_world_data.h"
+#include "support/gang_test.h"
 #include "support/quest_mine_test.h"
 
 namespace game {
@@ -41,34 +42,16 @@ engine::Template& MineWorker() {
 }
 
 /// Open ground with the player in a corner, a gang of four won members, and a cart.
-class QuestMineWorkerTest : public support::QuestMineTest {
+class QuestMineWorkerTest : public support::GangTest<support::QuestMineTest> {
 protected:
     QuestMineWorkerTest() {
-        Build("LevelData", content::AddLevelData);
-        SceneObject& player = SceneObject::Create("Player");
-        player.GetTransform().SetPosition(kPlayerAt);
-        LevelReferences::Instance()->playerTransform = player.GetTransform();
-        Build("GangReferences", [&player](SceneObject& root) {
-            auto& manager = root.AddComponent<GangLevelReferenceManager>();
-            for (const float side : {-1.0f, 1.0f}) {
-                SceneObject& follower = player.AddChild("Follower");
-                auto& points = follower.AddComponent<GangMovePoints>();
-                points.transforms = {follower.AddChild("Point", {side, 0, -1}).GetTransform()};
-                manager.refs.emplace_back(follower.AddComponent<GangReference>())->points = points;
-            }
-        });
-        Spawn<QuestController>(
-            [](QuestController& controller) { controller.dig1 = controller.dig2 = content::QuestList("dig"); });
+        AddPlayerAndQuests(kPlayerAt);
         cart = Cart({6, 0, -6}, {.capacity = 4, .waitDuration = 1, .money = 3});
         cart->onProgressStarted.Add([this] { ++loads; });
     }
 
     std::vector<Ref<MineGangWorker>> Workers(std::vector<int> members) {
-        Persist().PrisonLevelData().clearedRooms = {1, 2, 3, 4};
-        Persist().SetSelectedGangMemberId(std::move(members));
-        Build("Gang", [](SceneObject& root) {
-            content::AddGangManager(root, content::kit::ScreenCanvas(root.AddChild("Popups")));
-        });
+        ChooseGang(std::move(members));
         Step();
         SceneObject& room = Build("Room", [](SceneObject& object) {
             auto& spawner = object.AddComponent<GangWorkerSpawner>();
