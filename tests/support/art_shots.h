@@ -73,6 +73,15 @@ protected:
         return static_cast<float>(changed) / static_cast<float>(picture.Pixels().size());
     }
 
+    /// A mesh on an object of its own, standing at the position and turned by the yaw.
+    static engine::SceneObject& Put(const engine::MeshPtr& mesh, engine::Vector3 position, float yaw = 0) {
+        engine::SceneObject& prop = engine::SceneObject::Create(mesh->name);
+        prop.GetTransform().SetPosition(position);
+        prop.GetTransform().SetEulerAngles({0, yaw, 0});
+        prop.AddComponent<engine::MeshRenderer>().mesh = mesh;
+        return prop;
+    }
+
     /// Triangles in the last picture, shadows included.
     int DrawnTriangles() { return window.GetGraphics().Counters().triangles; }
 

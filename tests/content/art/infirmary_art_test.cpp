@@ -62,14 +62,6 @@ protected:
     explicit InfirmaryArtTest(int width = 480, int height = 480)
         : ArtShotTest("infirmary", palette::kTile, width, height) {}
 
-    SceneObject& Put(const MeshPtr& mesh, Vector3 position, float yaw = 0) {
-        SceneObject& prop = SceneObject::Create(mesh->name);
-        prop.GetTransform().SetPosition(position);
-        prop.GetTransform().SetEulerAngles({0, yaw, 0});
-        prop.AddComponent<engine::MeshRenderer>().mesh = mesh;
-        return prop;
-    }
-
     CharacterRig Person(const Look& look, Vector3 position, float yaw = 0) {
         SceneObject& person = SceneObject::Create("Person");
         person.GetTransform().SetPosition(position);

@@ -73,14 +73,6 @@ protected:
     explicit QuestMineArtTest(int width = 480, int height = 480)
         : ArtShotTest("mine", palette::kSoilDark, width, height) {}
 
-    SceneObject& Put(const MeshPtr& mesh, Vector3 position, float yaw = 0) {
-        SceneObject& prop = SceneObject::Create(mesh->name);
-        prop.GetTransform().SetPosition(position);
-        prop.GetTransform().SetEulerAngles({0, yaw, 0});
-        prop.AddComponent<engine::MeshRenderer>().mesh = mesh;
-        return prop;
-    }
-
     /// A lamp's light: drawn over what is below it.
     void Glow(const MeshPtr& mesh, Vector3 position, float pitch = 0) {
         SceneObject& glow = Put(mesh, position);
