@@ -32,13 +32,14 @@ constexpr glm::ivec2 kMoneyTowers{2, 3};
 /// More than can be in the air at once.
 constexpr int kBinCapacity = 100;
 
-enum class Arrow { None, In, Out };
+using Arrow = FloorArrow;
 
 Vector3 ItemSize(std::string_view currency) {
     return game::ResourceItem::Of(currencies::ItemTemplate(currency)).itemSize;
 }
 
-/// A mat with white corners, and an arrow that shows which way the items go.
+}  // namespace
+
 void AddFloorMarker(SceneObject& object, Vector2 size, Color color, Arrow arrow) {
     constexpr float kLine = 0.1f, kCorner = 0.36f, kInset = 0.08f;
     const Vector2 edge = size / 2.0f - kInset;
@@ -63,6 +64,8 @@ void AddFloorMarker(SceneObject& object, Vector2 size, Color color, Arrow arrow)
     marker.mesh = mat.Build("FloorMarker");
     marker.castShadows = false;  // It lies on the floor, and its shadow would be a sliver under its own edge.
 }
+
+namespace {
 
 engine::BoxCollider& AddBox(SceneObject& object, Vector3 size) {
     auto& box = object.AddComponent<engine::BoxCollider>();

@@ -66,6 +66,12 @@ game::CurrencySpawner& AddLooseMoneyPile(engine::SceneObject& object, std::strin
 /// A pile around the origin that a stack collects, and that flies to the money bar. It needs the main interface.
 game::CurrencyStorage& AddCurrencyStorage(engine::SceneObject& object);
 
+enum class FloorArrow { None, In, Out };
+
+/// A mat with white corners under a zone of `size`, and an arrow that shows which way the items go: `In` points away
+/// from the camera. It lies on a child "Marker".
+void AddFloorMarker(engine::SceneObject& object, engine::Vector2 size, engine::Color color, FloorArrow arrow);
+
 /// One piece of a currency lying in the world, for item handlers that list the currency's id.
 engine::Template& WorldItemTemplate(std::string_view currency);
 

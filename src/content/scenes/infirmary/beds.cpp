@@ -17,6 +17,7 @@
 #include "content/templates/buildings.h"
 #include "content/templates/carrying.h"
 #include "content/templates/effects.h"
+#include "content/templates/storages.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -53,26 +54,6 @@ engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.mesh = std::move(mesh);
     return renderer;
-}
-
-/// A blue mat with an arrow into the bed, under the zone in which the player leaves things.
-void AddFootMat(SceneObject& object) {
-    constexpr float kLine = 0.1f, kCorner = 0.36f, kInset = 0.08f;
-    const Vector2 edge = kFootZone / 2.0f - kInset;
-    MeshBuilder mat;
-    mat.Box({kFootZone.x, 0.04f, kFootZone.y}, kBlue, 0.015f).At(0, 0.01f, 0);
-    mat.Group([&] {
-           mat.Rectangle(kCorner, kLine, kWhite).At(edge.x - kCorner / 2, edge.y - kLine / 2, 0);
-           mat.Rectangle(kLine, kCorner, kWhite).At(edge.x - kLine / 2, edge.y - kCorner / 2, 0);
-       })
-        .Turn(-90)
-        .At(0, 0.04f, 0)
-        .MirrorX()
-        .MirrorZ();
-    mat.Plate({{0, 0.38f}, {-0.36f, 0}, {-0.15f, 0}, {-0.15f, -0.34f}, {0.15f, -0.34f}, {0.15f, 0}, {0.36f, 0}}, kWhite)
-        .Turn(-90)
-        .At(0, 0.04f, 0);
-    AddMesh(object.AddChild("Mat"), mat.Build("BedFootMat")).castShadows = false;
 }
 
 /// One kind of item, piled on its part of the trolley. All of a bed's storages share the zone at its foot.
@@ -223,7 +204,8 @@ game::InfirmaryBed& AddBed(InfirmaryLevel& infirmary, SceneObject& root, size_t 
     AddPatientPoints(bed, spots);
 
     SceneObject& foot = part.AddChild("Foot", {0, 0, kFootZ});
-    AddFootMat(foot);
+    // A blue mat with an arrow into the bed, under the zone in which the player leaves things.
+    AddFloorMarker(foot, kFootZone, kBlue, FloorArrow::Out);
     AddMesh(part.AddChild("Trolley", {0, 0, kTrolleyZ}), ward::BedsideTrolley());
     for (const char* currency : kAsked) bed.availableCurrencies.emplace_back(currencies::Get(currency));
     for (size_t i = 0; i < std::size(kAsked); ++i) {
