@@ -1,9 +1,17 @@
 #include <set>
 
 #include "content/economy/currencies.h"
+#include "content/scenes/infirmary/infirmary_plan.h"
+#include "content/screens/regions.h"
+#include "content/screens/sorting.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/world.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/pooling/object_pools.h"
 #include "foundation/remote/remote_manager.h"
@@ -21,6 +29,7 @@
 #include "quests/cleaning/dirty_table_area.h"
 #include "quests/customers/customer_path.h"
 #include "quests/customers/customer_path_handler.h"
+#include "quests/customers/customer_slot.h"
 #include "quests/infirmary/customer_brain_infirmary.h"
 #include "quests/infirmary/infirmary_bed.h"
 #include "quests/infirmary/infirmary_bed_worker.h"
@@ -40,9 +49,12 @@ protected:
     void Enter() {
         BootFor([](content::Level&) {});
         StartDay({{.id = "infirmary", .count = 6}});
+        // As on the day when the infirmary's quest first comes: the first night is over, and the HUD has all its
+        // buttons.
+        GameStateManager::Instance()->SetActiveState(content::flags::Held("dig_tutorial_done"), true);
         GoTo(SceneType::Infirmary);
         // By the door, away from the beds and the pile.
-        PlayerSpawnPointController::WarpPlayer({-4.8f, 0, -7.1f});
+        PlayerSpawnPointController::WarpPlayer(content::infirmary_plan::kExit);
         InfirmaryBed::OnComplete.Add(this, [this](InfirmaryBed& bed) { completed.emplace_back(bed); });
     }
 
@@ -168,7 +180,7 @@ TEST_F(InfirmaryTest, AVipComesAfterThreePatientsTakesTheNextBedFirstAndPaysThre
     for (int i = 0; i < 2; ++i) HealOnFirstBed();
     PlayerSpawnPointController::WarpPlayer(bed.dirtyArea->cleanerStateController->GetTransform().Position());
     ASSERT_TRUE(RunUntil([&] { return bed.dirtyArea->State() == TableDirtState::Cleaned; }, 3));
-    PlayerSpawnPointController::WarpPlayer({-4.8f, 0, -7.1f});
+    PlayerSpawnPointController::WarpPlayer(content::infirmary_plan::kExit);
     EXPECT_EQ(Paths().priorityPath->CustomerCount(), 0);
     HealOnFirstBed();
 
@@ -202,33 +214,92 @@ TEST_F(InfirmaryTest, BedsAreSoldInOrderAndABoughtBedTakesPatients) {
     EXPECT_TRUE(RunUntil([&] { return beds[1]->HasRequest(); }, 20)) << "the patient lies down on it and asks";
 }
 
+/// How far above his chair a seated patient's head is.
+constexpr float kSeatedHead = 1.3f;
+/// How far around each point must be clear, in pixels of the usual screen.
+constexpr float kClearance = 16;
+
+/// Where the interface hides the room: whatever is drawn on the level's and the main canvases, and the strip at the
+/// bottom that the banner ad takes, in screen pixels.
+std::vector<engine::Rect> CoveredParts() {
+    std::vector<engine::Rect> covered;
+    for (const auto& canvas : engine::World::Get<engine::UiSystem>().canvases) {
+        if (canvas->Space() != engine::CanvasSpace::Overlay || canvas->sortingOrder < content::sorting::kLevel ||
+            canvas->sortingOrder >= content::sorting::kOffers)
+            continue;
+        canvas->ForEachGraphic([&](engine::Graphic& graphic, const engine::UiContext& context) {
+            if (context.tint.a * graphic.Alpha() < 0.02f) return;
+            const engine::Rect area = graphic.GetRect().LocalRect();
+            const engine::Transform& transform = graphic.GetTransform();
+            const engine::Vector2 a = canvas->WorldToScreen(transform.TransformPoint({area.min, 0}));
+            const engine::Vector2 b = canvas->WorldToScreen(transform.TransformPoint({area.max, 0}));
+            covered.push_back({glm::min(a, b), glm::max(a, b)});
+        });
+    }
+    const engine::Vector2 reference = engine::FindComponent<engine::UiScaler>()->referenceSize;
+    const float scale = std::min(engine::Screen::Width() / reference.x, engine::Screen::Height() / reference.y);
+    covered.push_back({{0, 0}, {engine::Screen::Width(), content::regions::kBanner.size.y * scale}});
+    return covered;
+}
+
+/// What the player works with, each by the points of it that must be seen: its place, and for a chair the head of the
+/// patient who sits on it.
+std::vector<std::pair<std::string, std::vector<engine::Vector3>>> PlacesToWorkAt() {
+    std::vector<std::pair<std::string, std::vector<engine::Vector3>>> places;
+    const auto add = [&](const engine::Transform& transform, float height = 0) {
+        std::vector<engine::Vector3> points{transform.Position()};
+        if (height > 0) points.push_back(transform.Position() + engine::kUp * height);
+        places.emplace_back(transform.GetObject().Path(), std::move(points));
+    };
+    add(engine::FindComponent<MapChangePoint>()->GetTransform());
+    add(engine::FindComponent<InfirmaryBed>(Inactive::Include)->currencySpawner->GetTransform());
+    for (const auto& bed : engine::FindComponents<InfirmaryBed>(Inactive::Include)) add(bed->GetTransform());
+    for (const auto& building : engine::FindComponents<Building>(Inactive::Include)) {
+        if (building->dropZone) add(building->dropZone->GetTransform());
+    }
+    for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
+        if (!storage->accessManager) continue;
+        add(storage->GetTransform());
+        // A shelf's counter, against the wall.
+        if (const auto counter = storage->GetTransform().Find("Counter")) add(*counter, 1.2f);
+    }
+    add(*engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin"), 1.0f);
+    for (const auto& chair : engine::FindComponents<CustomerSlot>(Inactive::Include))
+        add(chair->GetTransform(), kSeatedHead);
+    return places;
+}
+
 // Tall phones see the ward from wall to wall, as the usual screen does, and so does a tablet: from wherever the player
-// works, the first bed is in view as well as the shelves by the door.
+// works, every bed, shelf and chair is in view, with a little room to spare at the edges, and none of them lies under
+// the buttons and bars or under the banner ad.
 TEST_F(InfirmaryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     Enter();
-    // Every bed's things, the shelves, the bin, the pile where the beds pay and the way out.
-    std::vector<engine::Ref<engine::Transform>> places{engine::FindComponent<MapChangePoint>()->GetTransform(),
-                                                       Beds().at(0)->currencySpawner->GetTransform()};
-    for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
-        if (storage->accessManager) places.emplace_back(storage->GetTransform());
-    }
-    ASSERT_GT(places.size(), 15u);
+    const auto places = PlacesToWorkAt();
+    ASSERT_GT(places.size(), 25u);
 
     for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
         engine::Screen::SetSize(width, height);
-        for (const auto& standing : places) {
-            PlayerSpawnPointController::WarpPlayer(standing->Position());
+        for (const auto& [standing, at] : places) {
+            PlayerSpawnPointController::WarpPlayer(at.front());
             RunFor(1.5f);
-            const engine::Camera& camera = *engine::Camera::Main();
-            const engine::Vector3 player =
-                camera.WorldToViewportPoint(LevelReferences::Instance()->playerTransform->Position());
-            EXPECT_TRUE(player.x > 0 && player.x < 1 && player.y > 0 && player.y < 1)
-                << width << "x" << height << " at " << standing->GetObject().Name();
-            // A little inside the edge, so that what stands there is seen whole and not cut in half.
-            for (const auto& place : places) {
-                const float x = camera.WorldToViewportPoint(place->Position()).x;
-                EXPECT_TRUE(x > 0.06f && x < 0.94f) << width << "x" << height << ": " << place->GetObject().Name()
-                                                    << " at " << x << " from " << standing->GetObject().Name();
+            const std::vector<engine::Rect> covered = CoveredParts();
+            // The whole of it, not only the middle: a bed or a chair half under a button is no better than hidden.
+            const float margin = kClearance * std::min(width / 540.0f, height / 960.0f);
+            const auto clear = [&](engine::Vector3 point) {
+                const engine::Vector2 seen{engine::Camera::Main()->WorldToScreenPoint(point)};
+                const engine::Rect around{seen - margin, seen + margin};
+                if (around.min.x < 0 || around.min.y < 0 || around.max.x > width || around.max.y > height) return false;
+                return std::ranges::none_of(covered, [&](const engine::Rect& part) {
+                    return around.min.x < part.max.x && part.min.x < around.max.x && around.min.y < part.max.y &&
+                           part.min.y < around.max.y;
+                });
+            };
+            EXPECT_TRUE(clear(LevelReferences::Instance()->playerTransform->Position()))
+                << width << "x" << height << " at " << standing;
+            for (const auto& [name, points] : places) {
+                for (const engine::Vector3& point : points) {
+                    EXPECT_TRUE(clear(point)) << width << "x" << height << ": " << name << " from " << standing;
+                }
             }
         }
     }

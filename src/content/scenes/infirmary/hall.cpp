@@ -57,9 +57,9 @@ void DressBackWall(Hall& hall, SceneObject& root) {
     // A lit red cross over the beds, a barred window between them, and the doctors' things by their desk.
     hall.Put(props::RedCrossSign(), {2.3f, 2.35f, kBackZ});
     hall.Put(props::BarredWindow(), {5.4f, 1.9f, kBackZ + 0.05f});
-    hall.Put(props::EyeChart(), {-1.45f, 1.25f, kBackZ});
-    hall.Put(props::XRayBox(), {-0.45f, 1.35f, kBackZ});
-    hall.Put(props::WallCabinet(), {-2.5f, 1.55f, kBackZ});
+    hall.Put(props::EyeChart(), {-0.95f, 1.25f, kBackZ});
+    hall.Put(props::XRayBox(), {0.05f, 1.35f, kBackZ});
+    hall.Put(props::WallCabinet(), {kDesk.x, 1.55f, kBackZ});
 
     AddExitDoor(hall, root, kExitDoor, kTeal, kTeal);
 }
@@ -93,7 +93,7 @@ void DressWard(Hall& hall) {
 void DressWaitingRoom(Hall& hall) {
     hall.Put(props::WaitingChairs(kChairCount), kChairs);
     hall.Bar(Bounds::Around(kChairs + Vector3(0, 0.3f, -0.35f), {kChairCount * props::kWaitingChairPitch, 0.6f, 0.2f}));
-    hall.Put(props::FoldingScreen(), {-5.4f, 0, 3.6f}, 70);
+    hall.Put(props::FoldingScreen(), {-5.4f, 0, 5.3f}, 70);
     for (const float x : kVipChairX) {
         hall.Put(ward::Armchair(kRed), {x, 0, kChairZ});
         hall.Bar(Bounds::Around({x, 0.45f, kChairZ - 0.38f}, {0.9f, 0.9f, 0.2f}));

@@ -16,7 +16,6 @@
 #include "engine/physics/collider.h"
 #include "firstplay/onboarding/onboarding.h"
 #include "presentation/camera/view_width_keeper.h"
-#include "presentation/scene/followers.h"
 #include "prison/player/player_brain.h"
 #include "quests/core/quest_type.h"
 
@@ -27,18 +26,13 @@ using namespace infirmary_plan;
 using engine::SceneObject;
 using game::QuestType;
 
-/// The ward is seen from wall to wall, the first bed as well as the shelves by the door: the camera stays over its
-/// middle, and goes halfway with the player towards the beds or the waiting room. Taller screens see as much across as
-/// the usual one, and more of both.
+/// The whole ward is seen at once, from the beds' heads to the patients on the chairs, between the bars at the top of
+/// the screen and the banner at its foot: the camera stays over it wherever the player goes. Taller screens see as
+/// much across as the usual one, and more of the floor before and behind.
 void AddCamera(InfirmaryLevel& infirmary) {
     AddLevelCameras(infirmary, SpecOf(kView));
-    const Vector3 start = (kExit + kMiddle) / 2.0f;
-    auto& focus =
-        infirmary.scene.Add("CameraFocus", {kMiddle.x, start.y, start.z}).AddComponent<game::AveragePositionFollower>();
-    focus.points = {infirmary.references.playerTransform, infirmary.scene.Add("WardMiddle", kMiddle).GetTransform()};
-    focus.keepX = true;
     engine::VirtualCamera& camera = *infirmary.references.followerCamInGame;
-    camera.follow = camera.lookAt = focus.GetTransform();
+    camera.follow = camera.lookAt = infirmary.scene.Add("CameraFocus", kViewCentre).GetTransform();
     camera.GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 

@@ -5,27 +5,29 @@
 #include "content/scenes/prison/floor_plan.h"
 
 /// Where everything in the infirmary stands, as the camera sees it: +X is to the left, and +Z is towards the viewer.
+/// The top right corner is left to the doctors' desk, as the buttons down the right edge of the screen cover it.
 ///
-///     |  bed 1  |  bed 2          desk      exit |
-///     | cabinet                        pills     |
-///     | ====== bed 3 |  bed 4 ======   bandages  |
-///     |                                water     |
-///     |  money                         bin       |
+///     |  bed 1  |  bed 2     exit      desk  |
+///     | cabinet                              |
+///     | ====== bed 3 |  bed 4 ======   pills     |
+///     |                                bandages  |
+///     |  money                         water     |
+///     |                                bin       |
 ///   -> chairs chairs chairs chairs    vip  vip    |
 ///     ================ low front wall ==============
 namespace content::infirmary_plan {
 
 using engine::Vector3;
 
-inline constexpr plan::View kView{50, 31, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
+inline constexpr plan::View kView{50, 35, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
 
 // The hall.
 inline constexpr float kHalfWidth = 6.3f;
 inline constexpr float kBackZ = -9.3f;
 inline constexpr float kFrontZ = 11.1f;
-/// What the camera leans towards.
-inline constexpr Vector3 kMiddle{0, 0, -1.5f};
-inline constexpr Vector3 kExitDoor{-4.8f, 0, kBackZ};
+/// What the camera looks at, from the beds' heads to the chairs' patients.
+inline constexpr Vector3 kViewCentre{0, 0, -3.2f};
+inline constexpr Vector3 kExitDoor{-2.5f, 0, kBackZ};
 inline constexpr Vector3 kExit = kExitDoor + Vector3(0, 0, 2.2f);
 
 // The beds: two rows, their heads to the back wall and to a low partition.
@@ -48,15 +50,16 @@ inline constexpr float kCleanX = 1.45f;
 inline constexpr float kFootZ = 1.75f;
 
 // The supplies, against the right wall: pills, bandages and syrup, and the bin for what nobody needs.
-inline constexpr std::array<Vector3, 3> kSources{{{-4.55f, 0, -5.6f}, {-4.55f, 0, -3.4f}, {-4.55f, 0, -1.2f}}};
-inline constexpr Vector3 kBin{-4.8f, 0, 1.3f};
+inline constexpr std::array<Vector3, 3> kSources{{{-4.55f, 0, -3.0f}, {-4.55f, 0, -0.9f}, {-4.55f, 0, 1.2f}}};
+/// A little further from the wall than the shelves, so that the bin is seen whole on narrow screens.
+inline constexpr Vector3 kBin{-4.3f, 0, 3.4f};
 
 /// Where all the beds pay, out of the ways between the beds and the shelves.
 inline constexpr Vector3 kMoneyPile{4.1f, 0, 3.2f};
 inline constexpr Vector3 kQuestSign{1.1f, 0.9f, 4.4f};
 
 // The doctors: at their desk, at the cabinet, and at the cabinet by the beds.
-inline constexpr Vector3 kDesk{-2.4f, 0, -8.4f};
+inline constexpr Vector3 kDesk{-4.8f, 0, -8.4f};
 inline constexpr Vector3 kCabinet{5.55f, 0, -5.2f};
 
 // The waiting room.
