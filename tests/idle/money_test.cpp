@@ -161,6 +161,50 @@ TEST_F(Money, EarningsWaitAcrossARestartUntilThePlayerComes) {
     EXPECT_EQ(LiveItems(), 0);
 }
 
+// The game's piles stop growing at a height, and whatever lands on them after that is kept and paid all the same.
+TEST_F(Money, ATallPileStopsGrowingYetKeepsSavesAndPaysEveryNote) {
+    const auto seen = [](const CurrencySpawner& pile) {
+        int count = 0;
+        float top = 0;
+        for (const auto& slot : pile.slots) {
+            for (int i = 0; i < slot->ChildCount(); ++i) {
+                if (!slot->Child(i).GetObject().ActiveSelf()) continue;
+                ++count;
+                top = std::max(top, slot->Child(i).LocalPosition().y);
+            }
+        }
+        return std::pair(count, top);
+    };
+    CurrencySpawner& before = Pile("canteen");
+    ASSERT_GT(before.mostLayers, 0);
+    const int most = before.mostLayers * static_cast<int>(before.slots.size());
+    const float height = static_cast<float>(before.mostLayers - 1) * before.offsetY + 1e-3f;
+    Step();
+    before.SpawnCurrency({3, 1, 0}, 3 * most, 1);
+    RunFor(0.5f);
+    EXPECT_EQ(seen(before).first, most);
+    EXPECT_LE(seen(before).second, height);
+    EXPECT_EQ(Persist().CurrencySpawnerData()["canteen"], 3 * most);
+    engine::Destroy(before.GetObject());
+
+    // Rebuilt from the save, and then given more, it looks the same and holds it all.
+    CurrencySpawner& pile = Pile("canteen");
+    RunFor(0.5f);
+    pile.SpawnCurrency({3, 1, 0}, 5, 1);
+    RunFor(0.5f);
+    EXPECT_EQ(seen(pile).first, most);
+    EXPECT_LE(seen(pile).second, height);
+    EXPECT_EQ(pile.TotalValue(), 3 * most + 5);
+
+    CurrencyMagnet& player = Player();
+    Move(player, engine::kZero);
+    RunFor(0.5f);
+    EXPECT_EQ(Total(), 3 * most + 5);
+    EXPECT_EQ(Persist().CurrencySpawnerData()["canteen"], 0);
+    EXPECT_EQ(LiveItems(), 0);
+    for (const auto& slot : pile.slots) EXPECT_EQ(slot->ChildCount(), 0) << "every note went back to its pool";
+}
+
 TEST_F(Money, OnlyLandedMoneyIsPaidAndOnlyToACollectorNearby) {
     CurrencySpawner& pile = Pile("");
     pile.GetComponent<engine::BoxCollider>()->SetSize({20, 2, 20});

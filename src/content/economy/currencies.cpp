@@ -124,6 +124,9 @@ void BuildItem(engine::SceneObject& root, std::string_view id) {
     const Model& model = ModelOf(entry);
     auto& renderer = root.AddComponent<engine::MeshRenderer>();
     renderer.mesh = model.mesh;
+    // Goods and notes come by the dozen, carried in towers and piled on counters and mats: a shadow for each piece
+    // would cost the sun's view as much as all the rest of a busy room. The odd gem or key on the ground keeps its own.
+    renderer.castShadows = entry.kind != kGoods && entry.id != std::string_view(kMoney);
     root.AddComponent<game::PoolObject>();
 
     auto& item = root.AddComponent<game::ResourceItem>();

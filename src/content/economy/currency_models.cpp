@@ -16,17 +16,18 @@ void SpreadShirt(MeshBuilder& mesh, Color color, float thickness) {
     mesh.Extrude(outline, thickness, color).Turn(90).Gradient(color.Shaded(0.72f));
 }
 
-/// A round plate with a raised rim, standing on the origin.
+/// A round plate with a raised rim of its own colour, standing on the origin.
 void RoundPlate(MeshBuilder& mesh, float radius, Color color, Color rim) {
-    mesh.Lathe({{radius * 0.6f, 0}, {radius * 0.8f, 0.012f}, {radius, 0.035f}, {radius * 0.92f, 0.04f}}, color, 14);
-    mesh.Torus(radius * 0.94f, 0.014f, rim, 14, 4).At(0, 0.038f, 0);
-    mesh.Disc(radius * 0.86f, color.Shaded(0.96f), 14).Turn(-90).At(0, 0.016f, 0);
+    constexpr int kSides = 10;
+    mesh.Lathe({{0, 0}, {radius * 0.6f, 0}, {radius * 0.86f, 0.024f}}, color.Shaded(0.9f), kSides);
+    mesh.Lathe({{radius * 0.86f, 0.024f}, {radius, 0.036f}, {radius * 0.88f, 0.042f}}, rim, kSides);
+    mesh.Lathe({{radius * 0.88f, 0.042f}, {radius * 0.72f, 0.017f}, {0, 0.017f}}, color, kSides);
 }
 
 /// A plastic tray with a lip, and a plate towards its middle.
 void Tray(MeshBuilder& mesh, Color rim) {
-    mesh.RoundBox({0.8f, 0.05f, 0.56f}, kTeal, 0.025f).Grounded();
-    mesh.Box({0.72f, 0.01f, 0.48f}, kTeal.Shaded(1.15f)).At(0, 0.048f, 0);
+    mesh.Box({0.8f, 0.05f, 0.56f}, kTeal, 0.02f).Grounded();
+    mesh.Rectangle(0.7f, 0.46f, kTeal.Shaded(1.15f)).Turn(-90).At(0, 0.051f, 0);
     mesh.Group([&] { RoundPlate(mesh, 0.19f, kPorcelain, rim); }).At(0.05f, 0.05f, 0);
 }
 
@@ -94,35 +95,39 @@ void IronedClothes(MeshBuilder& mesh) {
 }
 
 void Soup(MeshBuilder& mesh) {
-    mesh.Lathe({{0.07f, 0}, {0.1f, 0.005f}, {0.16f, 0.06f}, {0.19f, 0.14f}, {0.2f, 0.16f}, {0.175f, 0.16f}}, kWhite, 12)
-        .Gradient(kLightGrey);
-    mesh.Torus(0.19f, 0.018f, kRed, 12, 4).At(0, 0.155f, 0);
-    mesh.Disc(0.178f, kOrange, 12).Turn(-90).At(0, 0.13f, 0);
+    mesh.Lathe({{0, 0}, {0.08f, 0}, {0.16f, 0.06f}, {0.19f, 0.13f}}, kWhite, 9).Gradient(kLightGrey);
+    mesh.Lathe({{0.19f, 0.13f}, {0.2f, 0.16f}, {0.175f, 0.165f}}, kRed, 9);
+    mesh.Disc(0.178f, kOrange, 9).Turn(-90).At(0, 0.14f, 0);
+    // Bits of leek and carrot afloat.
     for (const Vector3& bit : {Vector3{0.06f, 0, 0.04f}, Vector3{-0.07f, 0, 0.02f}, Vector3{0, 0, -0.08f}}) {
-        mesh.Box({0.045f, 0.025f, 0.045f}, kGreen).Turn(0, bit.x * 400).At(bit + Vector3(0, 0.137f, 0));
+        mesh.Rectangle(0.05f, 0.05f, kGreen).Turn(-90, bit.x * 400).At(bit + Vector3(0, 0.143f, 0));
     }
-    mesh.Sphere(0.028f, kYellow, 5).Scale(1, 0.5f, 1).At(-0.02f, 0.135f, 0.07f);
+    mesh.Disc(0.03f, kYellow, 5).Turn(-90).At(-0.02f, 0.143f, 0.07f);
 }
 
 void HotDog(MeshBuilder& mesh) {
     const Color bun = kSand.Shaded(0.95f);
-    mesh.Sphere(0.1f, bun, 8).Scale(2.3f, 0.75f, 0.9f).At(0, 0.075f, 0.05f).MirrorZ();
-    mesh.Box({0.44f, 0.04f, 0.12f}, bun.Shaded(0.9f)).At(0, 0.04f, 0);
-    mesh.Rod({-0.27f, 0.1f, 0}, {0.27f, 0.1f, 0}, 0.055f, kBrick, 8);
-    mesh.Sphere(0.055f, kBrick, 6).At(0.27f, 0.1f, 0).MirrorX();
+    mesh.Sphere(0.1f, bun, 7).Scale(2.3f, 0.75f, 0.9f).At(0, 0.075f, 0.05f).MirrorZ();
+    // The sausage, round at both ends, lies along X.
+    mesh.Lathe({{0, -0.32f}, {0.045f, -0.3f}, {0.056f, -0.24f}, {0.056f, 0.24f}, {0.045f, 0.3f}, {0, 0.32f}}, kBrick, 7)
+        .Turn(0, 0, 90)
+        .At(0, 0.1f, 0);
     // A zigzag of mustard along the top.
-    for (int i = 0; i < 6; ++i) {
-        const float x = -0.2f + 0.08f * static_cast<float>(i);
-        const float z = i % 2 == 0 ? -0.025f : 0.025f;
-        mesh.Rod({x, 0.153f, z}, {x + 0.08f, 0.153f, -z}, 0.013f, kYellow, 4);
+    std::vector<Vector2> zigzag, back;
+    for (int i = 0; i <= 6; ++i) {
+        const float x = -0.22f + 0.073f * static_cast<float>(i);
+        const float z = i % 2 == 0 ? -0.022f : 0.022f;
+        zigzag.push_back({x, z - 0.012f});
+        back.push_back({x, z + 0.012f});
     }
+    zigzag.insert(zigzag.end(), back.rbegin(), back.rend());
+    mesh.Plate(zigzag, kYellow).Turn(-90).At(0, 0.158f, 0);
 }
 
 void Apple(MeshBuilder& mesh) {
-    mesh.Lathe({{0, 0.01f}, {0.07f, 0}, {0.13f, 0.05f}, {0.14f, 0.13f}, {0.1f, 0.22f}, {0.04f, 0.21f}, {0, 0.19f}},
-               kRed, 10)
+    mesh.Lathe({{0, 0.01f}, {0.08f, 0}, {0.135f, 0.07f}, {0.13f, 0.16f}, {0.08f, 0.22f}, {0, 0.19f}}, kRed, 9)
         .Gradient(kRed.Shaded(0.75f));
-    mesh.Rod({0, 0.19f, 0}, {0.02f, 0.27f, 0}, 0.012f, kWoodDark, 4);
+    mesh.Rod({0, 0.19f, 0}, {0.02f, 0.27f, 0}, 0.012f, kWoodDark, 3);
     mesh.Sphere(0.05f, kLeaf, 5).Scale(1.3f, 0.3f, 0.6f).Turn(0, 0, 25).At(0.065f, 0.25f, 0);
 }
 
@@ -146,8 +151,8 @@ void TrayPlate(MeshBuilder& mesh) { Tray(mesh, kLightGrey); }
 
 void GoldTrayPlate(MeshBuilder& mesh) {
     Tray(mesh, kGold);
-    mesh.Torus(0.11f, 0.01f, kGold, 14, 4).At(0.05f, 0.07f, 0);
-    mesh.Sphere(0.035f, kYellow, 6).Scale(1, 0.4f, 1).At(0.33f, 0.06f, 0.22f).Repeat(2, {-0.66f, 0, 0});
+    mesh.Lathe({{0.125f, 0.068f}, {0.105f, 0.068f}}, kGold, 10).At(0.05f, 0, 0);
+    mesh.Cylinder(0.035f, 0.014f, kYellow, 6).At(0.33f, 0.058f, 0.22f).Repeat(2, {-0.66f, 0, 0});
 }
 
 void DirtyPlate(MeshBuilder& mesh) {
@@ -157,10 +162,10 @@ void DirtyPlate(MeshBuilder& mesh) {
         .Turn(-90)
         .At(0, 0.019f, 0);
     mesh.Plate({{-0.12f, 0.04f}, {-0.05f, 0.02f}, {-0.07f, 0.12f}}, kBrown).Turn(-90).At(0, 0.02f, 0);
-    for (const Vector2& crumb : {Vector2{0.09f, 0.08f}, Vector2{-0.03f, -0.11f}, Vector2{0.13f, -0.06f}}) {
+    for (const Vector2& crumb : {Vector2{0.09f, 0.08f}, Vector2{-0.03f, -0.11f}}) {
         mesh.Box({0.035f, 0.025f, 0.03f}, kSand.Shaded(0.8f)).Turn(0, crumb.x * 300).At(crumb.x, 0.03f, crumb.y);
     }
-    mesh.Rod({-0.16f, 0.05f, -0.1f}, {0.02f, 0.03f, 0.12f}, 0.012f, kSteel, 4);
+    mesh.Rod({-0.16f, 0.05f, -0.1f}, {0.02f, 0.03f, 0.12f}, 0.012f, kSteel, 3);
 }
 
 // The infirmary. The bottles and the roll lie on their sides, so that they stack.

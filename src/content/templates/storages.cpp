@@ -29,6 +29,8 @@ constexpr float kTowerGap = 0.06f;
 constexpr float kZoneHeight = 2;
 constexpr Vector2 kMoneyMat{1.9f, 1.6f};
 constexpr glm::ivec2 kMoneyTowers{2, 3};
+/// A pile of notes stops growing at about knee height, however much is left on it.
+constexpr int kMoneyLayers = 5;
 /// More than can be in the air at once.
 constexpr int kBinCapacity = 100;
 
@@ -247,6 +249,7 @@ game::CurrencySpawner& AddLooseMoneyPile(SceneObject& object, std::string id) {
     pile.currency = currencies::Get(currencies::kMoney);
     pile.offsetY = note.y;
     pile.slots = AddSlots(AddMoneyBase(object), note, kMoneyTowers, kMoneyTowers.x * kMoneyTowers.y);
+    pile.mostLayers = kMoneyLayers;
     return pile;
 }
 

@@ -58,7 +58,8 @@ game::InfiniteSource& AddInfiniteSource(engine::SceneObject& object, const Stora
 /// A solid bin, 1.2 ahead of the origin.
 game::TrashStorage& AddTrashBin(engine::SceneObject& object, std::vector<std::string_view> currencies);
 
-/// Where a work room's earnings pile up around the origin, saved under the id unless it is empty.
+/// Where a work room's earnings pile up around the origin, saved under the id unless it is empty. The pile stops
+/// growing at a height, and keeps counting what lands on it after that.
 game::CurrencySpawner& AddMoneyPile(engine::SceneObject& object, std::string id);
 /// The same without a mat, for money that may land anywhere.
 game::CurrencySpawner& AddLooseMoneyPile(engine::SceneObject& object, std::string id);

@@ -1,5 +1,8 @@
 #include "prison/money/currency_spawner.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "foundation/extensions/distance_finder.h"
@@ -62,6 +65,7 @@ void CurrencySpawner::SpawnCurrency(engine::Vector3 position, int value) {
         --_inAirItemCount;
         _totalValue += value;
         _items.push_back(landed);
+        if (landed) landed->GetObject().SetActive(std::ssize(_items) <= ShownCount());
     }).RealTime(false);
 }
 
@@ -69,11 +73,20 @@ engine::Vector3 CurrencySpawner::Shelve(engine::Transform& pickup, int index) {
     if (slots.empty()) throw std::logic_error("The money pile has no slots: author at least one.");
     pickup.SetParent(slots[index % slots.size()]);
     pickup.SetLocalRotation(engine::kIdentity);
-    return {0, offsetY * (index / slots.size()), 0};
+    int layer = index / static_cast<int>(slots.size());
+    if (mostLayers > 0) layer = std::min(layer, mostLayers - 1);
+    return {0, offsetY * static_cast<float>(layer), 0};
+}
+
+int CurrencySpawner::ShownCount() const {
+    return mostLayers > 0 ? mostLayers * std::max(static_cast<int>(slots.size()), 1) : std::numeric_limits<int>::max();
 }
 
 void CurrencySpawner::Rearrange() {
-    for (int i = 0; i < std::ssize(_items); ++i) _items[i]->SetLocalPosition(Shelve(*_items[i], i));
+    for (int i = 0; i < std::ssize(_items); ++i) {
+        _items[i]->SetLocalPosition(Shelve(*_items[i], i));
+        _items[i]->GetObject().SetActive(i < ShownCount());
+    }
 }
 
 void CurrencySpawner::OnTriggerEnter(engine::Collider& other) {
@@ -97,6 +110,11 @@ void CurrencySpawner::TryCollectAll() {
 
 void CurrencySpawner::CollectAllItems(engine::Transform& target) {
     for (const auto& pickup : _items) {
+        // What lay hidden inside the pile is paid without a flight of its own.
+        if (!pickup->GetObject().ActiveSelf()) {
+            ObjectPools::DestroyObject(pickup->GetObject());
+            continue;
+        }
         pickup->SetParent(&target);
         JumpTo(*pickup, engine::kZero).OnComplete([pickup] { ObjectPools::DestroyObject(pickup->GetObject()); });
     }

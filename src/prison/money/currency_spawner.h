@@ -29,6 +29,9 @@ public:
     /// The height of one layer.
     float offsetY = 0;
     std::vector<engine::Ref<engine::Transform>> slots;
+    /// The pile grows no taller than this many layers: what lands on it after that lies hidden inside, and is counted,
+    /// saved and paid all the same. None leaves it growing.
+    int mostLayers = 0;
 
     /// Rebuilds the saved pile, the first time.
     void TryInit();
@@ -51,6 +54,8 @@ private:
     void SpawnCurrency(engine::Vector3 position, int value);
     engine::Routine SpawnRoutine(engine::Vector3 position, int amount, int value);
     engine::Vector3 Shelve(engine::Transform& pickup, int index);
+    /// How many landed pickups are seen.
+    int ShownCount() const;
     void Rearrange();
     void TryCollectAll();
     void Save(int value) const;

@@ -29,6 +29,8 @@ using engine::Vector3;
 struct Piece {
     const char* name;
     std::function<MeshPtr()> make;
+    /// The most triangles that it may have: food is made, carried and piled by the dozen.
+    int budget = 0;
 };
 
 MeshPtr Model(void (*model)(MeshBuilder&), const char* name) {
@@ -39,13 +41,13 @@ MeshPtr Model(void (*model)(MeshBuilder&), const char* name) {
 
 const std::vector<Piece>& Foods() {
     static const std::vector<Piece> pieces{
-        {"Soup", [] { return Model(models::Soup, "Soup"); }},
-        {"HotDog", [] { return Model(models::HotDog, "HotDog"); }},
-        {"Apple", [] { return Model(models::Apple, "Apple"); }},
-        {"Sandwich", [] { return Model(models::Sandwich, "Sandwich"); }},
-        {"TrayPlate", [] { return Model(models::TrayPlate, "TrayPlate"); }},
-        {"GoldTrayPlate", [] { return Model(models::GoldTrayPlate, "GoldTrayPlate"); }},
-        {"DirtyPlate", [] { return Model(models::DirtyPlate, "DirtyPlate"); }},
+        {"Soup", [] { return Model(models::Soup, "Soup"); }, 120},
+        {"HotDog", [] { return Model(models::HotDog, "HotDog"); }, 160},
+        {"Apple", [] { return Model(models::Apple, "Apple"); }, 110},
+        {"Sandwich", [] { return Model(models::Sandwich, "Sandwich"); }, 60},
+        {"TrayPlate", [] { return Model(models::TrayPlate, "TrayPlate"); }, 150},
+        {"GoldTrayPlate", [] { return Model(models::GoldTrayPlate, "GoldTrayPlate"); }, 220},
+        {"DirtyPlate", [] { return Model(models::DirtyPlate, "DirtyPlate"); }, 150},
         {"FullTray",
          [] {
              MeshBuilder tray;
@@ -57,7 +59,8 @@ const std::vector<Piece>& Foods() {
                  tray.Group([&] { model(tray); }).Grounded().Scale(models::kTrayFoodScale).At(at);
              }
              return tray.Build("FullTray");
-         }},
+         },
+         600},
     };
     return pieces;
 }
@@ -152,6 +155,7 @@ protected:
 };
 
 TEST(CanteenPropsTest, EachStaysWithinItsTriangleBudget) {
+    for (const Piece& food : Foods()) EXPECT_LE(food.make()->TriangleCount(), food.budget) << food.name;
     for (const Prop& prop : Props()) {
         const MeshPtr mesh = prop.make();
         EXPECT_LE(mesh->TriangleCount(), prop.budget) << prop.name;

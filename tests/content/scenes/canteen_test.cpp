@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/spline/spline.h"
 #include "foundation/levels/level_references.h"
+#include "foundation/pooling/object_pools.h"
 #include "idle/customers/customer_road.h"
 #include "idle/customers/road_manager.h"
 #include "idle/economy/idle_inventory.h"
@@ -17,6 +18,7 @@
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/money/currency_spawner.h"
+#include "quests/canteen/customer_brain_food.h"
 #include "quests/canteen/customer_desk.h"
 #include "quests/canteen/customer_desk_controller.h"
 #include "quests/canteen/customer_request_manager.h"
@@ -65,6 +67,13 @@ protected:
         Storage& to = Counter(counter);
         to.StartRoutine(to.AddItem(cooked.TakeLastItem(), 0.05f, ProduceMethod::JumpOut));
         RunFor(0.2f);
+    }
+
+    static CustomerDesk& Desk(std::string_view name) {
+        for (const auto& desk : engine::FindComponents<CustomerDesk>(Inactive::Include)) {
+            if (desk->GetObject().Name() == name) return *desk;
+        }
+        throw std::runtime_error("no such desk");
     }
 
     static int Worth(std::string_view currency) { return ResourceItem::Of(ItemTemplate(currency)).Value(); }
@@ -180,6 +189,60 @@ TEST_F(CanteenTest, AStationsLevelGivesItsStorageMoreRoomAndItCooksToFillIt) {
     EXPECT_GT(pot.Capacity(), before);
     EXPECT_EQ(pot.Capacity(), soup.persistData->outputCapacity);
     EXPECT_TRUE(RunUntil([&] { return pot.itemCount == pot.Capacity(); }, 20));
+}
+
+// The seats of a desk are handed out the moment it is bought, and to every diner whose order is complete while the desk
+// still grows into place: each of them must sit down, eat and go.
+TEST_F(CanteenTest, DinersHandedTheSeatsOfADeskThatIsStillGrowingSitEatAndLeave) {
+    Enter();
+    CustomerDesk& second = Desk("Desk2");
+    ASSERT_FALSE(second.isUnlocked);
+    std::vector<engine::Vector3> seatedAt;
+    for (const auto& seat : second.seats) seatedAt.push_back(seat->SitPoint()->Position());
+
+    // Six diners served: four take the first desk and leave it dirty, and two are left waiting for a seat. A seventh
+    // has his soup, and waits for a hot dog.
+    for (int i = 0; i < 6; ++i) {
+        Serve("soup_station", "SoupCounter");
+        Serve("hot_dog_station", "HotDogCounter");
+    }
+    Serve("soup_station", "SoupCounter");
+    const auto waiting = [] {
+        std::vector<engine::Ref<CustomerBrainFood>> found;
+        for (const auto& diner : engine::FindComponents<CustomerBrainFood>()) {
+            if (diner->IsWaitingForSeat()) found.emplace_back(diner);
+        }
+        return found;
+    };
+    ASSERT_TRUE(RunUntil([&] { return waiting().size() == 2 && Counter("SoupCounter").IsEmpty(); }, 90));
+    const std::vector<engine::Ref<CustomerBrainFood>> diners = engine::FindComponents<CustomerBrainFood>();
+
+    IdleInventory::EarnMoney(1000);
+    PlayerSpawnPointController::WarpPlayer(second.dropZone->GetTransform().Position());
+    ASSERT_TRUE(RunUntil([&] { return second.isUnlocked; }, 10));
+    PlayerSpawnPointController::WarpPlayer({0, 0, -6});
+    EXPECT_TRUE(waiting().empty()) << "the waiting diners are handed seats as the desk opens";
+
+    // The last hot dog comes as the table has just begun to grow.
+    const engine::Transform& table = *second.GetTransform().Find("Table");
+    ASSERT_TRUE(RunUntil([&] { return table.LocalScale().x < 0.5f; }, 2));
+    Counter("HotDogCounter").AddItem(ObjectPools::CreateObject<ResourceItem>(ItemTemplate(kHotDog)));
+    for (int frame = 0; frame < 120; ++frame) {
+        for (size_t i = 0; i < seatedAt.size(); ++i) {
+            ASSERT_LT(engine::Distance(second.seats[i]->SitPoint()->Position(), seatedAt[i]), 0.05f)
+                << "a seat's place moves as the table grows, at scale " << table.LocalScale().x;
+        }
+        Step();
+    }
+
+    const auto eaten = [&] {
+        return std::ranges::count_if(second.seats, [](const auto& seat) { return seat->HasTrash(); });
+    };
+    EXPECT_TRUE(RunUntil([&] { return eaten() == 3; }, 30)) << eaten() << " of the three ate at the new desk";
+    const int bill = 3 * (Worth(kSoup) + Worth(kHotDog));
+    EXPECT_TRUE(RunUntil([&] { return second.seats.front()->currencySpawner->TotalValue() == bill; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::none_of(diners, [](const auto& diner) { return diner; }); }, 30))
+        << "every diner left the canteen";
 }
 
 // Tall phones see the room from wall to wall, as the usual screen does, and so does a tablet.

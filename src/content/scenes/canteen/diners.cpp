@@ -28,6 +28,8 @@ engine::MeshRenderer& AddModel(SceneObject& object, void (*model)(MeshBuilder&))
     model(mesh);
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.mesh = mesh.Build();
+    // Held before the chest, where the diner's own shadow covers it.
+    renderer.castShadows = false;
     return renderer;
 }
 

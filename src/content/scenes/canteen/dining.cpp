@@ -116,12 +116,14 @@ game::DirtyTableArea& AddTable(SceneObject& seat, const props::SeatPlace& where)
     return area;
 }
 
-game::CustomerSeat& AddSeat(SceneObject& table, int index, game::CurrencySpawner& money) {
+/// `spots` lies where the table does, but does not grow with it.
+game::CustomerSeat& AddSeat(SceneObject& table, SceneObject& spots, int index, game::CurrencySpawner& money) {
     const props::SeatPlace where = props::DeskSeat(kSeatsPerDesk, index);
-    SceneObject& object = table.AddChild(fmt::format("Seat{}", index + 1), where.sitPoint, {0, where.yaw, 0});
+    const std::string name = fmt::format("Seat{}", index + 1);
+    SceneObject& object = table.AddChild(name, where.sitPoint, {0, where.yaw, 0});
     auto& seat = object.AddComponent<game::CustomerSeat>();
     seat.currencySpawner = money;
-    seat.sitPoint = object.AddChild("SitPoint").GetTransform();
+    seat.sitPoint = spots.AddChild(name + "SitPoint", where.sitPoint, {0, where.yaw, 0}).GetTransform();
     const float reach = std::abs(where.place.z - where.sitPoint.z);
 
     SceneObject& plate = object.AddChild("Plate", {0, where.place.y, reach});
@@ -154,6 +156,9 @@ game::CustomerDesk& AddDesk(CanteenLevel& canteen, SceneObject& root, size_t ind
 
     SceneObject& table = AddOpenPart(desk, "Table");
     AddMesh(table, props::MessDesk(kSeatsPerDesk));
+    // The seats are handed out as soon as the desk is bought, while the table still grows into place from its middle:
+    // a diner sent to a seat then would head for a point inside the table, and stand beside it for good.
+    SceneObject& spots = object.AddChild("Spots");
     // By the middle aisle, which the player walks most.
     const float inward = kDesks[index].x < 0 ? 1.0f : -1.0f;
     SceneObject& pile = AddOpenPart(desk, "Money", {inward * kMoneyAlong, 0, 0}, 90);
@@ -161,7 +166,7 @@ game::CustomerDesk& AddDesk(CanteenLevel& canteen, SceneObject& root, size_t ind
     if (index == 0) canteen.payPile = money;
 
     for (int i = 0; i < kSeatsPerDesk; ++i)
-        desk.seats.emplace_back(canteen.seats.emplace_back(AddSeat(table, i, money)));
+        desk.seats.emplace_back(canteen.seats.emplace_back(AddSeat(table, spots, i, money)));
     canteen.desks.emplace_back(desk);
     return desk;
 }
