@@ -69,6 +69,22 @@ TEST_F(Upgrades, ALadderIsPaidStepByStepAndSaved) {
     EXPECT_TRUE(reloaded.SaveData().isMax);
 }
 
+TEST_F(Upgrades, TwoControllersOfOneUpgradeFollowEachOtherAndNeitherSavesOverTheOther) {
+    UsePowerLadder(StepTo(2) + "," + StepTo(3) + "," + StepTo(4));
+    UpgradeController& panel = Controller(kPower);
+    UpgradeController& reward = Controller(kPower);
+    Earn(50);
+
+    EXPECT_TRUE(reward.Upgrade());
+    EXPECT_EQ(panel.Level(), 1);
+    EXPECT_EQ(panel.CurrentValue(), 2);
+    EXPECT_TRUE(panel.Upgrade());
+    EXPECT_EQ(reward.Level(), 2);
+
+    RestartEconomy();
+    EXPECT_EQ(Controller(kPower).Level(), 2);
+}
+
 TEST_F(Upgrades, AShortenedLadderKeepsTheSavedStateAndSellsNothing) {
     UsePowerLadder(StepTo(2) + "," + StepTo(3));
     Controller(kPower).ForceUpgrade();

@@ -7,6 +7,23 @@
 
 namespace game {
 
+void UpgradeController::OnCreate() {
+    LoadData();
+    OnUpgraded.Add(this, &UpgradeController::OnAnyUpgraded);
+}
+
+void UpgradeController::OnDestroy() { OnUpgraded.Remove(this, &UpgradeController::OnAnyUpgraded); }
+
+void UpgradeController::OnAnyUpgraded(UpgradeController& upgraded) {
+    if (&upgraded == this || !_initialized) return;
+    if (!BaseIdContainer::IsContainerEqual(upgradeData->baseIdContainer, upgraded.upgradeData->baseIdContainer)) return;
+    ReloadSaveData();
+}
+
+void UpgradeController::ReloadSaveData() {
+    _saveData = UpgradeManager::Instance()->GetUpgradeSaveData(upgradeData->baseIdContainer);
+}
+
 void UpgradeController::LoadData() {
     if (_initialized) return;
     const UpgradeManager& manager = *UpgradeManager::Instance();
@@ -49,6 +66,8 @@ bool UpgradeController::Upgrade() {
 void UpgradeController::ForceUpgrade() {
     // Unloaded, it would save level 1 of an empty ladder over the real state.
     LoadData();
+    // What is saved wins over what this controller read at its start.
+    ReloadSaveData();
     _saveData = UpgradeSaveData(_saveData, _upgradeContainer);
     UpgradeManager::Instance()->Upgrade(upgradeData->baseIdContainer, _saveData);
     onUpgraded.Raise();

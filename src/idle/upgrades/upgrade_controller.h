@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// Presents and buys one upgrade. It loads once, so keep one live controller for each upgrade.
+/// Presents and buys one upgrade. Several controllers of one upgrade (the HUD's panel and a reward's, say) follow each
+/// other: a level taken through one is seen by the others, and is never saved over by them.
 class UpgradeController : public engine::Component {
 public:
     inline static engine::Event<UpgradeController&> OnUpgraded;
@@ -41,7 +42,11 @@ public:
     void ForceUpgrade();
 
 private:
-    void OnCreate() override { LoadData(); }
+    void OnCreate() override;
+    void OnDestroy() override;
+    /// Another controller took a level: this one reads the saved state again if it is of the same upgrade.
+    void OnAnyUpgraded(UpgradeController& upgraded);
+    void ReloadSaveData();
 
     game::UpgradeContainer _upgradeContainer;
     UpgradeSaveData _saveData;
