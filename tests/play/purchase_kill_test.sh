@@ -46,9 +46,9 @@ choose() {
             [$buttons[] | select(test($wanted))] as $cards
             | ([$buttons[] | select(contains("/Cards/"))] | length > 0) as $isShown
             | if $isShown | not then empty
-              elif $chance % 6 == 0 or ($cards | length) == 0 then
-                  "swipe Shop/Content/Body/List 0 \(if $chance % 12 < 7 then 600 else -600 end)"
-              elif $chance % 6 == 1 and can("/OpenLooks") then "tap \(can("/OpenLooks"))"
+              elif $chance % 3 == 1 and can("/OpenLooks") then "tap \(can("/OpenLooks"))"
+              elif $chance % 3 == 0 or ($cards | length) == 0 then
+                  "swipe Shop/Content/Body/List 0 \(if $chance % 12 < 9 then 600 else -600 end)"
               else "tap \(pick($cards))" end
         elif can("/ShopButtonFace") then "tap \(can("/ShopButtonFace"))"
         else empty end' <<<"$1"
