@@ -183,6 +183,32 @@ TEST_F(SlowStoreTest, EveryAnswerWaitsAndASecondRequestIsRefused) {
     EXPECT_EQ(slow.calls.Count("Purchase"), 2);
 }
 
+// The store is paid as the player confirms; a game that dies before the slow answer hears of it at the next start.
+TEST_F(SlowStoreTest, APurchaseConfirmedBeforeTheGameDiedIsPaidAndDeliveredAtTheNextStartOnce) {
+    Start();
+    store.Purchase(kCrown);
+    ASSERT_TRUE(RunUntil([&] { return store.Sheet(); }, 3));
+    store.Sheet()->Buy();
+    RunFor(0.5f);
+    ASSERT_THAT(store.UnfinishedPurchases(), testing::SizeIs(1));
+    EXPECT_THAT(LedgerOnDisk(), HasSubstr(store.UnfinishedPurchases()[0].transactionId));
+    EXPECT_THAT(events, ElementsAre("started game.crown"));
+
+    Restart();  // The answer was on its way.
+    RunFor(2.5f);
+    EXPECT_THAT(events, ElementsAre("started game.crown", "succeeded game.crown again"));
+    ASSERT_EQ(purchases.size(), 1);
+    store.Finish(purchases[0]);
+    RunFor(2.5f);
+    EXPECT_EQ(purchases.size(), 1) << "the first run's answer is not heard after the restart";
+
+    purchases.clear();
+    Restart();
+    RunFor(2.5f);
+    EXPECT_THAT(purchases, IsEmpty());
+    EXPECT_THAT(store.OwnedProducts(), ElementsAre(kCrown));
+}
+
 TEST_F(StoreTest, AFinishedNonConsumableIsOwnedAfterARestartAndAFinishedConsumableIsGone) {
     Start();
     Buy(kCrown);

@@ -25,6 +25,7 @@
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/idle_references.h"
 #include "idle/storages/storage.h"
+#include "platform/store/local_store.h"
 #include "quests/gang_workers/mine_gang_worker.h"
 #include "quests/infirmary/infirmary_bed.h"
 #include "quests/infirmary/infirmary_customer_task_manager.h"
@@ -94,6 +95,9 @@ std::string Record() {
     return game::PersistManager::HasInstance() ? ToJson(game::PersistManager::Instance()->data) : "null";
 }
 
+/// The local store's own record of what it was paid for, as it is on the disk.
+std::string Store() { return fmt::format(R"({{"ledger":{}}})", ToJson(platform::LocalStore::SavedLedger())); }
+
 std::string Buttons() {
     std::vector<std::string> paths;
     for (const auto& button : engine::ui::TappableButtons()) paths.push_back(button->GetObject().Path());
@@ -157,6 +161,7 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"flags", Flags},
     {"currencies", Currencies},
     {"record", Record},
+    {"store", Store},
     {"buttons", Buttons},
     {"texts", [] { return ToJson(engine::ui::VisibleTexts()); }},
     {"arrows", Arrows},

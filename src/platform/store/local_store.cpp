@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/data/guid.h"
@@ -38,7 +39,7 @@ void StorePurchase::Fields(engine::FieldList& f) {
     f("kind", kind);
 }
 
-void LocalStore::Entry::Fields(engine::FieldList& f) {
+void LocalStore::LedgerEntry::Fields(engine::FieldList& f) {
     f("purchase", purchase);
     f("isFinished", isFinished);
 }
@@ -58,7 +59,7 @@ LocalStore& LocalStore::Instance() {
 Task<std::vector<StoreProduct>> LocalStore::Start(std::vector<StoreListing> listings) {
     calls.Record("Start", {std::to_string(listings.size())});
     _listings = std::move(listings);
-    _ledger = engine::SaveStore::LoadOrDefault(kLedgerKey, kLedgerFile, std::vector<Entry>());
+    _ledger = SavedLedger();
     _purchasing.clear();
     _isStarted = false;
 
@@ -112,27 +113,33 @@ void LocalStore::ShowSheet(const std::string& productId) {
     StoreSheet& sheet = StoreSheet::Show({productId, listing.title, listing.price});
     sheet.onAnswered.Add([this, productId, run = _run](bool isBought) {
         if (run != _run) return;
-        CallLater(options.delay, [this, productId, isBought, run] {
-            if (run != _run) return;
-            OnAnswered(productId, isBought);
-        });
+        OnAnswered(productId, isBought);
     });
     _sheet = sheet;
 }
 
+// The store is paid as the player confirms, and answers later: a crash meanwhile leaves a purchase that was paid and
+// not delivered, which the next start delivers.
 void LocalStore::OnAnswered(const std::string& productId, bool isBought) {
     calls.Record(isBought ? "Buy" : "Cancel", {productId});
-    if (!isBought) return Fail(productId, kCancelled);
-    if (!options.purchaseError.empty()) return Fail(productId, options.purchaseError);
-    Pay(productId);
+    const std::string error = isBought ? options.purchaseError : kCancelled;
+    const std::optional<StorePurchase> paid = error.empty() ? std::optional(Pay(productId)) : std::nullopt;
+    CallLater(options.delay, [this, productId, error, paid, run = _run] {
+        if (run != _run) return;  // The paid purchase comes again after that start.
+        paid ? Succeed(*paid) : Fail(productId, error);
+    });
 }
 
-void LocalStore::Pay(const std::string& productId) {
+StorePurchase LocalStore::Pay(const std::string& productId) {
     const StorePurchase purchase{engine::NewGuid(), productId, Listing(productId)->kind};
     _ledger.push_back({purchase});
     SaveLedger();  // The game must not hear of a purchase that a crash could undo.
+    return purchase;
+}
+
+void LocalStore::Succeed(const StorePurchase& purchase) {
     onPurchaseSucceeded.Raise(purchase);
-    End(productId);
+    End(purchase.productId);
 }
 
 void LocalStore::Fail(const std::string& productId, const std::string& error) {
@@ -148,20 +155,17 @@ void LocalStore::End(const std::string& productId) {
 void LocalStore::Finish(const StorePurchase& purchase) {
     calls.Record("Finish", {purchase.productId, purchase.transactionId});
     const auto entry = std::ranges::find_if(
-        _ledger, [&](const Entry& each) { return each.purchase.transactionId == purchase.transactionId; });
+        _ledger, [&](const LedgerEntry& each) { return each.purchase.transactionId == purchase.transactionId; });
     if (entry == _ledger.end() || entry->isFinished) return;
 
-    if (entry->purchase.kind == StoreProductKind::Consumable) {
-        _ledger.erase(entry);
-    } else {
-        entry->isFinished = true;  // Owned for good.
-    }
+    // A consumable may be bought again; anything else is owned for good.
+    entry->isFinished = true;
     SaveLedger();
 }
 
 std::vector<StorePurchase> LocalStore::UnfinishedPurchases() const {
     std::vector<StorePurchase> purchases;
-    for (const Entry& entry : _ledger) {
+    for (const LedgerEntry& entry : _ledger) {
         if (!entry.isFinished) purchases.push_back(entry.purchase);
     }
     return purchases;
@@ -169,12 +173,16 @@ std::vector<StorePurchase> LocalStore::UnfinishedPurchases() const {
 
 std::vector<std::string> LocalStore::OwnedProducts() const {
     std::vector<std::string> owned;
-    for (const Entry& entry : _ledger) {
+    for (const LedgerEntry& entry : _ledger) {
         if (entry.isFinished && entry.purchase.kind != StoreProductKind::Consumable) {
             owned.push_back(entry.purchase.productId);
         }
     }
     return owned;
+}
+
+std::vector<LocalStore::LedgerEntry> LocalStore::SavedLedger() {
+    return engine::SaveStore::LoadOrDefault(kLedgerKey, kLedgerFile, std::vector<LedgerEntry>());
 }
 
 void LocalStore::SaveLedger() const {

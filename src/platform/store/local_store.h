@@ -17,8 +17,19 @@ class StoreSheet;
 
 /// A store that takes no money: each purchase asks the player on a sheet that says so. Like a real store it keeps the
 /// purchases it was paid for in a ledger of its own, which every change writes to disk before the game hears of it.
+/// As with a real store, a purchase is paid when the player confirms it on the sheet, and the game hears of it only
+/// with the answer; a purchase whose answer a crash cut off is delivered again after the next Start.
 class LocalStore : public Store {
 public:
+    /// A purchase that the store was paid for. The ledger keeps them all, as a store's order history does.
+    struct LedgerEntry {
+        StorePurchase purchase;
+        /// The game has delivered it.
+        bool isFinished = false;
+
+        void Fields(engine::FieldList& f);
+    };
+
     /// The setting "local_store".
     struct Options {
         /// Real seconds before each answer: the product list, the sheet, and the result of the player's choice.
@@ -49,28 +60,24 @@ public:
     std::vector<StorePurchase> UnfinishedPurchases() const;
     /// The non-consumables and subscriptions that were bought and finished.
     std::vector<std::string> OwnedProducts() const;
+    /// The ledger as it is on the disk, also before the store has started.
+    static std::vector<LedgerEntry> SavedLedger();
 
 private:
-    struct Entry {
-        StorePurchase purchase;
-        bool isFinished = false;
-
-        void Fields(engine::FieldList& f);
-    };
-
     LocalStore();
 
     const StoreListing* Listing(const std::string& productId) const;
     void ShowSheet(const std::string& productId);
     void OnAnswered(const std::string& productId, bool isBought);
-    void Pay(const std::string& productId);
+    StorePurchase Pay(const std::string& productId);
+    void Succeed(const StorePurchase& purchase);
     void Fail(const std::string& productId, const std::string& error);
     void End(const std::string& productId);
     void DeliverUnfinished();
     void SaveLedger() const;
 
     std::vector<StoreListing> _listings;
-    std::vector<Entry> _ledger;
+    std::vector<LedgerEntry> _ledger;
     std::string _purchasing;
     engine::Ref<StoreSheet> _sheet;
     bool _isStarted = false;

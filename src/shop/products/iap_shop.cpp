@@ -4,6 +4,7 @@
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/states/game_state_invoker.h"
 #include "presentation/audio/sound_manager.h"
+#include "presentation/buttons/feature_buttons.h"
 #include "presentation/ui/toggleable_panel.h"
 #include "presentation/widgets/scroll_rect_scroller.h"
 #include "shop/buttons/shop_buttons.h"
@@ -21,6 +22,7 @@ constexpr float kScrollDuration = 0.7f;
 
 void IAPShop::OnEnable() {
     ShopOpenerButton::OnShopOpenClick.Add(this, &IAPShop::ShowPanel);
+    SkinBannerButton::OnSkinBannerButtonClick.Add(this, &IAPShop::OnLooksClick);
     IAPShopProduct::OnPurchased.Add(this, &IAPShop::OnPurchased);
     SceneLoader::OnSceneWillChange.Add(this, &IAPShop::OnSceneWillChange);
     panel->onWillShow.Add(this, &IAPShop::RaisePanelState);
@@ -32,6 +34,7 @@ void IAPShop::OnEnable() {
 
 void IAPShop::OnDisable() {
     ShopOpenerButton::OnShopOpenClick.Remove(this, &IAPShop::ShowPanel);
+    SkinBannerButton::OnSkinBannerButtonClick.Remove(this, &IAPShop::OnLooksClick);
     IAPShopProduct::OnPurchased.Remove(this, &IAPShop::OnPurchased);
     SceneLoader::OnSceneWillChange.Remove(this, &IAPShop::OnSceneWillChange);
     if (panel) panel->onWillShow.RemoveAll(this);
@@ -82,6 +85,17 @@ void IAPShop::OnCloseClick() {
     if (IAPManager::IsProductProcessing) return;
     HidePanel();
     SoundManager::Instance()->PlaySound("button");
+}
+
+// The skin shop that the looks card opens lies under the shop, which makes way for it once it is up; the skin shop
+// then tells the offers when the last panel has gone.
+void IAPShop::OnLooksClick() {
+    if (IsShowing) StartRoutine(MakeWayRoutine());
+}
+
+engine::Routine IAPShop::MakeWayRoutine() {
+    co_await engine::EndOfFrame();
+    HidePanel();
 }
 
 void IAPShop::OnPurchased(IAPShopProduct& card) {

@@ -55,6 +55,8 @@ private:
 
     engine::Routine LoadRoutine();
     void OnCloseClick();
+    void OnLooksClick();
+    engine::Routine MakeWayRoutine();
     void OnPurchased(IAPShopProduct& card);
     void OnSceneWillChange(SceneType) { HidePanel(); }
     void RaisePanelState() const;
