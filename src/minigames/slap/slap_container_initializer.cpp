@@ -1,0 +1,1 @@
+#include "minigames/slap/slap_container_initializer.h"

@@ -1,0 +1,1 @@
+#include "minigames/slap/slap_fight_handler.h"

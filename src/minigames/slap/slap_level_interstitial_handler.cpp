@@ -1,0 +1,1 @@
+#include "minigames/slap/slap_level_interstitial_handler.h"
