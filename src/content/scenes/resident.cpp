@@ -24,6 +24,7 @@
 #include "foundation/managers/input_manager.h"
 #include "foundation/remote/custom_remote_data_manager.h"
 #include "idle/storages/storage_manager.h"
+#include "minigames/slap/slap_manager.h"
 #include "presentation/audio/feedback_manager.h"
 #include "presentation/effects/punch_effect_pooler.h"
 #include "presentation/ui/panel_manager.h"
@@ -84,6 +85,10 @@ void BuildResident(engine::Scene& scene) {
 
     // Prison life.
     AddGangManager(AddLastingRoot(scene, "Gang"), hud.popups);
+
+    // The slap tournament. Its manager hears the end of every match before the ring's panels, which are enabled
+    // later, and it takes itself away while the remote section leaves slap fights off.
+    AddLastingRoot(scene, "SlapManager").AddComponent<game::SlapManager>();
 
     // Quests.
     AddQuestController(AddLastingRoot(scene, "QuestController"));

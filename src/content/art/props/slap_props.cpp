@@ -77,8 +77,8 @@ engine::MeshPtr SlapStands(float radius, float degrees, int rows) {
     const float back = radius + rows * kStandsDepth;
     for (int i = 0; i <= segments; ++i) {
         const float angle = -degrees / 2 + i * step;
-        m.Rod(OnCircle(back - 0.05f, angle, rows * kStandsRise), OnCircle(back - 0.05f, angle, rows * kStandsRise + 0.8f),
-              0.03f, kIron, 4);
+        m.Rod(OnCircle(back - 0.05f, angle, rows * kStandsRise),
+              OnCircle(back - 0.05f, angle, rows * kStandsRise + 0.8f), 0.03f, kIron, 4);
         if (i < segments) {
             m.Rod(OnCircle(back - 0.05f, angle, rows * kStandsRise + 0.8f),
                   OnCircle(back - 0.05f, angle + step, rows * kStandsRise + 0.8f), 0.03f, kYellow, 4);
