@@ -102,10 +102,9 @@ void SlapLeagueDataCollection::ApplyLeaguePointMultiplier(int multiplier) {
 
 void SlapLeagueDataCollection::GrowLeaguePoints(int steps) {
     for (SlapLeagueData& league : collections) {
-        const int change = league.Growth(steps) - league.Growth(_grownSteps);
-        for (SlapFighterData& fighter : league.fighters) fighter.leaguePoint += change;
+        const int growth = league.Growth(steps);
+        for (SlapFighterData& fighter : league.fighters) fighter.SetGrowth(growth);
     }
-    _grownSteps = steps;
 }
 
 int SlapLeagueDataCollection::GetCurrencyCount(bool isProductPurchased) const {

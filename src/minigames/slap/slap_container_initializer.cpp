@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/world/template.h"
+#include "minigames/slap/slap_energy.h"
 #include "minigames/slap/slap_fight_handler.h"
+#include "minigames/slap/slap_match_end.h"
 
 namespace game {
 
@@ -31,6 +33,6 @@ void SlapContainerInitializer::OnEnable() { OnResetCalled.Add(this, &SlapContain
 
 void SlapContainerInitializer::OnDisable() { OnResetCalled.Remove(this, &SlapContainerInitializer::ResetContainer); }
 
-void SlapContainerInitializer::OnStart() {}
+void SlapContainerInitializer::OnStart() { SlapEventHandler::SendPrizeEvent("show"); }
 
 }  // namespace game

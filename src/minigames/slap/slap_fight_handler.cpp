@@ -6,6 +6,7 @@
 #include "foundation/camera/camera_shaker.h"
 #include "foundation/extensions/string_extensions.h"
 #include "foundation/states/game_state_invoker.h"
+#include "minigames/slap/slap_fight_ui.h"
 #include "minigames/slap/slap_fighter_container.h"
 #include "minigames/slap/slap_manager.h"
 #include "presentation/audio/audio_source_player.h"
@@ -142,12 +143,14 @@ void SlapFightHandler::DestroyReferences() {
 // Life.
 
 void SlapFightHandler::OnEnable() {
+    SlapFightUIHandler::OnDealDamageCalled.Add(this, &SlapFightHandler::OnDamageCalled);
     SlapFighterContainer::OnSlapFighterDestroyed.Add(this, &SlapFightHandler::OnSlapFighterDestroyed);
     SlapFighterContainer::OnNpcSlapped.Add(this, &SlapFightHandler::OnNpcSlapped);
     SlapFighterContainer::OnWorried.Add(this, &SlapFightHandler::OnWorried);
 }
 
 void SlapFightHandler::OnDisable() {
+    SlapFightUIHandler::OnDealDamageCalled.Remove(this, &SlapFightHandler::OnDamageCalled);
     SlapFighterContainer::OnSlapFighterDestroyed.Remove(this, &SlapFightHandler::OnSlapFighterDestroyed);
     SlapFighterContainer::OnNpcSlapped.Remove(this, &SlapFightHandler::OnNpcSlapped);
     SlapFighterContainer::OnWorried.Remove(this, &SlapFightHandler::OnWorried);

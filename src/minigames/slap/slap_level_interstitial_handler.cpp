@@ -1,6 +1,7 @@
 #include "minigames/slap/slap_level_interstitial_handler.h"
 
 #include "minigames/slap/remote_slap_data.h"
+#include "minigames/slap/slap_fight_ui.h"
 #include "minigames/slap/slap_manager.h"
 #include "presentation/effects/effects_container.h"
 #include "shop/ads/ads_manager.h"
@@ -15,8 +16,12 @@ void SlapLevelInterstitialHandler::IncreaseDestroyedCount() {
     _destroyedCount = 0;
 }
 
-void SlapLevelInterstitialHandler::OnEnable() {}
+void SlapLevelInterstitialHandler::OnEnable() {
+    SlapFightUIHandler::OnReady.Add(this, &SlapLevelInterstitialHandler::IncreaseDestroyedCount);
+}
 
-void SlapLevelInterstitialHandler::OnDisable() {}
+void SlapLevelInterstitialHandler::OnDisable() {
+    SlapFightUIHandler::OnReady.Remove(this, &SlapLevelInterstitialHandler::IncreaseDestroyedCount);
+}
 
 }  // namespace game

@@ -15,7 +15,9 @@
 #include "minigames/slap/remote_slap_data.h"
 #include "minigames/slap/slap_container_initializer.h"
 #include "minigames/slap/slap_data.h"
+#include "minigames/slap/slap_energy.h"
 #include "minigames/slap/slap_fighter_container.h"
+#include "minigames/slap/slap_match_end.h"
 
 namespace game {
 namespace {
@@ -177,12 +179,24 @@ std::string SlapManager::LogString() const {
 
 void SlapManager::OnEnable() {
     SlapFighterContainer::OnPlayerMatchEnd.Add(this, &SlapManager::PlayerMatchEnd);
+    SlapWinContinueButton::OnSlapContinueClicked.Add(this, &SlapManager::OnSlapContinueClicked);
+    SlapReadyButton::OnReadyClicked.Add(this, &SlapManager::OnReadyClicked);
+    SlapUIUtilsContainer::OnEnergyClaimed.Add(this, &SlapManager::OnEnergyClaimed);
+    SlapLevelExitButton::OnExitButtonClicked.Add(this, &SlapManager::OnExitButtonClicked);
+    SlapRewardPanel::OnRewardClaimed.Add(this, &SlapManager::OnRewardClaimed);
+    SlapRewardPanel::OnRewardClaimShowed.Add(this, &SlapManager::OnRewardClaimShowed);
     OnEarnLeaguePoint.Add(this, &SlapManager::EarnLeaguePoint);
     OnRemoveReward.Add(this, &SlapManager::RemoveReward);
 }
 
 void SlapManager::OnDisable() {
     SlapFighterContainer::OnPlayerMatchEnd.RemoveAll(this);
+    SlapWinContinueButton::OnSlapContinueClicked.RemoveAll(this);
+    SlapReadyButton::OnReadyClicked.RemoveAll(this);
+    SlapUIUtilsContainer::OnEnergyClaimed.RemoveAll(this);
+    SlapLevelExitButton::OnExitButtonClicked.RemoveAll(this);
+    SlapRewardPanel::OnRewardClaimed.RemoveAll(this);
+    SlapRewardPanel::OnRewardClaimShowed.RemoveAll(this);
     OnEarnLeaguePoint.RemoveAll(this);
     OnRemoveReward.RemoveAll(this);
 }
@@ -196,6 +210,8 @@ void SlapManager::OnStart() {
     }
     UpdateData();
     LoadLeaguePointData();
+    // The growth counts from the record's creation, which must therefore be on disk before the next run.
+    SaveData();
 }
 
 void SlapManager::OnFrame() { TryResetJoinCount(); }
