@@ -12,6 +12,7 @@
 #include "content/screens/settings.h"
 #include "content/screens/shop_screen.h"
 #include "content/screens/skin_shop.h"
+#include "content/screens/slap_energy_screen.h"
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/ads.h"
@@ -86,15 +87,13 @@ void BuildResident(engine::Scene& scene) {
     // Prison life.
     AddGangManager(AddLastingRoot(scene, "Gang"), hud.popups);
 
-    // The slap tournament. Its manager hears the end of every match before the ring's panels, which are enabled
-    // later, and it takes itself away while the remote section leaves slap fights off.
-    AddLastingRoot(scene, "SlapManager").AddComponent<game::SlapManager>();
-
     // Quests.
     AddQuestController(AddLastingRoot(scene, "QuestController"));
     AddQuestScreens(hud.screen);
 
-    // Mini-games and daily events.
+    // Mini-games and daily events. The slap manager goes first: its panels read the record it takes over.
+    AddLastingRoot(scene, "SlapManager").AddComponent<game::SlapManager>();
+    AddSlapEnergy(hud);
 
     // Shop, rewards and ads.
     products::BuildProductRegistry(AddLastingRoot(scene, "Products"));
