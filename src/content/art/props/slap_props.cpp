@@ -30,7 +30,7 @@ engine::MeshPtr SlapStage() {
     // Painted rings and the two halves, red for the player and blue for the opponent.
     m.Disc(r - 0.3f, kCream, 24).Turn(-90).At(0, h + 0.018f, 0);
     m.Disc(r - 0.42f, kCarpet, 24).Turn(-90).At(0, h + 0.02f, 0);
-    m.Box({r - 0.42f, 0.004f, 2 * (r - 0.6f)}, kMat).At((r - 0.42f) / 2, h + 0.022f, 0);
+    m.Box({r - 0.42f, 0.004f, 2 * (r - 0.6f)}, kMat).At(-(r - 0.42f) / 2, h + 0.022f, 0);
     m.Disc(0.7f, kCream, 16).Turn(-90).At(0, h + 0.026f, 0);
     m.Disc(0.58f, kYellow, 16).Turn(-90).At(0, h + 0.028f, 0);
     // Steps up at the front, and brass studs all around the rim.

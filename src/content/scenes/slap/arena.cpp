@@ -78,8 +78,6 @@ SceneObject& TurnMarker(SceneObject& fighter, bool isPlayer) {
 void AddEffects(game::SlapFighterContainer& fighter, SceneObject& object, bool isPlayer) {
     SceneObject& marker = TurnMarker(object, isPlayer);
     fighter.activityEffects.effects = {effects::Activate(object, {marker})};
-    SceneObject& sweat = object.AddChild("Sweat", {0, 1.75f, 0});
-    fighter.waitEffects.effects = {effects::Particles(particles::Sweat(sweat))};
     SceneObject& cheer = object.AddChild("Confetti", {0, 2.2f, 0});
     fighter.winEffects.effects = {effects::Particles(particles::Confetti(cheer)),
                                   effects::Sound(object, "crowd_cheer")};
@@ -95,7 +93,7 @@ game::SlapFighterContainer& AddFighter(SceneObject& arena, std::string name, std
 }
 
 game::SlapFighterContainer& AddPlayer(SceneObject& arena) {
-    auto& fighter = AddFighter(arena, "PlayerFighter", kPlayerFighter, kPlayerSpot, -90);
+    auto& fighter = AddFighter(arena, "PlayerFighter", kPlayerFighter, kPlayerSpot, -90 + kTurnToView);
     SceneObject& object = fighter.GetObject();
     SceneObject& body = object.AddChild("Player");
     auto& brain = body.AddComponent<game::SlapPlayerFighter>();
@@ -111,7 +109,7 @@ game::SlapFighterContainer& AddPlayer(SceneObject& arena) {
 }
 
 game::SlapFighterContainer& AddOpponent(SceneObject& arena) {
-    auto& fighter = AddFighter(arena, "OpponentFighter", kOpponentFighter, kOpponentSpot, 90);
+    auto& fighter = AddFighter(arena, "OpponentFighter", kOpponentFighter, kOpponentSpot, 90 - kTurnToView);
     SceneObject& object = fighter.GetObject();
     SceneObject& body = object.AddChild("Opponent");
     auto& brain = body.AddComponent<game::SlapFighter>();
