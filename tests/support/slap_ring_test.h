@@ -7,13 +7,13 @@
 #include "minigames/slap/remote_slap_data.h"
 #include "minigames/slap/slap_data.h"
 #include "minigames/slap/slap_manager.h"
-#include "support/game_test.h"
+#include "support/economy_test.h"
 
 namespace support {
 
 /// A slap tournament of two leagues on a stopped wall clock, with slaps for a weak and a strong modifier, and a new
-/// player's slap record made at the clock's start.
-class SlapRingTest : public virtual GameTest {
+/// player's slap record made at the clock's start, in a game with the shipped economy.
+class SlapRingTest : public EconomyTest {
 protected:
     static constexpr char kSection[] = R"({"slap_data": {
         "enabled": true,
