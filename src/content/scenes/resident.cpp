@@ -24,6 +24,7 @@
 #include "foundation/managers/input_manager.h"
 #include "foundation/remote/custom_remote_data_manager.h"
 #include "idle/storages/storage_manager.h"
+#include "minigames/slap/slap_manager.h"
 #include "presentation/audio/feedback_manager.h"
 #include "presentation/effects/punch_effect_pooler.h"
 #include "presentation/ui/panel_manager.h"
@@ -89,7 +90,9 @@ void BuildResident(engine::Scene& scene) {
     AddQuestController(AddLastingRoot(scene, "QuestController"));
     AddQuestScreens(hud.screen);
 
-    // Mini-games and daily events.
+    // Mini-games and daily events. The slap manager goes before every slap screen, which must hear a match end after
+    // it has been recorded; it takes its object away when the slap game is off.
+    AddLastingRoot(scene, "SlapManager").AddComponent<game::SlapManager>();
 
     // Shop, rewards and ads.
     products::BuildProductRegistry(AddLastingRoot(scene, "Products"));
