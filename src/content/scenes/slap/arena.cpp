@@ -138,7 +138,7 @@ void AddBottle(SceneObject& arena) {
     body.angularDrag = 0.3f;
     auto& shooter = bottle.AddComponent<game::PhysicsProjectileShooter>();
     shooter.rigid = body;
-    shooter.forceMultiplier = 3.2f;
+    shooter.forceMultiplier = 6;
 }
 
 engine::TexturePtr& PortraitTexture(std::string_view id) {

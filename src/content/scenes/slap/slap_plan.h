@@ -28,6 +28,6 @@ inline constexpr int kFansPerRow = 6;
 /// The fence and the watchtower behind the stands.
 inline constexpr float kFenceZ = -8.5f;
 /// Where the crowd's bottle comes from: the top of the stands behind the stage, off to one side.
-inline constexpr Vector3 kThrowFrom{0.6f, 2.6f, -3.2f};
+inline constexpr Vector3 kThrowFrom{0.3f, 2.7f, -2.6f};
 
 }  // namespace content::slap_plan
