@@ -31,6 +31,7 @@ constexpr Entry kCatalogue[] = {
     {"level_gym", kPerLevel, "The gym is loaded."},
     {"level_infirmary", kPerLevel, "The infirmary is loaded."},
     {"level_slap", kPerLevel, "The slap ring is loaded."},
+    {"slap_ready", kPerLevel, "PLAY has been pressed in this slap match."},
     {"dig2_unlocked", kPermanent, "The player has escaped to the second prison."},
 
     // Economy and work zones.
