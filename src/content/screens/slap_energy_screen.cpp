@@ -52,25 +52,15 @@ void AddHudButton(const Hud& hud) {
     container.Add<game::BaseButtonContainer>().iapShopButtons = {*look};
 }
 
-game::SlapUIUtilsContainer& AddClaims(kit::Node body) {
-    const auto claims = kit::Column(body, "Claims", kit::kGap).At(align::kBottom, {0, 16});
-    auto& utils = claims.Add<game::SlapUIUtilsContainer>();
-    kit::PlainText(claims, "ClaimHint", "Get another fight now");
-    utils.rewardAdButton = buttons::RewardAd(claims, "SlapAd", "Free", true).Size(kClaimSize.x, kClaimSize.y);
-    utils.multipleCurrencyButton = buttons::Cost(claims, "SlapGems", {.caption = "Fight"}).Size(kClaimSize.x, 80);
-
-    const auto pass = kit::Row(claims, "Pass", kit::kGap);
-    utils.product = shop_cards::GridCard(pass, products::kSlapEnergy, "slap");
-    utils.product->selfInit = true;
-    const auto passText = kit::Column(pass, "PassText", kit::kTight);
-    kit::PlainText(passText, "PassCaption", "Free fights for");
-    utils.energyDurationText = kit::Text(passText, "PassDuration", "0m");
-    const auto running = kit::Pill(passText, "PassRunning").Size(180, 44);
-    utils.iapEnergyDurationText = kit::PlainText(running, "PassLeft", "00:00:00", kit::kCaption);
+/// While the pass runs an entry is always free, so its time left stands where the wait would be, outside the claims.
+void AddPassRunning(kit::Node body, game::SlapUIUtilsContainer& utils) {
+    const auto running = kit::Column(body, "PassRunning", kit::kTight).At(align::kTop, {0, -16});
+    kit::PlainText(running, "PassRunningCaption", "Free fights for");
+    const auto pill = kit::Pill(running, "PassLeftPill").Size(200, 48);
+    utils.iapEnergyDurationText = kit::Text(pill, "PassLeft", "00:00:00", kit::kBody);
     auto& passActivity = running.Add<game::ActivityEffect>();
     passActivity.objectToggle = {{running.Object()}, {}};
     utils.iapActivity = passActivity;
-    return utils;
 }
 
 void AddPanel(const Hud& hud) {
@@ -90,7 +80,8 @@ void AddPanel(const Hud& hud) {
     const auto ready = kit::TextButton(popup.body, "SlapReady", "FIGHT!", palette::kGreen).At(align::kCenter, {0, 40});
     ready.Object().AddComponent<game::SlapReadyButton>().button = *ready;
 
-    game::SlapUIUtilsContainer& claims = AddClaims(popup.body);
+    game::SlapUIUtilsContainer& claims = AddSlapClaims(popup.body);
+    AddPassRunning(popup.body, claims);
     panel.utilsContainer = claims;
 
     // While an entry is free, the ready button stands where the wait and the claims would be.
@@ -100,6 +91,22 @@ void AddPanel(const Hud& hud) {
 }
 
 }  // namespace
+
+game::SlapUIUtilsContainer& AddSlapClaims(kit::Node body) {
+    const auto claims = kit::Column(body, "Claims", kit::kGap).At(align::kBottom, {0, 16});
+    auto& utils = claims.Add<game::SlapUIUtilsContainer>();
+    kit::PlainText(claims, "ClaimHint", "Get another fight now");
+    utils.rewardAdButton = buttons::RewardAd(claims, "SlapAd", "Free", true).Size(kClaimSize.x, kClaimSize.y);
+    utils.multipleCurrencyButton = buttons::Cost(claims, "SlapGems", {.caption = "Fight"}).Size(kClaimSize.x, 80);
+
+    const auto pass = kit::Row(claims, "Pass", kit::kGap);
+    utils.product = shop_cards::GridCard(pass, products::kSlapEnergy, "slap");
+    utils.product->selfInit = true;
+    const auto passText = kit::Column(pass, "PassText", kit::kTight);
+    kit::PlainText(passText, "PassCaption", "Free fights for");
+    utils.energyDurationText = kit::Text(passText, "PassDuration", "0m");
+    return utils;
+}
 
 void AddSlapEnergy(const Hud& hud) {
     AddHudButton(hud);

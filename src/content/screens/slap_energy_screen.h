@@ -1,5 +1,11 @@
 #pragma once
 
+#include "content/art/ui_kit.h"
+
+namespace game {
+class SlapUIUtilsContainer;
+}
+
 namespace content {
 
 struct Hud;
@@ -8,5 +14,9 @@ struct Hud;
 /// free fight, and the panel that lets the player in, or sells another entry by ads, gems or the energy product.
 /// The resident scene needs a slap manager, started before these.
 void AddSlapEnergy(const Hud& hud);
+
+/// The ways to another fight now, as a column named "Claims" at the foot of `body`: an ad, gems, and the energy pass
+/// with its card. The owner's panel initialises them.
+game::SlapUIUtilsContainer& AddSlapClaims(kit::Node body);
 
 }  // namespace content

@@ -18,8 +18,9 @@ void SetText(const engine::Ref<engine::Label>& label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
 
+/// A league without a picture for this keeps the look the row was built with.
 void SetSprite(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
-    if (image) image->SetSprite(sprite);
+    if (image && sprite) image->SetSprite(sprite);
 }
 
 }  // namespace
@@ -45,11 +46,21 @@ void SlapPlayerContainer::UpdateLeaguePointText() { SetText(refs.leaguePointText
 
 void SlapPlayerContainer::MoveFrom(engine::Vector3 position, float duration, float delay) {
     if (!moveFromPoint) return;
-    engine::Transform& point = moveFromPoint->GetTransform();
     // A swap still running would leave the row half-way.
     engine::tween::Complete(engine::TweenId(GetObject(), "swap"));
-    point.SetPosition(position);
-    engine::tween::LocalMove(point, {0, 0, 0}, duration)
+    moveFromPoint->GetTransform().SetPosition(position);
+    SlideHome(duration, delay);
+}
+
+void SlapPlayerContainer::MoveFromOffset(engine::Vector3 offset, float duration, float delay) {
+    if (!moveFromPoint) return;
+    engine::tween::Complete(engine::TweenId(GetObject(), "swap"));
+    moveFromPoint->GetTransform().SetLocalPosition(offset);
+    SlideHome(duration, delay);
+}
+
+void SlapPlayerContainer::SlideHome(float duration, float delay) {
+    engine::tween::LocalMove(moveFromPoint->GetTransform(), {0, 0, 0}, duration)
         .Delay(delay)
         .Ease(engine::Ease::InOutSine)
         .Id(engine::TweenId(GetObject(), "swap"));
@@ -132,10 +143,11 @@ void SlapLeagueFighterPanel::TryApplySwapEffect() {
 
 void SlapLeagueFighterPanel::ApplySwapEffect(SlapPlayerContainer& player, SlapPlayerContainer& enemy, float duration,
                                              float delay) {
-    const engine::Vector3 playerAt = player.GetTransform().Position();
-    const engine::Vector3 enemyAt = enemy.GetTransform().Position();
-    player.MoveFrom(enemyAt, duration, delay);
-    enemy.MoveFrom(playerAt, duration, delay);
+    // The rows' places under their common parent: the win panel grows from nothing as the swap starts, and while it
+    // does their places in the world all but coincide.
+    const engine::Vector3 apart = enemy.GetTransform().LocalPosition() - player.GetTransform().LocalPosition();
+    player.MoveFromOffset(apart, duration, delay);
+    enemy.MoveFromOffset(-apart, duration, delay);
 }
 
 void SlapLeaderboardRankHandler::LoadText() {

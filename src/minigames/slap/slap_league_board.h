@@ -46,8 +46,12 @@ public:
     void UpdateLeaguePointText();
     /// Slides in from a world position to the row's own place.
     void MoveFrom(engine::Vector3 position, float duration, float delay);
+    /// The same from a place given against the row's own, which holds while a panel grows from nothing.
+    void MoveFromOffset(engine::Vector3 offset, float duration, float delay);
 
 private:
+    void SlideHome(float duration, float delay);
+
     int _leaguePoint = 0;
     int _rank = 0;
 };

@@ -1,7 +1,10 @@
+#include "content/characters/mine_tools.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
 #include "content/screens/slap_energy_screen.h"
+#include "content/screens/slap_screens.h"
 #include "engine/data/date_time.h"
+#include "engine/world/scene.h"
 #include "foundation/ids/id_holder.h"
 #include "idle/upgrades/upgrade_data.h"
 #include "minigames/slap/remote_slap_data.h"
@@ -10,12 +13,14 @@
 #include "minigames/slap/slap_fight_handler.h"
 #include "minigames/slap/slap_fight_ui.h"
 #include "minigames/slap/slap_fighter_container.h"
+#include "minigames/slap/slap_league_board.h"
 #include "minigames/slap/slap_manager.h"
 #include "minigames/slap/slap_match_end.h"
 #include "minigames/slap/slap_tournament_panel.h"
 #include "presentation/buttons/reward_ad_button.h"
 #include "presentation/scene/timing_bar.h"
 #include "presentation/ui/fade_panel.h"
+#include "presentation/ui/toggleable_panel.h"
 #include "shop/products/iap_product_item.h"
 #include "support/shop_test.h"
 
@@ -30,7 +35,9 @@ protected:
     SlapPanelsTest() {
         engine::WallClock::Set(engine::DateTime(2026, 3, 2, 12));
         Persist().SlapSaveData() = {};
-        for (const char* id : {"bronze", "silver", "gold"}) data.leagueReferences[id] = {.title = id};
+        for (const char* id : {"bronze", "silver", "gold"}) {
+            data.leagueReferences[id] = content::slap_screens::LeagueArt(id, content::palette::kOrange, "medal");
+        }
         data.powerPairs["normal"] = {SlapPowerData{}};
         data.uiData.rewardPanelDelays = {0.1f, 0.1f, 0.1f};
         Settings().customSettings.slapData = data;
@@ -69,6 +76,23 @@ protected:
             content::AddSlapEnergy(hud);
         });
         Step(3);
+    }
+
+    /// The slap ring's screens, as the level builds them.
+    void BuildScreens() {
+        engine::Scenes::Register("SlapScreens", [](engine::Scene& scene) {
+            content::slap_screens::Add(scene, {.upgradeIds = {"player_power", "player_stamina"},
+                                               .prizeProduct = content::products::kSlapPrize,
+                                               .prizeTool = content::mine_tools::kGoldPickaxe});
+        });
+        engine::Scenes::LoadNow("SlapScreens", engine::LoadMode::Additive);
+        Step(3);
+    }
+
+    /// Whether the one panel of this kind is showing, or on its way in.
+    template <class Panel>
+    static bool IsUp() {
+        return engine::FindComponents<Panel>(engine::Inactive::Include).front()->panel->IsShowing();
     }
 
     static bool Shown(std::string_view name) {
@@ -121,12 +145,15 @@ TEST_F(SlapPanelsTest, GemsAndTheEnergyProductBuyEntries) {
     Step();
     EXPECT_EQ(Save().entryTicketCount, 1);
     EXPECT_EQ(Total(content::currencies::kDiamond), 0);
-    Tap(Named("SlapGems"));  // Nothing left to pay with.
-    Step();
-    EXPECT_EQ(Save().entryTicketCount, 1);
+    EXPECT_FALSE(Shown("Claims")) << "the way in stands where the claims were";
 
     SlapManager::PlayerMatchEnd(false);
     Step();
+    EXPECT_EQ(Save().entryTicketCount, 0);
+    Tap(Named("SlapGems"));  // Nothing left to pay with.
+    Step();
+    EXPECT_EQ(Save().entryTicketCount, 0);
+
     ASSERT_FALSE(Shown("PassRunning"));
     TapBuy(CardOn("SlapEnergy", content::products::kSlapEnergy));
     AnswerSheet();
@@ -137,52 +164,47 @@ TEST_F(SlapPanelsTest, GemsAndTheEnergyProductBuyEntries) {
     EXPECT_TRUE(Shown("SlapReady"));
 }
 
-/// The fight's controls over a bar whose left half is "weak" and right half "strong".
+/// The fight's controls, on a bar that is weak at its ends and normal a little further in.
 class SlapFightControlsTest : public SlapPanelsTest {
 protected:
     SlapFightControlsTest() {
-        Build("Fight", [this](engine::SceneObject& root) {
-            const auto canvas = content::kit::ScreenCanvas(root);
-            auto main = content::panels::FadePanel(canvas, "Main");
-            auto ready = content::panels::FadePanel(canvas, "Ready");
-            const auto button = content::kit::TextButton(main.body, "Fight", "PLAY");
-            auto& fight = button.Object().AddComponent<SlapFightButton>();
-            fight.button = *button;
-            auto& bar = content::kit::Group(main.body, "Bar").Add<TimingBarUIHandlerSlapPowerType>();
-            bar.rotateTarget = bar.GetTransform();
-            bar.timingBar.rangeMapEntry = {{-1, 0, "weak"}, {0, 1, "strong"}};
-            auto& ui = root.AddComponent<SlapFightUIHandler>();
-            ui.mainPanel = *main;
-            ui.readyPanel = *ready;
-            ui.readyText = button.label;
-            ui.timingBar = bar;
-            ui.fightButton = fight;
-            handler = ui;
-        });
-        Step(2);
-        SlapFightUIHandler::OnDealDamageCalled.Add([this](const std::string& type) { slaps.push_back(type); });
-        SlapFightUIHandler::OnReady.Add([this] { ++readies; });
+        BuildScreens();
+        _slapped =
+            SlapFightUIHandler::OnDealDamageCalled.Add([this](const std::string& type) { slaps.push_back(type); });
+        _ready = SlapFightUIHandler::OnReady.Add([this] { ++readies; });
         SlapFightHandler::OnInitialized.Raise();
         RunFor(0.5f);
     }
+    ~SlapFightControlsTest() override {
+        SlapFightUIHandler::OnDealDamageCalled.Remove(_slapped);
+        SlapFightUIHandler::OnReady.Remove(_ready);
+    }
 
-    engine::Ref<SlapFightUIHandler> handler;
     std::vector<std::string> slaps;
     int readies = 0;
+
+private:
+    engine::ListenerId _slapped, _ready;
 };
 
 TEST_F(SlapFightControlsTest, PlayThenSlapGivesTheSegmentUnderThePointer) {
-    Tap(Named("Fight"));
+    EXPECT_TRUE(Shown("SlapUpgrades"));
+    EXPECT_FALSE(Shown("PowerBar"));
+    Tap(Named("SlapFight"));
     EXPECT_EQ(readies, 1);
-    EXPECT_EQ(handler->readyText->Text(), "SLAP");
-    RunFor(0.25f);  // The pointer is a quarter of the way from the left end.
-    SlapFightButton::OnSlapFightClick.Raise();
-    ASSERT_EQ(slaps, std::vector<std::string>{"weak"});
+    EXPECT_EQ(Named("SlapFight").GetComponentInChildren<engine::Label>()->Text(), "SLAP");
+    RunFor(0.33f);  // Over a third of the sweep from the right end, past the first press's lock.
+    EXPECT_FALSE(engine::FindComponents<SlapFightUpgradeHandler>().front()->panel->IsShowing())
+        << "the upgrades make way for the bar";
+    ASSERT_TRUE(Shown("PowerBar"));
+    Tap(Named("SlapFight"));
+    ASSERT_EQ(slaps, std::vector<std::string>{"normal"});
 
     SlapFightHandler::OnPlayerTurnCalled.Raise();
-    RunFor(0.75f);
-    SlapFightButton::OnSlapFightClick.Raise();
-    EXPECT_EQ(slaps, (std::vector<std::string>{"weak", "strong"}));
+    RunFor(0.83f);  // Near the left end.
+    Tap(Named("SlapFight"));
+    EXPECT_EQ(slaps, (std::vector<std::string>{"normal", "weak"}));
+    EXPECT_EQ(readies, 1);
 }
 
 TEST_F(SlapFightControlsTest, PressesWhileTheMainPanelIsAwayAreIgnored) {
@@ -197,27 +219,101 @@ TEST_F(SlapFightControlsTest, PressesWhileTheMainPanelIsAwayAreIgnored) {
     EXPECT_EQ(readies, 1);
 }
 
-/// A player who leads every league, with the prize tool and the currency it comes with.
+/// The board after wins: bronze's opponents have 10 and 20 points.
+class SlapBoardTest : public SlapPanelsTest {
+protected:
+    SlapBoardTest() { BuildScreens(); }
+
+    static engine::SceneObject& Board() { return Named("WinBoard"); }
+
+    /// The rows' names from the top, with their ranks.
+    static std::vector<std::string> Rows() {
+        std::vector<std::string> rows;
+        for (const engine::Transform* row : Board().GetTransform().Find("Rows")->Children()) {
+            if (!row->GetObject().ActiveSelf()) continue;
+            const auto& container = *row->GetObject().GetComponent<SlapPlayerContainer>();
+            rows.push_back(fmt::format("{} {}", container.Rank(), container.refs.nameText->Text()));
+        }
+        return rows;
+    }
+
+    static float LookY(std::string_view name) {
+        for (const engine::Transform* row : Board().GetTransform().Find("Rows")->Children()) {
+            const auto& container = *row->GetObject().GetComponent<SlapPlayerContainer>();
+            if (container.refs.nameText->Text() == name)
+                return container.moveFromPoint->GetTransform().LocalPosition().y;
+        }
+        return NAN;
+    }
+
+    void Win() {
+        SlapFighterContainer::OnPlayerMatchEnd.Raise(true);
+        RunFor(3);
+        ASSERT_TRUE(RunUntil([] { return IsUp<SlapWinPanel>(); }));
+        Step(2);
+    }
+};
+
+TEST_F(SlapBoardTest, ThePlayerMovesUpPastTheRowHeOvertook) {
+    Win();
+    EXPECT_EQ(Save().leaguePoint, 15);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1 F20", "2 PLAYER (YOU)", "3 F10"}));
+    // Each of the two rows sets out from the other's place and slides home.
+    EXPECT_LT(LookY("PLAYER (YOU)"), -40);
+    EXPECT_GT(LookY("F10"), 40);
+    EXPECT_NEAR(LookY("F20"), 0, 0.01f);
+    RunFor(1.1f);
+    EXPECT_NEAR(LookY("PLAYER (YOU)"), 0, 0.01f);
+    EXPECT_NEAR(LookY("F10"), 0, 0.01f);
+    Tap(Named("SlapContinue"));
+    EXPECT_FALSE(Named("SlapContinue").GetComponent<engine::Button>()->Interactable());
+}
+
+TEST_F(SlapBoardTest, AWinThatCompletesTheLeagueBringsTheNextLeaguesOpponents) {
+    Save().leaguePoint = 10;
+    Win();
+    EXPECT_EQ(Save().leaguePoint, 25);
+    // Last of the new league: nobody to swap with.
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1 F50", "2 F40", "3 PLAYER (YOU)"}));
+    EXPECT_EQ(Named("WinBoard").GetComponentInChildren<engine::Label>()->Text(), "silver");
+    EXPECT_NEAR(LookY("PLAYER (YOU)"), 0, 0.01f);
+}
+
+TEST_F(SlapBoardTest, EachLeaguePanelShowsWhereThePlayerStands) {
+    struct Case {
+        int points, day;
+        std::vector<std::string> looks;
+    };
+    // The gold league asks for day 99: the list shows it locked on that very day, by the level's own counter.
+    for (const Case& each :
+         {Case{0, 1, {"Hided", "Idle", "Locked"}}, Case{60, 1, {"Completed", "Hided", "Locked"}},
+          Case{0, 99, {"Hided", "Idle", "Locked"}}, Case{60, 100, {"Completed", "Completed", "Hided"}}}) {
+        Save().leaguePoint = each.points;
+        Persist().SetDayCountA(each.day);
+        SlapManager::OnDataUpdated.Raise();
+        std::vector<std::string> looks;
+        for (const auto& league : engine::FindComponents<SlapLeaguePanel>(engine::Inactive::Include)) {
+            looks.push_back(league->State());
+            EXPECT_EQ(league->GetObject().ActiveSelf(), league->State() != SlapLeaguePanel::kHided);
+            if (league->State() == SlapLeaguePanel::kHided) {
+                const auto& tournament =
+                    *engine::FindComponents<SlapTournamentPanel>(engine::Inactive::Include).front();
+                EXPECT_EQ(tournament.fighterPanel->GetTransform().SiblingIndex(), league->parentIndex);
+            }
+        }
+        EXPECT_EQ(looks, each.looks) << each.points << " points on day " << each.day;
+    }
+}
+
+/// A player who leads every league, with the prize tool and the gold it comes with.
 class SlapPrizeTest : public SlapPanelsTest {
 protected:
     SlapPrizeTest() {
         Persist().SetDayCountA(100);
         Save().leaguePoint = 200;
-        Build("Prize", [](engine::SceneObject& root) {
-            const auto canvas = content::kit::ScreenCanvas(root);
-            auto panel = content::panels::FadePanel(canvas, "PrizePanel");
-            auto& granter = root.AddComponent<SlapRewardGranter>();
-            granter.productItem = content::products::Get(content::products::kSlapPrize);
-            granter.currency = content::currencies::Get(content::currencies::kGold);
-            granter.upgradeData = engine::Assets::Create<UpgradeData>("PrizeToolUpgrade");
-            auto& id = engine::Assets::Create<IdHolder>("PrizeToolId");
-            id.id = "prize_tool";
-            granter.upgradeData->baseIdContainer.upgradeID = id;
-            auto& prize = root.AddComponent<SlapRewardPanel>();
-            prize.panel = *panel;
-            prize.rewardGranter = granter;
-        });
-        Step(2);
+        // The way back out comes long after what is tested here.
+        Settings().customSettings.slapData->uiData.rewardPanelDelays = {0.1f, 0.1f, 60};
+        BuildScreens();
     }
 };
 
@@ -225,10 +321,14 @@ TEST_F(SlapPrizeTest, IsPaidOnceAndNeverAgainAfterARestart) {
     ASSERT_TRUE(SlapManager::CanClaimReward());
     const int gold = Total(content::currencies::kGold);
     SlapFighterContainer::OnPlayerMatchEnd.Raise(true);
-    RunFor(4);
+    RunFor(3.05f);
+    EXPECT_FALSE(Shown("WinButtons")) << "the prize takes the player out";
+    RunFor(0.5f);
+    EXPECT_TRUE(IsUp<SlapRewardPanel>());
+    EXPECT_FALSE(IsUp<SlapWinPanel>()) << "the prize takes the win panel's place";
     EXPECT_TRUE(Save().isRewardClaimed);
     EXPECT_EQ(Total(content::currencies::kGold), gold + 100);
-    EXPECT_EQ(Persist().CurrentEquippedToolId(), "prize_tool");
+    EXPECT_EQ(Persist().CurrentEquippedToolId(), content::mine_tools::kGoldPickaxe);
     EXPECT_TRUE(content::products::Get(content::products::kSlapPrize).AnyPurchased());
 
     SlapFighterContainer::OnPlayerMatchEnd.Raise(true);
