@@ -99,6 +99,7 @@ void AddRagdollEffect(const CharacterModel& model) {
     // What goes with a fall: a puff of dust where the body lands. It holds no ragdoll of its own, since the fall
     // that it follows is the ragdoll's already.
     SceneObject& dust = model.rig[Bone::Hips].GetObject().AddChild("FallDust");
+    dust.GetTransform().SetLocalScale(engine::Vector3(0.45f));
     model.animator.ragdollEffect.AddEffect(effects::Particles(particles::Dust(dust)));
 }
 

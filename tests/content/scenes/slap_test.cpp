@@ -41,7 +41,7 @@ protected:
         return RunUntil(
             [] {
                 const auto arena = Arena();
-                if (arena && arena->Index() == 0 && !arena->IsSlapping()) arena->DealDamage("perfect");
+                if (arena && arena->Index() == 0 && !arena->IsSlapping()) arena->DealDamage("critical");
                 return SlapFighterContainer::IsSlapFighterDestroyed;
             },
             seconds);
@@ -81,7 +81,7 @@ TEST_F(SlapRingTest, TheArenaHasThePlayerFirstAndTheLeaguesOpponentInHisOwnLookE
 }
 
 TEST_F(SlapRingTest, AHardSlapHurtsOnceAndTheFallenOpponentIsHitByTheCrowdsBottle) {
-    ASSERT_TRUE(Arena()->DealDamage("perfect"));
+    ASSERT_TRUE(Arena()->DealDamage("critical"));
     SlapFighterContainer& opponent = Fighter(1);
     ASSERT_TRUE(RunUntil([&] { return opponent.CurrentHealth() < 60; }, 4));
     EXPECT_EQ(opponent.CurrentHealth(), 60 - 24) << "ten times two and four tenths";

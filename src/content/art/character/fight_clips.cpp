@@ -61,9 +61,12 @@ ClipList Build() {
                           .Hands(0.55f, 0.9f, -0.1f)
                           .With(kAngry);
 
-    const Pose palmBack = Braced().Lean(-6, 50).Look(0, -46).Right(0.66f, 1.2f, -0.08f).With(kSly);
+    // The slap ring's fighters stand a short arm's length apart over the table: the palm swings in from the side
+    // and meets the other's cheek at head height.
+    const Pose palmBack = Braced().Lean(-4, 40).Look(0, -34).Right(0.64f, 1.36f, -0.04f).With(kSly);
     const Pose palmThrough =
-        Braced().Hips(0, -0.06f, 0.1f).Lean(14, -48).Look(-8, 36).Right(0.4f, 1.2f, 0.44f).With(kAngry);
+        Braced().Hips(0, -0.04f, 0.1f).Lean(20, -12).Look(-6, 12).Right(0.12f, 1.4f, 0.68f).With(kAngry);
+    const Pose palmAcross = palmThrough.Right(-0.18f, 1.28f, 0.46f).Lean(14, -24);
     const Pose slapped = HandsBehind().Lean(-12, 30, -14).Look(-8, 55, -16).With(kHurt);
 
     return {
@@ -98,30 +101,36 @@ ClipList Build() {
              {{0, HandsBehind().With(kWorried)}, {0.9f, HandsBehind().Look(-6, 10).With(kWorried).Trembling(0.5f)}}),
         // Each attack lands once, at its one slap event; the reactions carry none, or a hit would count twice.
         Act("Slap",
-            {{0.45f, palmBack}, {0.6f, palmThrough, Ease::InQuad}, {0.8f, palmThrough}, {1.3f, Pose().With(kSly)}},
+            {{0.45f, palmBack},
+             {0.6f, palmThrough, Ease::InQuad},
+             {0.72f, palmAcross, Ease::OutQuad},
+             {0.9f, palmAcross},
+             {1.3f, Braced().With(kSly)}},
             {{0.6f, "OnSlapped"}}),
         Act("SlapQuick",
-            {{0.2f, palmBack.Lean(-2, 30).Right(0.55f, 1.15f, 0.02f)},
-             {0.32f, palmThrough.Lean(10, -30), Ease::InQuad},
-             {0.5f, palmThrough.Lean(10, -30)},
-             {0.9f, Pose().With(kSly)}},
+            {{0.2f, palmBack.Lean(-2, 28).Right(0.56f, 1.3f, 0.04f)},
+             {0.32f, palmThrough, Ease::InQuad},
+             {0.42f, palmAcross, Ease::OutQuad},
+             {0.55f, palmAcross},
+             {0.9f, Braced().With(kSly)}},
             {{0.32f, "OnSlapped"}}),
         Act("SlapHeavy",
             {{0.35f,
-              palmBack.Hips(0, -0.1f, -0.12f).Lean(-12, 75).Look(-4, -60).Right(0.7f, 1.35f, -0.3f).With(kEffort)},
+              palmBack.Hips(0, -0.08f, -0.1f).Lean(-10, 70).Look(-4, -55).Right(0.7f, 1.42f, -0.28f).With(kEffort)},
              {0.7f,
-              palmBack.Hips(0, -0.1f, -0.14f).Lean(-14, 85).Look(-6, -70).Right(0.72f, 1.4f, -0.34f).With(kAngry)},
-             {0.86f, palmThrough.Hips(0, -0.1f, 0.18f).Lean(22, -70).Look(-12, 40).Right(0.3f, 1.15f, 0.5f),
-              Ease::InQuad},
-             {1.1f, palmThrough.Lean(18, -60).Look(-10, 30)},
-             {1.6f, Pose().With(kSly)}},
+              palmBack.Hips(0, -0.08f, -0.12f).Lean(-12, 80).Look(-6, -64).Right(0.72f, 1.46f, -0.32f).With(kAngry)},
+             {0.86f, palmThrough.Hips(0, -0.08f, 0.16f).Lean(24, -14), Ease::InQuad},
+             {1.0f, palmAcross.Lean(20, -40).Look(-10, 30), Ease::OutQuad},
+             {1.2f, palmAcross.Lean(18, -36)},
+             {1.6f, Braced().With(kSly)}},
             {{0.86f, "OnSlapped"}}),
         Act("SlapSpin",
             {{0.3f, palmBack.Turn(0, 40).With(kStern)},
-             {0.62f, palmBack.Turn(0, 160).Lean(6, 20).Right(0.7f, 1.25f, -0.2f).With(kAngry)},
-             {0.9f, palmThrough.Turn(0, 360).Lean(24, -60).Look(-14, 40).Right(0.35f, 1.2f, 0.55f), Ease::InQuad},
-             {1.15f, palmThrough.Turn(0, 360).Lean(18, -50)},
-             {1.7f, Pose().Turn(0, 360).With(kJoy)}},
+             {0.62f, palmBack.Turn(0, 180).Lean(6, 20).Right(0.7f, 1.4f, -0.2f).With(kAngry)},
+             {0.9f, palmThrough.Turn(0, 360).Lean(24, -14), Ease::InQuad},
+             {1.04f, palmAcross.Turn(0, 360).Lean(20, -40), Ease::OutQuad},
+             {1.2f, palmAcross.Turn(0, 360)},
+             {1.7f, Braced().Turn(0, 360).With(kJoy)}},
             {{0.9f, "OnSlapped"}}),
         Act("Slapped",
             {{0, HandsBehind().With(kWorried)},

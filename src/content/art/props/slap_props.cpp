@@ -42,14 +42,14 @@ engine::MeshPtr SlapStage() {
 engine::MeshPtr SlapTable() {
     MeshBuilder m;
     const float h = kSlapTableHeight;
-    m.Box({0.62f, 0.08f, 1.1f}, kWood, 0.02f).At(0, h - 0.04f, 0);
-    m.Box({0.66f, 0.02f, 1.14f}, kWoodDark).At(0, h - 0.09f, 0);
-    m.Rod({0.24f, 0, 0.45f}, {0.24f, h - 0.1f, 0.45f}, 0.04f, kIron, 6).MirrorX().MirrorZ();
-    m.Box({0.5f, 0.03f, 0.9f}, kIron).At(0, 0.22f, 0);
+    m.Box({0.34f, 0.08f, 1.1f}, kWood, 0.02f).At(0, h - 0.04f, 0);
+    m.Box({0.38f, 0.02f, 1.14f}, kWoodDark).At(0, h - 0.09f, 0);
+    m.Rod({0.12f, 0, 0.45f}, {0.12f, h - 0.1f, 0.45f}, 0.035f, kIron, 6).MirrorX().MirrorZ();
+    m.Box({0.26f, 0.03f, 0.9f}, kIron).At(0, 0.22f, 0);
     // A towel over one end, and a glass of water on the other.
-    m.Box({0.34f, 0.3f, 0.01f}, kTowel).At(0, h - 0.2f, 0.56f);
-    m.Box({0.34f, 0.01f, 0.16f}, kTowel).At(0, h + 0.005f, 0.47f);
-    m.Cylinder(0.04f, 0.12f, kGlass, 8).At(0.12f, h + 0.06f, -0.42f);
+    m.Box({0.26f, 0.3f, 0.01f}, kTowel).At(0, h - 0.2f, 0.56f);
+    m.Box({0.26f, 0.01f, 0.16f}, kTowel).At(0, h + 0.005f, 0.47f);
+    m.Cylinder(0.04f, 0.12f, kGlass, 8).At(0.06f, h + 0.06f, -0.42f);
     return m.Build("SlapTable");
 }
 

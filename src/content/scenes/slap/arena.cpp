@@ -51,10 +51,9 @@ CameraSpec ArenaView() {
         .offset = kViewOffset, .lens = {.fieldOfView = kFieldOfView, .nearClip = 0.5f, .farClip = 60}, .damping = 0};
 }
 
-/// Low and close in front of the player, as he turns to the crowd.
+/// Nearer, and a little lower: the winner in the middle, and the one who fell at his feet.
 CameraSpec CelebrationView() {
-    return {
-        .offset = {2.2f, -0.1f, 3.2f}, .lens = {.fieldOfView = 38, .nearClip = 0.3f, .farClip = 60}, .damping = 0.4f};
+    return {.offset = {0, 0.6f, 6.6f}, .lens = {.fieldOfView = 34, .nearClip = 0.3f, .farClip = 60}, .damping = 0.4f};
 }
 
 engine::MeshPtr MarkerMesh(engine::Color color) {
@@ -127,12 +126,11 @@ game::SlapFighterContainer& AddOpponent(SceneObject& arena) {
 
 /// The crowd's water bottle, which waits on the table until somebody falls.
 void AddBottle(SceneObject& arena) {
-    SceneObject& bottle = arena.AddChild("Bottle", {0.14f, kFloor + props::kSlapTableHeight + 0.07f, 0.32f});
+    SceneObject& bottle = arena.AddChild("Bottle", {0, kFloor + props::kSlapTableHeight + 0.07f, 0.3f}, {0, 90, 0});
+    // A box, so that it lies still on the table until it is thrown.
     bottle.AddComponent<engine::MeshRenderer>().mesh = props::ThrownBottle();
-    auto& shape = bottle.AddComponent<engine::CapsuleCollider>();
-    shape.SetDirection(engine::Axis::X);
-    shape.SetRadius(props::kBottleRadius);
-    shape.SetHeight(props::kBottleLength);
+    bottle.AddComponent<engine::BoxCollider>().SetSize(
+        {props::kBottleLength, 2 * props::kBottleRadius, 2 * props::kBottleRadius});
     auto& body = bottle.AddComponent<engine::Rigidbody>();
     body.mass = 0.4f;
     body.angularDrag = 0.3f;
@@ -177,10 +175,11 @@ void AddCameras(game::SlapFightHandler& handler, SceneObject& arena, game::SlapF
     auto& shaker = view.AddComponent<game::CameraShaker>();
     shaker.virtualCamera = camera;
 
+    // Between the fighters, over the spot where a fallen one lies.
+    SceneObject& victory = arena.AddChild("VictoryFocus", {-0.3f, kFloor + 1.0f, 0});
     SceneObject& close = arena.AddChild("CelebrationCamera");
     auto& celebration =
-        AddVirtualCamera(close, player.GetTransform(), CelebrationView(), -game::CameraOrder::CelebrateCameraOrder);
-    celebration.aim.trackedOffset = {0, 1.3f, 0};
+        AddVirtualCamera(close, victory.GetTransform(), CelebrationView(), -game::CameraOrder::CelebrateCameraOrder);
     auto& closeShaker = close.AddComponent<game::CameraShaker>();
     closeShaker.virtualCamera = celebration;
     player.winEffects.effects.emplace_back(effects::TakeView(celebration, game::CameraOrder::CelebrateCameraOrder));

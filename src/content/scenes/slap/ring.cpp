@@ -62,7 +62,7 @@ void AddGround(SceneObject& root) {
 void AddStage(SceneObject& root) {
     Show(root, "Stage", props::SlapStage(), engine::kZero);
     Show(root, "Table", props::SlapTable(), {0, kFloor, 0});
-    AddBoxCollider(root.AddChild("TableTop"), {{-0.3f, kFloor + 0.85f, -0.55f}, {0.3f, kFloor + 0.95f, 0.55f}});
+    AddBoxCollider(root.AddChild("TableTop"), {{-0.17f, kFloor + 0.85f, -0.55f}, {0.17f, kFloor + 0.95f, 0.55f}});
 }
 
 void AddStands(SceneObject& root) {

@@ -1,23 +1,36 @@
-// The slap ring's screen: the fight's controls, the fighters' health, the panels after a match and the way out.
+// The slap ring's screens: the fight's controls with the fighters' health and portraits, the panels after a match,
+// the tournament and the way out.
 
 #include "content/art/ui_kit.h"
+#include "content/characters/mine_tools.h"
 #include "content/scenes/slap/slap.h"
-#include "content/screens/regions.h"
-#include "engine/ui/button.h"
-#include "minigames/slap/slap_match_end.h"
+#include "content/screens/slap_screens.h"
+#include "content/shop/mine_tool_products.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 
 namespace content {
 namespace {
 
-void AddExit(SlapLevel& slap) {
-    const auto region = regions::Add(*slap.canvas, "SlapExit", regions::kExitButton);
-    const auto button = kit::RoundButton(region, "SlapExitButton", "door", palette::kRed, 120).At(kit::align::kBottom);
-    kit::Text(region, "ExitText", "EXIT", kit::kBody).At(kit::align::kBottom, {0, -4});
-    region.Add<game::SlapLevelExitButton>().button = button;
+/// What the portrait cameras of the arena draw, filling the frame that the health display keeps for it.
+void ShowPortrait(const engine::Ref<engine::UiRect>& frame, std::string_view fighterId) {
+    if (!frame) return;
+    kit::Picture(frame->GetObject(), "Face", engine::MakeSprite(SlapPortrait(fighterId))).Stretch({4, 4, 4, 4});
 }
 
 }  // namespace
 
-void AddSlapScreens(SlapLevel& slap) { AddExit(slap); }
+void AddSlapScreens(SlapLevel& slap) {
+    slap_screens::Options options;
+    options.playerId = kPlayerFighter;
+    options.opponentId = kOpponentFighter;
+    options.upgradeIds = {"slap_damage", "slap_health"};
+    // The tournament's winner gets a tool that the shop sells, or its price in diamonds when he owns it already.
+    options.prizeProduct = products::kCrystalPickaxe;
+    options.prizeTool = mine_tools::kCrystalPickaxe;
+    const slap_screens::Screens screens = slap_screens::Add(slap.scene, options);
+    ShowPortrait(screens.playerPortrait, kPlayerFighter);
+    ShowPortrait(screens.opponentPortrait, kOpponentFighter);
+}
 
 }  // namespace content

@@ -14,9 +14,6 @@ namespace content {
 
 /// The slap ring while it is being built.
 struct SlapLevel : Level {
-    /// The level's screen, where the fight's controls and panels go.
-    engine::Ref<engine::SceneObject> canvas;
-    engine::Ref<engine::SceneObject> popups;
     engine::Ref<game::SlapContainerInitializer> initializer;
     engine::Ref<game::SlapFightHandler> arena;
 };

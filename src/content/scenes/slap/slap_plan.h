@@ -11,15 +11,15 @@ using engine::Vector3;
 
 inline constexpr float kFloor = props::kSlapStageHeight;
 /// Either side of the table, facing each other across it.
-inline constexpr Vector3 kPlayerSpot{0.5f, kFloor, 0};
-inline constexpr Vector3 kOpponentSpot{-0.5f, kFloor, 0};
+inline constexpr Vector3 kPlayerSpot{0.41f, kFloor, 0};
+inline constexpr Vector3 kOpponentSpot{-0.41f, kFloor, 0};
 /// The middle of the view: between the fighters' heads.
 inline constexpr Vector3 kFocus{0, kFloor + 1.1f, 0};
 /// From the focus to the camera.
 inline constexpr Vector3 kViewOffset{0, 1.7f, 8.6f};
 inline constexpr float kFieldOfView = 33;
 /// Each fighter is turned this far from his opponent towards the camera, so that both faces show.
-inline constexpr float kTurnToView = 22;
+inline constexpr float kTurnToView = 20;
 /// The stands go round the back of the stage.
 inline constexpr float kStandsRadius = 3.5f;
 inline constexpr float kStandsDegrees = 220;

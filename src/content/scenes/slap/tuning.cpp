@@ -7,7 +7,7 @@
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/art/sounds.h"
-#include "content/art/ui_shapes.h"
+#include "content/screens/slap_screens.h"
 #include "content/templates/feedback.h"
 #include "engine/data/asset_file.h"
 #include "engine/world/template.h"
@@ -84,19 +84,6 @@ engine::Color LeagueColor(const std::string& name) {
     Refuse("a league's colour is bronze, silver or gold, not \"" + name + "\"");
 }
 
-game::SlapLeagueReferenceData LeagueArt(const SlapLeagueTuning& tuning) {
-    const engine::Color color = LeagueColor(tuning.color);
-    game::SlapLeagueReferenceData art;
-    art.title = tuning.title;
-    art.icon = icons::Get(tuning.icon);
-    art.background = shapes::Panel(color);
-    art.mainBackground = shapes::Button(color.Shaded(1.1f));
-    art.pointBackground = shapes::Button(color.Shaded(0.85f));
-    art.playerMainBackground = shapes::Button(palette::kGreen);
-    art.playerPointBackground = shapes::Button(palette::kGreen.Shaded(0.85f));
-    return art;
-}
-
 }  // namespace
 
 const SlapTuning& SlapTuningFile() {
@@ -133,7 +120,8 @@ game::SlapData& DefineSlapData() {
             if (powers.empty()) Refuse("the modifier \"" + modifier + "\" has no slaps");
             for (const SlapPowerTuning& power : powers) slap.powerPairs[modifier].push_back(Power(modifier, power));
         }
-        for (const auto& [id, league] : file.leagues) slap.leagueReferences[id] = LeagueArt(league);
+        for (const auto& [id, league] : file.leagues)
+            slap.leagueReferences[id] = slap_screens::LeagueArt(league.title, LeagueColor(league.color), league.icon);
     });
     game::GameSettings::Define().customSettings.slapData = data;
     return data;
