@@ -169,7 +169,7 @@ Screens AddFightControls(kit::Node canvas, const Options& options) {
     auto main = panels::FadePanel(canvas, "SlapControls");
     auto ready = panels::FadePanel(main.body, "SlapReadyPanel");
     const auto dial = AddDial(ready.body, options.bar).At(align::kBottom, {0, kFightButtonLift + kFightButton.y + 24});
-    kit::Text(ready.body, "SlapHint", "Stop the needle on green!", kit::kBody)
+    kit::Text(ready.body, "SlapHint", "Stop the needle in the middle!", kit::kBody)
         .At(align::kBottom, {0, kFightButtonLift + kFightButton.y + kDialRadius + 48});
 
     const auto button = kit::TextButton(main.body, "SlapFight", "PLAY", kOrange)
@@ -321,7 +321,7 @@ game::SlapLosePanel& AddLosePanel(kit::Node popups) {
 }
 
 game::SlapRewardPanel& AddPrizePanel(kit::Node popups, const Options& options) {
-    auto popup = Window(popups, "SlapPrize", "Champion!", {460, 620}, kGold);
+    auto popup = Window(popups, "SlapPrize", "Champion!", {460, 540}, kGold);
     auto& prize = popup.Object().AddComponent<game::SlapRewardPanel>();
     prize.panel = *popup;
 
@@ -376,7 +376,7 @@ game::SlapLeaguePanel& AddLeaguePanel(kit::Node list, const game::SlapLeagueData
     const auto state = kit::Group(card, "State").Size(130, 80).At(align::kRight, {-12, 2});
     const auto locked = kit::Column(state, "Locked", 0);
     kit::Icon(locked, "lock", 36);
-    panel.reachDayText = kit::PlainText(locked, "ReachDay", "", 16).Tint(kDarkGrey);
+    panel.reachDayText = kit::PlainText(locked, "ReachDay", "", kit::kCaption).Tint(kDarkGrey);
     const auto completed = kit::Text(state, "Completed", "<icon=check> DONE", kit::kBody).Tint(kLeaf);
     const auto idle = kit::Text(state, "Idle", "OPEN", kit::kBody).Tint(kOrange);
     panel.stateToggler.pairs = {{game::SlapLeaguePanel::kHided, {{}, {card.Object()}}},
@@ -438,7 +438,7 @@ std::vector<BarSegment> DefaultBar() {
     return {{-1, -0.6f, "weak", kRed},
             {-0.6f, -0.25f, "normal", kOrange},
             {-0.25f, -0.08f, "strong", kGreen},
-            {-0.08f, 0.08f, "critical", kBlue},
+            {-0.08f, 0.08f, "critical", kYellow},
             {0.08f, 0.25f, "strong", kGreen},
             {0.25f, 0.6f, "normal", kOrange},
             {0.6f, 1, "weak", kRed}};

@@ -4,10 +4,13 @@
 #include "content/screens/slap_energy_screen.h"
 #include "content/screens/slap_screens.h"
 #include "engine/data/date_time.h"
+#include "engine/render/graphics.h"
+#include "engine/window/window.h"
 #include "engine/world/scene.h"
 #include "foundation/ids/id_holder.h"
 #include "idle/upgrades/upgrade_data.h"
 #include "minigames/slap/remote_slap_data.h"
+#include "minigames/slap/slap_container_initializer.h"
 #include "minigames/slap/slap_data.h"
 #include "minigames/slap/slap_energy.h"
 #include "minigames/slap/slap_fight_handler.h"
@@ -342,6 +345,83 @@ TEST_F(SlapPrizeTest, IsPaidOnceAndNeverAgainAfterARestart) {
     Step();
     EXPECT_TRUE(Persist().SlapSaveData().isRewardClaimed);
 }
+
+/// Every panel of the ring at the sizes of phones and tablets, with its buttons in reach. Set SHOTS to a folder to
+/// look at them.
+class SlapScreensLookTest : public SlapPanelsTest, public testing::WithParamInterface<engine::Vector2> {
+protected:
+    SlapScreensLookTest()
+        : window(
+              {.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y), .offscreen = true}) {
+        Step();
+        // The prize's way back out comes after the pictures.
+        Settings().customSettings.slapData->uiData.rewardPanelDelays = {0.1f, 0.1f, 60};
+        BuildScreens();
+    }
+
+    void Shot(std::string_view name) {
+        Step();
+        if (const char* folder = std::getenv("SHOTS")) {
+            window.GetGraphics().Capture().SavePng(
+                fmt::format("{}/slap_{}_{}x{}.png", folder, name, GetParam().x, GetParam().y));
+        }
+    }
+
+    static void ExpectInReach(std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names) {
+            const engine::Ref<engine::SceneObject> object = engine::SceneObject::Find(name);
+            EXPECT_TRUE(object && engine::ui::TouchPointOf(*object)) << name << " cannot be tapped";
+        }
+    }
+
+    engine::Window window;
+};
+
+TEST_P(SlapScreensLookTest, EveryPanelFitsTheScreen) {
+    SlapFightHandler::OnInitialized.Raise();
+    RunFor(0.5f);
+    Shot("fight");
+    ExpectInReach({"SlapFight", "SlapExit", "SlapLeagues", "Buy"});
+
+    Tap(Named("SlapLeagues"));
+    RunFor(1.2f);
+    Shot("tournament");
+    ExpectInReach({"CloseButton"});
+    Tap(engine::FindComponents<SlapTournamentPanel>()
+            .front()
+            ->panel->GetObject()
+            .GetTransform()
+            .Find("Content/Header/CloseButton")
+            ->GetObject());
+    RunFor(0.6f);
+
+    Tap(Named("SlapFight"));
+    RunFor(0.4f);
+    Shot("power_bar");
+
+    SlapFighterContainer::OnPlayerMatchEnd.Raise(true);
+    RunFor(4.3f);
+    Shot("win");
+    ExpectInReach({"SlapContinue"});
+
+    SlapContainerInitializer::InvokeResetCalled();
+    SlapFighterContainer::OnPlayerMatchEnd.Raise(false);
+    RunFor(3.6f);
+    Shot("lose");
+    ExpectInReach({"SlapLeave", "SlapAd", "SlapGems"});
+
+    SlapContainerInitializer::InvokeResetCalled();
+    Persist().SetDayCountA(100);
+    Save().leaguePoint = 200;
+    SlapFighterContainer::OnPlayerMatchEnd.Raise(true);
+    RunFor(3.6f);
+    Shot("prize");
+    EXPECT_TRUE(IsUp<SlapRewardPanel>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SlapScreensLookTest,
+                         testing::Values(engine::Vector2{540, 960}, engine::Vector2{540, 1260},
+                                         engine::Vector2{768, 1024}));
 
 }  // namespace
 }  // namespace game
