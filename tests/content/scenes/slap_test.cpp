@@ -1,9 +1,12 @@
 #include "content/scenes/slap/slap.h"
 #include "content/scenes/slap/opponents.h"
+#include "content/screens/slap_screens.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/data/asset_file.h"
 #include "engine/data/json.h"
 #include "engine/physics/ragdoll.h"
 #include "foundation/camera/camera_render_texture_container.h"
+#include "foundation/extensions/string_extensions.h"
 #include "foundation/remote/prison_remote_config.h"
 #include "foundation/scenes/scene_loader.h"
 #include "idle/appearance/character_customization.h"
@@ -78,6 +81,44 @@ TEST_F(SlapRingTest, TheArenaHasThePlayerFirstAndTheLeaguesOpponentInHisOwnLookE
     const auto fans = engine::FindComponents<SlapFan>();
     EXPECT_GE(fans.size(), 12u);
     for (const auto& fan : fans) EXPECT_TRUE(fan->Customization());
+}
+
+TEST_F(SlapRingTest, TheBarTheRemoteSectionAndTheSlapDataAgreeOnEveryModifierAndLeague) {
+    const RemoteSlapData& remote = SlapManager::RemoteData();
+    const SlapData& data = SlapManager::SettingsData();
+    // The needle stops somewhere in every sweep, and wherever it stops there is a slap to play.
+    float covered = -1;
+    for (const auto& segment : content::slap_screens::DefaultBar()) {
+        EXPECT_LE(segment.min, covered) << segment.id;
+        covered = std::max(covered, segment.max);
+        ASSERT_TRUE(remote.damageData.GetDamageModifier(segment.id)) << segment.id;
+        EXPECT_TRUE(data.HasPowerPairs(segment.id)) << segment.id;
+    }
+    EXPECT_GE(covered, 1);
+    for (const auto& modifier : remote.damageData.damageModifiers) {
+        EXPECT_EQ(modifier.id, KelvoStudio::StringExtensions::ToLower(modifier.id));
+        for (const SlapPowerData& power : data.powerPairs.at(modifier.id)) {
+            int lands = 0;
+            for (const auto& event : power.damageDealer.clip->Events()) lands += event.name == "OnSlapped";
+            EXPECT_EQ(lands, 1) << power.damageDealer.clip->Name();
+            for (const auto& event : power.damageTaker.clip->Events()) EXPECT_NE(event.name, "OnSlapped");
+        }
+    }
+    ASSERT_GE(remote.leagueData.collections.size(), 3u);
+    int lastDay = -1;
+    for (const SlapLeagueData& league : remote.leagueData.collections) {
+        EXPECT_TRUE(data.IsIdContains(league.id)) << league.id;
+        EXPECT_GT(league.requirementDay, lastDay) << league.id;
+        lastDay = league.requirementDay;
+        for (size_t i = 1; i < league.fighters.size(); ++i) {
+            EXPECT_GT(league.fighters[i].leaguePoint, league.fighters[i - 1].leaguePoint) << league.fighters[i].name;
+            EXPECT_GT(league.fighters[i].damage, league.fighters[i - 1].damage) << league.fighters[i].name;
+        }
+        for (const SlapFighterData& fighter : league.fighters) {
+            EXPECT_TRUE(content::OpponentLooks().contains(fighter.name)) << fighter.name << " has no look of his own";
+        }
+    }
+    EXPECT_GE(data.uiData.rewardPanelDelays.size(), 3u);
 }
 
 TEST_F(SlapRingTest, AHardSlapHurtsOnceAndTheFallenOpponentIsHitByTheCrowdsBottle) {
