@@ -20,6 +20,8 @@ namespace {
 
 /// A look, a tenth of a second, and then the finger comes down.
 constexpr float kReaction = 0.1f + 1.0f / 60;
+/// Longer than any turn, fall or panel takes.
+constexpr double kIdleSeconds = 25;
 
 template <class T>
 engine::Ref<T> Find() {
@@ -27,12 +29,14 @@ engine::Ref<T> Find() {
     return found.empty() ? engine::Ref<T>() : found.front();
 }
 
-/// The button of one of the ring's components, if it can be tapped now.
+/// The first button of the ring's components of a kind that can be tapped now.
 template <class T>
 engine::Ref<engine::SceneObject> ButtonOf(const Sight& sight) {
-    const auto component = Find<T>();
-    if (!component || !component->button) return {};
-    return sight.Button(component->button->GetObject().Name());
+    for (const auto& component : engine::FindComponents<T>()) {
+        if (!component->button) continue;
+        if (const auto button = sight.Button(component->button->GetObject().Name())) return button;
+    }
+    return {};
 }
 
 float Strength(const std::string& modifier) {
@@ -61,8 +65,17 @@ float Ahead(float value, float direction, float speed, float seconds) {
 }  // namespace
 
 std::optional<Move> Slapping::Consider(const Sight& sight) {
-    if (sight.Has("level_slap")) return InRing(sight);
+    if (sight.Has("level_slap")) {
+        if (!_lastAction) _lastAction = sight.Now();
+        std::optional<Move> move = InRing(sight);
+        if (move && move->tap) _lastAction = sight.Now();
+        if (sight.Now() - *_lastAction > kIdleSeconds) {
+            if (const auto exit = ButtonOf<game::SlapLevelExitButton>(sight)) return Move{.tap = exit};
+        }
+        return move;
+    }
     _lastValue.reset();
+    _lastAction.reset();
     if (!game::SlapManager::RemoteData().Enabled() || !sight.IsInPrison() || !sight.Has("day")) return std::nullopt;
     if (!game::SlapManager::IsSlapLevelReady()) return std::nullopt;
     if (const auto ready = ButtonOf<game::SlapReadyButton>(sight)) return Move{.tap = ready};

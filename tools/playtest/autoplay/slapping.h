@@ -20,6 +20,8 @@ private:
     /// The pointer's value at the last look, to tell which way it swings.
     std::optional<float> _lastValue;
     double _lastLook = 0;
+    /// When he last had something to do in the ring; one who has had nothing for long gives up and leaves.
+    std::optional<double> _lastAction;
 };
 
 }  // namespace playtest
