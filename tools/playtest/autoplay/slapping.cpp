@@ -85,6 +85,8 @@ std::optional<Move> Slapping::Consider(const Sight& sight) {
 
 // In the ring every look ends here, so that nothing else wanders about a level without a player.
 std::optional<Move> Slapping::InRing(const Sight& sight) {
+    // A window of the prison's screen that was left open, such as the upgrades, hides the ring.
+    if (const auto close = sight.Button("CloseButton")) return Move{.tap = close};
     if (const auto next = ButtonOf<game::SlapWinContinueButton>(sight)) return Move{.tap = next};
     if (game::SlapManager::IsSlapLevelReady()) {
         if (const auto again = ButtonOf<game::SlapResetLevelButton>(sight)) return Move{.tap = again};
