@@ -91,7 +91,8 @@ void BuildResident(engine::Scene& scene) {
     AddQuestController(AddLastingRoot(scene, "QuestController"));
     AddQuestScreens(hud.screen);
 
-    // Mini-games and daily events. The slap manager goes first: its panels read the record it takes over.
+    // Mini-games and daily events. The slap manager goes before every slap screen, which must hear a match end after
+    // it has been recorded; it takes its object away when the slap game is off.
     AddLastingRoot(scene, "SlapManager").AddComponent<game::SlapManager>();
     AddSlapEnergy(hud);
 

@@ -21,14 +21,15 @@ std::string Lower(std::string_view text) { return KelvoStudio::StringExtensions:
 
 int SavedLeaguePoint() { return PersistManager::Instance()->SlapSaveData().leaguePoint; }
 
-const SlapData& Settings() { return *GameSettings::Current()->customSettings.slapData; }
+/// Null when the game settings name no slap data, which leaves every league and modifier without art.
+const SlapData* Settings() { return GameSettings::Current()->customSettings.slapData.Get(); }
 
 }  // namespace
 
 bool SlapLeagueData::IsValid() const {
     // Without opponents nobody stands in the ring, and without waits the entry rules have nothing to read.
-    return matchWinPoint > 0 && requirementDay >= 0 && Settings().IsIdContains(id) && !fighters.empty() &&
-           !waitDurations.empty();
+    return matchWinPoint > 0 && requirementDay >= 0 && Settings() && Settings()->IsIdContains(id) &&
+           !fighters.empty() && !waitDurations.empty();
 }
 
 bool SlapLeagueData::CanEnterLeague() const { return DayHelper::TotalDayCount() >= requirementDay; }
@@ -102,10 +103,9 @@ void SlapLeagueDataCollection::ApplyLeaguePointMultiplier(int multiplier) {
 
 void SlapLeagueDataCollection::GrowLeaguePoints(int steps) {
     for (SlapLeagueData& league : collections) {
-        const int change = league.Growth(steps) - league.Growth(_grownSteps);
-        for (SlapFighterData& fighter : league.fighters) fighter.leaguePoint += change;
+        const int growth = league.Growth(steps);
+        for (SlapFighterData& fighter : league.fighters) fighter.SetGrowth(growth);
     }
-    _grownSteps = steps;
 }
 
 int SlapLeagueDataCollection::GetCurrencyCount(bool isProductPurchased) const {
@@ -114,7 +114,7 @@ int SlapLeagueDataCollection::GetCurrencyCount(bool isProductPurchased) const {
 
 bool SlapDamageData::IsPlayable(const SlapDamageModifier& modifier) {
     // The bar's values are lower-cased before they are looked up, and the opponent's draws go the same way.
-    return modifier.id == Lower(modifier.id) && Settings().HasPowerPairs(modifier.id);
+    return modifier.id == Lower(modifier.id) && Settings() && Settings()->HasPowerPairs(modifier.id);
 }
 
 bool SlapDamageData::IsValid() const {

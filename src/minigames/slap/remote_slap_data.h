@@ -39,7 +39,17 @@ struct SlapFighterData {
     SlapFighterData(std::string name, int leaguePoint, int damage, int health)
         : name(std::move(name)), leaguePoint(leaguePoint), damage(damage), health(health) {}
 
+    /// Replaces the growth added to the configured points before by this one.
+    void SetGrowth(int growth) {
+        leaguePoint += growth - _growth;
+        _growth = growth;
+    }
+    int GrowthAdded() const { return _growth; }
+
     void Fields(engine::FieldList& f);
+
+private:
+    int _growth = 0;  // Never saved: the configured points are those read.
 };
 
 struct SlapLeagueData {
@@ -84,15 +94,11 @@ struct SlapLeagueDataCollection {
     int GetCurrentRank(int leaguePoint) const;
     void ApplyLeaguePointMultiplier(int multiplier);
     /// Brings every opponent to his configured points plus the growth of so many steps, however often it is called:
-    /// only the difference to the steps grown before is added.
+    /// only the difference to the growth added before is added.
     void GrowLeaguePoints(int steps);
-    int GrownSteps() const { return _grownSteps; }
     /// The currency of the prize, which comes with a tool unless the player has that already.
     int GetCurrencyCount(bool isProductPurchased) const;
     void Fields(engine::FieldList& f);
-
-private:
-    int _grownSteps = 0;  // Never saved: the configured points are those read.
 };
 
 /// One strength of slap.

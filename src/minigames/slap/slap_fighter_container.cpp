@@ -7,6 +7,7 @@
 #include "idle/characters/character_animator.h"
 #include "idle/characters/character_brain_base.h"
 #include "idle/upgrades/upgrade_listener.h"
+#include "minigames/slap/physics_projectile_shooter.h"
 #include "minigames/slap/slap_fight_handler.h"
 #include "minigames/slap/slap_manager.h"
 #include "presentation/animation/animation_event_controller.h"
@@ -168,6 +169,8 @@ void SlapFighterContainer::PlayDestroyEffect(SlapFighterContainer& fallen) {
         }
         animator.ragdollEffect.SetActivity(true);
         animator.UseAnimationParticle(AnimationParticleType::Stun);
+        if (slapFromPoint)
+            PhysicsProjectileShooter::OnThrowFromRequested.Raise(slapFromPoint->Position(), HeadPosition());
     }
     StartRoutine(EndRoutine(!isFallen, isFallen));
     (isFallen ? loseEffects : winEffects).SetActivity(true);

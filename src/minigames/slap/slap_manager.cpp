@@ -210,6 +210,8 @@ void SlapManager::OnStart() {
     }
     UpdateData();
     LoadLeaguePointData();
+    // The growth counts from the record's creation, which must therefore be on disk before the next run.
+    SaveData();
 }
 
 void SlapManager::OnFrame() { TryResetJoinCount(); }
