@@ -8,7 +8,9 @@
 
 namespace game {
 
-const TweenVectorData& PlayerSlapCelebrateHandler::TweenData() { return SlapManager::SettingsData().celebrateTweenData; }
+const TweenVectorData& PlayerSlapCelebrateHandler::TweenData() {
+    return SlapManager::SettingsData().celebrateTweenData;
+}
 
 void PlayerSlapCelebrateHandler::OnEnable() {
     SlapFighterContainer::OnSlapFighterDestroyed.Add(this, &PlayerSlapCelebrateHandler::OnFighterDestroyed);

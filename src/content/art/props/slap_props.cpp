@@ -30,7 +30,7 @@ engine::MeshPtr SlapStage() {
     // Painted rings and the two halves, red for the player and blue for the opponent.
     m.Disc(r - 0.3f, kCream, 24).Turn(-90).At(0, h + 0.018f, 0);
     m.Disc(r - 0.42f, kCarpet, 24).Turn(-90).At(0, h + 0.02f, 0);
-    m.Box({r - 0.42f, 0.004f, 2 * (r - 0.6f)}, kMat).At((r - 0.42f) / 2, h + 0.022f, 0);
+    m.Box({r - 0.42f, 0.004f, 2 * (r - 0.6f)}, kMat).At(-(r - 0.42f) / 2, h + 0.022f, 0);
     m.Disc(0.7f, kCream, 16).Turn(-90).At(0, h + 0.026f, 0);
     m.Disc(0.58f, kYellow, 16).Turn(-90).At(0, h + 0.028f, 0);
     // Steps up at the front, and brass studs all around the rim.
@@ -42,14 +42,14 @@ engine::MeshPtr SlapStage() {
 engine::MeshPtr SlapTable() {
     MeshBuilder m;
     const float h = kSlapTableHeight;
-    m.Box({0.62f, 0.08f, 1.1f}, kWood, 0.02f).At(0, h - 0.04f, 0);
-    m.Box({0.66f, 0.02f, 1.14f}, kWoodDark).At(0, h - 0.09f, 0);
-    m.Rod({0.24f, 0, 0.45f}, {0.24f, h - 0.1f, 0.45f}, 0.04f, kIron, 6).MirrorX().MirrorZ();
-    m.Box({0.5f, 0.03f, 0.9f}, kIron).At(0, 0.22f, 0);
+    m.Box({0.34f, 0.08f, 1.1f}, kWood, 0.02f).At(0, h - 0.04f, 0);
+    m.Box({0.38f, 0.02f, 1.14f}, kWoodDark).At(0, h - 0.09f, 0);
+    m.Rod({0.12f, 0, 0.45f}, {0.12f, h - 0.1f, 0.45f}, 0.035f, kIron, 6).MirrorX().MirrorZ();
+    m.Box({0.26f, 0.03f, 0.9f}, kIron).At(0, 0.22f, 0);
     // A towel over one end, and a glass of water on the other.
-    m.Box({0.34f, 0.3f, 0.01f}, kTowel).At(0, h - 0.2f, 0.56f);
-    m.Box({0.34f, 0.01f, 0.16f}, kTowel).At(0, h + 0.005f, 0.47f);
-    m.Cylinder(0.04f, 0.12f, kGlass, 8).At(0.12f, h + 0.06f, -0.42f);
+    m.Box({0.26f, 0.3f, 0.01f}, kTowel).At(0, h - 0.2f, 0.56f);
+    m.Box({0.26f, 0.01f, 0.16f}, kTowel).At(0, h + 0.005f, 0.47f);
+    m.Cylinder(0.04f, 0.12f, kGlass, 8).At(0.06f, h + 0.06f, -0.42f);
     return m.Build("SlapTable");
 }
 
@@ -77,8 +77,8 @@ engine::MeshPtr SlapStands(float radius, float degrees, int rows) {
     const float back = radius + rows * kStandsDepth;
     for (int i = 0; i <= segments; ++i) {
         const float angle = -degrees / 2 + i * step;
-        m.Rod(OnCircle(back - 0.05f, angle, rows * kStandsRise), OnCircle(back - 0.05f, angle, rows * kStandsRise + 0.8f),
-              0.03f, kIron, 4);
+        m.Rod(OnCircle(back - 0.05f, angle, rows * kStandsRise),
+              OnCircle(back - 0.05f, angle, rows * kStandsRise + 0.8f), 0.03f, kIron, 4);
         if (i < segments) {
             m.Rod(OnCircle(back - 0.05f, angle, rows * kStandsRise + 0.8f),
                   OnCircle(back - 0.05f, angle + step, rows * kStandsRise + 0.8f), 0.03f, kYellow, 4);
