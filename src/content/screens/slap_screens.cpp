@@ -336,14 +336,14 @@ game::SlapRewardPanel& AddPrizePanel(kit::Node popups, const Options& options) {
         kit::Picture(well, "Tool", mine_tools::Picture(options.prizeTool)).Size(150);
         granter.upgradeData = upgrades::Get(options.prizeTool);
     }
-    const auto held = kit::Text(column, "AlreadyYours", "Already yours: take gold instead", kit::kCaption).Hidden();
+    const auto held = kit::Text(column, "AlreadyYours", "Already yours: take this instead", kit::kCaption).Hidden();
     auto& heldEffect = held.Add<game::ActivityEffect>();
     heldEffect.objectToggle = {{held.Object()}, {}};
     granter.productPurchasedEffect = heldEffect;
 
     const auto amount = kit::Row(column, "PrizeCurrency", kit::kSmall);
-    granter.currency = currencies::Get(currencies::kGold);
-    kit::Icon(amount, "gold", 56);
+    granter.currency = currencies::Get(options.prizeCurrency);
+    kit::Icon(amount, options.prizeCurrency, 56);
     granter.currencyText = kit::Text(amount, "PrizeAmount", "0", kit::kHero);
     granter.earnPoint = amount->GetTransform();
 

@@ -46,6 +46,8 @@ struct Options {
     /// The product that the prize grants, and the mine tool that comes with it.
     std::string prizeProduct;
     std::string prizeTool;
+    /// What the prize pays besides, or in place of, the tool; its icon has the same name.
+    std::string prizeCurrency = "gold";
 };
 
 struct Screens {

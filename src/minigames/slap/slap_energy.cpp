@@ -126,6 +126,10 @@ void SlapEnergyPanel::OnReadyClicked() {
     panel->Hide();
 }
 
+void SlapEnergyPanel::OnFrame() {
+    if (IsSlapOn()) UpdateVisuals();
+}
+
 void SlapEnergyPanel::UpdateVisuals() {
     if (readyActivity) readyActivity->SetActivity(_forceReady || SlapManager::IsSlapLevelReady());
     LoadIAPState();
@@ -140,6 +144,11 @@ void SlapEnergyTimer::OnStart() {
 }
 
 void SlapEnergyTimer::OnEnable() {
+    if (IsSlapOn()) UpdateData();
+}
+
+void SlapEnergyTimer::OnFrame() {
+    // With the fights off there is no league to wait on; the object goes at the end of the frame of its start.
     if (IsSlapOn()) UpdateData();
 }
 

@@ -102,7 +102,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnFrame() override { UpdateVisuals(); }
+    void OnFrame() override;
     void OnSlapEnergyButtonClicked();
     void OnReadyClicked();
     void OnEnergyClaimed(const std::string&) { UpdateVisuals(); }
@@ -126,7 +126,7 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override;
-    void OnFrame() override { UpdateData(); }
+    void OnFrame() override;
 };
 
 }  // namespace game
