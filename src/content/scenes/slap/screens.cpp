@@ -25,7 +25,8 @@ void AddSlapScreens(SlapLevel& slap) {
     options.playerId = kPlayerFighter;
     options.opponentId = kOpponentFighter;
     options.upgradeIds = {"slap_damage", "slap_health"};
-    // The tournament's winner gets a tool that the shop sells, or its price in diamonds when he owns it already.
+    // The tournament's winner gets a tool that the shop sells and a purse of gold, or a larger purse when he owns the
+    // tool already.
     options.prizeProduct = products::kCrystalPickaxe;
     options.prizeTool = mine_tools::kCrystalPickaxe;
     const slap_screens::Screens screens = slap_screens::Add(slap.scene, options);
