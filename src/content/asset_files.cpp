@@ -8,6 +8,7 @@
 #include "content/scenes/infirmary/tuning.h"
 #include "content/scenes/prison/prison_layout.h"
 #include "content/scenes/quest_mine/tuning.h"
+#include "content/scenes/slap/tuning.h"
 #include "engine/data/asset_file.h"
 #include "prison/day_cycle/countdown_data.h"
 #include "prison/rooms/prison_room_data.h"
@@ -20,6 +21,7 @@ void CheckAssetFiles() {
     CanteenTuningFile();
     QuestMineTuningFile();
     InfirmaryTuningFile();
+    SlapTuningFile();
     engine::ReadAssetFile<game::CountdownData>("countdown.json");
     for (const char* level : {"dig", "dig2"}) {
         LoadPrisonLayout(level);

@@ -31,6 +31,8 @@ constexpr Entry kCatalogue[] = {
     {"level_gym", kPerLevel, "The gym is loaded."},
     {"level_infirmary", kPerLevel, "The infirmary is loaded."},
     {"level_slap", kPerLevel, "The slap ring is loaded."},
+    {"slap_ready", kPerLevel, "The player has pressed PLAY in the slap ring, and the match is on."},
+    {"fighter_fallen", kPerLevel, "A fighter of the slap ring has fallen, and the match is over."},
     {"dig2_unlocked", kPermanent, "The player has escaped to the second prison."},
 
     // Economy and work zones.

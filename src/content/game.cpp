@@ -9,6 +9,8 @@
 #include "content/scenes/level.h"
 #include "content/scenes/quest_mine/quest_mine.h"
 #include "content/scenes/scenes.h"
+#include "content/scenes/slap/slap.h"
+#include "content/scenes/slap/tuning.h"
 #include "content/scenes/story.h"
 #include "content/services.h"
 #include "content/shop/products.h"
@@ -48,6 +50,7 @@ void RegisterScenes() {
     RegisterLevel(SceneType::Infirmary, FurnishInfirmary);
 
     // The mini-games.
+    RegisterLevel(SceneType::Slap, FurnishSlap);
 }
 
 }  // namespace
@@ -56,6 +59,7 @@ void InstallGame() {
     layers::Install();
     AddFloatingTexts(game::GameSettings::Define());
     AddProducts(game::GameSettings::Define());
+    DefineSlapData();
     engine::World::Current().onBeforeFirstScene.Add(&game::SaveFileHandler::CheckMigration);
     engine::World::Current().onAfterFirstScene.Add(&game::ApplicationUtils::RunOnStart);
     InstallServices();

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/world/template.h"
 #include "foundation/camera/camera_adjuster.h"
 #include "foundation/camera/camera_render_texture_container.h"
 #include "foundation/camera/camera_shaker.h"
@@ -47,11 +48,25 @@ TEST_F(CameraUtilitiesTest, OnlyTheContainerWithTheIdStagesACopyOnItsLayer) {
             .GetTransform();
     };
     engine::Transform &left = stage("left"), &right = stage("right");
-    engine::SceneObject& model = Build("Fighter", [](engine::SceneObject& root) { root.AddChild("Head"); });
+    engine::Template& look = engine::Template::Define("Fighter", [](engine::SceneObject& root) {
+        root.AddChild("Head");
+        root.AddChild("Body").AddChild("Vest").SetActive(false);
+        root.AddChild("Body").AddChild("Vest").SetActive(false);
+    });
+    engine::SceneObject& model = look.Instantiate();
+    // Dressed since it was made: the second body and its vest on, the first body off, and a hat added.
+    model.GetTransform().Children()[1]->GetObject().SetActive(false);
+    model.GetTransform().Children()[2]->Children()[0]->GetObject().SetActive(true);
+    model.AddChild("Hat");
     CameraRenderTextureHandler::OnRenderTextureCalled.Raise("right", model);
     EXPECT_EQ(left.ChildCount(), 0);
-    EXPECT_EQ(right.Find("Fighter/Head")->GetObject().Layer(), engine::Layers::Named("RenderTexture"));
+    ASSERT_EQ(right.ChildCount(), 1);
+    const engine::Transform& copy = *right.Children()[0];
+    EXPECT_EQ(copy.Find("Head")->GetObject().Layer(), engine::Layers::Named("RenderTexture"));
     EXPECT_EQ(model.Layer(), 0);
+    EXPECT_FALSE(copy.Children()[1]->GetObject().ActiveSelf()) << "the body that the model took off";
+    EXPECT_TRUE(copy.Children()[2]->GetObject().ActiveSelf());
+    EXPECT_TRUE(copy.Children()[2]->Children()[0]->GetObject().ActiveSelf()) << "the vest that the model put on";
 }
 
 TEST_F(CameraUtilitiesTest, TheAdjusterMovesTheOffsetByAStepThatNeverGoesNegative) {

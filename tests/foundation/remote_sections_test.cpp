@@ -71,6 +71,7 @@ protected:
     SlapRecordsTest() {
         auto& art = engine::Assets::Create<SlapData>("SlapData");
         art.leagueReferences = {{"tin", {}}, {"gold", {}}};
+        art.powerPairs = {{"never", {SlapPowerData()}}, {"always", {SlapPowerData()}}};
         Settings().customSettings.slapData = art;
         SetRemote(R"({"slap_data": {
             "enabled": true,
@@ -95,6 +96,13 @@ TEST_F(SlapRecordsTest, AnyInvalidPieceSwitchesTheTournamentOff) {
         [](RemoteSlapData& data) { data.remoteJoinData.adWatchCount = 0; },
         [](RemoteSlapData& data) { data.leagueData.collections[1].id = "no art"; },
         [](RemoteSlapData& data) { data.leagueData.collections[1].fighters.clear(); },
+        [](RemoteSlapData& data) { data.leagueData.collections[0].waitDurations.clear(); },
+        [](RemoteSlapData& data) { data.leagueData.collections[0].matchWinPoint = 0; },
+        [](RemoteSlapData& data) { data.leagueData.collections[0].requirementDay = -1; },
+        [](RemoteSlapData& data) { data.leagueData.collections[0].id.clear(); },
+        // The only modifier that can be drawn has no slaps, or cannot be looked up by the bar's lower-cased value.
+        [](RemoteSlapData& data) { data.damageData.damageModifiers[1].id = "ALWAYS"; },
+        [](RemoteSlapData& data) { data.damageData.damageModifiers[1].id = "sometimes"; },
         [](RemoteSlapData& data) { data.damageData.damageModifiers[0].value = 0; },
         [](RemoteSlapData& data) { data.damageData.damageModifiers[1].ratio = 0; },
     };

@@ -298,6 +298,31 @@ constexpr SoundRecipe kEffects[] = {
     {"slap_1", 0.35f, 0.6f, [](Track& t) { Slap(t, 0); }},
     {"slap_2", 0.5f, 0.7f, [](Track& t) { Slap(t, 0.5f); }},
     {"slap_3", 0.8f, 0.8f, [](Track& t) { Slap(t, 1); }},
+    // The hand cutting the air before it lands.
+    {"slap_swing", 0.3f, 0.35f, [](Track& t) { t.Add(0, Whoosh(900, 2600, 0.22f, 0.7f)); }},
+    // The slap ring's crowd: a roar of many voices when somebody goes down, and a groan at a hard slap.
+    {"crowd_cheer", 1.8f, 0.45f, [](Track& t) {
+        for (int voice = 0; voice < 9; ++voice) {
+            const float hz = 180 + 37.0f * static_cast<float>(voice * 5 % 9);
+            Voice(t, 0.03f * static_cast<float>(voice), hz, hz * 1.25f, 1.1f + 0.05f * static_cast<float>(voice % 3),
+                  700 + 60.0f * static_cast<float>(voice), 1300);
+        }
+        t.Add(0, Whoosh(1200, 2200, 1.5f, 0.35f));
+        t.Scatter(0.1f, 1.2f, 12, Blip(1800, 2400, 0.02f, 0.15f));
+        t.Reverb(0.35f, 0.7f);
+    }},
+    {"crowd_ooh", 1.0f, 0.35f, [](Track& t) {
+        for (int voice = 0; voice < 6; ++voice) {
+            const float hz = 210 + 31.0f * static_cast<float>(voice);
+            Voice(t, 0.02f * static_cast<float>(voice), hz * 1.1f, hz * 0.8f, 0.7f, 520, 900);
+        }
+        t.Reverb(0.3f, 0.6f);
+    }},
+    {"bottle_bonk", 0.4f, 0.5f, [](Track& t) {
+        t.Add(0, Knock(620, 0.5f));
+        t.Add(0, Blip(900, 500, 0.04f, 0.4f));
+        t.Scatter(0.05f, 0.2f, 3, Knock(700, 0.2f));
+    }},
     {"knockout", 1.3f, 0.65f, [](Track& t) {
         t.Add(0, Blip(140, 40, 0.13f));
         t.Add(0, Rumble(1600, 0.12f, 1.5f));

@@ -5,6 +5,7 @@
 #include "content/art/character/held_items.h"
 #include "content/art/particles.h"
 #include "content/characters/animations.h"
+#include "content/templates/effects.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/render/light.h"
@@ -94,8 +95,12 @@ void AddRagdollEffect(const CharacterModel& model) {
     auto& effect = model.animator.GetObject().AddComponent<game::RagdollEffect>();
     effect.ragdollAnimator = AddRagdoll(model.rig);
     model.animator.ragdoll = effect;
-    model.animator.ragdollEffect.AddEffect(effect);
     model.customization.effects.emplace_back(effect);
+    // What goes with a fall: a puff of dust where the body lands. It holds no ragdoll of its own, since the fall
+    // that it follows is the ragdoll's already.
+    SceneObject& dust = model.rig[Bone::Hips].GetObject().AddChild("FallDust");
+    dust.GetTransform().SetLocalScale(engine::Vector3(0.45f));
+    model.animator.ragdollEffect.AddEffect(effects::Particles(particles::Dust(dust)));
 }
 
 template <class Kind>

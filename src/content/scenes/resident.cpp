@@ -12,6 +12,7 @@
 #include "content/screens/settings.h"
 #include "content/screens/shop_screen.h"
 #include "content/screens/skin_shop.h"
+#include "content/screens/slap_energy_screen.h"
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/ads.h"
@@ -24,6 +25,7 @@
 #include "foundation/managers/input_manager.h"
 #include "foundation/remote/custom_remote_data_manager.h"
 #include "idle/storages/storage_manager.h"
+#include "minigames/slap/slap_manager.h"
 #include "presentation/audio/feedback_manager.h"
 #include "presentation/effects/punch_effect_pooler.h"
 #include "presentation/ui/panel_manager.h"
@@ -89,7 +91,10 @@ void BuildResident(engine::Scene& scene) {
     AddQuestController(AddLastingRoot(scene, "QuestController"));
     AddQuestScreens(hud.screen);
 
-    // Mini-games and daily events.
+    // Mini-games and daily events. The slap manager goes before every slap screen, which must hear a match end after
+    // it has been recorded; it takes its object away when the slap game is off.
+    AddLastingRoot(scene, "SlapManager").AddComponent<game::SlapManager>();
+    AddSlapEnergy(hud);
 
     // Shop, rewards and ads.
     products::BuildProductRegistry(AddLastingRoot(scene, "Products"));

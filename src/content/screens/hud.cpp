@@ -8,6 +8,7 @@
 #include "content/screens/regions.h"
 #include "content/screens/settings.h"
 #include "content/screens/sorting.h"
+#include "content/templates/effects.h"
 #include "content/templates/floating.h"
 #include "foundation/bars/fill_bar_controller.h"
 #include "foundation/events/event_listener.h"
@@ -125,6 +126,8 @@ Hud BuildHud(engine::SceneObject& root) {
     menu.powerCapsuleCurrencyBar = AddCapsuleBar(corner);
     const auto features = regions::AddFeatureColumn(screen, "Features", regions::kRightFeatures);
     menu.gamePanel = AddGamePanel(screen, features);
+    // The slap ring's fighters' cards take the top corners, and its screen has its own ways out.
+    effects::While(screen, {flags::Absent("level_slap")}, {effects::Activate(screen, {features})});
 
     const auto popups = AddCanvas(root, "Popups", sorting::kPopups);
     const auto settings = AddSettings(popups);

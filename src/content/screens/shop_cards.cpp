@@ -60,6 +60,7 @@ const std::vector<Look>& Looks() {
          "Plenty for the machines of the new prison"},
         {kCurrencyBundle, "Currency bundle", "gift", 1, {kMoney, kGold, kDiamond}, {}, "A bit of everything"},
         {kStarterBundle, "Starter bundle", "backpack", 1, {kMoney, kGold, kDiamond}, {}, "Once only: a head start"},
+        {kSlapEnergy, "Slap pass", "energy", 1, {}, {}, "An hour of free slap fights"},
     };
     return looks;
 }

@@ -30,7 +30,9 @@ enum class RagdollMode {
 };
 
 /// Lays simulated limbs over a character's animation. The limbs meet scenery (colliders without a body) on the
-/// layers that the object's layer meets. They fire no triggers, no query finds them, and the object itself stays put.
+/// layers that the object's layer meets, and once they fall also dynamic bodies on those layers, which push them and
+/// bounce off them; the nearest body among the object's parents, the character's own, they never meet. They fire no
+/// triggers, no query finds them, and the object itself stays put.
 class Ragdoll : public Component {
 public:
     Ragdoll();

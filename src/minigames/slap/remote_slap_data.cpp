@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/data/json.h"
 #include "engine/math/math.h"
 #include "engine/math/random.h"
+#include "foundation/extensions/string_extensions.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/settings/game_settings.h"
 #include "minigames/slap/slap_data.h"
@@ -15,13 +17,19 @@ namespace {
 
 constexpr int64_t kMaxGrowth = 1000;
 
+std::string Lower(std::string_view text) { return KelvoStudio::StringExtensions::ToLower(text); }
+
 int SavedLeaguePoint() { return PersistManager::Instance()->SlapSaveData().leaguePoint; }
+
+/// Null when the game settings name no slap data, which leaves every league and modifier without art.
+const SlapData* Settings() { return GameSettings::Current()->customSettings.slapData.Get(); }
 
 }  // namespace
 
 bool SlapLeagueData::IsValid() const {
-    return matchWinPoint > 0 && requirementDay >= 0 &&
-           GameSettings::Current()->customSettings.slapData->IsIdContains(id);
+    // Without opponents nobody stands in the ring, and without waits the entry rules have nothing to read.
+    return matchWinPoint > 0 && requirementDay >= 0 && Settings() && Settings()->IsIdContains(id) &&
+           !fighters.empty() && !waitDurations.empty();
 }
 
 bool SlapLeagueData::CanEnterLeague() const { return DayHelper::TotalDayCount() >= requirementDay; }
@@ -47,9 +55,15 @@ int SlapLeagueData::GetWaitDuration(int joinCount) const {
     return waitDurations[engine::Clamp(joinCount, 0, static_cast<int>(waitDurations.size()) - 1)];
 }
 
+int SlapLeagueData::Growth(int64_t steps) const {
+    // Both factors can be large, so the product is taken in 64 bits before the cap.
+    const int64_t product = std::clamp<int64_t>(steps, INT32_MIN, INT32_MAX) * increaseLeaguePoint;
+    return static_cast<int>(std::clamp<int64_t>(product, 0, kMaxGrowth));
+}
+
 void SlapLeagueData::ApplyLeaguePointMultiplier(int multiplier) {
-    const int64_t growth = std::clamp<int64_t>(int64_t{multiplier} * increaseLeaguePoint, 0, kMaxGrowth);
-    for (SlapFighterData& fighter : fighters) fighter.leaguePoint += static_cast<int>(growth);
+    const int growth = Growth(multiplier);
+    for (SlapFighterData& fighter : fighters) fighter.leaguePoint += growth;
 }
 
 bool SlapLeagueDataCollection::IsValid() const {
@@ -87,13 +101,47 @@ void SlapLeagueDataCollection::ApplyLeaguePointMultiplier(int multiplier) {
     for (SlapLeagueData& league : collections) league.ApplyLeaguePointMultiplier(multiplier);
 }
 
+void SlapLeagueDataCollection::GrowLeaguePoints(int steps) {
+    for (SlapLeagueData& league : collections) {
+        const int growth = league.Growth(steps);
+        for (SlapFighterData& fighter : league.fighters) fighter.SetGrowth(growth);
+    }
+}
+
 int SlapLeagueDataCollection::GetCurrencyCount(bool isProductPurchased) const {
     return isProductPurchased ? currencyCountWithoutProduct : currencyCountWithProduct;
 }
 
+bool SlapDamageData::IsPlayable(const SlapDamageModifier& modifier) {
+    // The bar's values are lower-cased before they are looked up, and the opponent's draws go the same way.
+    return modifier.id == Lower(modifier.id) && Settings() && Settings()->HasPowerPairs(modifier.id);
+}
+
 bool SlapDamageData::IsValid() const {
     const auto hurts = [](const SlapDamageModifier& modifier) { return modifier.value > 0; };
-    return std::ranges::all_of(damageModifiers, hurts) && TotalRatio() > 0;
+    int ratio = 0;
+    for (const SlapDamageModifier& modifier : damageModifiers) {
+        if (IsPlayable(modifier)) ratio += modifier.ratio;
+    }
+    return std::ranges::all_of(damageModifiers, hurts) && ratio > 0;
+}
+
+void SlapDamageData::RemoveUnplayableModifiers() {
+    std::erase_if(damageModifiers, [](const SlapDamageModifier& modifier) {
+        if (IsPlayable(modifier)) return false;
+        engine::Log::Warning("The slap modifier \"{}\" is left out: {}", modifier.id,
+                             modifier.id != Lower(modifier.id) ? "its id must be written in lower case"
+                                                               : "the slap data has no slaps for it");
+        return true;
+    });
+}
+
+const SlapDamageModifier* SlapDamageData::WeakestModifier() const {
+    const SlapDamageModifier* weakest = nullptr;
+    for (const SlapDamageModifier& modifier : damageModifiers) {
+        if (IsPlayable(modifier) && (!weakest || modifier.value < weakest->value)) weakest = &modifier;
+    }
+    return weakest;
 }
 
 const SlapDamageModifier* SlapDamageData::GetDamageModifier(std::string_view id) const {
@@ -117,9 +165,7 @@ int SlapDamageData::TotalRatio() const {
 }
 
 bool RemoteSlapData::Enabled() const {
-    if (!enabled || !remoteJoinData.IsValid() || !leagueData.IsValid() || !damageData.IsValid()) return false;
-    // A league without fighters would leave the player in the ring with nobody to slap.
-    return std::ranges::none_of(leagueData.collections, [](const auto& league) { return league.fighters.empty(); });
+    return enabled && remoteJoinData.IsValid() && leagueData.IsValid() && damageData.IsValid();
 }
 
 void SlapRemoteJoinData::Fields(engine::FieldList& f) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/remote/remote_item_data.h"
@@ -32,7 +34,22 @@ struct SlapFighterData {
     int damage = 0;
     int health = 0;
 
+    SlapFighterData() = default;
+    SlapFighterData(std::string name, int leaguePoint) : name(std::move(name)), leaguePoint(leaguePoint) {}
+    SlapFighterData(std::string name, int leaguePoint, int damage, int health)
+        : name(std::move(name)), leaguePoint(leaguePoint), damage(damage), health(health) {}
+
+    /// Replaces the growth added to the configured points before by this one.
+    void SetGrowth(int growth) {
+        leaguePoint += growth - _growth;
+        _growth = growth;
+    }
+    int GrowthAdded() const { return _growth; }
+
     void Fields(engine::FieldList& f);
+
+private:
+    int _growth = 0;  // Never saved: the configured points are those read.
 };
 
 struct SlapLeagueData {
@@ -43,6 +60,7 @@ struct SlapLeagueData {
     std::vector<int> waitDurations;  // Minutes until the next free entry, by the period's count of fights.
     std::vector<SlapFighterData> fighters;
 
+    /// It needs points for a win, a day of zero or more, art, opponents and waits.
     bool IsValid() const;
     bool CanEnterLeague() const;
     bool IsLeagueCompleted(int leaguePoint) const { return CurrentRank(leaguePoint) == 1; }
@@ -54,6 +72,8 @@ struct SlapLeagueData {
     int GetWaitDuration(int joinCount) const;
     /// Gives every opponent the points of so many steps of growth.
     void ApplyLeaguePointMultiplier(int multiplier);
+    /// What so many steps give one opponent: 0 to 1000.
+    int Growth(int64_t steps) const;
     void Fields(engine::FieldList& f);
 };
 
@@ -73,6 +93,9 @@ struct SlapLeagueDataCollection {
     /// The overall rank. Everyone in a league that is not yet open counts as ahead.
     int GetCurrentRank(int leaguePoint) const;
     void ApplyLeaguePointMultiplier(int multiplier);
+    /// Brings every opponent to his configured points plus the growth of so many steps, however often it is called:
+    /// only the difference to the growth added before is added.
+    void GrowLeaguePoints(int steps);
     /// The currency of the prize, which comes with a tool unless the player has that already.
     int GetCurrencyCount(bool isProductPurchased) const;
     void Fields(engine::FieldList& f);
@@ -96,7 +119,14 @@ struct SlapDamageData {
     float timerDuration = 0;  // Seconds of one sweep of the power bar.
     std::vector<SlapDamageModifier> damageModifiers;
 
+    /// Every modifier hurts and some can be drawn. Only playable modifiers count.
     bool IsValid() const;
+    /// A modifier can be played when its id is written in lower case and the fight's art has slaps for it.
+    static bool IsPlayable(const SlapDamageModifier& modifier);
+    /// Drops, and logs, the modifiers that cannot be played.
+    void RemoveUnplayableModifiers();
+    /// The modifier with the smallest value among the playable ones, or null.
+    const SlapDamageModifier* WeakestModifier() const;
     /// Null when no modifier has this id.
     const SlapDamageModifier* GetDamageModifier(std::string_view id) const;
     /// Draws an opponent's modifier by weight.

@@ -41,7 +41,21 @@ SlapPowerData SlapData::GetSlapPowerPair(const std::string& type) const {
     return SlapPowerDataRandomizer::GetPowerPair(type, powerPairs.at(type));
 }
 
-SlapData::Clip SlapData::GetWinClip() const { return RandomElement(winClips); }
-SlapData::Clip SlapData::GetLoseClip() const { return RandomElement(loseClips); }
+bool SlapData::HasPowerPairs(const std::string& type) const {
+    const auto* pairs = powerPairs.Find(type);
+    return pairs && !pairs->empty();
+}
+
+namespace {
+
+SlapData::Clip AnyOf(const std::vector<SlapData::Clip>& clips) {
+    return clips.empty() ? nullptr : RandomElement(clips);
+}
+
+}  // namespace
+
+SlapData::Clip SlapData::GetWinClip() const { return AnyOf(winClips); }
+SlapData::Clip SlapData::GetLoseClip() const { return AnyOf(loseClips); }
+SlapData::Clip SlapData::GetIdleClip(bool state) const { return AnyOf(state ? slapperIdleClips : slappedIdleClips); }
 
 }  // namespace game

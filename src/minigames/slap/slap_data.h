@@ -51,10 +51,10 @@ struct SlapPowerData {
 /// Deals the slaps of each modifier from a shuffled bag, so that none repeats before all have been seen.
 class SlapPowerDataRandomizer {
 public:
-    static SlapPowerData GetPowerPair(const std::string& type, const std::vector<SlapPowerData>& configured);
-
-private:
+    /// The bags, by modifier id. They last for the run.
     inline static engine::OrderedMap<std::string, std::vector<SlapPowerData>> PowerPairs;
+
+    static SlapPowerData GetPowerPair(const std::string& type, const std::vector<SlapPowerData>& configured);
 };
 
 /// One league's art.
@@ -109,9 +109,17 @@ public:
 
     bool IsIdContains(std::string_view id) const { return !id.empty() && leagueReferences.contains(id); }
     const SlapLeagueReferenceData& LeagueReference(std::string_view id) const { return leagueReferences.at(id); }
+    /// Whether there are slaps to play for this modifier.
+    bool HasPowerPairs(const std::string& type) const;
+    /// The next slap of this modifier from its bag; throws for a modifier without slaps.
     SlapPowerData GetSlapPowerPair(const std::string& type) const;
     Clip GetWinClip() const;
     Clip GetLoseClip() const;
+    /// An idle of the fighter whose turn it is, or of one who waits.
+    Clip GetIdleClip(bool state) const;
+    /// Empties the bags.
+    static void ClearData() { SlapPowerDataRandomizer::PowerPairs.clear(); }
+    static auto& PowerPairs() { return SlapPowerDataRandomizer::PowerPairs; }
 };
 
 }  // namespace game

@@ -56,6 +56,30 @@ TEST_F(RagdollTest, WithoutItsOwnFloorItLandsOnTheSceneryAndSwitchingOffStandsIt
     EXPECT_THAT(head.Position(), IsAt(5, 3.3f, 0));
 }
 
+TEST_F(RagdollTest, SomethingThrownAtTheFallenFigureStrikesItButItsOwnBodyNeverDoes) {
+    // The character's own body encloses the limbs; it must not push them apart.
+    figure.AddComponent<CapsuleCollider>().SetHeight(2);
+    Rigidbody& own = AddBody(ragdoll);
+    own.useGravity = false;
+    ragdoll.SetMode(RagdollMode::Falling);
+    RunFor(3);
+    const Vector3 lying = head.Position();
+    ASSERT_LT(lying.z, -0.5f) << "it falls on its back as without a body";
+    EXPECT_THAT(figure.GetTransform().Position(), IsAt(5, 2, 0));
+
+    // A ball that would pass through the head two units on, were nothing there.
+    SceneObject& ball = Place(lying + Vector3(-2, 0, 0), "Ball");
+    auto& sphere = ball.AddComponent<SphereCollider>();
+    sphere.SetRadius(0.15f);
+    Rigidbody& body = AddBody(sphere);
+    body.useGravity = false;
+    body.SetVelocity({6, 0, 0});
+    RunFor(0.8f);
+    EXPECT_LT(ball.GetTransform().Position().x, lying.x) << "the ball went through the head";
+    EXPECT_LT(body.Velocity().x, 3) << "the ball lost its way on the head";
+    EXPECT_GT(Distance(head.Position(), lying), 0.05f) << "the head took the blow";
+}
+
 TEST_F(RagdollTest, StandingLagsBehindTheAnimationAndCatchesUp) {
     ragdoll.SetMode(RagdollMode::Standing);
     RunFor(1);

@@ -11,6 +11,7 @@
 #include "shopping.h"
 #include "sight.h"
 #include "skin_shopping.h"
+#include "slapping.h"
 #include "tool_shopping.h"
 
 namespace playtest {
@@ -24,6 +25,8 @@ constexpr double kPauseAfterTap = 0.15;
 }  // namespace
 
 Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands) {
+    // First: in the ring, where no player walks, it alone decides.
+    _activities.push_back(std::make_unique<Slapping>());
     _activities.push_back(std::make_unique<Watching>());
     _activities.push_back(std::make_unique<Fighting>());
     _activities.push_back(std::make_unique<ToolShopping>());

@@ -188,7 +188,12 @@ void AddBrawls(AnimatorLayer& base) {
     for (const char* name : {"Player_Flying_Kick", "Player_Punch", "GetUp"}) AddOneShot(base, CharacterClip(name));
     for (const char* name : {"Scissor_Kick", "KnockOut", "Lost", "Won"}) AddHeld(base, CharacterClip(name));
     for (const char* name : {"SlapperIdle", "SlappedIdle"}) base.Add(CharacterClip(name)).SpeedFrom("IdleSpeed");
-    for (const char* name : {"Slap", "Slapped"}) base.Add(CharacterClip(name)).SpeedFrom("SlapSpeed");
+    for (const char* name :
+         {"Slap", "SlapQuick", "SlapHeavy", "SlapSpin", "Slapped", "SlappedLight", "SlappedHard", "SlapLose"}) {
+        base.Add(CharacterClip(name)).SpeedFrom("SlapSpeed");
+    }
+    for (const char* name : {"SlapFlex", "FanClap", "FanCheer", "FanPump", "FanJump"})
+        base.Add(CharacterClip(name)).SpeedFrom("SpeedMultiplier");
     base.Add(CharacterClip("Blast")).After(1, "GetUp");
     base.FromAny("Blast", {Is("Blast")}, kQuickFade);
 }

@@ -97,7 +97,9 @@ void BodyProxy::Load() {
     _body.setCenterOfMassTransform(_startPose);
 
     if (!_isDynamic || _isSimulated) return;
-    _world.Dynamics().addRigidBody(&_body, group::kDynamic, group::kScenery | group::kKinematic | group::kDynamic);
+    // Limbs are solid only once their ragdoll falls; their filter keeps them apart from these until then.
+    _world.Dynamics().addRigidBody(&_body, group::kDynamic,
+                                   group::kScenery | group::kKinematic | group::kDynamic | group::kLimb);
     _isSimulated = true;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/physics/internal/ragdoll_rig.h"
 
 #include "engine/core/time.h"
+#include "engine/physics/internal/body_proxy.h"
 #include "engine/physics/internal/bullet_math.h"
 #include "engine/physics/internal/physics_world.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/world/scene_object.h"
 
 namespace engine::physics {
@@ -93,6 +95,13 @@ void RagdollRig::Fall() {
     const int layer = _ragdoll.GetObject().Layer();
     _filter.layerBit = 1u << layer;
     _filter.meets = PhysicsWorld::Get().LayersMetBy(layer).bits;
+    // What is thrown at a fallen figure strikes it, but the body of the character whose figure it is, which encloses
+    // the limbs, must not push them apart.
+    _filter.partner = BodyProxy::Of(_ragdoll.GetComponentInParent<Rigidbody>().Get());
+    for (const auto& limb : _limbs) {
+        limb->body.getBroadphaseHandle()->m_collisionFilterMask = group::kScenery | group::kDynamic;
+        _dynamics.refreshBroadphaseProxy(&limb->body);
+    }
 
     for (size_t i = 0; i < _limbs.size(); ++i) {
         if (_limbs[i]->parent) Join(*_limbs[i], _ragdoll.limbs[i]);

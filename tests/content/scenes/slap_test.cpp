@@ -1,0 +1,149 @@
+#include "content/scenes/slap/slap.h"
+#include "content/scenes/slap/opponents.h"
+#include "content/screens/slap_screens.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/data/asset_file.h"
+#include "engine/data/json.h"
+#include "engine/physics/ragdoll.h"
+#include "foundation/camera/camera_render_texture_container.h"
+#include "foundation/extensions/string_extensions.h"
+#include "foundation/remote/prison_remote_config.h"
+#include "foundation/scenes/scene_loader.h"
+#include "idle/appearance/character_customization.h"
+#include "idle/characters/character_animator.h"
+#include "idle/characters/character_brain_base.h"
+#include "minigames/slap/physics_projectile_shooter.h"
+#include "minigames/slap/slap_container_initializer.h"
+#include "minigames/slap/slap_fan.h"
+#include "minigames/slap/slap_fight_handler.h"
+#include "minigames/slap/slap_fighter_container.h"
+#include "minigames/slap/slap_manager.h"
+#include "support/boot_test.h"
+
+namespace game {
+namespace {
+
+/// The shipped game, with the shipped slap tournament, in the ring.
+class SlapRingTest : public support::BootTest {
+protected:
+    SlapRingTest() {
+        tuneRemote = [](PrisonRemoteConfig& remote) {
+            engine::FromJsonInto(engine::ReadAssetFile<engine::RawJson>("remote_config.json").text, remote,
+                                 engine::JsonForm::SnakeCase);
+        };
+        Boot();
+        GoTo(SceneType::Slap);
+        RunFor(0.5f);
+    }
+
+    static engine::Ref<SlapFightHandler> Arena() { return engine::FindComponent<SlapFightHandler>(); }
+    static SlapFighterContainer& Fighter(int index) { return *Arena()->slapFighterData.at(index); }
+
+    /// Slaps as hard as the bar allows whenever it is the player's turn, until somebody falls.
+    bool SlapUntilAFall(float seconds) {
+        return RunUntil(
+            [] {
+                const auto arena = Arena();
+                if (arena && arena->Index() == 0 && !arena->IsSlapping()) arena->DealDamage("critical");
+                return SlapFighterContainer::IsSlapFighterDestroyed;
+            },
+            seconds);
+    }
+};
+
+TEST_F(SlapRingTest, TheArenaHasThePlayerFirstAndTheLeaguesOpponentInHisOwnLookEveryMatch) {
+    ASSERT_TRUE(SlapManager::RemoteData().Enabled()) << "the shipped slap section switches the game on";
+    ASSERT_EQ(SceneLoader::CurrentSceneType(), SceneType::Slap);
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        ASSERT_TRUE(Arena());
+        ASSERT_EQ(Arena()->slapFighterData.size(), 2u);
+        EXPECT_TRUE(Fighter(0).IsPlayer());
+        EXPECT_EQ(Fighter(0).Id(), content::kPlayerFighter);
+        EXPECT_FALSE(Fighter(1).IsPlayer());
+        EXPECT_EQ(Fighter(1).Id(), content::kOpponentFighter);
+        EXPECT_EQ(Fighter(1).brain->appearanceAttributeGroup, content::OpponentLooks().at("Soft Sammy"));
+        EXPECT_EQ(Fighter(1).MaxHealth(), 60);
+        EXPECT_EQ(Fighter(0).MaxHealth(), 100) << "the first step of the slap health upgrade";
+        EXPECT_EQ(Fighter(1).brain->characterModelParent->GetComponentsInChildren<CharacterCustomization>().size(), 1u);
+        EXPECT_EQ(engine::FindComponents<PhysicsProjectileShooter>().size(), 1u);
+
+        // Each fighter's portrait is a copy of his model before a camera of its own.
+        for (const auto& portrait : engine::FindComponents<CameraRenderTextureContainer>()) {
+            EXPECT_EQ(portrait->parent->GetComponentsInChildren<CharacterAnimator>(engine::Inactive::Include).size(),
+                      1u)
+                << portrait->id;
+        }
+        SlapContainerInitializer::InvokeResetCalled();
+        RunFor(0.2f);
+    }
+
+    const auto fans = engine::FindComponents<SlapFan>();
+    EXPECT_GE(fans.size(), 12u);
+    for (const auto& fan : fans) EXPECT_TRUE(fan->Customization());
+}
+
+TEST_F(SlapRingTest, TheBarTheRemoteSectionAndTheSlapDataAgreeOnEveryModifierAndLeague) {
+    const RemoteSlapData& remote = SlapManager::RemoteData();
+    const SlapData& data = SlapManager::SettingsData();
+    // The needle stops somewhere in every sweep, and wherever it stops there is a slap to play.
+    float covered = -1;
+    for (const auto& segment : content::slap_screens::DefaultBar()) {
+        EXPECT_LE(segment.min, covered) << segment.id;
+        covered = std::max(covered, segment.max);
+        ASSERT_TRUE(remote.damageData.GetDamageModifier(segment.id)) << segment.id;
+        EXPECT_TRUE(data.HasPowerPairs(segment.id)) << segment.id;
+    }
+    EXPECT_GE(covered, 1);
+    for (const auto& modifier : remote.damageData.damageModifiers) {
+        EXPECT_EQ(modifier.id, KelvoStudio::StringExtensions::ToLower(modifier.id));
+        for (const SlapPowerData& power : data.powerPairs.at(modifier.id)) {
+            int lands = 0;
+            for (const auto& event : power.damageDealer.clip->Events()) lands += event.name == "OnSlapped";
+            EXPECT_EQ(lands, 1) << power.damageDealer.clip->Name();
+            for (const auto& event : power.damageTaker.clip->Events()) EXPECT_NE(event.name, "OnSlapped");
+        }
+    }
+    ASSERT_GE(remote.leagueData.collections.size(), 3u);
+    int lastDay = -1;
+    for (const SlapLeagueData& league : remote.leagueData.collections) {
+        EXPECT_TRUE(data.IsIdContains(league.id)) << league.id;
+        EXPECT_GT(league.requirementDay, lastDay) << league.id;
+        lastDay = league.requirementDay;
+        for (size_t i = 1; i < league.fighters.size(); ++i) {
+            EXPECT_GT(league.fighters[i].leaguePoint, league.fighters[i - 1].leaguePoint) << league.fighters[i].name;
+            EXPECT_GT(league.fighters[i].damage, league.fighters[i - 1].damage) << league.fighters[i].name;
+        }
+        for (const SlapFighterData& fighter : league.fighters) {
+            EXPECT_TRUE(content::OpponentLooks().contains(fighter.name)) << fighter.name << " has no look of his own";
+        }
+    }
+    EXPECT_GE(data.uiData.rewardPanelDelays.size(), 3u);
+}
+
+TEST_F(SlapRingTest, AHardSlapHurtsOnceAndTheFallenOpponentIsHitByTheCrowdsBottle) {
+    ASSERT_TRUE(Arena()->DealDamage("critical"));
+    SlapFighterContainer& opponent = Fighter(1);
+    ASSERT_TRUE(RunUntil([&] { return opponent.CurrentHealth() < 60; }, 4));
+    EXPECT_EQ(opponent.CurrentHealth(), 60 - 24) << "ten times two and four tenths";
+    RunFor(2);
+    EXPECT_EQ(opponent.CurrentHealth(), 36) << "one slap event in the attack";
+
+    ASSERT_TRUE(SlapUntilAFall(60));
+    EXPECT_TRUE(opponent.IsDestroyed());
+    const engine::Ragdoll& ragdoll = *opponent.brain->characterAnimator->GetComponent<engine::Ragdoll>();
+    EXPECT_EQ(ragdoll.Mode(), engine::RagdollMode::Falling);
+
+    const auto bottle = engine::FindComponent<PhysicsProjectileShooter>();
+    const engine::Vector3 head = opponent.HeadPosition();
+    float nearest = 100;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        nearest = std::min(nearest, engine::Distance(bottle->GetTransform().Position(), opponent.HeadPosition()));
+    }
+    EXPECT_LT(nearest, 0.45f) << "the bottle flies at the head, which was at " << head.x << ", " << head.y;
+    EXPECT_EQ(SlapManager::SlapSaveData().leaguePoint, 20) << "the win was recorded";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "content/art/character/look.h"
+#include "content/characters/model.h"
+#include "content/economy/upgrades.h"
+#include "engine/core/dispatcher.h"
+#include "engine/world/template.h"
+#include "idle/characters/character_animator.h"
+#include "idle/upgrades/upgrade_listener.h"
+#include "minigames/slap/slap_container_initializer.h"
+#include "minigames/slap/slap_fight_handler.h"
+#include "minigames/slap/slap_fight_ui.h"
+#include "minigames/slap/slap_fighter_container.h"
+#include "minigames/slap/slap_level_interstitial_handler.h"
+#include "prison/player/player_brain.h"
+#include "support/slap_ring_test.h"
+
+namespace game {
+namespace {
+
+/// The opponent's brain needs no look here.
+class PlainBrain : public CharacterBrainBase {
+public:
+    void InitProperties() override {}
+};
+
+/// Counts how often it is played.
+class CountingEffect : public BaseAnimationEffect {
+public:
+    void PlayEffect() override { ++plays; }
+    void ResetEffect() override {}
+    int plays = 0;
+};
+
+/// Two fighters, the player first, each with a model of his own. The player's brain never wakes: only his class and
+/// his model matter in the ring.
+void BuildArena(engine::SceneObject& root) {
+    auto& handler = root.AddComponent<SlapFightHandler>();
+    for (const bool isPlayer : {true, false}) {
+        engine::SceneObject& fighter = root.AddChild(isPlayer ? "Player" : "Opponent", {0, 0, isPlayer ? -1.0f : 1.0f});
+        auto& container = fighter.AddComponent<SlapFighterContainer>();
+        container.id = isPlayer ? "player" : "opponent";
+        engine::SceneObject& body = fighter.AddChild("Body");
+        CharacterBrainBase& brain = isPlayer ? static_cast<CharacterBrainBase&>(body.AddComponent<PlayerBrain>())
+                                             : body.AddComponent<PlainBrain>();
+        body.SetActive(!isPlayer);
+        const content::CharacterModel model = content::AddCharacterModel(
+            fighter.AddChild("Model"), isPlayer ? content::PlayerLook() : content::InmateLook(1));
+        brain.characterAnimator = model.animator;
+        container.brain = brain;
+        if (isPlayer) {
+            container.damageListener = content::upgrades::AddListener(fighter, "player_power");
+            container.healthListener = content::upgrades::AddListener(fighter, "player_power");
+        }
+        handler.slapFighterData.push_back(container);
+    }
+}
+
+class SlapFightTest : public support::SlapRingTest {
+protected:
+    SlapFightTest() {
+        Slap().leagueData.collections[0].fighters[0].health = 500;
+        StartManager();
+        SlapFightHandler::OnPlayerTurnCalled.Add([this] { ++playerTurns; });
+        SlapFightHandler::OnInitialized.Add([this] { ++fightStarts; });
+        SlapFighterContainer::OnPlayerMatchEnd.Add([this](bool won) { results.push_back(won); });
+    }
+
+    SlapFightHandler& SpawnArena() {
+        engine::SceneObject& root = arena.Instantiate();
+        return *root.GetComponent<SlapFightHandler>();
+    }
+    static SlapFighterContainer& Player(const SlapFightHandler& handler) { return *handler.slapFighterData[0]; }
+    static SlapFighterContainer& Opponent(const SlapFightHandler& handler) { return *handler.slapFighterData[1]; }
+    static void Press(const std::string& value) { SlapFightUIHandler::OnDealDamageCalled.Raise(value); }
+
+    engine::Template& arena = engine::Template::Define("TestSlapArena", BuildArena);
+    int playerTurns = 0;
+    int fightStarts = 0;
+    std::vector<bool> results;
+};
+
+TEST_F(SlapFightTest, TurnsAlternateAndEachSlapHurtsByItsModifierUntilAFighterFalls) {
+    SlapFightHandler& handler = SpawnArena();
+    EXPECT_EQ(fightStarts, 0) << "a fight starts in the frame after its arena is built";
+    Step();
+    ASSERT_EQ(fightStarts, 1);
+    EXPECT_EQ(playerTurns, 1);
+    EXPECT_EQ(Player(handler).MaxHealth(), 200);
+    EXPECT_EQ(Opponent(handler).MaxHealth(), 500);
+    EXPECT_EQ(Opponent(handler).Damage(), 5);
+
+    // The bar's value is looked up in lower case, and a second press in the same turn is not a second slap.
+    Press("WEAK");
+    Press("strong");
+    ASSERT_TRUE(RunUntil([&] { return Opponent(handler).CurrentHealth() < 500; }, 3));
+    EXPECT_EQ(Opponent(handler).CurrentHealth(), 300);
+    ASSERT_TRUE(RunUntil([&] { return Player(handler).CurrentHealth() < 200; }, 8)) << "the opponent slaps back";
+    EXPECT_THAT(Player(handler).CurrentHealth(), testing::AnyOf(195, 194));
+    ASSERT_TRUE(RunUntil([&] { return playerTurns == 2; }, 4));
+
+    Press("strong");
+    ASSERT_TRUE(RunUntil([&] { return Opponent(handler).CurrentHealth() < 300; }, 3));
+    EXPECT_EQ(Opponent(handler).CurrentHealth(), 50) << "200 x 1.25";
+    ASSERT_TRUE(RunUntil([&] { return playerTurns == 3; }, 10));
+
+    // A stop between the bar's ranges gives no value: the weakest slap is played, and the fight goes on.
+    Press("");
+    ASSERT_TRUE(RunUntil([&] { return Opponent(handler).IsDestroyed(); }, 3));
+    EXPECT_EQ(Logged("The slap modifier \"\" cannot be played; the weakest, \"weak\", is played instead"), 1);
+    EXPECT_EQ(Opponent(handler).CurrentHealth(), 0) << "health stops at 0";
+    EXPECT_TRUE(SlapFighterContainer::IsSlapFighterDestroyed);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+    EXPECT_EQ(Record().winCount, 1) << "the manager heard the match end";
+
+    EXPECT_FALSE(handler.DealDamage("weak"));
+    RunFor(5);
+    EXPECT_EQ(playerTurns, 3) << "no turn after a fall";
+    EXPECT_THAT(results, testing::ElementsAre(true));
+}
+
+TEST_F(SlapFightTest, TheOpponentWinsWhenThePlayersHealthRunsOut) {
+    Slap().leagueData.collections[0].fighters[0].damage = 400;
+    SlapFightHandler& handler = SpawnArena();
+    Step();
+    Press("weak");
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 10));
+    EXPECT_TRUE(Player(handler).IsDestroyed());
+    EXPECT_THAT(results, testing::ElementsAre(false));
+    EXPECT_EQ(Record().winCount, 0);
+    EXPECT_EQ(Record().joinData.count, 1);
+}
+
+TEST_F(SlapFightTest, AResetRebuildsTheArenaAtOnceAndTheNewFightStartsInTheNextFrame) {
+    auto& initializer = Spawn<SlapContainerInitializer>([&](SlapContainerInitializer& each) {
+        each.arenaTemplate = arena;
+        each.fightHandler = SpawnArena();
+    });
+    Step();
+    const engine::Ref<SlapFightHandler> first = initializer.fightHandler;
+    Press("weak");
+    RunFor(0.2f);
+
+    SlapContainerInitializer::InvokeResetCalled();
+    const engine::Ref<SlapFightHandler> second = initializer.fightHandler;
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.Get(), first.Get());
+    EXPECT_EQ(fightStarts, 1);
+    Step();
+    EXPECT_FALSE(first) << "the old arena goes with its fighters";
+    EXPECT_EQ(fightStarts, 2);
+    EXPECT_EQ(Opponent(*second).CurrentHealth(), 500);
+    RunFor(6);
+    EXPECT_EQ(Opponent(*second).CurrentHealth(), 500) << "the old arena's turn died with it";
+    EXPECT_EQ(playerTurns, 2);
+}
+
+TEST_F(SlapFightTest, ATimeScaleOfZeroHoldsTheSlapWhileQueuedWorkGoesOn) {
+    SlapFightHandler& handler = SpawnArena();
+    Step();
+    Press("weak");
+    engine::Time::SetScale(0);
+    bool queued = false;
+    engine::Dispatcher::Enqueue([&] { queued = true; });
+    RunFor(10);
+    EXPECT_TRUE(queued);
+    EXPECT_EQ(Opponent(handler).CurrentHealth(), 500);
+    EXPECT_EQ(handler.Index(), 0);
+    engine::Time::SetScale(1);
+    ASSERT_TRUE(RunUntil([&] { return Opponent(handler).CurrentHealth() < 500; }, 3));
+}
+
+TEST_F(SlapFightTest, AnInterstitialFollowsEverySecondMatchStart) {
+    auto& effect = Spawn<CountingEffect>();
+    auto& handler = Spawn<SlapLevelInterstitialHandler>(
+        [&](SlapLevelInterstitialHandler& each) { each.noAdsButtonActivity = effect; });
+    for (int start = 0; start < 5; ++start) SlapFightUIHandler::OnReady.Raise();
+    EXPECT_EQ(effect.plays, 2);
+    EXPECT_EQ(handler.DestroyedCount(), 1);
+}
+
+}  // namespace
+}  // namespace game
