@@ -154,9 +154,9 @@ game::CustomerDesk& AddDesk(CanteenLevel& canteen, SceneObject& root, size_t ind
 
     SceneObject& table = AddOpenPart(desk, "Table");
     AddMesh(table, props::MessDesk(kSeatsPerDesk));
-    // By the middle aisle, which the player walks most.
-    const float inward = kDesks[index].x < 0 ? 1.0f : -1.0f;
-    SceneObject& pile = AddOpenPart(desk, "Money", {inward * kMoneyAlong, 0, 0}, 90);
+    // At the end towards the kitchen's way in, so that the walk from the money back to the food passes behind no
+    // diner's back, where the hands would fill with a plate.
+    SceneObject& pile = AddOpenPart(desk, "Money", {-kMoneyAlong, 0, 0}, 90);
     game::CurrencySpawner& money = AddMoneyPile(pile, tuning.id + "_money");
     if (index == 0) canteen.payPile = money;
 
