@@ -1,10 +1,17 @@
 #include <set>
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "content/economy/currencies.h"
+#include "content/scenes/canteen/canteen_plan.h"
 #include "engine/core/screen.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/spline/spline.h"
+#include "firstplay/tutorials/persist_state_checker.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/pooling/object_pools.h"
 #include "idle/customers/customer_road.h"
@@ -27,6 +34,7 @@
 #include "quests/canteen/food_station.h"
 #include "quests/cleaning/cleaner_state_controller.h"
 #include "quests/cleaning/dirty_table_area.h"
+#include "support/hud_cover.h"
 #include "support/quest_test.h"
 
 namespace game {
@@ -34,6 +42,8 @@ namespace {
 
 using namespace content::currencies;
 using engine::Inactive;
+
+constexpr engine::Vector3 kChest{0, 1.2f, 0}, kHead{0, 1.8f, 0};
 
 /// The shipped canteen on a day of its quest. The test carries the food; the player only wipes.
 class CanteenTest : public support::QuestTest {
@@ -74,6 +84,13 @@ protected:
             if (desk->GetObject().Name() == name) return *desk;
         }
         throw std::runtime_error("no such desk");
+    }
+
+    /// The point of the floor that is seen there on screen.
+    static engine::Vector3 FloorSeenAt(const engine::Camera& camera, engine::Vector2 share) {
+        const engine::Vector3 near = camera.ViewportToWorldPoint({share, 1});
+        const engine::Vector3 far = camera.ViewportToWorldPoint({share, 2});
+        return near + (far - near) * (near.y / (near.y - far.y));
     }
 
     static int Worth(std::string_view currency) { return ResourceItem::Of(ItemTemplate(currency)).Value(); }
@@ -245,40 +262,102 @@ TEST_F(CanteenTest, DinersHandedTheSeatsOfADeskThatIsStillGrowingSitEatAndLeave)
         << "every diner left the canteen";
 }
 
-// Tall phones see the room from wall to wall, as the usual screen does, and so does a tablet.
+// Tall phones see the room from wall to wall, as the usual screen does, and so does a tablet; and nothing of the
+// interface hides a place from the player, wherever in the room he is.
 TEST_F(CanteenTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     BootFor([](content::Level&) {});
     Persist().SetIsFoodOnBoardingDone(true);
     StartDay({{.id = "food", .count = 8}});
     GoTo(SceneType::Food);
+    // The buttons down the side are those of a player past the first tutorial.
+    engine::FindComponent<PersistStateChecker>()->CheckOnboardingStates();
 
-    // The kitchen's stations and counters, every seat's place, the plate cleaner, the bin and the way out.
+    // The kitchen's stations and counters, every seat's place, the money, the plate cleaner, the bin and the way out.
     std::vector<engine::Ref<engine::Transform>> places{engine::FindComponent<MapChangePoint>()->GetTransform()};
     for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
         if (storage->accessManager) places.emplace_back(storage->GetTransform());
     }
+    for (const auto& pile : engine::FindComponents<CurrencySpawner>(Inactive::Include))
+        places.emplace_back(pile->GetTransform());
     ASSERT_GT(places.size(), 20u);
-    std::vector<engine::Ref<engine::Transform>> seen = places;
-    seen.emplace_back(engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin"));
+    // Each from the floor to the height of whoever works there, and the bin and the stations' ranges up to their tops.
+    std::vector<engine::Vector3> points;
+    for (const auto& place : places) points.insert(points.end(), {place->Position(), place->Position() + kChest});
+    const engine::Vector3 bin = engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position();
+    points.insert(points.end(), {bin, bin + kChest});
+    for (const auto& station : engine::FindComponents<FoodStation>(Inactive::Include))
+        points.push_back(station->GetTransform().Position() + kHead);
 
+    std::vector<std::string> hidden;
     for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
         engine::Screen::SetSize(width, height);
         for (const auto& standing : places) {
             PlayerSpawnPointController::WarpPlayer(standing->Position());
             RunFor(1.5f);
             const engine::Camera& camera = *engine::Camera::Main();
-            const engine::Vector3 player =
-                camera.WorldToViewportPoint(LevelReferences::Instance()->playerTransform->Position());
-            EXPECT_TRUE(player.x > 0 && player.x < 1 && player.y > 0 && player.y < 1)
-                << width << "x" << height << " at " << standing->GetObject().Name();
-            for (const auto& place : seen) {
-                const float x = camera.WorldToViewportPoint(place->Position()).x;
-                EXPECT_TRUE(x > 0 && x < 1) << width << "x" << height << ": " << place->GetObject().Name() << " from "
-                                            << standing->GetObject().Name();
+            const std::vector<engine::Rect> cover = support::HudCover();
+            const std::string where = fmt::format("{}x{} from {}", width, height, standing->GetObject().Path());
+            const engine::Vector3 player = LevelReferences::Instance()->playerTransform->Position();
+            for (const engine::Vector3& part : {player, player + kHead}) {
+                if (!support::IsInTheOpen(camera, part, cover)) hidden.push_back("the player, " + where);
+            }
+            for (const engine::Vector3& point : points) {
+                if (!support::IsInTheOpen(camera, point, cover))
+                    hidden.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f}), {}", point.x, point.y, point.z, where));
             }
         }
     }
     engine::Screen::SetSize(540, 960);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+// A new player takes the money of the first diners and goes back to the kitchen for more food: from the desks on the
+// side of the kitchen's way in, the first among them, his way there passes behind no diner's back, where he would
+// pick up a plate and then have no hands for the food.
+TEST_F(CanteenTest, TheWayFromTheMoneyToTheKitchenTakesUpNoPlate) {
+    Enter();
+    const engine::NavAgent& walker = *LevelReferences::Instance()->playerTransform->GetComponent<engine::NavAgent>();
+    const engine::Vector3 reach(walker.radius, 0, walker.radius);
+    std::vector<engine::Bounds> plates;
+    for (const auto& seat : engine::FindComponents<CustomerSeat>(Inactive::Include)) {
+        const engine::Bounds zone = seat->trashOutputStorage->trigger->WorldBounds();
+        plates.push_back({zone.min - reach, zone.max + reach});
+    }
+    for (const auto& pile : engine::FindComponents<CurrencySpawner>(Inactive::Include)) {
+        if (pile->GetTransform().Position().x > 0) continue;
+        for (const char* station : {"soup_station", "hot_dog_station"}) {
+            const engine::Vector3 to = Station(station).producer->outputStorage->GetTransform().Position();
+            const engine::NavPath way =
+                engine::Navigation::CalculatePath(pile->GetTransform().Position(), to, walker.Filter());
+            ASSERT_EQ(way.status, engine::NavPathStatus::Complete) << pile->id;
+            for (size_t i = 0; i + 1 < way.corners.size(); ++i) {
+                for (float share = 0; share <= 1; share += 0.05f) {
+                    const engine::Vector3 at = glm::mix(way.corners[i], way.corners[i + 1], share) + kChest / 2.0f;
+                    EXPECT_TRUE(
+                        std::none_of(plates.begin(), plates.end(), [&](const auto& zone) { return zone.Contains(at); }))
+                        << pile->id << " to " << station << " at " << at.x << ", " << at.z;
+                }
+            }
+        }
+    }
+}
+
+// The tutorial's first show looks at the soup pot in the kitchen's far corner, and sees the room as the player does.
+TEST_F(CanteenTest, TheSoupPotIsShownInsideTheRoom) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return Flag("camera_show").has_value(); }, 5));
+    RunFor(0.8f);
+    ASSERT_TRUE(Flag("camera_show"));
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Vector3 pot = Station("soup_station").producer->outputStorage->GetTransform().Position();
+    EXPECT_TRUE(support::IsInTheOpen(camera, pot, support::HudCover()));
+    EXPECT_TRUE(support::IsInTheOpen(camera, pot + kChest, support::HudCover()));
+    // The middle of the screen is well inside the room, not at its walls with the outside beyond them.
+    using namespace content::canteen_plan;
+    const engine::Vector3 middle = FloorSeenAt(camera, {0.5f, 0.5f});
+    EXPECT_LT(std::abs(middle.x), kHalfWidth - 2);
+    EXPECT_GT(middle.z, kBackZ + 2);
+    EXPECT_LT(middle.z, kFrontZ - 2);
 }
 
 }  // namespace

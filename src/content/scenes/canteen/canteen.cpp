@@ -27,22 +27,29 @@ using namespace canteen_plan;
 using engine::SceneObject;
 using game::QuestType;
 
-/// The hall is seen from wall to wall: the camera stays over its middle, and goes a third of the way with the player
-/// towards the kitchen or the front. Taller screens see as much across as the usual one, and more of both.
+/// The hall is seen from wall to wall: the camera stays over its middle, and goes a little way with the player towards
+/// the kitchen or the front. Taller screens see as much across as the usual one, and more of both.
 void AddCamera(CanteenLevel& canteen) {
     AddLevelCameras(canteen, SpecOf(kView));
-    const Vector3 start = (kExit + 2.0f * kMiddle) / 3.0f;
-    auto& focus =
-        canteen.scene.Add("CameraFocus", {kMiddle.x, start.y, start.z}).AddComponent<game::AveragePositionFollower>();
-    const engine::Ref<engine::Transform> middle = canteen.scene.Add("HallMiddle", kMiddle).GetTransform();
-    focus.points = {canteen.references.playerTransform, middle, middle};
-    focus.keepX = true;
+    canteen.middle = canteen.scene.Add("HallMiddle", kMiddle).GetTransform();
     engine::VirtualCamera& camera = *canteen.references.followerCamInGame;
-    camera.follow = camera.lookAt = focus.GetTransform();
+    camera.follow = camera.lookAt = AddCameraFocus(canteen, "CameraFocus", canteen.references.playerTransform, kExit);
     camera.GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
 }  // namespace
+
+engine::Ref<engine::Transform> AddCameraFocus(CanteenLevel& canteen, std::string name,
+                                              engine::Ref<engine::Transform> subject, Vector3 from) {
+    const Vector3 start = (from + static_cast<float>(kMiddleWeight) * kMiddle) / (kMiddleWeight + 1.0f) + kFocusOffset;
+    auto& focus =
+        canteen.scene.Add(std::move(name), {kMiddle.x, start.y, start.z}).AddComponent<game::AveragePositionFollower>();
+    focus.points.assign(kMiddleWeight + 1, canteen.middle);
+    focus.points[0] = std::move(subject);
+    focus.offset = kFocusOffset;
+    focus.keepX = true;
+    return focus.GetTransform();
+}
 
 void FurnishCanteen(Level& level) {
     CanteenLevel canteen{level};

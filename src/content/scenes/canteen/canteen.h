@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/scenes/level.h"
@@ -28,6 +29,8 @@ struct CanteenLevel : Level {
     /// Where the popups go.
     engine::Ref<engine::SceneObject> popups;
     engine::Ref<game::MapChangePoint> exit;
+    /// What the camera leans towards.
+    engine::Ref<engine::Transform> middle;
     /// The arrows and the camera shows.
     engine::Ref<game::Onboarding> onboarding;
 
@@ -57,6 +60,10 @@ struct CanteenLevel : Level {
 };
 
 void FurnishCanteen(Level& level);
+
+/// A point that moves as the camera's, which looks at it, would while it follows `subject`, from `from` at first.
+engine::Ref<engine::Transform> AddCameraFocus(CanteenLevel& canteen, std::string name,
+                                              engine::Ref<engine::Transform> subject, engine::Vector3 from);
 
 // The stages of the work, each in a file of its own.
 void AddCanteenHall(CanteenLevel& canteen);

@@ -11,22 +11,27 @@
 ///     |        (the kitchen, behind the counter)   |
 ///     |  ___  ========== serving counter ========= |
 ///     | <- out      <- the line <- <- <- <-   in <-
-///     |  desk 1   money   money   desk 2           |
-///     |  desk 3   money   money   desk 4           |
+///     | money desk 1        money   desk 2           |
+///     | money desk 3        money   desk 4           |
 ///     |       plate cleaner        trash bin       |
 ///     ================ low front wall ==============
 namespace content::canteen_plan {
 
 using engine::Vector3;
 
-inline constexpr plan::View kView{50, 32, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
+/// Low and far enough that the whole room, from the stations' hoods to the bin, lies between the bars and buttons along
+/// the top and the banner along the bottom.
+inline constexpr plan::View kView{38, 38, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
 
 // The hall.
 inline constexpr float kHalfWidth = 6.3f;
 inline constexpr float kBackZ = -9.3f;
 inline constexpr float kFrontZ = 10.3f;
-/// What the camera leans towards.
+/// What the camera leans towards: it goes a sixth of the way from there with the player.
 inline constexpr Vector3 kMiddle{0, 0, 0.2f};
+inline constexpr int kMiddleWeight = 5;
+/// From the point between the two to what the camera looks at.
+inline constexpr Vector3 kFocusOffset{0, 0, -1.5f};
 inline constexpr Vector3 kExitDoor{-5.0f, 0, kBackZ};
 inline constexpr Vector3 kExit = kExitDoor + Vector3(0, 0, 2.2f);
 
@@ -59,7 +64,7 @@ inline constexpr std::array<Vector3, kDeskCount> kDesks{
     {{-3.0f, 0, 1.8f}, {3.0f, 0, 1.8f}, {-3.0f, 0, 5.9f}, {3.0f, 0, 5.9f}}};
 /// From a seat to where one stands behind the diner's back to clear his place.
 inline constexpr float kBehindSeat = 0.75f;
-/// The money mat lies beyond the table's inner end, by the middle aisle.
+/// The money mat lies beyond the table's end on the side of the kitchen's way in.
 inline constexpr float kMoneyAlong = 1.95f;
 
 /// The machine, whose user stands between it and the low front wall.

@@ -159,9 +159,9 @@ game::CustomerDesk& AddDesk(CanteenLevel& canteen, SceneObject& root, size_t ind
     // The seats are handed out as soon as the desk is bought, while the table still grows into place from its middle:
     // a diner sent to a seat then would head for a point inside the table, and stand beside it for good.
     SceneObject& spots = object.AddChild("Spots");
-    // By the middle aisle, which the player walks most.
-    const float inward = kDesks[index].x < 0 ? 1.0f : -1.0f;
-    SceneObject& pile = AddOpenPart(desk, "Money", {inward * kMoneyAlong, 0, 0}, 90);
+    // At the end towards the kitchen's way in, so that the walk from the money back to the food passes behind no
+    // diner's back, where the hands would fill with a plate.
+    SceneObject& pile = AddOpenPart(desk, "Money", {-kMoneyAlong, 0, 0}, 90);
     game::CurrencySpawner& money = AddMoneyPile(pile, tuning.id + "_money");
     if (index == 0) canteen.payPile = money;
 

@@ -55,10 +55,16 @@ Transform& AddTableMark(SceneObject& parent, const std::vector<Ref<CustomerSeat>
     return mark;
 }
 
+/// The camera shows a place as it sees it with the player there, so that the room still fills the screen, and the
+/// arrows point at the place itself.
+game::IdleShowGroup FramedShowAndArrowsTo(CanteenLevel& canteen, std::string id, Ref<Transform> target) {
+    AddCameraShow(*canteen.onboarding, id, AddCameraFocus(canteen, id + "_show", target, target->Position()));
+    return ArrowsTo(std::move(id), target);
+}
+
 }  // namespace
 
 void AddCanteenGuidance(CanteenLevel& canteen) {
-    game::Onboarding& onboarding = *canteen.onboarding;
     SceneObject& root = canteen.scene.Add("CanteenTutorial");
     auto& tutorial = root.AddComponent<game::LevelFoodOnBoardingHandler>();
     canteen.references.onboardingBaseHandler = tutorial;
@@ -74,16 +80,16 @@ void AddCanteenGuidance(CanteenLevel& canteen) {
 
     // Each camera show has its group's id, which is how the tutorial starts it.
     tutorial.boardingSoupProducerShowGroup =
-        ShowAndArrowsTo(onboarding, "soup_station", canteen.soupProducer->outputStorage->GetTransform());
+        FramedShowAndArrowsTo(canteen, "soup_station", canteen.soupProducer->outputStorage->GetTransform());
     tutorial.boardingSoupStorageShowGroup = ArrowsTo("soup_counter", canteen.soupCounter->GetTransform());
     tutorial.boardingHotdogProducerShowGroup =
         ArrowsTo("hot_dog_station", canteen.hotDogProducer->outputStorage->GetTransform());
     tutorial.boardingHotdogStorageShowGroup = ArrowsTo("hot_dog_counter", canteen.hotDogCounter->GetTransform());
-    tutorial.boardingMoneyShowGroup = ShowAndArrowsTo(onboarding, "canteen_money", canteen.payPile->GetTransform());
-    tutorial.boardingSeatShowGroup = ShowAndArrowsTo(onboarding, "dirty_table", AddTableMark(root, canteen.seats));
+    tutorial.boardingMoneyShowGroup = FramedShowAndArrowsTo(canteen, "canteen_money", canteen.payPile->GetTransform());
+    tutorial.boardingSeatShowGroup = FramedShowAndArrowsTo(canteen, "dirty_table", AddTableMark(root, canteen.seats));
     tutorial.boardingPlateCleanerShowGroup =
-        ShowAndArrowsTo(onboarding, "plate_cleaner", canteen.plateStorages.at(0)->GetTransform());
-    tutorial.boardingPrisonShowGroup = ShowAndArrowsTo(onboarding, "prison", canteen.exit->GetTransform());
+        FramedShowAndArrowsTo(canteen, "plate_cleaner", canteen.plateStorages.at(0)->GetTransform());
+    tutorial.boardingPrisonShowGroup = FramedShowAndArrowsTo(canteen, "prison", canteen.exit->GetTransform());
 }
 
 }  // namespace content

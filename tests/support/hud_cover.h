@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/shapes.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace support {
+
+/// What the interface lays over the world during play, in shares of the screen from its lower left: the bars and
+/// panels along the top, the quest card where it shows and its offer to skip, each button shown down either side, and
+/// the strip kept for the banner ad, whether or not an ad fills it now.
+std::vector<engine::Rect> HudCover();
+
+/// Whether a point of the world is seen on screen, clear of all of `cover`.
+bool IsInTheOpen(const engine::Camera& camera, engine::Vector3 point, const std::vector<engine::Rect>& cover);
+
+}  // namespace support
