@@ -8,6 +8,7 @@
 #include "content/shop/ads.h"
 #include "content/shop/products.h"
 #include "engine/data/asset_file.h"
+#include "engine/storage/background_writer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "platform/store/local_store.h"
@@ -89,7 +90,10 @@ protected:
         ASSERT_TRUE(IAPManager::AreProductsLoaded());
     }
 
-    ~ProductsTest() override { platform::LocalStore::Instance().options.delay = 0; }
+    ~ProductsTest() override {
+        platform::LocalStore::Instance().options.delay = 0;
+        engine::BackgroundWriter::WriteEachVersion({});
+    }
 
     /// A card on a canvas of its own, which initialises itself.
     IAPShopProduct& Card(std::string_view id, const std::function<void(IAPShopProduct&)>& author = {}) {
@@ -126,15 +130,22 @@ protected:
     }
 
     /// What a crash at this moment would leave of the saves.
-    void Snapshot() { DataFolderCopy(GetDataFolder().Root() + "/data", _snapshot); }
+    void Snapshot(int index = 0) { DataFolderCopy(GetDataFolder().Root() + "/data", SnapshotPath(index)); }
 
-    /// The registry, the player record and the economy start again from the disk, or from the snapshot.
-    void Restart(bool fromSnapshot = false) {
+    /// From now on, the writer puts every version of a file on the disk as it comes, as though it ran between any two
+    /// saves, and a snapshot follows each: all that a crash could leave. Answers how many there are so far.
+    const int& SnapshotEachWrite() {
+        engine::BackgroundWriter::WriteEachVersion([this](const std::string&) { Snapshot(++_snapshots); });
+        return _snapshots;
+    }
+
+    /// The registry, the player record and the economy start again from the disk, or from a snapshot.
+    void Restart(bool fromSnapshot = false, int snapshot = 0) {
         engine::Destroy(*engine::SceneObject::Find("Products"));
         engine::Destroy(Persist().GetObject());
         Step();
         GetDataFolder().Reopen();
-        if (fromSnapshot) DataFolderCopy(_snapshot, GetDataFolder().Root() + "/data");
+        if (fromSnapshot) DataFolderCopy(SnapshotPath(snapshot), GetDataFolder().Root() + "/data");
         Spawn<PersistManager>();
         RestartEconomy();
         StartRegistry();
@@ -158,8 +169,10 @@ protected:
     std::function<void()> atSuccess;
 
 private:
+    std::string SnapshotPath(int index) { return fmt::format("{}/snapshot-{}", GetDataFolder().Root(), index); }
+
     int _cards = 0;
-    std::string _snapshot = GetDataFolder().Root() + "/snapshot";
+    int _snapshots = 0;
 };
 
 TEST_F(ProductsTest, AFreeProductIsBoughtAtOnceWithGameCurrencyAndStaysOnSale) {
@@ -338,6 +351,52 @@ TEST_P(CrashTest, APackPaidForBeforeACrashIsPaidOnceAtTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, CrashTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "AfterDelivery" : "BeforeDelivery"; });
+
+// The pack's gold, its diamonds and the note that it was paid are saved one after the other. Wherever the writer's
+// timer falls between them, and the game dies, the next start pays the pack exactly once.
+TEST_F(ProductsTest, APackIsPaidOnceWhateverMomentOfItsDeliveryTheDiskHolds) {
+    IAPShopProduct& card = Card(products::kPremiumPack);
+    const int gold = Total(kGold);
+    const int diamonds = Total(kDiamond);
+    int first = 0;
+    int last = 0;
+    atPaid = [&] { first = SnapshotEachWrite() + 1; };
+    atSuccess = [&] {
+        last = SnapshotEachWrite();
+        engine::BackgroundWriter::WriteEachVersion({});
+    };
+    BuyWithSheet(card);
+    ASSERT_GE(last, first) << "the delivery wrote nothing";
+
+    for (int snapshot = first; snapshot <= last; ++snapshot) {
+        SCOPED_TRACE(snapshot);
+        Restart(true, snapshot);
+        Step(3);
+        EXPECT_EQ(Total(kGold), gold + 300);
+        EXPECT_EQ(Total(kDiamond), diamonds + 50);
+        EXPECT_TRUE(products::Get(products::kPremiumPack).IsPurchased());
+    }
+}
+
+// Whatever a crash leaves of an exchange, the diamonds are either still there or paid for the cash.
+TEST_F(ProductsTest, AnExchangeIsOnTheDiskWholeOrNotAtAll) {
+    IAPShopProduct& card = Card(products::kMoneyExchangeSmall);
+    Earn(7, kDiamond);
+    const int money = Total(kMoney);
+    Step();
+    SnapshotEachWrite();
+    TapCard(card);
+    const int last = SnapshotEachWrite();
+    engine::BackgroundWriter::WriteEachVersion({});
+    ASSERT_EQ(Total(kMoney), money + 800);
+
+    for (int snapshot = 1; snapshot <= last; ++snapshot) {
+        SCOPED_TRACE(snapshot);
+        Restart(true, snapshot);
+        EXPECT_THAT(std::pair(Total(kDiamond), Total(kMoney)),
+                    testing::AnyOf(std::pair(7, money), std::pair(2, money + 800)));
+    }
+}
 
 // A currency panel over the shop shows a second card of the product; the one that was tapped plays the grant.
 TEST_F(ProductsTest, OnlyTheTappedCardOfAProductPlaysAStoreSuccessAndTheOtherRefreshes) {

@@ -12,6 +12,11 @@ namespace {
 /// How long changes gather before they are written: the most that a crash can lose, and the pace of retries.
 constexpr std::chrono::milliseconds kGatherTime(100);
 
+std::function<void(const std::string&)>& OnEachVersionWritten() {
+    static std::function<void(const std::string&)> onWritten;
+    return onWritten;
+}
+
 }  // namespace
 
 bool IsAtOrUnder(const std::string& path, const std::string& place) {
@@ -30,8 +35,26 @@ BackgroundWriter::~BackgroundWriter() {
     _thread.join();
 }
 
+void BackgroundWriter::WriteEachVersion(std::function<void(const std::string& path)> onWritten) {
+    OnEachVersionWritten() = std::move(onWritten);
+}
+
 void BackgroundWriter::Submit(const std::string& path, std::string text, std::optional<std::string> password) {
     std::unique_lock lock(_mutex);
+    if (const auto onWritten = OnEachVersionWritten()) {
+        _changed.wait(lock, [this] { return !_isWriting; });  // The thread keeps off the files while this writes.
+        _pending.erase(path);
+        Content content{std::move(text), std::move(password)};
+        if (TryWrite(path, content)) {
+            lock.unlock();
+            onWritten(path);
+            return;
+        }
+        _pending[path] = std::move(content);
+        lock.unlock();
+        _changed.notify_all();
+        return;
+    }
     const bool wasIdle = _pending.empty();
     _pending[path] = {std::move(text), std::move(password)};
     lock.unlock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,10 @@ public:
 
     /// Drops the pending writes of a file, or of everything in a folder.
     void Discard(const std::string& path);
+
+    /// For tests of what a crash can leave on the disk. While set, every version is written as it is submitted, as
+    /// though the gathering time ran out between any two saves, and then reported with its path. Main thread only.
+    static void WriteEachVersion(std::function<void(const std::string& path)> onWritten);
 
 private:
     struct Content {

@@ -1,5 +1,7 @@
 #include "engine/storage/keyed_files.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/storage/encryption.h"
 
@@ -15,6 +17,21 @@ void RequireEncryption(const std::string& path, const SaveSettings& settings) {
 }
 
 }  // namespace
+
+KeyedFiles::~KeyedFiles() {
+    _holdCount = 0;
+    for (const std::string& path : std::exchange(_held, {})) SubmitHeld(path);
+}
+
+void KeyedFiles::Release() {
+    if (_holdCount == 0 || --_holdCount > 0) return;
+    for (const std::string& path : std::exchange(_held, {})) SubmitHeld(path);
+}
+
+void KeyedFiles::SubmitHeld(const std::string& path) {
+    const auto file = _files.find(path);
+    if (file != _files.end()) _writer.Submit(path, file->second.text, file->second.password);
+}
 
 KeyedFiles::File* KeyedFiles::Open(const std::string& path, const SaveSettings& settings) {
     if (const auto known = _files.find(path); known != _files.end()) {
@@ -115,7 +132,11 @@ void KeyedFiles::WriteText(const std::string& path, std::string text, const Save
 void KeyedFiles::Submit(const std::string& path, File& file, const SaveSettings& settings) {
     file.hasUnreadableValue = false;
     file.password = settings.encryption == Encryption::Aes ? std::optional(settings.password) : std::nullopt;
-    _writer.Submit(path, file.text, file.password);
+    if (_holdCount > 0) {
+        _held.insert(path);
+    } else {
+        _writer.Submit(path, file.text, file.password);
+    }
 }
 
 void KeyedFiles::KeepUnreadable(const std::string& path, std::string_view reason) {
@@ -148,6 +169,7 @@ std::vector<std::string> KeyedFiles::List(const std::string& folder) {
 
 void KeyedFiles::Rename(const std::string& from, const std::string& to) {
     if (Exists(to)) throw StorageError(fmt::format("Could not rename {}: {} exists", from, to));
+    if (_held.erase(from)) SubmitHeld(from);  // What is renamed is the file as it stands.
     if (!_writer.Flush()) throw StorageError(fmt::format("Could not rename {}: saves are failing", from));
     files::CreateFolder(to.substr(0, to.rfind('/')));
     files::Rename(from, to);
@@ -155,6 +177,7 @@ void KeyedFiles::Rename(const std::string& from, const std::string& to) {
 }
 
 void KeyedFiles::Remove(const std::string& path) {
+    std::erase_if(_held, [&](const std::string& held) { return IsAtOrUnder(held, path); });
     _writer.Discard(path);
     std::erase_if(_files, [&](const auto& entry) { return IsAtOrUnder(entry.first, path); });
     files::Remove(path);

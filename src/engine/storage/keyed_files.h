@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ namespace engine {
 /// once read and written in the background. Internal to the engine.
 class KeyedFiles {
 public:
+    KeyedFiles() = default;
+    KeyedFiles(const KeyedFiles&) = delete;
+    KeyedFiles& operator=(const KeyedFiles&) = delete;
+    /// Sends what a batch still holds, which the writer then writes.
+    ~KeyedFiles();
     /// Those of the open data folder. Throws StorageError when none is open.
     static KeyedFiles& Current();
 
@@ -35,6 +41,11 @@ public:
     void Remove(const std::string& path);
     void Flush() { _writer.Flush(); }
 
+    /// What SaveStore::Batch does: until as many Releases as Holds, changed files are kept back from the writer.
+    void Hold() { ++_holdCount; }
+    /// More Releases than Holds are ignored.
+    void Release();
+
 private:
     using Values = OrderedMap<std::string, std::string>;
 
@@ -51,7 +62,12 @@ private:
     void KeepUnreadable(const std::string& path, std::string_view reason);
     void Submit(const std::string& path, File& file, const SaveSettings& settings);
 
+    /// Sends a held file to the writer, unless it has since been removed.
+    void SubmitHeld(const std::string& path);
+
     std::map<std::string, File> _files;
+    int _holdCount = 0;
+    std::set<std::string> _held;  // Paths changed while held.
     BackgroundWriter _writer;
 };
 

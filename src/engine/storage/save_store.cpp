@@ -29,6 +29,15 @@ std::string PathOf(std::string_view name) {
 
 }  // namespace
 
+SaveStore::Batch::Batch() {
+    if (DataFolder::IsOpen()) Files().Hold();
+}
+
+// A folder opened since is not held, and ignores this.
+SaveStore::Batch::~Batch() {
+    if (DataFolder::IsOpen()) Files().Release();
+}
+
 const SaveSettings& SaveStore::Defaults() { return DefaultSettings(); }
 void SaveStore::SetDefaults(SaveSettings settings) { DefaultSettings() = std::move(settings); }
 

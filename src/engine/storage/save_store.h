@@ -25,6 +25,17 @@ class SaveStore {
 public:
     static constexpr std::string_view kDefaultFile = "SaveFile";
 
+    /// While one lives, saves change memory as ever, but their files wait; at the end of the outermost one, each file
+    /// that changed goes to the writer as one version. So the changes that a batch makes to one file reach the disk
+    /// together or not at all, whenever the writer happens to run. A flush inside a batch does not wait for them.
+    class Batch {
+    public:
+        Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+    };
+
     /// What every call uses that names no settings of its own.
     static const SaveSettings& Defaults();
     static void SetDefaults(SaveSettings settings);

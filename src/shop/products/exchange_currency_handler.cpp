@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/storage/save_store.h"
 #include "engine/tween/tween.h"
 #include "foundation/managers/menu_manager.h"
 #include "idle/economy/idle_inventory.h"
@@ -65,11 +66,14 @@ void ExchangeCurrencyHandler::CloneCurrencies(const ExchangeCurrencyHandler& oth
 
 void ExchangeCurrencyHandler::ExchangeCurrencies(const engine::Object* owner, engine::Vector3 startPosition,
                                                  std::function<void()> onComplete, bool isGainCredited) {
-    // In one frame, so that the inventory's file takes both changes in one write.
-    if (Pay && Pay->IsValid()) IdleInventory::SpendCurrency(*Pay);
-    if (!isGainCredited) {
-        for (const CurrencyCost& gain : Gain) {
-            if (gain.IsValid()) IdleInventory::EarnCurrency(gain);
+    {
+        // The price and the gains reach the inventory's file in one write: a crash keeps both or neither.
+        const engine::SaveStore::Batch batch;
+        if (Pay && Pay->IsValid()) IdleInventory::SpendCurrency(*Pay);
+        if (!isGainCredited) {
+            for (const CurrencyCost& gain : Gain) {
+                if (gain.IsValid()) IdleInventory::EarnCurrency(gain);
+            }
         }
     }
 

@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 constexpr char kSavedProductsKey[] = "IAP";
-/// Kept beside the player's totals, in the same file, so that one write holds both a purchase's currency and the
+/// Kept beside the player's totals, in the same file, so that one write can hold both a purchase's currency and the
 /// note that it was paid out.
 constexpr char kDeliveredKey[] = "DeliveredPurchases";
 /// Enough to cover the purchases that a crash can leave unfinished.
@@ -237,18 +237,22 @@ void IAPManager::OnStoreSucceeded(const platform::StorePurchase& purchase) {
 void IAPManager::Deliver(const IAPProductItem& item, const std::string& transactionId) {
     if (!item.IsConsumable()) item.Earn();  // Saved to disk before it returns.
 
-    // The gains and the note that they were paid go into one write of the inventory's file.
-    if (const RemoteProductData* entry = RemoteManager::Config().iapProducts.products.Find(item.id);
-        entry && IdleInventory::HasInstance()) {
-        for (const CurrencyPair& pair : entry->gain) {
-            if (pair.amount > 0)
-                IdleInventory::EarnCurrency(pair.amount, IdleInventory::GetCurrencyById(pair.currency, true));
+    {
+        // The gains and the note that they were paid reach the inventory's file in one write, or a crash between two
+        // would leave the gains without the note, and the next start would pay them again.
+        const engine::SaveStore::Batch batch;
+        if (const RemoteProductData* entry = RemoteManager::Config().iapProducts.products.Find(item.id);
+            entry && IdleInventory::HasInstance()) {
+            for (const CurrencyPair& pair : entry->gain) {
+                if (pair.amount > 0)
+                    IdleInventory::EarnCurrency(pair.amount, IdleInventory::GetCurrencyById(pair.currency, true));
+            }
         }
+        std::vector<std::string>& delivered = DeliveredTransactions();
+        delivered.push_back(transactionId);
+        if (delivered.size() > kDeliveredKept) delivered.erase(delivered.begin());
+        engine::SaveStore::Save(kDeliveredKey, delivered, IdleInventory::FileInventoryPath());
     }
-    std::vector<std::string>& delivered = DeliveredTransactions();
-    delivered.push_back(transactionId);
-    if (delivered.size() > kDeliveredKept) delivered.erase(delivered.begin());
-    engine::SaveStore::Save(kDeliveredKey, delivered, IdleInventory::FileInventoryPath());
     engine::DataFolder::Flush();
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/storage/background_writer.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "support/world_test.h"
@@ -175,6 +176,41 @@ TEST_F(SaveStoreTest, ListingRenamingAndDeletingSeePendingSaves) {
     EXPECT_FALSE(SaveStore::DirectoryExists("Cell"));
     EXPECT_TRUE(SaveStore::KeyExists("late", "Cellar/C"));
     EXPECT_THROW(SaveStore::DeleteDirectory(".."), StorageError);
+}
+
+// Each version of a file is what a crash may leave, so the writer here writes every one of them.
+TEST_F(SaveStoreTest, TheSavesOfABatchReachEachFileAsOneVersion) {
+    SaveStore::SetDefaults(kPlain);
+    const size_t folder = PathOf("").size();
+    std::vector<std::string> written;
+    BackgroundWriter::WriteEachVersion(
+        [&](const std::string& path) { written.push_back(path.substr(folder) + " " + files::Read(path)); });
+    struct Restore {
+        ~Restore() { BackgroundWriter::WriteEachVersion({}); }
+    } restore;
+
+    SaveStore::Save("coins", 1, "Stash");
+    SaveStore::Save("note", 1, "Stash");
+    {
+        const SaveStore::Batch batch;
+        SaveStore::Save("coins", 2, "Stash");
+        {
+            const SaveStore::Batch inner;
+            SaveStore::Save("note", 2, "Stash");
+            SaveStore::Save("coins", 5, "Gone");
+            SaveStore::Save("coins", 5, "Cell/Other");
+        }
+        EXPECT_EQ(SaveStore::Load("note", "Stash", 0), 2);
+        SaveStore::DeleteFile("Gone");
+        DataFolder::Flush();
+        EXPECT_EQ(written.size(), 2u);
+    }
+    EXPECT_THAT(written, ElementsAre(R"(Stash {"coins":1})", R"(Stash {"coins":1,"note":1})",
+                                     R"(Cell/Other {"coins":5})", R"(Stash {"coins":2,"note":2})"));
+
+    Restart();
+    EXPECT_FALSE(SaveStore::FileExists("Gone"));
+    EXPECT_EQ(SaveStore::Load("note", "Stash", 0), 2);
 }
 
 TEST_F(SaveStoreTest, PreferencesPersistAndOutliveADamagedFile) {
