@@ -136,7 +136,9 @@ HealthParts AddHealth(kit::Node parent, const std::string& id, std::string name,
 
     const float side = kPortrait + 18;
     const auto column = kit::Column(card, "Stats", kit::kTight).Stretch({left ? side : 10, left ? 10 : side, 8, 10});
-    kit::PlainText(column, "Name", std::move(name), kit::kBody).Width(kHealthCard.x - side - 10);
+    auto& naming = card.Add<game::SlapFighterNameDisplayer>();
+    naming.id = id;
+    naming.nameText = kit::PlainText(column, "Name", std::move(name), kit::kBody).Width(kHealthCard.x - side - 10);
     auto& display = card.Add<game::SlapFighterStatDisplayer>();
     display.id = id;
     display.healthBar = bars::Health(column, left ? kGreen : kRed).Size(kHealthCard.x - side - 14, 22);
@@ -188,8 +190,8 @@ Screens AddFightControls(kit::Node canvas, const Options& options) {
     fight.fightButton = fightButton;
     if (!options.upgradeIds.empty()) {
         game::SlapFightUpgradeHandler& upgrades = AddUpgrades(canvas, options.upgradeIds);
+        // The tournament button's group hides it at PLAY and brings it back with every new match.
         fight.upgradeHandler = upgrades;
-        button->onClick.AddAuthored(&upgrades, [&upgrades] { upgrades.HidePanel(); });
     }
     screens.fight = fight;
     screens.bar = *dial;
@@ -416,7 +418,9 @@ game::SlapTournamentPanel& AddTournament(kit::Node popups) {
     return tournament;
 }
 
-void AddTournamentButton(kit::Node canvas) {
+/// The tournament button, and the panels that stand with it between matches: they make way at PLAY and come back
+/// with the next match.
+void AddTournamentButton(kit::Node canvas, std::vector<engine::Ref<game::ToggleablePanel>> betweenMatches) {
     auto holder = panels::FadePanel(canvas, "SlapTournamentButton");
     const auto button =
         kit::IconButton(holder.body, "SlapLeagues", "trophy", kPurple, 84).At(align::kTopRight, {-16, -222});
@@ -429,6 +433,7 @@ void AddTournamentButton(kit::Node canvas) {
 
     auto& effect = canvas.Add<game::PanelContainerEffect>();
     effect.activePanels = {*holder};
+    for (auto& panel : betweenMatches) effect.activePanels.push_back(std::move(panel));
     canvas.Add<game::SlapTournamentPanelButtonContainer>().panel = effect;
 }
 
@@ -447,7 +452,9 @@ std::vector<BarSegment> DefaultBar() {
 Screens Add(engine::Scene& scene, const Options& options) {
     const auto canvas = kit::ScreenCanvas(scene.Add("SlapCanvas"), sorting::kLevel);
     Screens screens = AddFightControls(canvas, options);
-    AddTournamentButton(canvas);
+    std::vector<engine::Ref<game::ToggleablePanel>> betweenMatches;
+    if (screens.fight->upgradeHandler) betweenMatches.push_back(screens.fight->upgradeHandler->panel);
+    AddTournamentButton(canvas, std::move(betweenMatches));
 
     const auto popups = kit::ScreenCanvas(scene.Add("SlapPopups"), sorting::kPopups);
     screens.tournament = AddTournament(popups);
