@@ -15,6 +15,7 @@
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/products.h"
+#include "content/templates/effects.h"
 #include "engine/world/scene.h"
 #include "engine/world/template.h"
 #include "foundation/bars/health_bar.h"
@@ -34,6 +35,7 @@
 #include "presentation/ui/fade_panel.h"
 #include "presentation/ui/popup.h"
 #include "presentation/widgets/scroll_rect_scroller.h"
+#include "shop/buttons/shop_buttons.h"
 #include "shop/products/iap_product_item.h"
 #include "shop/products/list_reload.h"
 
@@ -195,6 +197,20 @@ Screens AddFightControls(kit::Node canvas, const Options& options) {
     }
     screens.fight = fight;
     screens.bar = *dial;
+
+    // Under the way out: the offer to be rid of ads, which comes up with an interstitial and stays up for the visit.
+    // Its holder is away for good once the ads are gone, bought alone or with the premium pack.
+    const auto noAdsHolder = kit::Group(canvas, "SlapNoAdsHolder").Stretch();
+    const auto noAdsArea = kit::Group(noAdsHolder, "SlapNoAdsArea").Stretch();
+    effects::While(noAdsHolder, {flags::Absent("no_ads_owned"), flags::Absent("premium_pack_owned")},
+                   {effects::Activate(noAdsHolder, {noAdsArea.Object()})});
+    const auto noAds = kit::IconButton(noAdsArea, "SlapNoAds", "no_ads", kRed, 64).At(align::kTopLeft, {16, -302});
+    noAds.Pivot(align::kTopLeft);
+    noAds->onClick.AddAuthored(&*noAds, [] { game::NoAdsShopButton::NoAdsClick.Raise(); });
+    auto& showNoAds = noAds.Object().AddComponent<game::ActivityEffect>();
+    showNoAds.objectToggle = {{noAds.Object()}, {}};
+    noAds.Object().SetActive(false);
+    screens.noAdsButton = showNoAds;
 
     const auto exit = kit::IconButton(canvas, "SlapExit", "door", kRed, 64).At(align::kTopLeft, {16, -222});
     exit.Pivot(align::kTopLeft);

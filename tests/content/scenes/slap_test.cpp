@@ -1,5 +1,4 @@
 #include "content/scenes/slap/slap.h"
-#include "content/characters/skins.h"
 #include "content/scenes/slap/opponents.h"
 #include "content/screens/slap_screens.h"
 #include "engine/animation/animation_clip.h"
@@ -9,7 +8,6 @@
 #include "foundation/camera/camera_render_texture_container.h"
 #include "foundation/extensions/string_extensions.h"
 #include "foundation/remote/prison_remote_config.h"
-#include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "idle/appearance/character_customization.h"
 #include "idle/characters/character_animator.h"
@@ -20,8 +18,10 @@
 #include "minigames/slap/slap_fight_handler.h"
 #include "minigames/slap/slap_fight_ui.h"
 #include "minigames/slap/slap_fighter_container.h"
+#include "minigames/slap/slap_level_interstitial_handler.h"
 #include "minigames/slap/slap_manager.h"
 #include "presentation/ui/toggleable_panel.h"
+#include "shop/products/no_ads_offer.h"
 #include "support/boot_test.h"
 
 namespace game {
@@ -149,33 +149,16 @@ TEST_F(SlapRingTest, AHardSlapHurtsOnceAndTheFallenOpponentIsHitByTheCrowdsBottl
     EXPECT_EQ(SlapManager::SlapSaveData().leaguePoint, 20) << "the win was recorded";
 }
 
-// Between matches the ring changes: a new opponent steps in under his own name, the player keeps the skin he wears in
-// the prison, and the slap upgrades that made way for the first match are back for the next.
-TEST_F(SlapRingTest, EachMatchNamesItsOpponentDressesThePlayerInHisSkinAndOffersTheUpgradesAgain) {
+// Between matches the ring changes: a new opponent steps in under his own name, and the slap upgrades that made way
+// for the first match are back for the next.
+TEST_F(SlapRingTest, EachMatchNamesItsOpponentAndOffersTheUpgradesAgain) {
     const auto nameOf = [](std::string_view card) {
         return engine::SceneObject::Find(card)->GetComponent<SlapFighterNameDisplayer>()->nameText->Text();
-    };
-    // Whether the player's model shows the look of this name.
-    const auto skinShown = [&](std::string_view look) {
-        std::vector<const engine::Transform*> open{&Fighter(0).brain->GetTransform()};
-        while (!open.empty()) {
-            const engine::Transform* part = open.back();
-            open.pop_back();
-            if (part->GetObject().Name() == look) return part->GetObject().ActiveInHierarchy();
-            for (const engine::Transform* child : part->Children()) open.push_back(child);
-        }
-        return false;
     };
     const auto upgradesUp = [] { return engine::FindComponent<SlapFightUpgradeHandler>()->panel->IsShowing(); };
 
     EXPECT_EQ(nameOf("Health_opponent"), "Soft Sammy");
     EXPECT_EQ(nameOf("Health_player"), "YOU");
-    EXPECT_TRUE(skinShown("Skin"));
-    PersistManager::Instance()->SetCurrentSkinId(std::string(content::skins::kCowboy));
-    Step();
-    EXPECT_TRUE(skinShown("Skin_cowboy")) << "the ring's player follows the skin he changes to";
-    EXPECT_FALSE(skinShown("Skin"));
-
     ASSERT_TRUE(upgradesUp());
     Tap(*engine::SceneObject::Find("SlapFight"));
     RunFor(0.5f);
@@ -185,8 +168,33 @@ TEST_F(SlapRingTest, EachMatchNamesItsOpponentDressesThePlayerInHisSkinAndOffers
     SlapContainerInitializer::InvokeResetCalled();
     RunFor(0.5f);
     EXPECT_EQ(nameOf("Health_opponent"), "Mumbles") << "the next opponent, under his own name";
-    EXPECT_TRUE(skinShown("Skin_cowboy")) << "the rebuilt arena's player wears it too";
     EXPECT_TRUE(upgradesUp()) << "a new match offers the upgrades again";
+}
+
+// The third match start of a visit brings an interstitial, and with it the way to be rid of them.
+TEST_F(SlapRingTest, AnInterstitialBringsUpTheNoAdsButtonWhichOpensItsOffer) {
+    const auto interstitials = engine::FindComponent<SlapLevelInterstitialHandler>();
+    ASSERT_TRUE(interstitials && interstitials->noAdsButtonActivity);
+    const engine::Ref<engine::SceneObject> button = interstitials->noAdsButtonActivity->GetObject();
+    EXPECT_EQ(button->Name(), "SlapNoAds");
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_FALSE(button->ActiveInHierarchy());
+        SlapFightUIHandler::OnReady.Raise();
+    }
+    RunFor(0.5f);
+    ASSERT_TRUE(button->ActiveInHierarchy());
+    // The ad goes first.
+    const auto skip = engine::SceneObject::Find("SkipButton");
+    ASSERT_TRUE(skip) << "an interstitial shows";
+    Tap(*skip);
+    RunFor(0.5f);
+    const auto offer = engine::FindComponent<NoAdsOffer>(engine::Inactive::Include);
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->panel->IsShowing());
+    Tap(*button);
+    RunFor(0.5f);
+    EXPECT_TRUE(offer->panel->IsShowing());
 }
 
 }  // namespace

@@ -98,8 +98,7 @@ game::SlapFighterContainer& AddPlayer(SceneObject& arena) {
     SceneObject& body = object.AddChild("Player");
     auto& brain = body.AddComponent<game::SlapPlayerFighter>();
     brain.characterModelParent = body.AddChild("Model").GetTransform();
-    // In whatever skin he wears, as in the prison.
-    brain.appearanceAttributeGroup = appearances::Player();
+    brain.appearanceAttributeGroup = appearances::Fixed("slap_player", PlayerLook());
     brain.selfInitDisabled = true;
     fighter.brain = brain;
     fighter.damageListener = upgrades::AddListener(object, "slap_damage");
