@@ -15,6 +15,7 @@
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/products.h"
+#include "content/templates/effects.h"
 #include "engine/world/scene.h"
 #include "engine/world/template.h"
 #include "foundation/bars/health_bar.h"
@@ -34,6 +35,7 @@
 #include "presentation/ui/fade_panel.h"
 #include "presentation/ui/popup.h"
 #include "presentation/widgets/scroll_rect_scroller.h"
+#include "shop/buttons/shop_buttons.h"
 #include "shop/products/iap_product_item.h"
 #include "shop/products/list_reload.h"
 
@@ -136,7 +138,9 @@ HealthParts AddHealth(kit::Node parent, const std::string& id, std::string name,
 
     const float side = kPortrait + 18;
     const auto column = kit::Column(card, "Stats", kit::kTight).Stretch({left ? side : 10, left ? 10 : side, 8, 10});
-    kit::PlainText(column, "Name", std::move(name), kit::kBody).Width(kHealthCard.x - side - 10);
+    auto& naming = card.Add<game::SlapFighterNameDisplayer>();
+    naming.id = id;
+    naming.nameText = kit::PlainText(column, "Name", std::move(name), kit::kBody).Width(kHealthCard.x - side - 10);
     auto& display = card.Add<game::SlapFighterStatDisplayer>();
     display.id = id;
     display.healthBar = bars::Health(column, left ? kGreen : kRed).Size(kHealthCard.x - side - 14, 22);
@@ -188,11 +192,25 @@ Screens AddFightControls(kit::Node canvas, const Options& options) {
     fight.fightButton = fightButton;
     if (!options.upgradeIds.empty()) {
         game::SlapFightUpgradeHandler& upgrades = AddUpgrades(canvas, options.upgradeIds);
+        // The tournament button's group hides it at PLAY and brings it back with every new match.
         fight.upgradeHandler = upgrades;
-        button->onClick.AddAuthored(&upgrades, [&upgrades] { upgrades.HidePanel(); });
     }
     screens.fight = fight;
     screens.bar = *dial;
+
+    // Under the way out: the offer to be rid of ads, which comes up with an interstitial and stays up for the visit.
+    // Its holder is away for good once the ads are gone, bought alone or with the premium pack.
+    const auto noAdsHolder = kit::Group(canvas, "SlapNoAdsHolder").Stretch();
+    const auto noAdsArea = kit::Group(noAdsHolder, "SlapNoAdsArea").Stretch();
+    effects::While(noAdsHolder, {flags::Absent("no_ads_owned"), flags::Absent("premium_pack_owned")},
+                   {effects::Activate(noAdsHolder, {noAdsArea.Object()})});
+    const auto noAds = kit::IconButton(noAdsArea, "SlapNoAds", "no_ads", kRed, 64).At(align::kTopLeft, {16, -302});
+    noAds.Pivot(align::kTopLeft);
+    noAds->onClick.AddAuthored(&*noAds, [] { game::NoAdsShopButton::NoAdsClick.Raise(); });
+    auto& showNoAds = noAds.Object().AddComponent<game::ActivityEffect>();
+    showNoAds.objectToggle = {{noAds.Object()}, {}};
+    noAds.Object().SetActive(false);
+    screens.noAdsButton = showNoAds;
 
     const auto exit = kit::IconButton(canvas, "SlapExit", "door", kRed, 64).At(align::kTopLeft, {16, -222});
     exit.Pivot(align::kTopLeft);
@@ -416,7 +434,9 @@ game::SlapTournamentPanel& AddTournament(kit::Node popups) {
     return tournament;
 }
 
-void AddTournamentButton(kit::Node canvas) {
+/// The tournament button, and the panels that stand with it between matches: they make way at PLAY and come back
+/// with the next match.
+void AddTournamentButton(kit::Node canvas, std::vector<engine::Ref<game::ToggleablePanel>> betweenMatches) {
     auto holder = panels::FadePanel(canvas, "SlapTournamentButton");
     const auto button =
         kit::IconButton(holder.body, "SlapLeagues", "trophy", kPurple, 84).At(align::kTopRight, {-16, -222});
@@ -429,6 +449,7 @@ void AddTournamentButton(kit::Node canvas) {
 
     auto& effect = canvas.Add<game::PanelContainerEffect>();
     effect.activePanels = {*holder};
+    for (auto& panel : betweenMatches) effect.activePanels.push_back(std::move(panel));
     canvas.Add<game::SlapTournamentPanelButtonContainer>().panel = effect;
 }
 
@@ -447,7 +468,9 @@ std::vector<BarSegment> DefaultBar() {
 Screens Add(engine::Scene& scene, const Options& options) {
     const auto canvas = kit::ScreenCanvas(scene.Add("SlapCanvas"), sorting::kLevel);
     Screens screens = AddFightControls(canvas, options);
-    AddTournamentButton(canvas);
+    std::vector<engine::Ref<game::ToggleablePanel>> betweenMatches;
+    if (screens.fight->upgradeHandler) betweenMatches.push_back(screens.fight->upgradeHandler->panel);
+    AddTournamentButton(canvas, std::move(betweenMatches));
 
     const auto popups = kit::ScreenCanvas(scene.Add("SlapPopups"), sorting::kPopups);
     screens.tournament = AddTournament(popups);

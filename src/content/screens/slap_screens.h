@@ -12,6 +12,7 @@ class Scene;
 }
 
 namespace game {
+class ActivityEffect;
 class SlapFightUIHandler;
 class SlapLosePanel;
 class SlapRewardPanel;
@@ -59,6 +60,8 @@ struct Screens {
     engine::Ref<game::SlapTournamentPanel> tournament;
     /// Frames at the outer side of each health display, where the fighters' portraits go.
     engine::Ref<engine::UiRect> playerPortrait, opponentPortrait;
+    /// Brings up the button of the offer to be rid of ads, hidden until then; it stays away from an owner of it.
+    engine::Ref<game::ActivityEffect> noAdsButton;
 };
 
 /// Builds them on canvases of their own in the level's scene. The league panels follow the leagues of the remote

@@ -40,7 +40,10 @@ int SlapLeagueData::CurrentRank(int leaguePoint) const {
 }
 
 const SlapFighterData& SlapLeagueData::GetFighterData(int leaguePoint) const {
-    const SlapFighterData* best = &fighters.at(0);
+    // A league without opponents, such as the empty one that stands for a missing league, has nobody to fight.
+    static const SlapFighterData kNobody;
+    if (fighters.empty()) return kNobody;
+    const SlapFighterData* best = &fighters.front();
     for (const SlapFighterData& fighter : fighters) {
         if (fighter.leaguePoint > leaguePoint) return fighter;
         if (fighter.leaguePoint > best->leaguePoint) best = &fighter;
@@ -70,22 +73,32 @@ bool SlapLeagueDataCollection::IsValid() const {
     return !collections.empty() && std::ranges::all_of(collections, &SlapLeagueData::IsValid);
 }
 
+namespace {
+
+const SlapLeagueData& NoLeague() {
+    static const SlapLeagueData kNoLeague;
+    return kNoLeague;
+}
+
+}  // namespace
+
 const SlapLeagueData& SlapLeagueDataCollection::CurrentLeague(int leaguePoint) const {
+    // Without leagues the fights are off; the screens that ask in the frames before they go get an empty league.
+    if (collections.empty()) return NoLeague();
     const SlapLeagueData* lastOpen = nullptr;
     for (const SlapLeagueData& league : collections) {
         if (!league.CanEnterLeague()) continue;
         if (!league.IsLeagueCompleted(leaguePoint)) return league;
         lastOpen = &league;
     }
-    return lastOpen ? *lastOpen : collections.at(collections.size() - 1);
+    return lastOpen ? *lastOpen : collections.back();
 }
 
 const SlapLeagueData& SlapLeagueDataCollection::CurrentLeague() const { return CurrentLeague(SavedLeaguePoint()); }
 
 const SlapLeagueData& SlapLeagueDataCollection::GetLeagueData(std::string_view id) const {
-    static const SlapLeagueData kNoLeague;
     const auto league = std::ranges::find(collections, id, &SlapLeagueData::id);
-    return league != collections.end() ? *league : kNoLeague;
+    return league != collections.end() ? *league : NoLeague();
 }
 
 int SlapLeagueDataCollection::GetCurrentRank(int leaguePoint) const {

@@ -66,7 +66,7 @@ struct SlapLeagueData {
     bool IsLeagueCompleted(int leaguePoint) const { return CurrentRank(leaguePoint) == 1; }
     /// Equal points rank below the player.
     int CurrentRank(int leaguePoint) const;
-    /// The next opponent: the first one ahead of the player, or else the best.
+    /// The next opponent: the first one ahead of the player, or else the best; a blank fighter when there is none.
     const SlapFighterData& GetFighterData(int leaguePoint) const;
     const SlapFighterData& GetFighterData() const;
     int GetWaitDuration(int joinCount) const;
@@ -85,7 +85,8 @@ struct SlapLeagueDataCollection {
     std::vector<SlapLeagueData> collections;
 
     bool IsValid() const;
-    /// The first open league that is not completed, else the last open one, else the last of all.
+    /// The first open league that is not completed, else the last open one, else the last of all; an empty league when
+    /// there are none.
     const SlapLeagueData& CurrentLeague(int leaguePoint) const;
     const SlapLeagueData& CurrentLeague() const;
     /// An empty league when none has this id.

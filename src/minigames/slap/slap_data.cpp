@@ -41,6 +41,12 @@ SlapPowerData SlapData::GetSlapPowerPair(const std::string& type) const {
     return SlapPowerDataRandomizer::GetPowerPair(type, powerPairs.at(type));
 }
 
+const SlapLeagueReferenceData& SlapData::LeagueReference(std::string_view id) const {
+    static const SlapLeagueReferenceData kNoArt;
+    const auto* art = leagueReferences.Find(id);
+    return art ? *art : kNoArt;
+}
+
 bool SlapData::HasPowerPairs(const std::string& type) const {
     const auto* pairs = powerPairs.Find(type);
     return pairs && !pairs->empty();

@@ -108,7 +108,8 @@ public:
     engine::OrderedMap<std::string, SlapLeagueReferenceData> leagueReferences;
 
     bool IsIdContains(std::string_view id) const { return !id.empty() && leagueReferences.contains(id); }
-    const SlapLeagueReferenceData& LeagueReference(std::string_view id) const { return leagueReferences.at(id); }
+    /// Blank art for an id that has none.
+    const SlapLeagueReferenceData& LeagueReference(std::string_view id) const;
     /// Whether there are slaps to play for this modifier.
     bool HasPowerPairs(const std::string& type) const;
     /// The next slap of this modifier from its bag; throws for a modifier without slaps.

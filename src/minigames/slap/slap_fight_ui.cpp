@@ -167,6 +167,18 @@ void SlapFighterStatDisplayer::LoadHealth(bool animated, SlapFighterContainer& c
     _lastHealth = shown;
 }
 
+void SlapFighterNameDisplayer::OnEnable() {
+    SlapFighterContainer::onDataLoad.Add(this, &SlapFighterNameDisplayer::OnDataLoad);
+}
+
+void SlapFighterNameDisplayer::OnDisable() { SlapFighterContainer::onDataLoad.RemoveAll(this); }
+
+void SlapFighterNameDisplayer::OnDataLoad(SlapFighterContainer& container) {
+    if (container.id != id || container.IsPlayer() || !nameText) return;
+    // The same opponent whose stats the fighter has just taken.
+    nameText->SetText(SlapManager::RemoteData().leagueData.CurrentLeague().GetFighterData().name);
+}
+
 void SlapFighterStatDisplayer::ApplyDamageEffect(int value) {
     const engine::Ref<engine::Template> text = GameSettings::Current()->playerSettings.healthLoseFeedback;
     if (!text || !healthText) return;

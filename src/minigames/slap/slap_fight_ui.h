@@ -117,4 +117,19 @@ private:
     int _lastHealth = 0;
 };
 
+/// The name over a fighter's health: an opponent's is the one the league gives him, and changes with him from match
+/// to match. The player's stays as authored.
+class SlapFighterNameDisplayer : public engine::Component {
+public:
+    // Authored.
+    /// The fighter it names.
+    std::string id;
+    engine::Ref<engine::Label> nameText;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDataLoad(SlapFighterContainer& container);
+};
+
 }  // namespace game

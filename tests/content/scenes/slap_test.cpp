@@ -16,8 +16,12 @@
 #include "minigames/slap/slap_container_initializer.h"
 #include "minigames/slap/slap_fan.h"
 #include "minigames/slap/slap_fight_handler.h"
+#include "minigames/slap/slap_fight_ui.h"
 #include "minigames/slap/slap_fighter_container.h"
+#include "minigames/slap/slap_level_interstitial_handler.h"
 #include "minigames/slap/slap_manager.h"
+#include "presentation/ui/toggleable_panel.h"
+#include "shop/products/no_ads_offer.h"
 #include "support/boot_test.h"
 
 namespace game {
@@ -143,6 +147,54 @@ TEST_F(SlapRingTest, AHardSlapHurtsOnceAndTheFallenOpponentIsHitByTheCrowdsBottl
     }
     EXPECT_LT(nearest, 0.45f) << "the bottle flies at the head, which was at " << head.x << ", " << head.y;
     EXPECT_EQ(SlapManager::SlapSaveData().leaguePoint, 20) << "the win was recorded";
+}
+
+// Between matches the ring changes: a new opponent steps in under his own name, and the slap upgrades that made way
+// for the first match are back for the next.
+TEST_F(SlapRingTest, EachMatchNamesItsOpponentAndOffersTheUpgradesAgain) {
+    const auto nameOf = [](std::string_view card) {
+        return engine::SceneObject::Find(card)->GetComponent<SlapFighterNameDisplayer>()->nameText->Text();
+    };
+    const auto upgradesUp = [] { return engine::FindComponent<SlapFightUpgradeHandler>()->panel->IsShowing(); };
+
+    EXPECT_EQ(nameOf("Health_opponent"), "Soft Sammy");
+    EXPECT_EQ(nameOf("Health_player"), "YOU");
+    ASSERT_TRUE(upgradesUp());
+    Tap(*engine::SceneObject::Find("SlapFight"));
+    RunFor(0.5f);
+    EXPECT_FALSE(upgradesUp()) << "the upgrades make way for the fight";
+
+    SlapManager::SlapSaveData().leaguePoint = 10;
+    SlapContainerInitializer::InvokeResetCalled();
+    RunFor(0.5f);
+    EXPECT_EQ(nameOf("Health_opponent"), "Mumbles") << "the next opponent, under his own name";
+    EXPECT_TRUE(upgradesUp()) << "a new match offers the upgrades again";
+}
+
+// The third match start of a visit brings an interstitial, and with it the way to be rid of them.
+TEST_F(SlapRingTest, AnInterstitialBringsUpTheNoAdsButtonWhichOpensItsOffer) {
+    const auto interstitials = engine::FindComponent<SlapLevelInterstitialHandler>();
+    ASSERT_TRUE(interstitials && interstitials->noAdsButtonActivity);
+    const engine::Ref<engine::SceneObject> button = interstitials->noAdsButtonActivity->GetObject();
+    EXPECT_EQ(button->Name(), "SlapNoAds");
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_FALSE(button->ActiveInHierarchy());
+        SlapFightUIHandler::OnReady.Raise();
+    }
+    RunFor(0.5f);
+    ASSERT_TRUE(button->ActiveInHierarchy());
+    // The ad goes first.
+    const auto skip = engine::SceneObject::Find("SkipButton");
+    ASSERT_TRUE(skip) << "an interstitial shows";
+    Tap(*skip);
+    RunFor(0.5f);
+    const auto offer = engine::FindComponent<NoAdsOffer>(engine::Inactive::Include);
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->panel->IsShowing());
+    Tap(*button);
+    RunFor(0.5f);
+    EXPECT_TRUE(offer->panel->IsShowing());
 }
 
 }  // namespace

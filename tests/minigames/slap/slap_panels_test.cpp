@@ -308,6 +308,24 @@ TEST_F(SlapBoardTest, EachLeaguePanelShowsWhereThePlayerStands) {
     }
 }
 
+// A remote section without leagues switches the fights off, but the ring's screens and the queries behind them may
+// still be asked before they go: they answer for an empty league rather than fail.
+TEST_F(SlapPanelsTest, WithoutLeaguesTheScreensAndQueriesFindAnEmptyLeague) {
+    Remote().remoteSlapData.leagueData.collections.clear();
+    ASSERT_FALSE(Remote().remoteSlapData.Enabled());
+    const SlapLeagueDataCollection& leagues = Remote().remoteSlapData.leagueData;
+    EXPECT_EQ(leagues.CurrentLeague().id, "");
+    EXPECT_EQ(leagues.CurrentLeague().GetFighterData().name, "");
+    EXPECT_EQ(SlapManager::CurrentWaitDuration(), 0);
+    EXPECT_EQ(SlapManager::GetCurrentRank(), 1);
+
+    BuildScreens();
+    SlapManager::OnDataUpdated.Raise();
+    const auto& board = *engine::FindComponents<SlapTournamentPanel>(engine::Inactive::Include).front()->fighterPanel;
+    ASSERT_EQ(board.recycler.Items().size(), 1u) << "only the player's row";
+    EXPECT_EQ(board.playerContainer->refs.nameText->Text(), "PLAYER (YOU)");
+}
+
 /// A player who leads every league, with the prize tool and the gold it comes with.
 class SlapPrizeTest : public SlapPanelsTest {
 protected:

@@ -16,7 +16,8 @@ void AddSlapRules(SlapLevel& slap) {
     initializer.fightHandler = slap.arena = arena.GetComponent<game::SlapFightHandler>();
     slap.initializer = initializer;
 
-    slap.scene.Add("SlapInterstitials").AddComponent<game::SlapLevelInterstitialHandler>();
+    // The screens give it the no-ads button that it brings up with an interstitial.
+    slap.interstitials = slap.scene.Add("SlapInterstitials").AddComponent<game::SlapLevelInterstitialHandler>();
 }
 
 }  // namespace content

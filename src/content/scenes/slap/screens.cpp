@@ -8,6 +8,8 @@
 #include "content/shop/mine_tool_products.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "minigames/slap/slap_level_interstitial_handler.h"
+#include "presentation/effects/activity_effect.h"
 
 namespace content {
 namespace {
@@ -30,6 +32,7 @@ void AddSlapScreens(SlapLevel& slap) {
     options.prizeProduct = products::kCrystalPickaxe;
     options.prizeTool = mine_tools::kCrystalPickaxe;
     const slap_screens::Screens screens = slap_screens::Add(slap.scene, options);
+    if (slap.interstitials) slap.interstitials->noAdsButtonActivity = screens.noAdsButton;
     ShowPortrait(screens.playerPortrait, kPlayerFighter);
     ShowPortrait(screens.opponentPortrait, kOpponentFighter);
 }

@@ -8,6 +8,7 @@
 namespace game {
 class SlapContainerInitializer;
 class SlapFightHandler;
+class SlapLevelInterstitialHandler;
 }  // namespace game
 
 namespace content {
@@ -16,6 +17,7 @@ namespace content {
 struct SlapLevel : Level {
     engine::Ref<game::SlapContainerInitializer> initializer;
     engine::Ref<game::SlapFightHandler> arena;
+    engine::Ref<game::SlapLevelInterstitialHandler> interstitials;
 };
 
 void FurnishSlap(Level& level);
