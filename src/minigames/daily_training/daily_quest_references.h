@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/ordered_map.h"
+#include "engine/math/math.h"
 #include "engine/world/asset.h"
 
 namespace engine {
