@@ -5,6 +5,7 @@
 #include "content/scenes/canteen/tuning.h"
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/tunnel_layout.h"
+#include "content/scenes/gym/tuning.h"
 #include "content/scenes/infirmary/tuning.h"
 #include "content/scenes/prison/prison_layout.h"
 #include "content/scenes/quest_mine/tuning.h"
@@ -20,6 +21,7 @@ void CheckAssetFiles() {
     CanteenTuningFile();
     QuestMineTuningFile();
     InfirmaryTuningFile();
+    GymTuningFile();
     engine::ReadAssetFile<game::CountdownData>("countdown.json");
     for (const char* level : {"dig", "dig2"}) {
         LoadPrisonLayout(level);

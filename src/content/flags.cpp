@@ -90,6 +90,7 @@ constexpr Entry kCatalogue[] = {
     {"food_quest", kPerLevel, "Diners are to be served. Its value is the share of the quest that is done."},
     {"mine_quest", kPerLevel, "Carts of ore are to be filled. Its value is the share of the quest that is done."},
     {"infirmary_quest", kPerLevel, "Patients are to be healed. Its value is the share of the quest that is done."},
+    {"gym_quest", kPerLevel, "Inmates are to be trained. Its value is the share of the quest that is done."},
 
     // Mini-games and daily events.
     {"training_station_in_use", kPerLevel, "The player has taken a training station."},
@@ -117,6 +118,7 @@ constexpr Entry kCatalogue[] = {
     {"ironing_tutorial_done", kPermanent, "The ironing tutorial is over, or was not due."},
     {"food_tutorial_done", kPermanent, "The canteen's tutorial is over."},
     {"mine_tutorial_done", kPermanent, "The quarry's tutorial is over."},
+    {"gym_tutorial_done", kPermanent, "The gym's tutorial is over."},
     {"all_tutorials_done", kPermanent, "The prison, laundry and canteen tutorials are all over."},
 };
 
