@@ -30,7 +30,7 @@ constexpr Color kGymWall = Color::Hex(0xE9D8C4);
 constexpr Color kGymTrim = Color::Hex(0x34507A);
 constexpr Color kBoard = Color::Hex(0xD9A86A);
 constexpr Color kBoardDark = Color::Hex(0xC99558);
-constexpr Color kRubberFloor = Color::Hex(0x7E93A8);
+constexpr Color kRubberFloor = Color::Hex(0xA7B6C4);
 constexpr Colors kColors{kGymWall, kGymTrim, Color::Hex(0x8A6A5A)};
 constexpr Size kSize{kHalfWidth, kBackZ, kFrontZ};
 
