@@ -110,14 +110,6 @@ bool IsStillWanted(const Ref<Storage>& stand, const Counts& wanted, const Counts
     return asked != wanted.end() && asked->second > (held == carried.end() ? 0 : held->second);
 }
 
-/// Held, and wanted by no machine.
-bool HoldsUnwanted(const Counts& wanted, const Counts& carried) {
-    for (const auto& [currency, count] : carried) {
-        if (count > 0 && !wanted.contains(currency)) return true;
-    }
-    return false;
-}
-
 std::optional<Vector3> AffordableMachine() {
     const int money = game::IdleInventory::GetCurrencyAmountBy(currencies::Get(currencies::kMoney));
     for (const auto& building : engine::FindComponents<game::Building>()) {
@@ -145,8 +137,9 @@ std::optional<Move> Coaching::Consider(const Sight& sight) {
         _stand = {};
         return _walker.To(needs->GetTransform().Position(), sight);
     }
-    // Hands full, or holding what nobody wants while somebody waits, make room at the bin.
-    if (!wanted.empty() && (IsFull(arms) || HoldsUnwanted(wanted, carried))) return _walker.To(plan::kBin, sight);
+    // Hands full of what nobody wants make room at the bin. Going there for less would pass the water on the way,
+    // and take some more.
+    if (IsFull(arms) && !wanted.empty()) return _walker.To(plan::kBin, sight);
     if (!IsFull(arms)) {
         if (!_stand || !IsStillWanted(_stand, wanted, carried)) _stand = StandToVisit(wanted, carried, sight);
         if (_stand) return Move{.place = _stand->GetTransform().Position()};
