@@ -5,6 +5,7 @@
 #include "content/scenes/canteen/tuning.h"
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/tunnel_layout.h"
+#include "content/scenes/gym/tuning.h"
 #include "content/scenes/infirmary/tuning.h"
 #include "content/scenes/prison/prison_layout.h"
 #include "content/scenes/quest_mine/tuning.h"
@@ -22,6 +23,7 @@ void CheckAssetFiles() {
     QuestMineTuningFile();
     InfirmaryTuningFile();
     SlapTuningFile();
+    GymTuningFile();
     engine::ReadAssetFile<game::CountdownData>("countdown.json");
     for (const char* level : {"dig", "dig2"}) {
         LoadPrisonLayout(level);

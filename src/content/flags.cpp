@@ -92,8 +92,12 @@ constexpr Entry kCatalogue[] = {
     {"food_quest", kPerLevel, "Diners are to be served. Its value is the share of the quest that is done."},
     {"mine_quest", kPerLevel, "Carts of ore are to be filled. Its value is the share of the quest that is done."},
     {"infirmary_quest", kPerLevel, "Patients are to be healed. Its value is the share of the quest that is done."},
+    {"gym_quest", kPerLevel, "Inmates are to be trained. Its value is the share of the quest that is done."},
 
     // Mini-games and daily events.
+    {"training_station_in_use", kPerLevel, "The player has taken a training station."},
+    {"training_work_camera", kPerLevel, "The camera is moving onto a training station or back."},
+    {"training_progress_lock", kPerLevel, "The player has just taken a training station."},
 
     // Shop, rewards and ads. A product's flag is raised once per run, while it is owned.
     {"shop_open", kPerLevel, "The shop is open."},
@@ -116,6 +120,7 @@ constexpr Entry kCatalogue[] = {
     {"ironing_tutorial_done", kPermanent, "The ironing tutorial is over, or was not due."},
     {"food_tutorial_done", kPermanent, "The canteen's tutorial is over."},
     {"mine_tutorial_done", kPermanent, "The quarry's tutorial is over."},
+    {"gym_tutorial_done", kPermanent, "The gym's tutorial is over."},
     {"all_tutorials_done", kPermanent, "The prison, laundry and canteen tutorials are all over."},
 };
 

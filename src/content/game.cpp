@@ -4,6 +4,7 @@
 #include "content/samples/samples.h"
 #include "content/scenes/canteen/canteen.h"
 #include "content/scenes/dig.h"
+#include "content/scenes/gym/gym.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/laundry/laundry.h"
 #include "content/scenes/level.h"
@@ -48,6 +49,7 @@ void RegisterScenes() {
     RegisterLevel(SceneType::Food, FurnishCanteen);
     RegisterLevel(SceneType::Mine, FurnishQuestMine);
     RegisterLevel(SceneType::Infirmary, FurnishInfirmary);
+    RegisterLevel(SceneType::Gym, FurnishGym);
 
     // The mini-games.
     RegisterLevel(SceneType::Slap, FurnishSlap);
@@ -60,6 +62,7 @@ void InstallGame() {
     AddFloatingTexts(game::GameSettings::Define());
     AddProducts(game::GameSettings::Define());
     DefineSlapData();
+    AddGymEquipmentTemplates(game::GameSettings::Define().customSettings.transformIdFinder);
     engine::World::Current().onBeforeFirstScene.Add(&game::SaveFileHandler::CheckMigration);
     engine::World::Current().onAfterFirstScene.Add(&game::ApplicationUtils::RunOnStart);
     InstallServices();

@@ -141,6 +141,15 @@ void DrawWater(Sketch& sketch) {
     sketch.Fill(tilted(S::Stroke({{-6, -16}, {-6, 2}}, 2)), kWhite.WithAlpha(0.6f));
 }
 
+void DrawDumbbell(Sketch& sketch) {
+    const auto tilted = [](S::Shape shape) { return S::Turned(std::move(shape), -25); };
+    sketch.Shade(tilted(S::Box({0, 0}, {34, 6}, 2)), kLightGrey, kGrey);
+    for (const float x : {-17.0f, 17.0f}) {
+        sketch.Shade(tilted(S::Box({x, 0}, {11, 30}, 3)), kDarkGrey.Shaded(1.3f), kInk);
+        sketch.Shade(tilted(S::Box({x * 0.62f, 0}, {5, 20}, 1.5f)), kRed.Shaded(1.1f), kRed.Shaded(0.75f));
+    }
+}
+
 void DrawPotion(Sketch& sketch) {
     sketch.Shade(S::Box({0, 17}, {13, 14}, 2), kGlass, kGlass.Shaded(0.8f));
     sketch.Shade(S::Box({0, 25}, {15, 7}, 2), kWood, kWoodDark);
@@ -210,6 +219,7 @@ const std::map<std::string_view, Drawing>& Drawings() {
             {"pills", DrawPills},
             {"bandage", DrawBandage},
             {"water", DrawWater},
+            {"dumbbell", DrawDumbbell},
             {"potion", DrawPotion},
             {"ore", DrawOre},
             {"mine_cart", DrawMineCart},

@@ -63,7 +63,7 @@ void AddFlags(PlayerBrain& brain) {
 void AddCarrying(PlayerBrain& brain) {
     using namespace currencies;
     StackSpec spec{.currencies = {kDirtyClothes, kCleanClothes, kIronedClothes, kSoup, kHotDog, kApple, kSandwich,
-                                  kPills, kBandage, kWater, kPotion, kOre},
+                                  kPills, kBandage, kWater, kPotion, kOre, kDumbbell, kGloves},
                    .stats = brain.characterPersistDataHelper,
                    .animator = brain.characterAnimator};
     spec.isPlayers = true;

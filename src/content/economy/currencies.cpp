@@ -55,6 +55,9 @@ constexpr Entry kCatalogue[] = {
     {kPotion, "Potion", kGoods, "potion", models::Potion, 0},
     // The quest mine. The cart pays for a load.
     {kOre, "Ore", kGoods, "ore", models::Ore},
+    // The gym. The machines pay for a workout; its water is the infirmary's.
+    {kDumbbell, "Dumbbells", kGoods, "dumbbell", models::Dumbbell, 0},
+    {kGloves, "Gloves", kGoods, "glove", models::Gloves, 0},
 };
 
 const Entry& Find(std::string_view id) {

@@ -33,6 +33,9 @@ inline constexpr char kWater[] = "water";
 inline constexpr char kPotion[] = "potion";
 // The quest mine: what its rocks drop.
 inline constexpr char kOre[] = "ore";
+// The gym.
+inline constexpr char kDumbbell[] = "dumbbell";
+inline constexpr char kGloves[] = "gloves";
 
 /// Throws for an id that is not in the catalogue.
 game::Currency& Get(std::string_view id);

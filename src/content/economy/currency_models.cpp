@@ -221,4 +221,19 @@ void Ore(MeshBuilder& mesh) {
     }
 }
 
+void Dumbbell(MeshBuilder& mesh) {
+    mesh.Rod({-0.17f, 0, 0}, {0.17f, 0, 0}, 0.025f, kSteel);
+    mesh.Cylinder(0.08f, 0.09f, kInk, 8, 0.015f).Turn(0, 0, 90).At(0.12f, 0, 0).MirrorX();
+    mesh.Cylinder(0.065f, 0.03f, kRed, 8).Turn(0, 0, 90).At(0.06f, 0, 0).MirrorX();
+}
+
+void Gloves(MeshBuilder& mesh) {
+    // A pair laced together, lying on their sides.
+    for (const float side : {-1.0f, 1.0f}) {
+        mesh.Sphere(0.1f, kRed, 7).Scale(1.15f, 0.8f, 1).At(side * 0.1f, 0.08f, 0);
+        mesh.Sphere(0.05f, kRed.Shaded(0.85f), 6).At(side * 0.1f, 0.1f, 0.09f);
+        mesh.Cylinder(0.07f, 0.07f, kWhite, 8).Turn(90).At(side * 0.1f, 0.08f, -0.1f);
+    }
+}
+
 }  // namespace content::models

@@ -42,4 +42,8 @@ void Potion(MeshBuilder& mesh);
 // The quest mine.
 void Ore(MeshBuilder& mesh);
 
+// The gym: what trainees ask for.
+void Dumbbell(MeshBuilder& mesh);
+void Gloves(MeshBuilder& mesh);
+
 }  // namespace content::models

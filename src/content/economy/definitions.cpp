@@ -5,6 +5,7 @@
 #include "content/economy/currencies.h"
 #include "content/economy/upgrades.h"
 #include "content/scenes/canteen/tuning.h"
+#include "content/scenes/gym/gym.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/laundry/laundry.h"
 
@@ -36,6 +37,7 @@ std::vector<engine::Ref<game::BuildingItem>> Buildings() {
     std::vector<engine::Ref<game::BuildingItem>> items = LaundryItems();
     for (const auto& item : CanteenItems()) items.push_back(item);
     for (const auto& item : InfirmaryItems()) items.push_back(item);
+    for (const auto& item : GymItems()) items.push_back(item);
     return items;
 }
 

@@ -37,6 +37,7 @@ constexpr Kind kKinds[] = {
     {QuestType::Food, "food", "food", "Meals to serve"},
     {QuestType::Mine, "mine", "ore", "Ore carts to fill"},
     {QuestType::Infirmary, "infirmary", "🩺", "Patients to heal"},
+    {QuestType::Gym, "gym", "strength", "Workouts to run"},
     {QuestType::StealCurrency, "steal", "money_bag", "Pockets to pick"},
     {QuestType::None, kBackToMine, "pickaxe", "Back to your cell!"},
 };

@@ -5,6 +5,7 @@
 #include "digging.h"
 #include "fighting.h"
 #include "laundering.h"
+#include "coaching.h"
 #include "nursing.h"
 #include "quarrying.h"
 #include "screens.h"
@@ -38,6 +39,7 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<Laundering>());
     _activities.push_back(std::make_unique<Catering>());
     _activities.push_back(std::make_unique<Nursing>());
+    _activities.push_back(std::make_unique<Coaching>());
     _activities.push_back(std::make_unique<Quarrying>());
     _activities.push_back(std::make_unique<Errands>());
 }

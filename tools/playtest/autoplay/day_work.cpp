@@ -42,6 +42,7 @@ std::optional<Vector3> Workplace(const Sight& sight) {
         case QuestType::Food: return plan::DoorwayTo(plan::WorkRoom::Canteen).entrance;
         case QuestType::Mine: return plan::DoorwayTo(plan::WorkRoom::Mine).entrance;
         case QuestType::Infirmary: return plan::DoorwayTo(plan::WorkRoom::Infirmary).entrance;
+        case QuestType::Gym: return plan::DoorwayTo(plan::WorkRoom::Gym).entrance;
         case QuestType::StealCurrency: return sight.Nearest(&game::CurrencyCarrier::IsInteractable);
         default: return std::nullopt;
     }

@@ -226,6 +226,7 @@ void AddDayWork(DigLevel& dig) {
     AddWorkDoor(dig, plan::WorkRoom::Mine, "QuestMineDoor", game::SceneType::Mine, "ore", {QuestType::Mine});
     AddWorkDoor(dig, plan::WorkRoom::Infirmary, "InfirmaryDoor", game::SceneType::Infirmary, "🩺",
                 {QuestType::Infirmary});
+    AddWorkDoor(dig, plan::WorkRoom::Gym, "GymDoor", game::SceneType::Gym, "strength", {QuestType::Gym});
     AddGuideLine(dig);
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+namespace content::props {
+
+// The gym's machines, each built about the spot where its user trains, facing +Z.
+/// A running machine with a grey belt, its console at the far end.
+engine::MeshPtr Treadmill();
+/// Its belt alone, a little above the deck, so that it can scroll.
+engine::MeshPtr TreadmillBelt();
+/// A tall frame with a bar at 2.05 and a step below it.
+engine::MeshPtr PullUpFrame();
+/// A padded bench under an empty barbell rack.
+engine::MeshPtr PressBench();
+
+// The equipment stands, against a wall: their user faces them from +Z.
+inline constexpr engine::Vector3 kStandSize{1.3f, 0.9f, 0.7f};
+/// Pairs of boxing gloves on a rack of pegs.
+engine::MeshPtr GloveRack();
+/// A rack of dumbbells in three sizes.
+engine::MeshPtr DumbbellStand();
+
+// Dressing.
+/// A rubber floor mat, flat on the ground.
+engine::MeshPtr GymMat(float width, float depth);
+/// A framed mirror for the wall, its back at z 0.
+engine::MeshPtr WallMirror(float width);
+/// A row of kettlebells on the floor.
+engine::MeshPtr Kettlebells();
+/// A poster of a flexing arm, for the wall.
+engine::MeshPtr StrengthPoster();
+/// A stack of weight plates on a peg.
+engine::MeshPtr PlateTree();
+
+// What trainees put on.
+engine::MeshPtr HeldDumbbell();
+engine::MeshPtr HeldGlove();
+engine::MeshPtr Headband();
+
+}  // namespace content::props
