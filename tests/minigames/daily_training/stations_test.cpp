@@ -1,4 +1,5 @@
 #include "content/flags.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -7,6 +8,7 @@
 #include "foundation/levels/level_references.h"
 #include "foundation/managers/menu_manager.h"
 #include "foundation/states/game_state_invoker.h"
+#include "idle/characters/character_animator.h"
 #include "idle/zones/snap_zone.h"
 #include "minigames/daily_training/daily_quest_controller.h"
 #include "minigames/daily_training/daily_quest_exit_button.h"
@@ -17,6 +19,7 @@
 #include "minigames/daily_training/daily_quest_references.h"
 #include "minigames/daily_training/player_daily_quest_progress_handler.h"
 #include "minigames/daily_training/player_quest_item_listener.h"
+#include "minigames/daily_training/work_item_property.h"
 #include "presentation/camera/main_camera_controller.h"
 #include "presentation/currency/currency_floater.h"
 #include "support/economy_test.h"
@@ -53,6 +56,14 @@ constexpr char kRemote[] = R"({
     }
 })";
 
+engine::ControllerPtr PropController() {
+    auto controller = engine::AnimatorController::Create();
+    controller->AddBool("IsWorking");
+    controller->AddFloat("WorkSpeed", 1);
+    controller->Base().AddEmpty("Still");
+    return controller;
+}
+
 /// A station whose stand point is a step in front of it and whose work point is on it, 0.5 up.
 Ref<Template> Station(const std::string& id, bool jumps = true) {
     return Template::Define("TestStation_" + id + (jumps ? "" : "_still"), [id, jumps](SceneObject& root) {
@@ -62,6 +73,10 @@ Ref<Template> Station(const std::string& id, bool jumps = true) {
         item.property.snap = root.AddChild("Snap", {0, 0, 1}).GetTransform();
         item.property.target = root.AddChild("Target", {0, 0.5f, 0}, {0, 180, 0}).GetTransform();
         item.property.jumpEnabled = jumps;
+        auto& prop = root.AddChild("Bar").AddComponent<WorkItemAnimator>();
+        prop.animators = {prop.GetObject().AddComponent<engine::Animator>(PropController())};
+        item.property.properties = {prop};
+        item.toggleProperties = {prop};
     });
 }
 
@@ -220,6 +235,31 @@ TEST_F(StationsTest, TakingAStationJumpsThePlayerOnItLocksProgressAndSelectsItsS
     EXPECT_TRUE(Holds("lock"));
     RunFor(0.6f);
     EXPECT_THAT(player->Position(), IsAt(3, 0.1f, 0));
+}
+
+TEST_F(StationsTest, EveryStationKeepsThePlayersPaceButOnlyTheOneInUseWorksWithHim) {
+    Open();
+    SceneObject& body = SceneObject::Create("Body", false);
+    auto& character = body.AddComponent<CharacterAnimator>();
+    character.animator = body.AddComponent<engine::Animator>();
+    body.SetActive(true);
+    const auto prop = [this](int i) -> engine::Animator& {
+        return *Item(i).GetComponentInChildren<WorkItemAnimator>()->animators[0];
+    };
+
+    Take(1);
+    EXPECT_TRUE(prop(1).GetBool(WorkItemAnimator::IsWorkingId));
+    character.SetWorkSpeed(3);
+    character.SetWorking(false);
+    character.SetWorking(true);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(prop(i).GetFloat(WorkItemAnimator::WorkSpeedId), 3) << i;
+        EXPECT_EQ(prop(i).GetBool(WorkItemAnimator::IsWorkingId), i == 1) << i;
+    }
+    // Leaving stops its props whatever the player does next.
+    DailyQuestExitButton::OnExitClick.Raise();
+    character.SetWorking(true);
+    EXPECT_FALSE(prop(1).GetBool(WorkItemAnimator::IsWorkingId));
 }
 
 TEST_F(StationsTest, AStationThatDoesNotJumpLeavesThePlayerAlone) {
