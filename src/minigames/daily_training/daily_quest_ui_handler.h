@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/world/component.h"
+#include "foundation/scenes/scene_type.h"
 
 namespace game {
 
 class CustomizedReward;
 class DailyQuestUIContainer;
 class DateTimeHandler;
+class ToggleablePanel;
 struct DateSaveData;
 
 /// The panel of the seven day cards. The training controller drives it: it initialises it once and loads the
@@ -24,9 +26,13 @@ public:
     inline static engine::Event<> OnRewardEarnOnce;
 
     // Authored.
+    engine::Ref<ToggleablePanel> panel;
     engine::Ref<DateTimeHandler> dateTimeHandler;
     /// In day order: card i shows training i.
     std::vector<engine::Ref<DailyQuestUIContainer>> containers;
+    /// The cards whose actions are granted at every load once the chain is finished. Only cards whose action grants
+    /// something once belong here: a card that changes the scene would do so at every load.
+    std::vector<engine::Ref<DailyQuestUIContainer>> completeClaims;
 
     /// The current training can be started.
     static bool IsReady() { return _isReady; }
@@ -45,8 +51,11 @@ private:
     void OnDestroy() override;
     void OnRewardEarn(engine::Ref<CustomizedReward> reward, const std::string& cost);
     void OnCountdownFinished();
+    void OnDailyQuestClick();
+    void OnSceneWillChange(SceneType sceneType);
+    void OnClick(bool claims);
+    void Unsubscribe();
 
-    bool _listening = false;
     inline static bool _isReady = false;
 };
 
