@@ -13,6 +13,7 @@
 #include "content/screens/shop_screen.h"
 #include "content/screens/skin_shop.h"
 #include "content/screens/sorting.h"
+#include "content/screens/training_screens.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/ads.h"
 #include "content/shop/products.h"
@@ -90,6 +91,7 @@ void BuildResident(engine::Scene& scene) {
     AddQuestScreens(hud.screen);
 
     // Mini-games and daily events.
+    training::AddTrainingButton(hud);
 
     // Shop, rewards and ads.
     products::BuildProductRegistry(AddLastingRoot(scene, "Products"));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/art/character/clips.h"
+#include "content/art/icons.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
 #include "content/art/props/training_props.h"
@@ -269,6 +270,10 @@ void AuthorReferences(game::DailyQuestReferences& references) {
     references.workDictionary[kStrength] = Group({kBenchPress, kPullUps, kCurls});
     references.workDictionary[kCardio] = Group({kTreadmill, kRowing, kMat});
     references.workDictionary[kFight] = Group({kPunchingBag, kTyre, kCurls});
+    // The day cards' pictures.
+    references.workDictionary[kStrength].icon = icons::Get("strength");
+    references.workDictionary[kCardio].icon = icons::Get("speed");
+    references.workDictionary[kFight].icon = icons::Get("glove");
     references.defaultWork = references.workDictionary.at(kStrength);
     references.defaultItem = StationTemplate(kMat);
 }
