@@ -57,15 +57,17 @@ kit::Widget<engine::UiRect> Look(game::DailyQuestUIContainer& card, kit::Node fa
 }
 
 /// A day card: the day over the work group's picture, and below it what the day's state allows.
-game::DailyQuestUIContainer& AddCard(kit::Node grid, int day) {
+kit::Widget<game::DailyQuestUIContainer> AddCard(kit::Node parent, int day) {
     const bool skinDay = day == kSkinDay;
-    const auto face = kit::Card(grid, fmt::format("Day{}", day + 1), skinDay ? kLamp : kWhite);
+    const auto face = kit::Card(parent, fmt::format("Day{}", day + 1), skinDay ? kLamp : kWhite);
     auto& card = face.Add<game::DailyQuestUIContainer>();
     card.description = kit::PlainText(face, "Day", fmt::format("DAY {}", day + 1), kit::kBody).At(align::kTop, {0, -6});
-    card.icon = kit::Icon(face, "strength", 52).At(align::kCenter, {skinDay ? -34.0f : 0.0f, 12});
+    card.icon = kit::Icon(face, "strength", 52).At(align::kCenter, {skinDay ? -110.0f : 0.0f, 12});
     if (skinDay) {
         // What the last day gives, beside the training's picture.
-        kit::Icon(face, "crown", 52).At(align::kCenter, {34, 12});
+        const auto prize = kit::Row(face, "Prize", kit::kTight).At(align::kCenter, {40, 12});
+        kit::Icon(prize, "crown", 52);
+        kit::PlainText(prize, "PrizeName", "King's outfit", kit::kBody);
     }
 
     const auto ready = Look(card, face, game::DailyQuestUIContainer::Ready);
@@ -91,20 +93,21 @@ game::DailyQuestUIContainer& AddCard(kit::Node grid, int day) {
 
     const auto completed = Look(card, face, game::DailyQuestUIContainer::Completed);
     kit::Picture(completed, "Veil", shapes::Rounded()).Stretch().Tint(kGreen.WithAlpha(0.35f));
-    kit::Icon(completed, "check", 64).At(align::kCenter, {0, 12});
-    kit::Text(completed, "Done", "Done", kit::kBody).At(align::kBottom, {0, kit::kGap});
+    const auto done = kit::Row(completed, "Done", kit::kTight).At(align::kBottom, {0, kit::kSmall + 4});
+    kit::Icon(done, "check", 40);
+    kit::Text(done, "DoneText", "Done", kit::kBody);
 
     const auto locked = Look(card, face, game::DailyQuestUIContainer::Locked);
     kit::Picture(locked, "Veil", shapes::Rounded()).Stretch().Tint(kInk.WithAlpha(0.45f));
     kit::Icon(locked, "lock", 48).At(align::kBottom, {0, kit::kSmall});
-    return card;
+    return {card};
 }
 
 }  // namespace
 
 void AddTrainingButton(const Hud& hud) {
-    const auto look =
-        buttons::Feature<game::DailyQuestButton>(hud.features, "TrainingButton", "training", "strength", "Gym", kTeal);
+    const auto look = buttons::Feature<game::DailyQuestButton>(hud.features, "TrainingButton", "training", "strength",
+                                                               "Training", kTeal);
     look->refs = ShowConditions(*look);
     look->notifyObject = look.badge.Object();
 
@@ -125,9 +128,12 @@ game::DailyQuestUIHandler& AddTrainingPanel(kit::Node canvas) {
 
     kit::PlainText(popup.body, "Hint", "A new training every day", kit::kBody).At(align::kTop, {0, -kit::kTight});
     const auto grid = kit::Grid(popup.body, "Days", 2, kCardSize, kit::kSmall).At(align::kTop, {0, -40});
-    for (int day = 0; day < game::DailyQuestController::QuestCount; ++day) {
-        handler.containers.emplace_back(AddCard(grid, day));
-    }
+    for (int day = 0; day < kSkinDay; ++day) handler.containers.emplace_back(*AddCard(grid, day));
+    // The last day, with its prize, across the foot of the panel.
+    const auto last = AddCard(popup.body, kSkinDay)
+                          .Size(2 * kCardSize.x + kit::kSmall, kCardSize.y)
+                          .At(align::kTop, {0, -40 - 3 * (kCardSize.y + kit::kSmall)});
+    handler.containers.emplace_back(*last);
     // Only the skin: the other cards' actions change the scene.
     handler.completeClaims = {handler.containers[kSkinDay]};
     return handler;
