@@ -140,7 +140,7 @@ game::DailyQuestUIHandler& AddTrainingPanel(kit::Node canvas) {
 }
 
 game::MapChangeZoneListener& AddLeaveConfirmation(kit::Node canvas) {
-    const auto popup = panels::Popup(canvas, "LeaveTraining", "Leave training?", {440, 380}, kRed);
+    const auto popup = panels::Popup(canvas, "LeaveTraining", "Leave training?", {440, 320}, kRed);
     popup->invokeCriticalPanel = true;
     auto& listener = popup.Add<game::MapChangeZoneListener>();
     listener.panel = *popup;

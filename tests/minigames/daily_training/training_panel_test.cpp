@@ -15,6 +15,7 @@
 #include "minigames/daily_training/daily_quest_references.h"
 #include "minigames/daily_training/daily_quest_ui_container.h"
 #include "minigames/daily_training/daily_quest_ui_handler.h"
+#include "minigames/daily_training/map_change_zone_listener.h"
 #include "presentation/ui/toggleable_panel.h"
 #include "shop/rewards/customized_reward.h"
 #include "training_test.h"
@@ -280,6 +281,19 @@ TEST_P(TrainingPanelLookTest, EveryCardStateFitsTheScreen) {
     ShowPanel();
     Shot("ready");
     EXPECT_THAT(Actions(), ElementsAre(4));
+
+    panel->panel->SetActivity(false, false);
+    Ref<MapChangeZoneListener> leave;
+    Build("Yard", [&leave](SceneObject& root) {
+        leave = content::training::AddLeaveConfirmation(content::kit::ScreenCanvas(root));
+    });
+    Step();
+    leave->panel->SetActivity(true);
+    RunFor(0.5f);
+    Shot("leave");
+    for (const char* name : {"LeaveButton", "StayButton"}) {
+        EXPECT_TRUE(engine::ui::TouchPointOf(*SceneObject::Find(name))) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TrainingPanelLookTest,
