@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <optional>
 #include "content/art/character/clips.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
@@ -30,6 +31,7 @@
 #include "foundation/managers/input_manager.h"
 #include "foundation/managers/light_manager.h"
 #include "foundation/saving/persist_manager.h"
+#include "foundation/transform_ids/transform_transfer_item.h"
 #include "idle/characters/character_animator.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/zones/snap_zone.h"
@@ -95,6 +97,9 @@ void FurnishYard(Level& level) {
     yard.player = AddPlayer(level, {0, 0, 3.5f}, 180);
     yard.progress = training::AddTrainingPlayer(*yard.player).progress;
     AddLevelCameras(level, {plan::kYardView.Offset(), plan::kYardView.lens});
+    // Near enough to see the props at work.
+    AddVirtualCamera(level.scene.Add("CloseUp"), yard.player->GetTransform(),
+                     {plan::kFightView.Offset() * 0.75f, plan::kFightView.lens, {0, 0.9f, 0}}, 30);
 
     auto& controller = AddLevelManager<game::DailyQuestController>(level.scene, "Trainings");
     controller.references = training::References();
@@ -155,7 +160,43 @@ protected:
         RunFor(0.6f);
     }
 
+    /// Set SHOTS to a folder to see the stations.
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("SHOTS");
+        if (!folder) return;
+        if (!_window) _window.emplace(engine::WindowOptions{.width = 540, .height = 960, .offscreen = true});
+        Step();
+        _window->GetGraphics().Capture().SavePng(fmt::format("{}/training_{}.png", folder, name));
+    }
+
+    /// Where every part of the station is, and how its textures lie, as one list of numbers.
+    static std::vector<float> PoseOf(const DailyQuestItem& station) {
+        std::vector<float> numbers;
+        const auto add = [&numbers](engine::Vector3 v) { numbers.insert(numbers.end(), {v.x, v.y, v.z}); };
+        for (const auto& part : station.GetComponentsInChildren<engine::Transform>()) {
+            add(part->LocalPosition());
+            add(part->LocalEulerAngles());
+            add(part->LocalScale());
+        }
+        for (const auto& renderer : station.GetComponentsInChildren<engine::MeshRenderer>()) {
+            const engine::Vector2 offset = renderer->SharedMaterial()->textureOffset;
+            numbers.insert(numbers.end(), {offset.x, offset.y});
+        }
+        return numbers;
+    }
+
+    static bool Differ(const std::vector<float>& a, const std::vector<float>& b) {
+        if (a.size() != b.size()) return true;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (std::abs(a[i] - b[i]) > 1e-3f) return true;
+        }
+        return false;
+    }
+
     static int Capsules() { return game::IdleInventory::GetCurrencyAmountBy(currencies::Get(currencies::kCapsule)); }
+
+private:
+    std::optional<engine::Window> _window;
 };
 
 TEST_F(TrainingStationsTest, EachGroupFillsTheRowAndEveryStationCanBeTaken) {
@@ -249,6 +290,50 @@ TEST_F(TrainingStationsTest, HisSweatGrowsAsHisStaminaFalls) {
     EXPECT_GT(sweat.rendererPairs[0].renderer->SharedMaterial()->GetFloat("_ColorMaskStrength"), rested + 0.3f);
     RunFor(2);
     EXPECT_GT(sweat.sweatingParticle->ParticleCount(), 10);
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// The hand props go to his hands while he has the station; the others move while he works and rest when he stops.
+TEST_F(TrainingStationsTest, EveryStationsPropsMoveWithTheWork) {
+    for (int day = 0; day < 3; ++day) {
+        Open(day);
+        Shot(fmt::format("group{}", day + 1));
+        for (int i = 0; i < training::kSlotCount; ++i) {
+            DailyQuestItem& station = Station(i);
+            const std::string id = station.ID();
+            const auto handProps = station.GetComponentsInChildren<game::TransformTransferItem>();
+            Take(i);
+            for (const auto& prop : handProps) {
+                EXPECT_TRUE(prop->GetTransform().IsChildOf(yard.player->GetTransform())) << id;
+            }
+            game::QuestTapButton::InvokeState(true);
+            RunFor(0.3f);
+            const std::vector<float> working = PoseOf(station);
+            RunFor(0.23f);
+            if (handProps.empty() && id != training::kMat) {
+                EXPECT_TRUE(Differ(working, PoseOf(station))) << id << " stands still at work";
+            }
+            Shot(id);
+
+            game::QuestTapButton::InvokeState(false);
+            RunFor(1.5f);
+            const std::vector<float> resting = PoseOf(station);
+            RunFor(0.4f);
+            EXPECT_FALSE(Differ(resting, PoseOf(station))) << id << " moves at rest";
+
+            Slot(i).SetItemAction(false);
+            game::DailyQuestItemActionListener::ClearSelectedContainer();
+            RunFor(0.6f);
+            for (const auto& prop : handProps) {
+                EXPECT_TRUE(prop->GetTransform().IsChildOf(station.GetTransform())) << id;
+            }
+        }
+    }
 }
 
 }  // namespace
