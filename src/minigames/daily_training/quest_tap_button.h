@@ -4,7 +4,8 @@
 
 namespace engine {
 class Button;
-}
+class PointerRelay;
+}  // namespace engine
 
 namespace game {
 
@@ -15,6 +16,8 @@ public:
 
     // Authored.
     engine::Ref<engine::Button> button;
+    /// Its pointer down holds, its pointer up releases, even when the button was hidden in between.
+    engine::Ref<engine::PointerRelay> eventTrigger;
 
     static bool IsHolding() { return _isHolding; }
     static void InvokeState(bool state);
@@ -22,6 +25,7 @@ public:
     void OnButtonReleased() { InvokeState(false); }
 
 private:
+    void OnStart() override;
     void OnDestroy() override { InvokeState(false); }
 
     inline static bool _isHolding = false;

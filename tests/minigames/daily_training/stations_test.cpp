@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_component.h"
+#include "foundation/analytics/event_id.h"
 #include "foundation/bars/fill_bar_controller.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/managers/menu_manager.h"
@@ -11,15 +12,18 @@
 #include "idle/characters/character_animator.h"
 #include "idle/zones/snap_zone.h"
 #include "minigames/daily_training/daily_quest_controller.h"
+#include "minigames/daily_training/daily_quest_event_handler.h"
 #include "minigames/daily_training/daily_quest_exit_button.h"
 #include "minigames/daily_training/daily_quest_initializer.h"
 #include "minigames/daily_training/daily_quest_item.h"
 #include "minigames/daily_training/daily_quest_item_action_listener.h"
 #include "minigames/daily_training/daily_quest_item_container.h"
 #include "minigames/daily_training/daily_quest_references.h"
+#include "minigames/daily_training/map_change_zone_listener.h"
 #include "minigames/daily_training/player_daily_quest_progress_handler.h"
 #include "minigames/daily_training/player_quest_item_listener.h"
 #include "minigames/daily_training/work_item_property.h"
+#include "platform/analytics/design_events.h"
 #include "presentation/camera/main_camera_controller.h"
 #include "presentation/currency/currency_floater.h"
 #include "support/economy_test.h"
@@ -119,6 +123,8 @@ protected:
             controller->lockInvoker = content::flags::AddInvoker(root, "training_progress_lock");
         });
         Build("Yard", [this](SceneObject& root) {
+            // It starts first, to hear that the stations are in place.
+            root.AddComponent<DailyQuestEventHandler>();
             initializer = root.AddComponent<DailyQuestInitializer>();
             initializer->offsetTransforms.emplace_back(root.AddChild("Platform").GetTransform());
             for (int i = 0; i < 3; ++i) {
@@ -351,6 +357,25 @@ TEST_F(StationsTest, TheYardIsDoneWhenItsLastStationIsFinished) {
     Destroy(initializer->GetObject());
     Step();
     EXPECT_EQ(DailyQuestInitializer::TotalCapsuleAmount(), 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StationsTest, TheTrainingReportsItsShowStartSkipAndCompletionUnderItsDay) {
+    platform::DesignEvents::Local().calls.Clear();
+    Open(2);
+    Take(0);
+    MapChangeZoneListener::OnQuestSceneExitClick.Raise();
+    DailyQuestController::OnQuestClaimed.Raise();
+
+    std::vector<std::string> sent;
+    for (const auto& call : platform::DesignEvents::Local().calls.Of("SendDesignEvent")) sent.push_back(call[0]);
+    const std::string day = EventId::Block() + ":d3:daily_training:time:";
+    EXPECT_THAT(sent, testing::ElementsAre(day + "show", day + "start", day + "skip", day + "complete"));
 }
 
 }  // namespace
