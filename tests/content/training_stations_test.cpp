@@ -17,6 +17,7 @@
 #include "content/screens/hud.h"
 #include "content/screens/sorting.h"
 #include "content/templates/cameras.h"
+#include "content/templates/effects.h"
 #include "content/templates/feedback.h"
 #include "content/templates/training_player.h"
 #include "content/templates/training_stations.h"
@@ -31,10 +32,12 @@
 #include "foundation/managers/input_manager.h"
 #include "foundation/managers/light_manager.h"
 #include "foundation/saving/persist_manager.h"
+#include "foundation/states/game_state_manager.h"
 #include "foundation/transform_ids/transform_transfer_item.h"
 #include "idle/characters/character_animator.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/zones/snap_zone.h"
+#include "minigames/daily_training/daily_quest_camera.h"
 #include "minigames/daily_training/daily_quest_controller.h"
 #include "minigames/daily_training/daily_quest_initializer.h"
 #include "minigames/daily_training/daily_quest_item.h"
@@ -43,6 +46,7 @@
 #include "minigames/daily_training/daily_quest_references.h"
 #include "minigames/daily_training/daily_quest_stamina_controller.h"
 #include "minigames/daily_training/player_daily_quest_progress_handler.h"
+#include "minigames/daily_training/player_quest_item_listener.h"
 #include "minigames/daily_training/quest_tap_button.h"
 #include "minigames/daily_training/sweating_handler.h"
 #include "minigames/daily_training/work_item_property.h"
@@ -79,6 +83,7 @@ struct Yard {
     Ref<game::PlayerBrain> player;
     Ref<game::DailyQuestInitializer> initializer;
     Ref<game::PlayerDailyQuestProgressHandler> progress;
+    Ref<engine::VirtualCamera> camera;
 };
 inline Yard yard;
 
@@ -100,6 +105,14 @@ void FurnishYard(Level& level) {
     // Near enough to see the props at work.
     AddVirtualCamera(level.scene.Add("CloseUp"), yard.player->GetTransform(),
                      {plan::kFightView.Offset() * 0.75f, plan::kFightView.lens, {0, 0.9f, 0}}, 30);
+
+    // The work camera, on while a station is his.
+    SceneObject& work = level.scene.Add("WorkCamera");
+    auto& camera = work.AddComponent<game::DailyQuestCamera>();
+    camera.cam = AddVirtualCamera(work, yard.player->GetTransform(), {{0, 3, 6}, plan::kFightView.lens}, 40);
+    camera.effect = effects::TakeView(*camera.cam, 40);
+    yard.player->GetComponent<game::PlayerQuestItemListener>()->dailyQuestCamera = camera;
+    yard.camera = camera.cam;
 
     auto& controller = AddLevelManager<game::DailyQuestController>(level.scene, "Trainings");
     controller.references = training::References();
@@ -274,10 +287,33 @@ TEST_F(TrainingStationsTest, TheBenchIsFinishedByItsThirdPressAndPaysOnce) {
     RunFor(3);
     EXPECT_EQ(Capsules(), before + 4);
     EXPECT_EQ(yard.progress->text->Text(), "3/3");
+    // Still holding, he is back on his feet and trains no more.
+    EXPECT_EQ(PlayerAnimator().StateName(), "Idle");
     game::QuestTapButton::InvokeState(false);
     RunFor(1);
     EXPECT_TRUE(Slot(0).IsCompleted());
     EXPECT_FALSE(Slot(0).zone->GetObject().ActiveSelf());
+}
+
+TEST_F(TrainingStationsTest, TheWorkCameraTakesTheViewWhileAStationIsHis) {
+    const auto moving = [] {
+        return game::GameStateManager::Instance()->IsStateActive(flags::Held("training_work_camera"));
+    };
+    Open(0);
+    EXPECT_LT(yard.camera->Priority(), 0);
+    yard.player->GetTransform().SetPosition(Slot(1).zone->GetTransform().Position());
+    ASSERT_TRUE(RunUntil([] { return Station(1).IsInUse(); }, 3));
+    EXPECT_EQ(yard.camera->Priority(), 40);
+    EXPECT_TRUE(moving());
+    RunFor(0.6f);
+    EXPECT_FALSE(moving());
+
+    Slot(1).SetItemAction(false);
+    Step();
+    EXPECT_LT(yard.camera->Priority(), 0);
+    EXPECT_TRUE(moving());
+    RunFor(0.6f);
+    EXPECT_FALSE(moving());
 }
 
 TEST_F(TrainingStationsTest, HisSweatGrowsAsHisStaminaFalls) {

@@ -26,6 +26,7 @@
 #include "platform/analytics/design_events.h"
 #include "presentation/camera/main_camera_controller.h"
 #include "presentation/currency/currency_floater.h"
+#include "shop/rewards/customized_reward.h"
 #include "support/economy_test.h"
 
 namespace game {
@@ -359,11 +360,25 @@ TEST_F(StationsTest, TheYardIsDoneWhenItsLastStationIsFinished) {
     EXPECT_EQ(DailyQuestInitializer::TotalCapsuleAmount(), 0);
 }
 
-}  // namespace
-}  // namespace game
+/// A choice whose analytics name has one part per offset: its currency, then its amount.
+class TestReward : public CustomizedReward {
+public:
+    std::string Id() const override { return "gold"; }
+    std::string AnalyticsId(int offset) const override { return offset == 0 ? "gold" : "gold_250"; }
+};
 
-namespace game {
-namespace {
+TEST_F(StationsTest, EveryOfferShownAndTakenIsReported) {
+    Open();
+    auto& reward = SceneObject::Create("Choice").AddComponent<TestReward>();
+    platform::DesignEvents::Local().calls.Clear();
+    CustomizedRewardInitializer::OnActiveRewardsShow.Raise({Ref<CustomizedReward>(reward), nullptr});
+    CustomizedReward::OnRewardEarn.Raise(reward, "reward");
+
+    std::vector<std::string> sent;
+    for (const auto& call : platform::DesignEvents::Local().calls.Of("SendDesignEvent")) sent.push_back(call[0]);
+    EXPECT_THAT(sent, testing::ElementsAre(EventId::Block() + ":gold_250:training_offer:capsule:show",
+                                           EventId::Block() + ":gold:training_offer:reward:complete"));
+}
 
 TEST_F(StationsTest, TheTrainingReportsItsShowStartSkipAndCompletionUnderItsDay) {
     platform::DesignEvents::Local().calls.Clear();
