@@ -84,6 +84,7 @@ struct Yard {
     Ref<game::DailyQuestInitializer> initializer;
     Ref<game::PlayerDailyQuestProgressHandler> progress;
     Ref<engine::VirtualCamera> camera;
+    Ref<engine::VirtualCamera> closeUp;
 };
 inline Yard yard;
 
@@ -103,7 +104,7 @@ void FurnishYard(Level& level) {
     yard.progress = training::AddTrainingPlayer(*yard.player).progress;
     AddLevelCameras(level, {plan::kYardView.Offset(), plan::kYardView.lens});
     // Near enough to see the props at work.
-    AddVirtualCamera(level.scene.Add("CloseUp"), yard.player->GetTransform(),
+    yard.closeUp = AddVirtualCamera(level.scene.Add("CloseUp"), yard.player->GetTransform(),
                      {plan::kFightView.Offset() * 0.75f, plan::kFightView.lens, {0, 0.9f, 0}}, 30);
 
     // The work camera, on while a station is his.
@@ -338,7 +339,10 @@ namespace {
 TEST_F(TrainingStationsTest, EveryStationsPropsMoveWithTheWork) {
     for (int day = 0; day < 3; ++day) {
         Open(day);
+        yard.closeUp->SetPriority(-30);
+        RunFor(1.5f);
         Shot(fmt::format("group{}", day + 1));
+        yard.closeUp->SetPriority(30);
         for (int i = 0; i < training::kSlotCount; ++i) {
             DailyQuestItem& station = Station(i);
             const std::string id = station.ID();

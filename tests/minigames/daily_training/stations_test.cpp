@@ -1,5 +1,7 @@
 #include "content/flags.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -90,8 +92,13 @@ protected:
     StationsTest() {
         SetRemote(kRemote);
         references = engine::Assets::Create<DailyQuestReferences>("TestTrainingReferences");
-        references->workDictionary["weights"] = {.areaOffset = {0, 0.4f, 0},
-                                                 .questItems = {Station("bench"), Station("bag"), Station("rope")}};
+        references->workDictionary["weights"] = {
+            .areaOffset = {0, 0.4f, 0},
+            .environments = {Template::Define("TestDecor",
+                                              [](SceneObject& root) {
+                                                  root.GetTransform().SetLocalPosition({5, 0, 5});
+                                              })},
+            .questItems = {Station("bench"), Station("bag"), Station("rope")}};
         references->defaultWork = {.questItems = {Station("bag"), nullptr, Station("bench", false)}};
         references->defaultItem = Station("filler");
 
@@ -188,6 +195,13 @@ TEST_F(StationsTest, FillsTheSlotsWithTheReadyTrainingsGroupAndPaysItsStationsCa
     EXPECT_THAT(Item(1).ZonePoint(), IsAt(3, -0.4f, 1));
     EXPECT_FALSE(initializer->IsAllQuestCompleted());
     EXPECT_FALSE(Slot(0).IsCompleted());
+    RunFor(1.2f);
+    const Ref<engine::AudioSource> music = SoundManager::Instance()->musicSource;
+    ASSERT_TRUE(music && music->clip);
+    EXPECT_EQ(music->clip->Name(), "training_music");
+    // The decoration lies where the yard does.
+    ASSERT_EQ(initializer->EnvironmentObjects().size(), 1u);
+    EXPECT_THAT(initializer->EnvironmentObjects()[0]->GetTransform().Position(), IsAt(0, 0, 0));
 }
 
 TEST_F(StationsTest, AnUnknownGroupFallsBackToTheDefaultsAndTheFillerPaysNothing) {
