@@ -105,7 +105,7 @@ void FurnishYard(Level& level) {
     AddLevelCameras(level, {plan::kYardView.Offset(), plan::kYardView.lens});
     // Near enough to see the props at work.
     yard.closeUp = AddVirtualCamera(level.scene.Add("CloseUp"), yard.player->GetTransform(),
-                     {plan::kFightView.Offset() * 0.75f, plan::kFightView.lens, {0, 0.9f, 0}}, 30);
+                                    {plan::kFightView.Offset() * 0.75f, plan::kFightView.lens, {0, 0.9f, 0}}, 30);
 
     // The work camera, on while a station is his.
     SceneObject& work = level.scene.Add("WorkCamera");
@@ -327,6 +327,7 @@ TEST_F(TrainingStationsTest, HisSweatGrowsAsHisStaminaFalls) {
     EXPECT_GT(sweat.rendererPairs[0].renderer->SharedMaterial()->GetFloat("_ColorMaskStrength"), rested + 0.3f);
     RunFor(2);
     EXPECT_GT(sweat.sweatingParticle->ParticleCount(), 10);
+    Shot("sweat");
 }
 
 }  // namespace
