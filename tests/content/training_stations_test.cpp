@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <optional>
 #include "content/art/character/clips.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
@@ -16,6 +17,7 @@
 #include "content/screens/hud.h"
 #include "content/screens/sorting.h"
 #include "content/templates/cameras.h"
+#include "content/templates/effects.h"
 #include "content/templates/feedback.h"
 #include "content/templates/training_player.h"
 #include "content/templates/training_stations.h"
@@ -30,9 +32,12 @@
 #include "foundation/managers/input_manager.h"
 #include "foundation/managers/light_manager.h"
 #include "foundation/saving/persist_manager.h"
+#include "foundation/states/game_state_manager.h"
+#include "foundation/transform_ids/transform_transfer_item.h"
 #include "idle/characters/character_animator.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/zones/snap_zone.h"
+#include "minigames/daily_training/daily_quest_camera.h"
 #include "minigames/daily_training/daily_quest_controller.h"
 #include "minigames/daily_training/daily_quest_initializer.h"
 #include "minigames/daily_training/daily_quest_item.h"
@@ -41,6 +46,7 @@
 #include "minigames/daily_training/daily_quest_references.h"
 #include "minigames/daily_training/daily_quest_stamina_controller.h"
 #include "minigames/daily_training/player_daily_quest_progress_handler.h"
+#include "minigames/daily_training/player_quest_item_listener.h"
 #include "minigames/daily_training/quest_tap_button.h"
 #include "minigames/daily_training/sweating_handler.h"
 #include "minigames/daily_training/work_item_property.h"
@@ -77,6 +83,8 @@ struct Yard {
     Ref<game::PlayerBrain> player;
     Ref<game::DailyQuestInitializer> initializer;
     Ref<game::PlayerDailyQuestProgressHandler> progress;
+    Ref<engine::VirtualCamera> camera;
+    Ref<engine::VirtualCamera> closeUp;
 };
 inline Yard yard;
 
@@ -95,6 +103,17 @@ void FurnishYard(Level& level) {
     yard.player = AddPlayer(level, {0, 0, 3.5f}, 180);
     yard.progress = training::AddTrainingPlayer(*yard.player).progress;
     AddLevelCameras(level, {plan::kYardView.Offset(), plan::kYardView.lens});
+    // Near enough to see the props at work.
+    yard.closeUp = AddVirtualCamera(level.scene.Add("CloseUp"), yard.player->GetTransform(),
+                                    {plan::kFightView.Offset() * 0.75f, plan::kFightView.lens, {0, 0.9f, 0}}, 30);
+
+    // The work camera, on while a station is his.
+    SceneObject& work = level.scene.Add("WorkCamera");
+    auto& camera = work.AddComponent<game::DailyQuestCamera>();
+    camera.cam = AddVirtualCamera(work, yard.player->GetTransform(), {{0, 3, 6}, plan::kFightView.lens}, 40);
+    camera.effect = effects::TakeView(*camera.cam, 40);
+    yard.player->GetComponent<game::PlayerQuestItemListener>()->dailyQuestCamera = camera;
+    yard.camera = camera.cam;
 
     auto& controller = AddLevelManager<game::DailyQuestController>(level.scene, "Trainings");
     controller.references = training::References();
@@ -155,7 +174,43 @@ protected:
         RunFor(0.6f);
     }
 
+    /// Set SHOTS to a folder to see the stations.
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("SHOTS");
+        if (!folder) return;
+        if (!_window) _window.emplace(engine::WindowOptions{.width = 540, .height = 960, .offscreen = true});
+        Step();
+        _window->GetGraphics().Capture().SavePng(fmt::format("{}/training_{}.png", folder, name));
+    }
+
+    /// Where every part of the station is, and how its textures lie, as one list of numbers.
+    static std::vector<float> PoseOf(const DailyQuestItem& station) {
+        std::vector<float> numbers;
+        const auto add = [&numbers](engine::Vector3 v) { numbers.insert(numbers.end(), {v.x, v.y, v.z}); };
+        for (const auto& part : station.GetComponentsInChildren<engine::Transform>()) {
+            add(part->LocalPosition());
+            add(part->LocalEulerAngles());
+            add(part->LocalScale());
+        }
+        for (const auto& renderer : station.GetComponentsInChildren<engine::MeshRenderer>()) {
+            const engine::Vector2 offset = renderer->SharedMaterial()->textureOffset;
+            numbers.insert(numbers.end(), {offset.x, offset.y});
+        }
+        return numbers;
+    }
+
+    static bool Differ(const std::vector<float>& a, const std::vector<float>& b) {
+        if (a.size() != b.size()) return true;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (std::abs(a[i] - b[i]) > 1e-3f) return true;
+        }
+        return false;
+    }
+
     static int Capsules() { return game::IdleInventory::GetCurrencyAmountBy(currencies::Get(currencies::kCapsule)); }
+
+private:
+    std::optional<engine::Window> _window;
 };
 
 TEST_F(TrainingStationsTest, EachGroupFillsTheRowAndEveryStationCanBeTaken) {
@@ -233,10 +288,33 @@ TEST_F(TrainingStationsTest, TheBenchIsFinishedByItsThirdPressAndPaysOnce) {
     RunFor(3);
     EXPECT_EQ(Capsules(), before + 4);
     EXPECT_EQ(yard.progress->text->Text(), "3/3");
+    // Still holding, he is back on his feet and trains no more.
+    EXPECT_EQ(PlayerAnimator().StateName(), "Idle");
     game::QuestTapButton::InvokeState(false);
     RunFor(1);
     EXPECT_TRUE(Slot(0).IsCompleted());
     EXPECT_FALSE(Slot(0).zone->GetObject().ActiveSelf());
+}
+
+TEST_F(TrainingStationsTest, TheWorkCameraTakesTheViewWhileAStationIsHis) {
+    const auto moving = [] {
+        return game::GameStateManager::Instance()->IsStateActive(flags::Held("training_work_camera"));
+    };
+    Open(0);
+    EXPECT_LT(yard.camera->Priority(), 0);
+    yard.player->GetTransform().SetPosition(Slot(1).zone->GetTransform().Position());
+    ASSERT_TRUE(RunUntil([] { return Station(1).IsInUse(); }, 3));
+    EXPECT_EQ(yard.camera->Priority(), 40);
+    EXPECT_TRUE(moving());
+    RunFor(0.6f);
+    EXPECT_FALSE(moving());
+
+    Slot(1).SetItemAction(false);
+    Step();
+    EXPECT_LT(yard.camera->Priority(), 0);
+    EXPECT_TRUE(moving());
+    RunFor(0.6f);
+    EXPECT_FALSE(moving());
 }
 
 TEST_F(TrainingStationsTest, HisSweatGrowsAsHisStaminaFalls) {
@@ -249,6 +327,54 @@ TEST_F(TrainingStationsTest, HisSweatGrowsAsHisStaminaFalls) {
     EXPECT_GT(sweat.rendererPairs[0].renderer->SharedMaterial()->GetFloat("_ColorMaskStrength"), rested + 0.3f);
     RunFor(2);
     EXPECT_GT(sweat.sweatingParticle->ParticleCount(), 10);
+    Shot("sweat");
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// The hand props go to his hands while he has the station; the others move while he works and rest when he stops.
+TEST_F(TrainingStationsTest, EveryStationsPropsMoveWithTheWork) {
+    for (int day = 0; day < 3; ++day) {
+        Open(day);
+        yard.closeUp->SetPriority(-30);
+        RunFor(1.5f);
+        Shot(fmt::format("group{}", day + 1));
+        yard.closeUp->SetPriority(30);
+        for (int i = 0; i < training::kSlotCount; ++i) {
+            DailyQuestItem& station = Station(i);
+            const std::string id = station.ID();
+            const auto handProps = station.GetComponentsInChildren<game::TransformTransferItem>();
+            Take(i);
+            for (const auto& prop : handProps) {
+                EXPECT_TRUE(prop->GetTransform().IsChildOf(yard.player->GetTransform())) << id;
+            }
+            game::QuestTapButton::InvokeState(true);
+            RunFor(0.3f);
+            const std::vector<float> working = PoseOf(station);
+            RunFor(0.23f);
+            if (handProps.empty() && id != training::kMat) {
+                EXPECT_TRUE(Differ(working, PoseOf(station))) << id << " stands still at work";
+            }
+            Shot(id);
+
+            game::QuestTapButton::InvokeState(false);
+            RunFor(1.5f);
+            const std::vector<float> resting = PoseOf(station);
+            RunFor(0.4f);
+            EXPECT_FALSE(Differ(resting, PoseOf(station))) << id << " moves at rest";
+
+            Slot(i).SetItemAction(false);
+            game::DailyQuestItemActionListener::ClearSelectedContainer();
+            RunFor(0.6f);
+            for (const auto& prop : handProps) {
+                EXPECT_TRUE(prop->GetTransform().IsChildOf(station.GetTransform())) << id;
+            }
+        }
+    }
 }
 
 }  // namespace

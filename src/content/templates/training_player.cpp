@@ -28,8 +28,8 @@ namespace align = kit::align;
 
 /// Work done of the target, and the capsules that the station pays, over his head while a station is his.
 game::PlayerDailyQuestProgressHandler& AddProgressBar(SceneObject& root) {
-    SceneObject& board = AddBillboard(root, "WorkBar", {0, 2.35f, 0});
-    const auto canvas = kit::WorldCanvas(board, "Canvas", {0, 0});
+    SceneObject& board = AddBillboard(root, "WorkBar", {0, 3.0f, 0});
+    const auto canvas = kit::WorldCanvas(board, "Canvas", {0, 0}, 170);
     const auto panel = kit::Panel(canvas, "Panel").Size(250, 96);
 
     auto& progress = board.AddComponent<game::PlayerDailyQuestProgressHandler>();

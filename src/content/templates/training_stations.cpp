@@ -73,7 +73,6 @@ Station AddStation(SceneObject& root, std::string_view id, std::string_view exer
 
     const Vector3 above{0, 1.6f, 0};
     item.completeEffects.effects = {effects::Burst(root, "confetti", above), effects::Sound(root, "quest_complete")};
-    item.fakeProgressEffects.effects = {effects::Burst(root, "dust", {0, 0.3f, 0.4f})};
     return {root, item};
 }
 
@@ -195,10 +194,13 @@ void Treadmill(SceneObject& root) {
 }
 
 void Rowing(SceneObject& root) {
-    constexpr float kSeatAt = 0.05f;
-    Station station = AddStation(root, kRowing, "Rowing", {{0, 0, kSeatAt}});
-    AddMesh(root, "Rail", props::RowingRail(), {0, 0, 0.3f});
-    SceneObject& slide = root.AddChild("Slide", {0, 0, kSeatAt});
+    // Side on, the flywheel at +X: the stroke shows best across the screen.
+    constexpr float kSeatAt = -0.3f;
+    Station station = AddStation(root, kRowing, "Rowing", {{kSeatAt, 0, 0}, 90});
+    SceneObject& machine = root.AddChild("Machine", engine::kZero, {0, 90, 0});
+    // Its footrest meets his feet.
+    AddMesh(machine, "Rail", props::RowingRail(), {0, 0, kSeatAt - 0.28f});
+    SceneObject& slide = machine.AddChild("Slide", {0, 0, kSeatAt});
     AddMesh(slide, "Seat", props::RowingSeat(), {0, 0, 0.15f});
     // The seat rides with the hips, from the catch to the finish and back.
     const float length = LengthOf("Rowing");
@@ -210,13 +212,13 @@ void Rowing(SceneObject& root) {
                                           {length, {0, 0, 0.15f}, Ease::InOutSine}})
                            .Share());
     AddPropAnimator(station, slide, controller);
-    AddHandProp(station, kRightHandAnchor, props::RowingHandle(), {0.2f, 0.45f, 0.95f}, {}, {-0.2f, 0, 0});
+    AddHandProp(station, kRightHandAnchor, props::RowingHandle(), {0.3f, 0.45f, 0}, {0, 90, 0}, {-0.2f, 0, 0});
     station.item.progressEffects.effects = {effects::Sound(root, "swing")};
 }
 
 void Tyre(SceneObject& root) {
-    Station station = AddStation(root, kTyre, "TyreHammer", {});
-    SceneObject& tyre = root.AddChild("TyreSpot", {0, 0, 0.78f});
+    Station station = AddStation(root, kTyre, "TyreHammer", {{0, 0, -0.55f}});
+    SceneObject& tyre = root.AddChild("TyreSpot", {0, 0, 0.25f});
     AddMesh(tyre, "Tyre", props::Tyre());
     // Squashed by each blow, at the middle of the swing.
     const float length = LengthOf("TyreHammer");
@@ -230,7 +232,8 @@ void Tyre(SceneObject& root) {
                                            {length * 0.8f, engine::kOne, Ease::InOutSine}})
                            .Share());
     AddPropAnimator(station, tyre, controller);
-    AddHandProp(station, kRightHandAnchor, props::Sledgehammer(), {0.55f, 0.45f, 0.6f}, {0, 0, -70});
+    AddHandProp(station, kRightHandAnchor, props::Sledgehammer(), {0.55f, 0.1f, -0.1f}, {0, 0, -80}, engine::kZero,
+                {90, 0, 0});
     station.item.progressEffects.effects = {effects::Burst(tyre, "dust", {0, 0.3f, 0}),
                                             effects::Sound(root, "rock_hit_1")};
 }

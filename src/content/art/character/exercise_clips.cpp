@@ -48,7 +48,8 @@ ClipList Build() {
     const Pose finish =
         Seated().Move(0, -0.02f, -0.28f).Lean(-18).Look(8).Feet(0.13f, 0.24f, 0.78f, -5).Hands(0.2f, 0.82f, 0.2f);
     // A sledgehammer over the right shoulder, brought down on a tyre in front.
-    const Pose hammerUp = Braced().Lean(-10, -12).Look(-6).Left(0.02f, 1.42f, -0.06f).Right(0.06f, 1.52f, -0.12f);
+    const Pose hammerUp =
+        Braced().Lean(-10, -12).Look(-6).Left(0.02f, 1.42f, -0.06f).Right(0.06f, 1.52f, -0.12f).Grips(-110);
     const Pose hammerDown =
         Braced().Hips(0, -0.22f, -0.08f).Lean(38).Look(-24).Left(0.04f, 0.58f, 0.48f).Right(0.08f, 0.66f, 0.36f);
     const Pose rope = Pose().Hips(0, -0.08f, 0).Hands(0.48f, 0.64f, 0.14f).Feet(0.1f, 0.09f, 0);
