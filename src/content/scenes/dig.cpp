@@ -22,7 +22,9 @@
 #include "content/screens/sorting.h"
 #include "content/screens/tool_shop.h"
 #include "content/screens/wall_popup.h"
+#include "content/templates/training_stations.h"
 #include "content/training/schedule.h"
+#include "minigames/daily_training/daily_quest_references.h"
 #include "engine/render/light.h"
 #include "foundation/managers/light_manager.h"
 
@@ -97,7 +99,7 @@ void FurnishDig(Level& level) {
 
     // The day's work, and the trainings' schedule, which the interface's training button and panel ask.
     AddDayWork(dig);
-    AddDailyQuestController(dig.scene, {});
+    AddDailyQuestController(dig.scene, training::References());
 
     // The interface.
     AddInterface(dig);
