@@ -24,9 +24,9 @@
 #include "content/screens/wall_popup.h"
 #include "content/templates/training_stations.h"
 #include "content/training/schedule.h"
-#include "minigames/daily_training/daily_quest_references.h"
 #include "engine/render/light.h"
 #include "foundation/managers/light_manager.h"
+#include "minigames/daily_training/daily_quest_references.h"
 
 namespace content {
 namespace {
