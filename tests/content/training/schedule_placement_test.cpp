@@ -1,7 +1,13 @@
+#include "content/templates/training_stations.h"
+#include "engine/data/asset_file.h"
+#include "engine/data/json.h"
 #include "foundation/saving/persist_manager.h"
 #include "minigames/daily_training/daily_quest_controller.h"
 #include "minigames/daily_training/daily_quest_data.h"
+#include "minigames/daily_training/daily_quest_item.h"
+#include "minigames/daily_training/daily_quest_references.h"
 #include "minigames/daily_training/daily_quest_ui_handler.h"
+#include "support/game_test.h"
 #include "support/quest_test.h"
 
 namespace game {
@@ -33,6 +39,36 @@ TEST_F(SchedulePlacementTest, APrisonHasASchedulePerLoadWhichTheShippedTrainings
     engine::WallClock::Advance(engine::TimeSpan::FromMinutes(1));
     EXPECT_TRUE(DailyQuestController::Instance()->IsQuestReady());
     engine::WallClock::UseDeviceClock();
+}
+
+class ShippedTrainingsTest : public support::GameTest {};
+
+TEST_F(ShippedTrainingsTest, EachTrainsAGroupOfTheYardAndCostsNoMoreThanItsStationsPay) {
+    PrisonRemoteConfig remote;
+    engine::FromJsonInto(engine::ReadAssetFile<engine::RawJson>("remote_config.json").text, remote,
+                         engine::JsonForm::SnakeCase);
+    const DailyQuestCollection& trainings = remote.dailyQuestCollection;
+    const DailyQuestEconomyData& economy = remote.dailyQuestEconomyData;
+    ASSERT_TRUE(trainings.Enabled());
+    EXPECT_EQ(trainings.collection.size(), 7u);
+    EXPECT_GT(economy.maxStamina, 1);
+    EXPECT_GE(trainings.nextQuestHours, 2);
+
+    const DailyQuestReferences& references = content::training::References();
+    for (const DailyQuestData& training : trainings.collection) {
+        SCOPED_TRACE(training.title);
+        ASSERT_TRUE(references.workDictionary.Find(training.quests)) << training.quests;
+        // The capsules are emptied on entering the yard, so its stations' pay is all that the player has.
+        std::vector<std::string> ids;
+        for (const engine::Ref<engine::Template>& station : references.GetQuestWorkGroup(training.quests).questItems) {
+            ASSERT_TRUE(station);
+            ids.push_back(station->Prototype().GetComponent<DailyQuestItem>()->ID());
+            EXPECT_TRUE(economy.works.Find(ids.back())) << ids.back() << " has its own work values";
+        }
+        EXPECT_GT(training.capsuleCost, 0);
+        EXPECT_LE(training.capsuleCost, economy.GetTotalCapsuleAmount(ids));
+        EXPECT_LE(std::ssize(training.rewards), std::ssize(trainings.defaultRewards));
+    }
 }
 
 }  // namespace
