@@ -92,6 +92,9 @@ constexpr Entry kCatalogue[] = {
     {"infirmary_quest", kPerLevel, "Patients are to be healed. Its value is the share of the quest that is done."},
 
     // Mini-games and daily events.
+    {"training_station_in_use", kPerLevel, "The player has taken a training station."},
+    {"training_work_camera", kPerLevel, "The camera is moving onto a training station or back."},
+    {"training_progress_lock", kPerLevel, "The player has just taken a training station."},
 
     // Shop, rewards and ads. A product's flag is raised once per run, while it is owned.
     {"shop_open", kPerLevel, "The shop is open."},
