@@ -90,7 +90,6 @@ private:
 
     const engine::Wait _lockWait = engine::Seconds(ProgressLockSeconds);
     QuestSaveData _saveData;
-    bool _initialized = false;
 };
 
 }  // namespace game
