@@ -1,5 +1,6 @@
 #include "shop/rewards/customized_character_reward_view.h"
 
+#include "engine/world/scene_object.h"
 #include "idle/upgrades/upgrade_controller.h"
 #include "idle/views/character_upgrade_view.h"
 
@@ -23,7 +24,11 @@ void CustomizedCharacterRewardView::OnUpgraded() {
 }
 
 bool CustomizedCharacterRewardView::CanBuy() {
+    // Reloading shows the view; whether it is on offer is the panel's to say.
+    engine::SceneObject& shown = view->GetObject();
+    const bool wasShown = shown.ActiveSelf();
     view->ForceLoad();
+    shown.SetActive(wasShown);
     return !view->upgradeController->SaveData().isMax;
 }
 

@@ -99,7 +99,11 @@ void CustomizedRewardInitializer::HideMainRewards() {
 }
 
 void CustomizedRewardInitializer::ShowActiveRewards() {
-    for (const Ref<CustomizedReward>& reward : _activeRewards) reward->GetObject().SetActive(true);
+    for (const Ref<CustomizedReward>& reward : _activeRewards) {
+        reward->GetObject().SetActive(true);
+        // Laid out in the order of the pairs, the main choices among the copies.
+        if (reward->GetTransform().Parent() == rewardParent.Get()) reward->GetTransform().SetAsLastSibling();
+    }
 }
 
 }  // namespace game
