@@ -22,6 +22,7 @@
 #include "content/screens/sorting.h"
 #include "content/screens/tool_shop.h"
 #include "content/screens/wall_popup.h"
+#include "content/training/schedule.h"
 #include "engine/render/light.h"
 #include "foundation/managers/light_manager.h"
 
@@ -94,8 +95,9 @@ void FurnishDig(Level& level) {
     AddRats(dig);
     AddMinerMole(dig);
 
-    // The day's work.
+    // The day's work, and the trainings' schedule, which the interface's training button and panel ask.
     AddDayWork(dig);
+    AddDailyQuestController(dig.scene, {});
 
     // The interface.
     AddInterface(dig);
