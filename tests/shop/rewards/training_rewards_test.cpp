@@ -13,6 +13,7 @@
 #include "idle/upgrades/upgrade_controller.h"
 #include "idle/views/character_upgrade_view.h"
 #include "minigames/daily_training/daily_quest_controller.h"
+#include "minigames/daily_training/daily_quest_data.h"
 #include "minigames/daily_training/daily_quest_ui_handler.h"
 #include "presentation/buttons/reward_ad_button.h"
 #include "presentation/costs/currency_layout_handler.h"
@@ -95,7 +96,7 @@ protected:
             auto& controller = root.AddChild("Schedule").AddComponent<DailyQuestController>();
             controller.dailyQuestUIHandler = cards;
             const auto canvas = content::kit::ScreenCanvas(root.AddChild("RewardCanvas"), 40);
-            panel = content::training_reward_screen::Add(canvas, {.upgradeIds = {kPower}});
+            panel = content::training_reward_screen::Add(canvas, {.upgradeIds = upgradeIds});
         });
         Step(3);
     }
@@ -166,6 +167,8 @@ protected:
         Step();
     }
 
+    /// Those that the panel offers as choices of their own.
+    std::vector<std::string> upgradeIds = {kPower};
     Ref<support::HeldAds> ads;
     Ref<SceneObject> yard;
     Ref<QuestRewardController> panel;
@@ -242,6 +245,20 @@ TEST_F(TrainingRewardsTest, NoTrainingReadyBuildsNoChoicesAndTheCelebrationOpens
         EXPECT_TRUE(Choices().empty()) << completed;
         Celebrate();
         EXPECT_FALSE(IsUp()) << completed;
+        engine::Destroy(*yard);
+        Step();
+    }
+}
+
+TEST_F(TrainingRewardsTest, EveryShippedTrainingOffersItsUpgradeAndTwoDefaults) {
+    SetRemote(engine::ReadAssetFile<engine::RawJson>("remote_config.json").text);
+    const DailyQuestCollection& shipped = DailyQuestController::Data();
+    ASSERT_TRUE(shipped.Enabled());
+    upgradeIds = {"player_power", "player_speed", "player_capacity", "player_stamina", "player_income"};
+    for (int day = 0; day < DailyQuestController::QuestCount; ++day) {
+        Open(day);
+        const std::string upgradeId = shipped.collection[day].rewards.at(0).currency;
+        EXPECT_EQ(Offered(), (std::vector<std::string>{upgradeId, "money 400", "gold 15"})) << day;
         engine::Destroy(*yard);
         Step();
     }
