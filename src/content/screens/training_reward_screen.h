@@ -13,7 +13,8 @@ namespace content::training_reward_screen {
 
 struct Options {
     /// Upgrades that a training may name among its rewards by their upgrade id, as in "player_power": each gets a
-    /// choice of its own, a level of it.
+    /// choice of its own, a level of it. Each choice keeps a controller of its upgrade, priced in capsules; another
+    /// live controller of the same upgrade, such as the upgrade panel's, does not see the level taken here.
     std::vector<std::string> upgradeIds;
 };
 
