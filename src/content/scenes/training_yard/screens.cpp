@@ -56,7 +56,7 @@ void AddStamina(kit::Node screen, kit::Node always) {
 
 /// A finger tapping on the button: pulsing, or pressing in time.
 game::BasicTutorialHand& AddHand(kit::Node parent) {
-    const auto hand = kit::Group(parent, "TutorialHand").At(align::kCenter, {30, -30}).Size(0);
+    const auto hand = kit::Group(parent, "TutorialHand").At(align::kCenter, {56, -40}).Size(0);
     const auto pulsing = kit::Group(hand, "Pulsing");
     const auto tapping = kit::Group(hand, "Tapping");
     for (const auto& holder : {pulsing, tapping}) kit::Icon(holder, "👆", 96).At(align::kCenter, {12, -44});
@@ -88,7 +88,7 @@ TapParts AddTapButton(kit::Node screen) {
     tap.eventTrigger = button.Add<engine::PointerRelay>();
     effects::Pulse(button, 1.4f);
 
-    const auto hint = kit::Pill(holder, "HoldHint").Size(300, 56).At(align::kTop, {0, 66});
+    const auto hint = kit::Pill(holder, "HoldHint").Size(300, 56).At(align::kTop, {0, 84});
     kit::Text(hint, "Text", "Hold to train!", kit::kBody);
     hint.Object().SetActive(false);
     WhileAtStation(place, holder.Object());

@@ -40,8 +40,8 @@ inline constexpr plan::View kView{50, 31, {0, 0.4f, 0}, {.fieldOfView = 40, .nea
 inline constexpr Vector3 kViewCentre{-0.7f, kDeckHeight, -0.6f};
 
 /// The close view at a station: in front of him and above, looking down at his work.
-inline constexpr Vector3 kWorkOffset{0, 3.4f, 6.2f};
-inline constexpr Vector3 kWorkAim{0, 1.0f, 0};
+inline constexpr Vector3 kWorkOffset{0, 3.9f, 8.0f};
+inline constexpr Vector3 kWorkAim{0, 1.7f, 0};
 /// While he celebrates: close, and lower.
 inline constexpr Vector3 kCelebrationOffset{0, 2.2f, 5.2f};
 
