@@ -98,6 +98,7 @@ constexpr Entry kCatalogue[] = {
     {"training_station_in_use", kPerLevel, "The player has taken a training station."},
     {"training_work_camera", kPerLevel, "The camera is moving onto a training station or back."},
     {"training_progress_lock", kPerLevel, "The player has just taken a training station."},
+    {"trainings_done", kPermanent, "All seven daily trainings are done."},
 
     // Shop, rewards and ads. A product's flag is raised once per run, while it is owned.
     {"shop_open", kPerLevel, "The shop is open."},

@@ -13,6 +13,7 @@
 #include "content/scenes/slap/slap.h"
 #include "content/scenes/slap/tuning.h"
 #include "content/scenes/story.h"
+#include "content/scenes/training_yard/training_yard.h"
 #include "content/services.h"
 #include "content/shop/products.h"
 #include "content/templates/floating.h"
@@ -53,6 +54,7 @@ void RegisterScenes() {
 
     // The mini-games.
     RegisterLevel(SceneType::Slap, FurnishSlap);
+    RegisterLevel(SceneType::Quest, FurnishTrainingYard);
 }
 
 }  // namespace

@@ -21,9 +21,15 @@
 #include "content/screens/regions.h"
 #include "content/screens/sorting.h"
 #include "content/screens/tool_shop.h"
+#include "content/screens/training_screens.h"
 #include "content/screens/wall_popup.h"
+#include "content/templates/training_stations.h"
+#include "content/training/schedule.h"
 #include "engine/render/light.h"
 #include "foundation/managers/light_manager.h"
+#include "minigames/daily_training/daily_quest_controller.h"
+#include "minigames/daily_training/daily_quest_references.h"
+#include "minigames/daily_training/daily_quest_ui_handler.h"
 
 namespace content {
 namespace {
@@ -94,8 +100,9 @@ void FurnishDig(Level& level) {
     AddRats(dig);
     AddMinerMole(dig);
 
-    // The day's work.
+    // The day's work, and the trainings' schedule, which the interface's training button and panel ask.
     AddDayWork(dig);
+    game::DailyQuestController& schedule = AddDailyQuestController(dig.scene, training::References());
 
     // The interface.
     AddInterface(dig);
@@ -104,6 +111,8 @@ void FurnishDig(Level& level) {
     AddFightScreen(*dig.canvas);
     AddGangButton(*dig.features);
     AddTools(dig);
+    schedule.dailyQuestUIHandler =
+        &training::AddTrainingPanel(kit::ScreenCanvas(dig.scene.Add("TrainingCanvas"), sorting::kPopups));
     AddWallPopup(*dig.miningControls);
 
     // The cut-scene and the tutorial.

@@ -14,6 +14,7 @@
 #include "content/screens/skin_shop.h"
 #include "content/screens/slap_energy_screen.h"
 #include "content/screens/sorting.h"
+#include "content/screens/training_screens.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/ads.h"
 #include "content/shop/products.h"
@@ -95,6 +96,7 @@ void BuildResident(engine::Scene& scene) {
     // it has been recorded; it takes its object away when the slap game is off.
     AddLastingRoot(scene, "SlapManager").AddComponent<game::SlapManager>();
     AddSlapEnergy(hud);
+    training::AddTrainingButton(hud);
 
     // Shop, rewards and ads.
     products::BuildProductRegistry(AddLastingRoot(scene, "Products"));

@@ -18,6 +18,23 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
+    void OnClick() { OnExitClick.Raise(); }
+};
+
+/// A developer's shortcut: finishes the station in use at once, for nothing.
+class DailyQuestCompleteButton : public engine::Component {
+public:
+    // Authored.
+    engine::Ref<engine::Button> button;
+
+    /// The same, for other controls.
+    static void TryCompleteQuest();
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnClick() { TryCompleteQuest(); }
 };
 
 }  // namespace game

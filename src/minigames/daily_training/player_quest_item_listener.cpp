@@ -63,6 +63,9 @@ void PlayerQuestItemListener::OnStateChanged(engine::Ref<DailyQuestItem> item, b
         OnLayerReset.Raise();
     }
     if (objectToggleIdContainer) objectToggleIdContainer->SetToggle(item->ID(), state);
+    // A finished station ends its use while the tap may still be held: without this he would go on with its exercise
+    // wherever he stands.
+    if (!state) OnWorkInputChanged();
 }
 
 void PlayerQuestItemListener::ClearDollyCam() {
@@ -72,7 +75,8 @@ void PlayerQuestItemListener::ClearDollyCam() {
 void PlayerQuestItemListener::OnWorkInputChanged() {
     const bool working = DailyQuestController::IsWorking();
     const engine::Ref<DailyQuestItemContainer> selected = DailyQuestItemActionListener::SelectedContainer();
-    const int index = working && selected && selected->Item() ? selected->Item()->WorkIndex() : 0;
+    const bool onStation = selected && selected->Item() && selected->Item()->IsInUse();
+    const int index = working && onStation ? selected->Item()->WorkIndex() : 0;
     OnWorkStateChanged.Raise(working, index);
 }
 

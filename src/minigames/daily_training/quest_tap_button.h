@@ -4,17 +4,22 @@
 
 namespace engine {
 class Button;
-}
+class PointerRelay;
+struct PointerEvent;
+}  // namespace engine
 
 namespace game {
 
-/// The button that the player holds to work a training station.
+/// The button that the player holds to work a training station: held from the finger's down to its up, which
+/// arrives even if the button was hidden in between.
 class QuestTapButton : public engine::Component {
 public:
     inline static engine::Event<> OnTapButtonStateChanged;
 
     // Authored.
     engine::Ref<engine::Button> button;
+    /// On the button's object; it reports the finger's down and up.
+    engine::Ref<engine::PointerRelay> eventTrigger;
 
     static bool IsHolding() { return _isHolding; }
     static void InvokeState(bool state);
@@ -22,7 +27,10 @@ public:
     void OnButtonReleased() { InvokeState(false); }
 
 private:
-    void OnDestroy() override { InvokeState(false); }
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnPointerDown(const engine::PointerEvent&) { OnButtonPressed(); }
+    void OnPointerUp(const engine::PointerEvent&) { OnButtonReleased(); }
 
     inline static bool _isHolding = false;
 };

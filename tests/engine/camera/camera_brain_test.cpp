@@ -144,5 +144,19 @@ TEST_F(CameraBrainTest, NoiseShakesTheViewAndLeavesNoDrift) {
     EXPECT_THAT(eye.Forward(), IsAt(0, 0, 1));
 }
 
+TEST_F(CameraBrainTest, LensAndFollowOffsetChangedOnTheLiveCameraShowAtOnce) {
+    VirtualCamera& shot = Virtual(0, -5);
+    shot.follow = Target({1, 0, 0});
+    shot.body.followOffset = {0, 1, -4};
+    shot.lens.fieldOfView = 50;
+    Step();
+    EXPECT_THAT(eye.Position(), IsAt(1, 1, -4));
+    shot.body.followOffset = {0, 2, 9};
+    shot.lens.fieldOfView = 58;
+    Step();
+    EXPECT_THAT(eye.Position(), IsAt(1, 2, 9));
+    EXPECT_NEAR(camera.lens.fieldOfView, 58, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine

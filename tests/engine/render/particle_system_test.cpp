@@ -38,6 +38,29 @@ TEST_F(ParticleSystemTest, ALoopKeepsItsRateOnLongFramesAndRespectsTheLimit) {
     EXPECT_EQ(system.ParticleCount(), 30);
 }
 
+// Effects that follow a gauge set the rate in every frame; each frame's share is owed at the rate of that frame.
+TEST_F(ParticleSystemTest, ARateChangedInEveryFrameIsFollowedAtOnce) {
+    ParticleSystem& system = Playing({.loop = true, .maxParticles = 1000, .lifetime = {30, 30}});
+    const auto runAt = [&](float rate, float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            system.rateOverTime = rate;
+            Step();
+        }
+    };
+    runAt(0, 1);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    runAt(120, 1);
+    EXPECT_NEAR(system.ParticleCount(), 120, 2);
+    runAt(0, 2);
+    EXPECT_NEAR(system.ParticleCount(), 120, 2);
+    // A ramp from 0 to 60 over two seconds gives its average.
+    for (int frame = 0; frame < 120; ++frame) {
+        system.rateOverTime = 60 * frame / 120.0f;
+        Step();
+    }
+    EXPECT_NEAR(system.ParticleCount(), 120 + 60, 3);
+}
+
 TEST_F(ParticleSystemTest, PauseFreezesStopLetsLiveAndBothReachChildren) {
     ParticleSystem& parent = Spawn<ParticleSystem>();
     auto& child = parent.GetObject().AddChild("Child").AddComponent<ParticleSystem>();

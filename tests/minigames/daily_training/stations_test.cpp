@@ -1,9 +1,12 @@
 #include "content/flags.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_component.h"
+#include "foundation/analytics/event_id.h"
 #include "foundation/bars/fill_bar_controller.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/managers/menu_manager.h"
@@ -11,17 +14,21 @@
 #include "idle/characters/character_animator.h"
 #include "idle/zones/snap_zone.h"
 #include "minigames/daily_training/daily_quest_controller.h"
+#include "minigames/daily_training/daily_quest_event_handler.h"
 #include "minigames/daily_training/daily_quest_exit_button.h"
 #include "minigames/daily_training/daily_quest_initializer.h"
 #include "minigames/daily_training/daily_quest_item.h"
 #include "minigames/daily_training/daily_quest_item_action_listener.h"
 #include "minigames/daily_training/daily_quest_item_container.h"
 #include "minigames/daily_training/daily_quest_references.h"
+#include "minigames/daily_training/map_change_zone_listener.h"
 #include "minigames/daily_training/player_daily_quest_progress_handler.h"
 #include "minigames/daily_training/player_quest_item_listener.h"
 #include "minigames/daily_training/work_item_property.h"
+#include "platform/analytics/design_events.h"
 #include "presentation/camera/main_camera_controller.h"
 #include "presentation/currency/currency_floater.h"
+#include "shop/rewards/customized_reward.h"
 #include "support/economy_test.h"
 
 namespace game {
@@ -85,8 +92,13 @@ protected:
     StationsTest() {
         SetRemote(kRemote);
         references = engine::Assets::Create<DailyQuestReferences>("TestTrainingReferences");
-        references->workDictionary["weights"] = {.areaOffset = {0, 0.4f, 0},
-                                                 .questItems = {Station("bench"), Station("bag"), Station("rope")}};
+        references->workDictionary["weights"] = {
+            .areaOffset = {0, 0.4f, 0},
+            .environments = {Template::Define("TestDecor",
+                                              [](SceneObject& root) {
+                                                  root.GetTransform().SetLocalPosition({5, 0, 5});
+                                              })},
+            .questItems = {Station("bench"), Station("bag"), Station("rope")}};
         references->defaultWork = {.questItems = {Station("bag"), nullptr, Station("bench", false)}};
         references->defaultItem = Station("filler");
 
@@ -119,6 +131,8 @@ protected:
             controller->lockInvoker = content::flags::AddInvoker(root, "training_progress_lock");
         });
         Build("Yard", [this](SceneObject& root) {
+            // It starts first, to hear that the stations are in place.
+            root.AddComponent<DailyQuestEventHandler>();
             initializer = root.AddComponent<DailyQuestInitializer>();
             initializer->offsetTransforms.emplace_back(root.AddChild("Platform").GetTransform());
             for (int i = 0; i < 3; ++i) {
@@ -181,6 +195,13 @@ TEST_F(StationsTest, FillsTheSlotsWithTheReadyTrainingsGroupAndPaysItsStationsCa
     EXPECT_THAT(Item(1).ZonePoint(), IsAt(3, -0.4f, 1));
     EXPECT_FALSE(initializer->IsAllQuestCompleted());
     EXPECT_FALSE(Slot(0).IsCompleted());
+    RunFor(1.2f);
+    const Ref<engine::AudioSource> music = SoundManager::Instance()->musicSource;
+    ASSERT_TRUE(music && music->clip);
+    EXPECT_EQ(music->clip->Name(), "training_music");
+    // The decoration lies where the yard does.
+    ASSERT_EQ(initializer->EnvironmentObjects().size(), 1u);
+    EXPECT_THAT(initializer->EnvironmentObjects()[0]->GetTransform().Position(), IsAt(0, 0, 0));
 }
 
 TEST_F(StationsTest, AnUnknownGroupFallsBackToTheDefaultsAndTheFillerPaysNothing) {
@@ -351,6 +372,39 @@ TEST_F(StationsTest, TheYardIsDoneWhenItsLastStationIsFinished) {
     Destroy(initializer->GetObject());
     Step();
     EXPECT_EQ(DailyQuestInitializer::TotalCapsuleAmount(), 0);
+}
+
+/// A choice whose analytics name has one part per offset: its currency, then its amount.
+class TestReward : public CustomizedReward {
+public:
+    std::string Id() const override { return "gold"; }
+    std::string AnalyticsId(int offset) const override { return offset == 0 ? "gold" : "gold_250"; }
+};
+
+TEST_F(StationsTest, EveryOfferShownAndTakenIsReported) {
+    Open();
+    auto& reward = SceneObject::Create("Choice").AddComponent<TestReward>();
+    platform::DesignEvents::Local().calls.Clear();
+    CustomizedRewardInitializer::OnActiveRewardsShow.Raise({Ref<CustomizedReward>(reward), nullptr});
+    CustomizedReward::OnRewardEarn.Raise(reward, "reward");
+
+    std::vector<std::string> sent;
+    for (const auto& call : platform::DesignEvents::Local().calls.Of("SendDesignEvent")) sent.push_back(call[0]);
+    EXPECT_THAT(sent, testing::ElementsAre(EventId::Block() + ":gold_250:training_offer:capsule:show",
+                                           EventId::Block() + ":gold:training_offer:reward:complete"));
+}
+
+TEST_F(StationsTest, TheTrainingReportsItsShowStartSkipAndCompletionUnderItsDay) {
+    platform::DesignEvents::Local().calls.Clear();
+    Open(2);
+    Take(0);
+    MapChangeZoneListener::OnQuestSceneExitClick.Raise();
+    DailyQuestController::OnQuestClaimed.Raise();
+
+    std::vector<std::string> sent;
+    for (const auto& call : platform::DesignEvents::Local().calls.Of("SendDesignEvent")) sent.push_back(call[0]);
+    const std::string day = EventId::Block() + ":d3:daily_training:time:";
+    EXPECT_THAT(sent, testing::ElementsAre(day + "show", day + "start", day + "skip", day + "complete"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "skin_shopping.h"
 #include "slapping.h"
 #include "tool_shopping.h"
+#include "training.h"
 
 namespace playtest {
 namespace {
@@ -28,6 +29,8 @@ constexpr double kPauseAfterTap = 0.15;
 Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands) {
     // First: in the ring, where no player walks, it alone decides.
     _activities.push_back(std::make_unique<Slapping>());
+    // In the yard likewise; in the prison it goes before the day's work, as a training is quickly done.
+    _activities.push_back(std::make_unique<Training>());
     _activities.push_back(std::make_unique<Watching>());
     _activities.push_back(std::make_unique<Fighting>());
     _activities.push_back(std::make_unique<ToolShopping>());

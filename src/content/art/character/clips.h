@@ -23,8 +23,17 @@ const ClipList& BehaviourClips();
 const ClipList& ExerciseClips();
 
 /// In the order of the "WorkIndex" parameter, which counts from 1.
-inline constexpr std::array<std::string_view, 9> kExercises{"PushUps", "SitUps", "Squats",    "Curls",   "BenchPress",
-                                                            "PullUps", "Boxing", "Treadmill", "JumpRope"};
+inline constexpr std::array<std::string_view, 11> kExercises{"PushUps",    "SitUps",  "Squats",    "Curls",
+                                                             "BenchPress", "PullUps", "Boxing",    "Treadmill",
+                                                             "JumpRope",   "Rowing",  "TyreHammer"};
+
+/// The "WorkIndex" of an exercise, or 0 for none.
+constexpr int WorkIndexOf(std::string_view exercise) {
+    for (std::size_t i = 0; i < kExercises.size(); ++i) {
+        if (kExercises[i] == exercise) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
 
 inline constexpr std::array<std::string_view, 3> kCelebrations{"CelebrateJump", "CelebrateDance", "CelebrateFlex"};
 

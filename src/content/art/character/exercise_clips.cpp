@@ -42,6 +42,16 @@ ClipList Build() {
                             .RightFoot(0.12f, 0.24f, -0.28f, 50)
                             .Left(0.34f, 0.72f, -0.2f)
                             .Right(0.32f, 0.85f, 0.32f);
+    // On a low sliding seat: the catch with knees up and arms reaching, then the legs push and the arms pull.
+    const Pose catchStroke =
+        Seated().Move(0, -0.02f, 0.15f).Lean(28).Look(-14).Feet(0.13f, 0.32f, 0.36f, -30).Hands(0.2f, 0.6f, 0.55f);
+    const Pose finish =
+        Seated().Move(0, -0.02f, -0.28f).Lean(-18).Look(8).Feet(0.13f, 0.24f, 0.78f, -5).Hands(0.2f, 0.82f, 0.2f);
+    // A sledgehammer over the right shoulder, brought down on a tyre in front.
+    const Pose hammerUp =
+        Braced().Lean(-10, -12).Look(-6).Left(0.02f, 1.42f, -0.06f).Right(0.06f, 1.52f, -0.12f).Grips(-110);
+    const Pose hammerDown =
+        Braced().Hips(0, -0.22f, -0.08f).Lean(38).Look(-24).Left(0.04f, 0.58f, 0.48f).Right(0.08f, 0.66f, 0.36f);
     const Pose rope = Pose().Hips(0, -0.08f, 0).Hands(0.48f, 0.64f, 0.14f).Feet(0.1f, 0.09f, 0);
 
     ClipList clips;
@@ -56,6 +66,8 @@ ClipList Build() {
     AddAlternating(clips, "Treadmill", 0.56f, Akimbo(), jogging.LeftFoot(0.12f, 0.3f, 0, 20), stride);
     AddExercise(clips, "JumpRope", 0.55f, rope,
                 rope.Move(0, 0.22f, 0).Hips(0, 0, 0).Hands(0.52f, 0.76f, 0).Feet(0.1f, 0.16f, -0.06f, 35));
+    AddExercise(clips, "Rowing", 1.6f, catchStroke, finish);
+    AddExercise(clips, "TyreHammer", 1.3f, hammerUp, hammerDown);
     return clips;
 }
 

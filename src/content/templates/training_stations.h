@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/world/scene_object.h"
+#include "engine/world/template.h"
+
+namespace game {
+class DailyQuestItemContainer;
+class DailyQuestReferences;
+}  // namespace game
+
+// The training yard's stations. A station stands on its slot's origin and faces +Z; the player takes it from
+// kStandPoint and works on it until its remote target count is reached.
+//
+//     auto& slot = training::AddTrainingSlot(row.AddChild("Slot1", {-3, 0, 0}));
+//     yard.containers.emplace_back(slot);
+namespace content::training {
+
+/// Where a slot's snap zone lies and where the player is put back on leaving, in the slot's frame.
+inline constexpr engine::Vector3 kStandPoint{0, 0, 1.8f};
+/// The holder id of a station's hand props; the player's is kCharacterHolder.
+inline constexpr char kStationHolder[] = "station";
+
+// Station ids: the keys of the remote `works`.
+inline constexpr char kBenchPress[] = "bench_press";
+inline constexpr char kCurls[] = "curls";
+inline constexpr char kPullUps[] = "pull_ups";
+inline constexpr char kPunchingBag[] = "punching_bag";
+inline constexpr char kTreadmill[] = "treadmill";
+inline constexpr char kRowing[] = "rowing";
+inline constexpr char kTyre[] = "tyre";
+/// The station of an empty group entry: a mat for push-ups.
+inline constexpr char kMat[] = "mat";
+inline constexpr std::array<std::string_view, 8> kStations{kBenchPress, kCurls,  kPullUps, kPunchingBag,
+                                                           kTreadmill,  kRowing, kTyre,    kMat};
+
+// Work group ids: what a remote training names in `quests`.
+inline constexpr char kStrength[] = "strength";
+inline constexpr char kCardio[] = "cardio";
+inline constexpr char kFight[] = "fight";
+/// Slots in the row; no group lists more stations.
+inline constexpr int kSlotCount = 3;
+
+/// The template of a station by its id. Throws for an unknown id.
+engine::Template& StationTemplate(std::string_view id);
+
+/// The three groups, each of three stations; an unknown id gets the strength group.
+game::DailyQuestReferences& References();
+
+/// A slot: a snap zone at kStandPoint that hides once its station is finished, and a check mark that shows then.
+game::DailyQuestItemContainer& AddTrainingSlot(engine::SceneObject& object);
+
+}  // namespace content::training

@@ -1,0 +1,72 @@
+#include "training.h"
+
+#include "engine/engine.h"
+#include "idle/zones/wait_zone.h"
+#include "minigames/daily_training/daily_quest_controller.h"
+#include "minigames/daily_training/daily_quest_initializer.h"
+#include "minigames/daily_training/daily_quest_item.h"
+#include "minigames/daily_training/daily_quest_item_container.h"
+#include "minigames/daily_training/daily_quest_stamina_controller.h"
+#include "minigames/daily_training/daily_quest_ui_handler.h"
+#include "minigames/daily_training/map_change_zone_listener.h"
+#include "presentation/ui/toggleable_panel.h"
+#include "sight.h"
+
+namespace playtest {
+namespace {
+
+template <class T>
+engine::Ref<T> Find() {
+    const auto found = engine::FindComponents<T>();
+    return found.empty() ? engine::Ref<T>() : found.front();
+}
+
+/// The first slot whose station is still to be worked.
+engine::Ref<game::DailyQuestItemContainer> NextSlot(const game::DailyQuestInitializer& yard) {
+    for (const auto& slot : yard.containers) {
+        if (slot && slot->Item() && !slot->IsCompleted()) return slot;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<Move> Training::Consider(const Sight& sight) {
+    if (sight.Has("level_quest")) return InYard(sight);
+    if (!sight.IsInPrison() || !game::DailyQuestUIHandler::IsReady()) return std::nullopt;
+    // The ready card's button: the panel shows no other.
+    const auto panel = Find<game::DailyQuestUIHandler>();
+    if (panel && panel->panel && panel->panel->IsShowing()) {
+        if (const auto start = sight.Button("Action")) return Move{.tap = start};
+        return Move{};
+    }
+    if (const auto button = sight.Button("TrainingButtonFace")) return Move{.tap = button};
+    return std::nullopt;
+}
+
+// In the yard every look ends here: nothing else is to be done there.
+std::optional<Move> Training::InYard(const Sight& sight) {
+    if (!sight.IsPlaying()) return Move{};
+    // The reward: capsules first, else an ad; then on.
+    if (const auto take = sight.Button("TakeChoice")) return Move{.tap = take};
+    if (const auto ad = sight.Button("ChoiceAd")) return Move{.tap = ad};
+    if (const auto next = sight.Button("TrainingRewardContinue")) return Move{.tap = next};
+    if (sight.Has("celebrating")) return Move{};
+
+    if (sight.Has("training_station_in_use")) {
+        const auto tap = sight.Button("TapButton");
+        if (tap && !game::DailyQuestStaminaController::IsRecovering()) return Move{.hold = tap};
+        return Move{};
+    }
+    const auto yard = Find<game::DailyQuestInitializer>();
+    if (yard) {
+        if (const auto slot = NextSlot(*yard)) return Move{.place = slot->ZonePoint()};
+    }
+    // All done, or nothing to do today: out. An unfinished training asks first; whoever gets that far leaves.
+    if (const auto leave = sight.Button("LeaveButton")) return Move{.tap = leave};
+    const auto exit = Find<game::MapChangeZoneListener>();
+    if (exit && exit->zone) return Move{.place = exit->zone->GetTransform().Position()};
+    return Move{};
+}
+
+}  // namespace playtest

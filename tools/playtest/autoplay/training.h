@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "activity.h"
+
+namespace playtest {
+
+/// Takes the day's training whenever one is ready: opens the panel in the prison and starts it; in the yard walks onto
+/// each unfinished station and holds the button while his stamina lasts, lets go while it refills, takes the first
+/// reward that he can pay for in capsules, else one for an ad, and leaves.
+class Training : public Activity {
+public:
+    std::optional<Move> Consider(const Sight& sight) override;
+
+private:
+    std::optional<Move> InYard(const Sight& sight);
+};
+
+}  // namespace playtest
