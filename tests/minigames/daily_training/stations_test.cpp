@@ -377,8 +377,11 @@ TEST_F(StationsTest, TheYardIsDoneWhenItsLastStationIsFinished) {
 /// A choice whose analytics name has one part per offset: its currency, then its amount.
 class TestReward : public CustomizedReward {
 public:
+    bool CanBuy() override { return true; }
+    void EarnReward(const std::string&) override {}
     std::string Id() const override { return "gold"; }
-    std::string AnalyticsId(int offset) const override { return offset == 0 ? "gold" : "gold_250"; }
+    std::string AnalyticsId(int offset) override { return offset == 0 ? "gold" : "gold_250"; }
+    void ReplaceCostsWith(const BaseValueContainer&) override {}
 };
 
 TEST_F(StationsTest, EveryOfferShownAndTakenIsReported) {

@@ -38,7 +38,7 @@ engine::MeshPtr Treadmill() {
     return m.Build("Treadmill");
 }
 
-engine::MeshPtr TreadmillBelt() {
+engine::MeshPtr GymTreadmillBelt() {
     MeshBuilder m;
     m.Rectangle(0.64f, 1.66f, kDarkGrey).Turn(-90).At(0, 0.165f, 0.02f);
     // Stripes that show the belt moving.
@@ -46,7 +46,7 @@ engine::MeshPtr TreadmillBelt() {
     return m.Build("TreadmillBelt");
 }
 
-engine::MeshPtr PullUpFrame() {
+engine::MeshPtr GymPullUpFrame() {
     MeshBuilder m;
     m.Box({0.12f, 2.3f, 0.12f}, kYellow, 0.03f).Grounded().At(0.72f, 0, 0).MirrorX();
     m.Box({0.1f, 0.1f, 0.9f}, kYellow.Shaded(0.85f), 0.02f).At(0.72f, 0.05f, 0).MirrorX();
@@ -56,7 +56,7 @@ engine::MeshPtr PullUpFrame() {
     return m.Build("PullUpFrame");
 }
 
-engine::MeshPtr PressBench() {
+engine::MeshPtr GymPressBench() {
     MeshBuilder m;
     m.RoundBox({0.46f, 0.12f, 1.45f}, kPad, 0.04f).At(0, 0.42f, 0.05f);
     m.Box({0.42f, 0.34f, 0.08f}, kIron).Grounded().At(0, 0, 0.6f).MirrorZ();
@@ -83,7 +83,7 @@ engine::MeshPtr GloveRack() {
     return m.Build("GloveRack");
 }
 
-engine::MeshPtr DumbbellStand() {
+engine::MeshPtr GymDumbbellStand() {
     MeshBuilder m;
     m.Box({kStandSize.x, 0.06f, 0.5f}, kIron).At(0, 0.72f, 0.05f).Turn(0);
     m.Box({kStandSize.x, 0.06f, 0.5f}, kIron).At(0, 0.36f, 0.05f);

@@ -8,18 +8,18 @@ namespace content::props {
 /// A running machine with a grey belt, its console at the far end.
 engine::MeshPtr Treadmill();
 /// Its belt alone, a little above the deck, so that it can scroll.
-engine::MeshPtr TreadmillBelt();
+engine::MeshPtr GymTreadmillBelt();
 /// A tall frame with a bar at 2.05 and a step below it.
-engine::MeshPtr PullUpFrame();
+engine::MeshPtr GymPullUpFrame();
 /// A padded bench under an empty barbell rack.
-engine::MeshPtr PressBench();
+engine::MeshPtr GymPressBench();
 
 // The equipment stands, against a wall: their user faces them from +Z.
 inline constexpr engine::Vector3 kStandSize{1.3f, 0.9f, 0.7f};
 /// Pairs of boxing gloves on a rack of pegs.
 engine::MeshPtr GloveRack();
 /// A rack of dumbbells in three sizes.
-engine::MeshPtr DumbbellStand();
+engine::MeshPtr GymDumbbellStand();
 
 // Dressing.
 /// A rubber floor mat, flat on the ground.

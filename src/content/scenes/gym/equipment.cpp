@@ -34,7 +34,7 @@ struct Stand {
     float top;
 };
 
-const Stand kStands[] = {{"Dumbbells", kDumbbell, props::DumbbellStand, props::kStandSize, 0.9f},
+const Stand kStands[] = {{"Dumbbells", kDumbbell, props::GymDumbbellStand, props::kStandSize, 0.9f},
                          {"Gloves", kGloves, props::GloveRack, props::kStandSize, 0.95f},
                          {"Water", kWater, props::WaterCooler, props::kSupplySize, props::kSupplySpot.y}};
 

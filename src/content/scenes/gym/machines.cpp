@@ -61,7 +61,7 @@ struct Kind {
 const Kind& KindOf(Machine machine) {
     static const Kind kinds[] = {
         {"Bench",
-         props::PressBench,
+         props::GymPressBench,
          {0.9f, 1.1f, 1.6f},
          currencies::kDumbbell,
          &GymTuning::dumbbells,
@@ -94,7 +94,7 @@ const Kind& KindOf(Machine machine) {
          {"gym_glove_left", "gym_glove_right"},
          false},
         {"PullUp",
-         props::PullUpFrame,
+         props::GymPullUpFrame,
          {1.6f, 2.3f, 0.6f},
          currencies::kGloves,
          &GymTuning::gloves,
