@@ -18,6 +18,8 @@ expect 0 '"faults":0' $'# a comment\nexpect flags.no_such_flag == null\nexpect t
 expect 1 'time is 0.5' $'wait 0.5\nexpect time > 1'
 expect 1 'screenshot: ' 'until 0.1 texts contains no such words'
 expect 1 'there is no object' 'tap Nowhere/Nothing'
+expect 1 'time is ' $'until 0.5 tapping Nowhere time > 1'
+expect 0 '"faults":0' $'until 20 tapping SkipStory record.isIntroCutSceneDone == true\nstate'
 expect 2 'no command "dance"' 'dance'
 expect 2 'must be a number' 'wait soon'
 expect 2 'is not one of' 'expect time = 0'

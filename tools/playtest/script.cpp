@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/world/scene.h"
@@ -94,8 +95,26 @@ void Script::Expect(Words& words) {
 
 void Script::Until(Words& words) {
     const double seconds = words.Seconds();
+    const std::optional<std::string> tapping =
+        words.Skip("tapping") ? std::optional(words.Word("OBJECT")) : std::nullopt;
     const Condition condition = words.TakeCondition();
-    if (!_driver.WaitUntil(seconds, [&] { return condition.Holds(); })) throw Failure(condition.Found());
+    if (!tapping) {
+        if (!_driver.WaitUntil(seconds, [&] { return condition.Holds(); })) throw Failure(condition.Found());
+        return;
+    }
+    // A tap takes a few frames, so the time is read from the clock.
+    const double end = _driver.Now() + seconds;
+    while (!condition.Holds()) {
+        if (_driver.Now() >= end) throw Failure(condition.Found());
+        if (!TapIfShown(*tapping)) _driver.Step();
+    }
+}
+
+bool Script::TapIfShown(const std::string& name) {
+    for (const auto& object : FindObjects(name)) {
+        if (object && _hands.Press(*object, Hands::kTap)) return true;
+    }
+    return false;
 }
 
 void Script::PlaySensibly(Words& words) {

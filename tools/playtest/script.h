@@ -38,6 +38,8 @@ private:
     void PrintTypes(Words& words);
 
     void Press(const std::string& name, double seconds);
+    /// Answers whether it could.
+    bool TapIfShown(const std::string& name);
 
     Driver& _driver;
     Hands _hands;

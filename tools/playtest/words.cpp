@@ -46,6 +46,13 @@ double Words::Seconds() {
     return seconds;
 }
 
+bool Words::Skip(std::string_view word) {
+    const std::string_view next = _rest.substr(0, _rest.find_first_of(kBlanks));
+    if (next != word) return false;
+    _rest = Trimmed(_rest.substr(next.size()));
+    return true;
+}
+
 Condition Words::TakeCondition() {
     std::string query = Word("QUERY");
     std::string op = Word("OP");

@@ -18,6 +18,8 @@ public:
     std::string Word(std::string_view meaning);
     double Number(std::string_view meaning);
     double Seconds();
+    /// Takes the next word if it is `word`.
+    bool Skip(std::string_view word);
     /// Takes the rest of the line.
     Condition TakeCondition();
     void ExpectEnd() const;

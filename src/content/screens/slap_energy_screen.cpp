@@ -18,7 +18,8 @@ namespace {
 namespace align = kit::align;
 using flags::Held;
 
-constexpr engine::Vector2 kPanelSize{460, 640};
+/// As tall as the ring's lose panel, which holds the same claims.
+constexpr engine::Vector2 kPanelSize{460, 800};
 constexpr engine::Vector2 kClaimSize{200, 68};
 
 /// The button's own conditions, which the remote "button_show_state" replaces when it has any. The container that
@@ -46,7 +47,11 @@ void AddHudButton(const Hud& hud) {
     const auto look = buttons::Feature<game::SlapEnergyButton>(hud.features, "SlapButton", "slap_energy", "slap",
                                                                "Slap", palette::kRed);
     look->refs = ShowConditions(look.Object());
-    AddTimer(look.button, "SlapButtonTimer", kit::kCaption).At(align::kBottom, {0, -22});
+    // The cell grows to hold the wait on a tag under the caption, which hides with the rest of the cell.
+    look.Size(80, 100);
+    const auto tag = kit::Pill(look, "SlapButtonTimer").Size(86, 26).At(align::kBottom, {0, 0});
+    auto& timer = tag.Add<game::SlapEnergyTimer>();
+    timer.timerText = kit::Text(tag, "Time", "00:00:00", 17).Stretch(kit::kTight);
 
     const auto container = kit::Group(hud.screen, "SlapButtons");
     container.Add<game::BaseButtonContainer>().iapShopButtons = {*look};
@@ -63,9 +68,23 @@ void AddPassRunning(kit::Node body, game::SlapUIUtilsContainer& utils) {
     utils.iapActivity = passActivity;
 }
 
+/// While an entry is free: what the fights are, and the way in.
+engine::SceneObject& AddReady(kit::Node body) {
+    const auto ready = kit::Group(body, "ReadyArea");
+    kit::Icon(ready, "slap", 120).At(align::kCenter, {0, 130});
+    kit::Paragraph(ready, "ReadyHint", "Slap your rival off his feet and climb the league!", 380)
+        .At(align::kCenter, {0, 16});
+    const auto button =
+        kit::TextButton(ready, "SlapReady", "FIGHT!", palette::kGreen).Size(280, 96).At(align::kCenter, {0, -110});
+    button.label->style.size = kit::kTitle;
+    button.Object().AddComponent<game::SlapReadyButton>().button = *button;
+    return ready.Object();
+}
+
 void AddPanel(const Hud& hud) {
     auto popup = panels::Popup(hud.popups, "SlapEnergy", "Slap fights", kPanelSize, palette::kRed);
     popup->invokeCriticalPanel = true;
+    panels::ShowSound(*popup);
     auto& panel = popup.Object().AddComponent<game::SlapEnergyPanel>();
     panel.panel = *popup;
 
@@ -77,16 +96,15 @@ void AddPanel(const Hud& hud) {
     fill.fillImage = bar.fill;
     timer.fillBars = {fill};
 
-    const auto ready = kit::TextButton(popup.body, "SlapReady", "FIGHT!", palette::kGreen).At(align::kCenter, {0, 40});
-    ready.Object().AddComponent<game::SlapReadyButton>().button = *ready;
+    engine::SceneObject& ready = AddReady(popup.body);
 
     game::SlapUIUtilsContainer& claims = AddSlapClaims(popup.body);
     AddPassRunning(popup.body, claims);
     panel.utilsContainer = claims;
 
     // While an entry is free, the ready button stands where the wait and the claims would be.
-    auto& readyActivity = ready.Object().AddComponent<game::ActivityEffect>();
-    readyActivity.objectToggle = {{ready.Object()}, {waiting.Object(), claims.GetObject()}};
+    auto& readyActivity = ready.AddComponent<game::ActivityEffect>();
+    readyActivity.objectToggle = {{ready}, {waiting.Object(), claims.GetObject()}};
     panel.readyActivity = readyActivity;
 }
 

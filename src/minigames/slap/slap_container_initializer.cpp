@@ -29,9 +29,16 @@ void SlapContainerInitializer::ResetContainer() {
 
 void SlapContainerInitializer::OnEnergyClaimed(const std::string& /*type*/) { InvokeResetCalled(); }
 
-void SlapContainerInitializer::OnEnable() { OnResetCalled.Add(this, &SlapContainerInitializer::ResetContainer); }
+void SlapContainerInitializer::OnEnable() {
+    OnResetCalled.Add(this, &SlapContainerInitializer::ResetContainer);
+    // A fight bought in the ring, after a loss, is fought in a new arena.
+    SlapUIUtilsContainer::OnEnergyClaimed.Add(this, &SlapContainerInitializer::OnEnergyClaimed);
+}
 
-void SlapContainerInitializer::OnDisable() { OnResetCalled.Remove(this, &SlapContainerInitializer::ResetContainer); }
+void SlapContainerInitializer::OnDisable() {
+    OnResetCalled.Remove(this, &SlapContainerInitializer::ResetContainer);
+    SlapUIUtilsContainer::OnEnergyClaimed.RemoveAll(this);
+}
 
 void SlapContainerInitializer::OnStart() { SlapEventHandler::SendPrizeEvent("show"); }
 

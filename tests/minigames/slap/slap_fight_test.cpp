@@ -6,6 +6,7 @@
 #include "idle/characters/character_animator.h"
 #include "idle/upgrades/upgrade_listener.h"
 #include "minigames/slap/slap_container_initializer.h"
+#include "minigames/slap/slap_energy.h"
 #include "minigames/slap/slap_fight_handler.h"
 #include "minigames/slap/slap_fight_ui.h"
 #include "minigames/slap/slap_fighter_container.h"
@@ -151,6 +152,24 @@ TEST_F(SlapFightTest, AResetRebuildsTheArenaAtOnceAndTheNewFightStartsInTheNextF
     RunFor(6);
     EXPECT_EQ(Opponent(*second).CurrentHealth(), 500) << "the old arena's turn died with it";
     EXPECT_EQ(playerTurns, 2);
+}
+
+TEST_F(SlapFightTest, AFightClaimedInTheRingRebuildsTheArena) {
+    auto& initializer = Spawn<SlapContainerInitializer>([&](SlapContainerInitializer& each) {
+        each.arenaTemplate = arena;
+        each.fightHandler = SpawnArena();
+    });
+    Step();
+    const engine::Ref<SlapFightHandler> first = initializer.fightHandler;
+    SlapUIUtilsContainer::OnEnergyClaimed.Raise(SlapUIUtilsContainer::kGem);
+    EXPECT_NE(initializer.fightHandler.Get(), first.Get());
+    Step();
+    EXPECT_EQ(fightStarts, 2);
+
+    initializer.GetObject().SetActive(false);
+    const engine::Ref<SlapFightHandler> second = initializer.fightHandler;
+    SlapUIUtilsContainer::OnEnergyClaimed.Raise(SlapUIUtilsContainer::kRewarded);
+    EXPECT_EQ(initializer.fightHandler.Get(), second.Get()) << "no longer listening once disabled";
 }
 
 TEST_F(SlapFightTest, ATimeScaleOfZeroHoldsTheSlapWhileQueuedWorkGoesOn) {
