@@ -10,6 +10,7 @@
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/templates/zones.h"
+#include "presentation/camera/view_width_keeper.h"
 #include "presentation/scene/followers.h"
 #include "presentation/ui/popup.h"
 #include "quests/core/quest_type.h"
@@ -21,14 +22,20 @@ using namespace laundry_plan;
 using engine::SceneObject;
 using game::QuestType;
 
-/// It goes only halfway with the player, so that the hall always fills the screen.
+/// The hall is seen from wall to wall: the camera stays over its middle, and goes a little way with the player towards
+/// the machines or the counters. Taller screens see as much across as the usual one, and more of both.
 void AddCamera(LaundryLevel& laundry) {
     AddLevelCameras(laundry, SpecOf(kView));
-    auto& focus =
-        laundry.scene.Add("CameraFocus", (kExit + kMiddle) / 2.0f).AddComponent<game::AveragePositionFollower>();
-    focus.points = {laundry.references.playerTransform, laundry.scene.Add("HallMiddle", kMiddle).GetTransform()};
+    const Vector3 start = (kExit + static_cast<float>(kMiddleWeight) * kMiddle) / (kMiddleWeight + 1.0f) + kFocusOffset;
+    auto& focus = laundry.scene.Add("CameraFocus", {kMiddle.x + kFocusOffset.x, start.y, start.z})
+                      .AddComponent<game::AveragePositionFollower>();
+    focus.points.assign(kMiddleWeight + 1, laundry.scene.Add("HallMiddle", kMiddle).GetTransform());
+    focus.points[0] = laundry.references.playerTransform;
+    focus.offset = kFocusOffset;
+    focus.keepX = true;
     engine::VirtualCamera& camera = *laundry.references.followerCamInGame;
     camera.follow = camera.lookAt = focus.GetTransform();
+    camera.GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
 void AddHiring(LaundryLevel& laundry) {

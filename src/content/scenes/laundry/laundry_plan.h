@@ -15,14 +15,20 @@ namespace content::laundry_plan {
 
 using engine::Vector3;
 
-inline constexpr plan::View kView{50, 27, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
+/// Far enough that the whole hall, from the washers along the back to the customers at the counters, lies between the
+/// bars and buttons along the top and the banner along the bottom.
+inline constexpr plan::View kView{50, 36, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
 
 // The hall.
 inline constexpr float kHalfWidth = 6.3f;
 inline constexpr float kBackZ = -9.3f;
 inline constexpr float kFrontZ = 11.1f;
-/// What the camera leans towards.
+/// What the camera leans towards: it goes a sixth of the way from there with the player, and only in depth.
 inline constexpr Vector3 kMiddle{0, 0, -1.5f};
+inline constexpr int kMiddleWeight = 5;
+/// From the point between the two to what the camera looks at: a little towards the ironing side, which lies under the
+/// buttons down the side of the screen.
+inline constexpr Vector3 kFocusOffset{-0.3f, 0, -1};
 inline constexpr Vector3 kExitDoor{-5.0f, 0, kBackZ};
 inline constexpr Vector3 kExit = kExitDoor + Vector3(0, 0, 2.2f);
 

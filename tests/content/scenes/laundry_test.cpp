@@ -1,0 +1,88 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "firstplay/tutorials/persist_state_checker.h"
+#include "foundation/levels/level_references.h"
+#include "idle/buildings/building.h"
+#include "idle/storages/input_storage.h"
+#include "presentation/levels/map_change_point.h"
+#include "presentation/levels/player_spawn_point_controller.h"
+#include "prison/money/currency_spawner.h"
+#include "quests/laundry/custom_customer_road.h"
+#include "support/hud_cover.h"
+#include "support/quest_test.h"
+
+namespace game {
+namespace {
+
+using engine::Inactive;
+
+constexpr engine::Vector3 kChest{0, 1.2f, 0}, kHead{0, 1.8f, 0};
+
+/// The shipped laundry, on a day of both its quests, for a player past both its tutorials.
+class LaundryTest : public support::QuestTest {
+protected:
+    void Enter() {
+        BootFor([](content::Level&) {});
+        Persist().SetIsLaundryOnBoardingDone(true);
+        Persist().SetIsLaundryIroningOnBoardingDone(true);
+        StartDay({{.id = "laundry", .count = 10}, {.id = "laundry_iron", .count = 6}});
+        GoTo(SceneType::Laundry);
+        // The buttons down the side are those of a player past the tutorials.
+        engine::FindComponent<PersistStateChecker>()->CheckOnboardingStates();
+    }
+};
+
+// Tall phones see the hall from wall to wall, as the usual screen does, and so does a tablet; and nothing of the
+// interface hides a place from the player, wherever in the hall he is.
+TEST_F(LaundryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
+    Enter();
+
+    // The machines' and counters' storages, what is for sale, where customers hand over and take their clothes, the
+    // money, the bin and the way out, whether bought yet or not.
+    std::vector<engine::Ref<engine::Transform>> places{engine::FindComponent<MapChangePoint>()->GetTransform()};
+    for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
+        if (storage->accessManager) places.emplace_back(storage->GetTransform());
+    }
+    for (const auto& building : engine::FindComponents<Building>(Inactive::Include)) {
+        if (building->dropZone) places.emplace_back(building->dropZone->GetTransform());
+    }
+    for (const auto& point : engine::FindComponents<CustomerPoint>(Inactive::Include)) {
+        if (point->canDrop) places.emplace_back(point->GetTransform());
+    }
+    for (const auto& pile : engine::FindComponents<CurrencySpawner>(Inactive::Include))
+        places.emplace_back(pile->GetTransform());
+    ASSERT_GT(places.size(), 20u);
+    // Each from the floor to the height of whoever works there.
+    std::vector<engine::Vector3> points;
+    for (const auto& place : places) points.insert(points.end(), {place->Position(), place->Position() + kChest});
+    const engine::Vector3 bin = engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position();
+    points.insert(points.end(), {bin, bin + kChest});
+
+    std::vector<std::string> hidden;
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
+        engine::Screen::SetSize(width, height);
+        for (const auto& standing : places) {
+            PlayerSpawnPointController::WarpPlayer(standing->Position());
+            RunFor(1.5f);
+            const engine::Camera& camera = *engine::Camera::Main();
+            const std::vector<engine::Rect> cover = support::HudCover();
+            const std::string where = fmt::format("{}x{} from {}", width, height, standing->GetObject().Path());
+            const engine::Vector3 player = LevelReferences::Instance()->playerTransform->Position();
+            for (const engine::Vector3& part : {player, player + kHead}) {
+                if (!support::IsInTheOpen(camera, part, cover)) hidden.push_back("the player, " + where);
+            }
+            for (const engine::Vector3& point : points) {
+                if (!support::IsInTheOpen(camera, point, cover))
+                    hidden.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f}), {}", point.x, point.y, point.z, where));
+            }
+        }
+    }
+    engine::Screen::SetSize(540, 960);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
