@@ -153,8 +153,11 @@ std::optional<Move> Nursing::Consider(const Sight& sight) {
         _shelf = {};
         return _walker.To(foot->GetTransform().Position(), sight);
     }
-    // Hands full of what nobody wants make room at the bin.
-    if (IsFull(arms) && !wanted.empty()) return _walker.To(plan::kBin, sight);
+    // Hands full of what nobody wants are emptied at the bin, all of it: the shelf next to the bin gives to whoever
+    // passes, so leaving at the first item thrown away would only fill them again on the way to the next shelf.
+    if (IsFull(arms)) _emptying = true;
+    if (arms.CurrentStackState() == game::StackStates::Empty || wanted.empty()) _emptying = false;
+    if (_emptying) return _walker.To(plan::kBin, sight);
     if (const auto dirty = BedToWipe(beds)) {
         const Vector3 zone = dirty->cleanerStateController->GetTransform().Position();
         // The wiping stops as soon as one steps out.

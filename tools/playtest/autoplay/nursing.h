@@ -18,6 +18,8 @@ public:
 private:
     /// The shelf that the player stands at. He stays until he holds what the beds still want of it.
     engine::Ref<game::Storage> _shelf;
+    /// On the way to the bin, or at it, until the hands are empty.
+    bool _emptying = false;
     Walker _walker;
 };
 
