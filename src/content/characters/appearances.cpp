@@ -173,4 +173,15 @@ AppearanceAttributeGroup& Fixed(std::string_view id, const Look& look) {
     });
 }
 
+AppearanceAttributeGroup& Player() {
+    return engine::Assets::Define<AppearanceAttributeGroup>("player_skins", [](AppearanceAttributeGroup& group) {
+        group.id = "player_skins";
+        // His figure is no choice of parts: his looks are the skins, which his skin controller switches from the
+        // moment he is created.
+        group.characterCustomization = engine::Template::Define("Model_player_skins", [](engine::SceneObject& root) {
+            skins::AddPlayerSkins(AddCharacterModel(root, PlayerLook()).rig);
+        });
+    });
+}
+
 }  // namespace content::appearances

@@ -28,5 +28,8 @@ game::AppearanceAttributeGroup& VipPatients();
 
 /// A group that always gives the same person: the cook, a gang member. The first call with an id defines it.
 game::AppearanceAttributeGroup& Fixed(std::string_view id, const Look& look);
+/// The player as he looks in the prison, in the skin that he wears and following it when it changes: for the places
+/// where he is dressed as he is created (the slap ring) rather than built with the level.
+game::AppearanceAttributeGroup& Player();
 
 }  // namespace content::appearances

@@ -1,4 +1,5 @@
 #include "content/scenes/slap/slap.h"
+#include "content/characters/skins.h"
 #include "content/scenes/slap/opponents.h"
 #include "content/screens/slap_screens.h"
 #include "engine/animation/animation_clip.h"
@@ -8,6 +9,7 @@
 #include "foundation/camera/camera_render_texture_container.h"
 #include "foundation/extensions/string_extensions.h"
 #include "foundation/remote/prison_remote_config.h"
+#include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "idle/appearance/character_customization.h"
 #include "idle/characters/character_animator.h"
@@ -151,14 +153,31 @@ TEST_F(SlapRingTest, AHardSlapHurtsOnceAndTheFallenOpponentIsHitByTheCrowdsBottl
 
 // Between matches the ring changes: a new opponent steps in under his own name, and the slap upgrades that made way
 // for the first match are back for the next.
-TEST_F(SlapRingTest, EachMatchNamesItsOpponentAndOffersTheUpgradesAgain) {
+TEST_F(SlapRingTest, EachMatchNamesItsOpponentDressesThePlayerInHisSkinAndOffersTheUpgradesAgain) {
     const auto nameOf = [](std::string_view card) {
         return engine::SceneObject::Find(card)->GetComponent<SlapFighterNameDisplayer>()->nameText->Text();
+    };
+    // Whether the player's model shows the look of this name.
+    const auto skinShown = [&](std::string_view look) {
+        std::vector<const engine::Transform*> open{&Fighter(0).brain->GetTransform()};
+        while (!open.empty()) {
+            const engine::Transform* part = open.back();
+            open.pop_back();
+            if (part->GetObject().Name() == look) return part->GetObject().ActiveInHierarchy();
+            for (const engine::Transform* child : part->Children()) open.push_back(child);
+        }
+        return false;
     };
     const auto upgradesUp = [] { return engine::FindComponent<SlapFightUpgradeHandler>()->panel->IsShowing(); };
 
     EXPECT_EQ(nameOf("Health_opponent"), "Soft Sammy");
     EXPECT_EQ(nameOf("Health_player"), "YOU");
+    EXPECT_TRUE(skinShown("Skin"));
+    PersistManager::Instance()->SetCurrentSkinId(std::string(content::skins::kCowboy));
+    Step();
+    EXPECT_TRUE(skinShown("Skin_cowboy")) << "the ring's player follows the skin he changes to";
+    EXPECT_FALSE(skinShown("Skin"));
+
     ASSERT_TRUE(upgradesUp());
     Tap(*engine::SceneObject::Find("SlapFight"));
     RunFor(0.5f);
@@ -168,6 +187,7 @@ TEST_F(SlapRingTest, EachMatchNamesItsOpponentAndOffersTheUpgradesAgain) {
     SlapContainerInitializer::InvokeResetCalled();
     RunFor(0.5f);
     EXPECT_EQ(nameOf("Health_opponent"), "Mumbles") << "the next opponent, under his own name";
+    EXPECT_TRUE(skinShown("Skin_cowboy")) << "the rebuilt arena's player wears it too";
     EXPECT_TRUE(upgradesUp()) << "a new match offers the upgrades again";
 }
 

@@ -98,7 +98,8 @@ game::SlapFighterContainer& AddPlayer(SceneObject& arena) {
     SceneObject& body = object.AddChild("Player");
     auto& brain = body.AddComponent<game::SlapPlayerFighter>();
     brain.characterModelParent = body.AddChild("Model").GetTransform();
-    brain.appearanceAttributeGroup = appearances::Fixed("slap_player", PlayerLook());
+    // In whatever skin he wears, as in the prison.
+    brain.appearanceAttributeGroup = appearances::Player();
     brain.selfInitDisabled = true;
     fighter.brain = brain;
     fighter.damageListener = upgrades::AddListener(object, "slap_damage");
