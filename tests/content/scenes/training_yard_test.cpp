@@ -1,0 +1,98 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "content/scenes/training_yard/training_yard_plan.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "foundation/levels/level_references.h"
+#include "idle/zones/snap_zone.h"
+#include "idle/zones/wait_zone.h"
+#include "minigames/daily_training/character_work_action_property.h"
+#include "minigames/daily_training/daily_quest_item.h"
+#include "minigames/daily_training/daily_quest_item_container.h"
+#include "presentation/levels/player_spawn_point_controller.h"
+#include "support/hud_cover.h"
+#include "support/quest_test.h"
+
+namespace game {
+namespace {
+
+using namespace content::training_yard_plan;
+
+constexpr engine::Vector3 kHead{0, 1.8f, 0};
+
+class TrainingYardTest : public support::QuestTest {
+protected:
+    void SetUp() override {
+        BootFor([](content::Level&) {});
+    }
+
+    /// Into the yard for the training after `completed` others, its wait long over; once its stations stand.
+    void Enter(int completed) {
+        QuestSaveData& saved = Persist().QuestSaveData();
+        saved.completeCount = completed;
+        saved.lastCompleteDate = engine::DateTime::Now() - engine::TimeSpan::FromHours(30);
+        GoTo(SceneType::Quest);
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const auto slots = engine::FindComponents<DailyQuestItemContainer>();
+                return slots.size() == 3 && std::ranges::all_of(slots, [](const auto& slot) { return slot->Item(); });
+            },
+            5));
+    }
+};
+
+// The whole deck is in view on the usual phone, the tall one and the tablet, for every work group: each station with
+// its pad and the trainee at work on it, the way out and the player himself, wherever on the deck he walks, all clear
+// of the bars, the buttons and the banner.
+TEST_F(TrainingYardTest, EveryStationAndTheWayOutAreOnScreenWhereverThePlayerStands) {
+    constexpr float kInset = 0.7f;
+    std::vector<std::string> hidden;
+    for (const auto& [day, group] : {std::pair(0, "strength"), {1, "cardio"}, {2, "fight"}}) {
+        Enter(day);
+        std::vector<std::pair<std::string, engine::Vector3>> points;
+        // Across the front of the deck, and just off each pad and at either end of the row.
+        std::vector<engine::Vector3> standing{kArrival,
+                                              {kHalfWidth - kInset, kDeckHeight, kFrontZ - kInset},
+                                              {-kHalfWidth + kInset, kDeckHeight, kFrontZ - kInset},
+                                              {0, kDeckHeight, kFrontZ - kInset}};
+        for (const auto& slot : engine::FindComponents<DailyQuestItemContainer>()) {
+            const std::string id(slot->Item()->ID());
+            const engine::Vector3 pad = slot->zone->GetTransform().Position();
+            const engine::Vector3 work = slot->Item()->Property().target->Position();
+            points.insert(points.end(),
+                          {{id + "'s pad", pad}, {id, work}, {id + " at the trainee's head", work + kHead}});
+            standing.push_back(pad + engine::Vector3{0, 0, 1.8f});
+            for (const float end : {kHalfWidth - kInset, -kHalfWidth + kInset})
+                if (std::abs(pad.x - end) < kSlotSpacing / 2) standing.push_back({end, pad.y, pad.z + 1.8f});
+        }
+        const engine::Vector3 exit = engine::FindComponent<WaitZone>()->GetTransform().Position();
+        points.insert(points.end(), {{"the way out", exit}, {"the way out, head high", exit + kHead}});
+
+        for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
+            engine::Screen::SetSize(width, height);
+            for (const engine::Vector3& at : standing) {
+                PlayerSpawnPointController::WarpPlayer(at);
+                RunFor(1.5f);
+                // None of these is on a pad: the view is the deck's, not the close one of a station at work.
+                ASSERT_FALSE(Flag("training_station_in_use")) << at.x << ", " << at.z;
+                const engine::Camera& camera = *engine::Camera::Main();
+                const std::vector<engine::Rect> cover = support::HudCover();
+                const std::string where =
+                    fmt::format("{}, {}x{}, the player at ({:.1f}, {:.1f})", group, width, height, at.x, at.z);
+                const engine::Vector3 player = LevelReferences::Instance()->playerTransform->Position();
+                for (const engine::Vector3& part : {player, player + kHead}) {
+                    if (!support::IsInTheOpen(camera, part, cover)) hidden.push_back("the player, " + where);
+                }
+                for (const auto& [name, point] : points) {
+                    if (!support::IsInTheOpen(camera, point, cover)) hidden.push_back(name + ", " + where);
+                }
+            }
+        }
+        engine::Screen::SetSize(540, 960);
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
