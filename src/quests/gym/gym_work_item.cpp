@@ -73,6 +73,8 @@ void GymWorkItem::OnStorageUpdated() {
 void GymWorkItem::SetWorkState(bool state) {
     _isWorking = state;
     workEffects.SetActivity(state);
+    // The machine's moving parts (a treadmill's belt) run only while someone trains on it.
+    if (item) item->Property().SetWorking(state);
     if (state) TryEquipItems(true);
     OnWorkStateChanged.Raise(state);
 }

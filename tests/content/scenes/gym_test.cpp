@@ -4,6 +4,7 @@
 #include "content/screens/sorting.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
@@ -22,6 +23,7 @@
 #include "idle/storages/input_storage.h"
 #include "idle/storages/output_storage.h"
 #include "minigames/daily_training/character_work_action_property.h"
+#include "minigames/daily_training/work_item_property.h"
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/money/currency_spawner.h"
@@ -145,7 +147,7 @@ TEST_F(GymTest, TheRemoteSectionSetsThePayAndAMachinesWorkout) {
     Remote() = {};
 }
 
-TEST_F(GymTest, MachinesAreSoldInOrderAndABoughtMachineTakesATrainee) {
+TEST_F(GymTest, MachinesAreSoldInOrderAndABoughtTreadmillTakesARunnerWhoseBeltScrollsOnlyWhileHeRuns) {
     Enter();
     GymWorkItem& treadmill = *Machines().at(1);
     auto& building = *treadmill.GetObject().GetComponentInParent<Building>();
@@ -155,11 +157,29 @@ TEST_F(GymTest, MachinesAreSoldInOrderAndABoughtMachineTakesATrainee) {
     ASSERT_TRUE(RunUntil([&] { return building.isUnlocked; }, 10));
     ASSERT_TRUE(RunUntil([&] { return treadmill.HasRequest(); }, 20)) << "a trainee gets on and asks for water";
     EXPECT_EQ(treadmill.storage->currencies.at(0)->id, kWater);
-    // The headband goes on as the run starts.
+    auto belt = treadmill.GetObject()
+                    .GetComponentInParent<Building>()
+                    ->GetObject()
+                    .GetComponentInChildren<TextureOffsetSetter>();
+    ASSERT_TRUE(belt);
+    const auto offset = [&] { return belt->meshRenderer->OwnMaterial()->textureOffset; };
+    const engine::Vector2 waiting = offset();
+    RunFor(0.5f);
+    EXPECT_EQ(offset(), waiting) << "the belt stands while he waits for his water";
+
+    // The headband goes on as the run starts, and the belt runs back under him.
     const Ref<CustomerBrainGym> runner = TraineeOn(treadmill);
     BringAll(treadmill);
     ASSERT_TRUE(RunUntil([&] { return runner->IsTraining(); }, 3));
     EXPECT_THAT(Worn(*runner), testing::ElementsAre("head"));
+    const engine::Vector2 started = offset();
+    RunFor(0.2f);
+    EXPECT_NE(offset(), started);
+
+    ASSERT_TRUE(RunUntil([&] { return completed == 1; }, treadmill.Data().workDuration + 1));
+    const engine::Vector2 stopped = offset();
+    RunFor(0.5f);
+    EXPECT_EQ(offset(), stopped) << "it stops with the run";
 }
 
 TEST_F(GymTest, TheTutorialLeadsToTheDumbbellsThenToTheBenchAndEndsWithTheFirstWorkout) {

@@ -40,10 +40,14 @@ engine::MeshPtr Treadmill() {
 
 engine::MeshPtr GymTreadmillBelt() {
     MeshBuilder m;
-    m.Rectangle(0.64f, 1.66f, kDarkGrey).Turn(-90).At(0, 0.165f, 0.02f);
-    // Stripes that show the belt moving.
-    m.Rectangle(0.64f, 0.05f, kGrey).Turn(-90).At(0, 0.166f, -0.7f).Repeat(6, {0, 0, 0.28f});
-    return m.Build("TreadmillBelt");
+    m.Rectangle(kGymBeltWidth, 1.66f, kWhite).Turn(-90).At(0, 0.165f, 0.02f);
+    engine::MeshPtr belt = m.Build("GymTreadmillBelt");
+    // Its texture's ribs run across it, one every kGymBeltStripe along Z, so that an offset scrolls them.
+    belt->uvs.clear();
+    for (const engine::Vector3& position : belt->positions) {
+        belt->uvs.emplace_back(position.x / kGymBeltWidth + 0.5f, position.z / kGymBeltStripe);
+    }
+    return belt;
 }
 
 engine::MeshPtr GymPullUpFrame() {

@@ -7,7 +7,9 @@ namespace content::props {
 // The gym's machines, each built about the spot where its user trains, facing +Z.
 /// A running machine with a grey belt, its console at the far end.
 engine::MeshPtr Treadmill();
-/// Its belt alone, a little above the deck, so that it can scroll.
+/// Its belt alone, a little above the deck, so that it can scroll: white, for a ribbed texture along Z.
+inline constexpr float kGymBeltWidth = 0.64f;
+inline constexpr float kGymBeltStripe = 0.28f;
 engine::MeshPtr GymTreadmillBelt();
 /// A tall frame with a bar at 2.05 and a step below it.
 engine::MeshPtr GymPullUpFrame();

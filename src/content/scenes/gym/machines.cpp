@@ -7,6 +7,7 @@
 #include "content/art/palette.h"
 #include "content/art/particles.h"
 #include "content/art/props/gym_props.h"
+#include "content/art/props/training_props.h"
 #include "content/art/props/yard_props.h"
 #include "content/art/ui_kit.h"
 #include "content/characters/model.h"
@@ -29,6 +30,7 @@
 #include "idle/storages/input_storage.h"
 #include "idle/storages/storage_ui.h"
 #include "minigames/daily_training/daily_quest_item.h"
+#include "minigames/daily_training/work_item_property.h"
 #include "quests/gym/gym_work_item.h"
 
 namespace content {
@@ -151,6 +153,19 @@ void AddRequestBoard(SceneObject& part, game::InputStorage& storage, float heigh
     shown.capacityListeners.emplace_back(listener);
 }
 
+/// The treadmill's belt, textured so that it can scroll back under the runner while he trains.
+void AddBelt(SceneObject& part, game::DailyQuestItem& station) {
+    SceneObject& belt = part.AddChild("Belt");
+    engine::MeshRenderer& surface = AddMesh(belt, props::GymTreadmillBelt());
+    surface.castShadows = false;
+    surface.SetMaterial(engine::MakeLitMaterial(engine::kWhite, props::BeltTexture()));
+    auto& scroller = belt.AddComponent<game::TextureOffsetSetter>();
+    scroller.meshRenderer = surface;
+    // The runner faces -Z: the ribs run towards +Z, a rib's length every few frames.
+    scroller.speed = {0, -0.11f};
+    station.property.properties.emplace_back(scroller);
+}
+
 game::WorkClipContainer ClipsOf(const Kind& kind) {
     return {.idle = CharacterClip(fmt::format("{}Rest", kind.exercise)), .work = CharacterClip(kind.exercise)};
 }
@@ -176,6 +191,7 @@ game::GymWorkItem& AddMachine(GymLevel& gym, SceneObject& root, size_t index) {
 
     SceneObject& part = AddOpenPart(building, "Gym");
     AddMesh(part.AddChild("Model"), kind.mesh());
+    if (place.kind == Machine::Treadmill) AddBelt(part, station);
     auto& machine = part.AddComponent<game::GymWorkItem>();
     machine.item = station;
     game::InputStorage& requests = AddRequestStorage(part, kind);
