@@ -1,11 +1,11 @@
 #include "autoplay.h"
 
 #include "catering.h"
+#include "coaching.h"
 #include "day_work.h"
 #include "digging.h"
 #include "fighting.h"
 #include "laundering.h"
-#include "coaching.h"
 #include "nursing.h"
 #include "quarrying.h"
 #include "screens.h"
