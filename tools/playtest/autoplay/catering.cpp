@@ -20,6 +20,7 @@
 #include "quests/canteen/customer_request_manager.h"
 #include "quests/canteen/customer_seat.h"
 #include "quests/canteen/food_producer.h"
+#include "quests/canteen/food_station.h"
 #include "quests/cleaning/cleaner_state_controller.h"
 #include "quests/cleaning/dirty_table_area.h"
 #include "quests/core/quest_type.h"
@@ -172,19 +173,23 @@ bool IsShortOfSeats(const Canteen& canteen) {
     return isWaiting || std::ranges::none_of(canteen.seats, [](const auto& seat) { return seat->IsAvailable(); });
 }
 
+/// What the money buys next: a station that can be paid for now before any desk, since a new food brings more
+/// money from every diner; among the same kind, the cheapest.
 std::optional<Vector3> AffordableBuilding() {
     const int money = game::IdleInventory::TotalMoney();
-    std::optional<Vector3> cheapest;
-    int price = 0;
+    std::optional<Vector3> best;
+    std::pair<bool, int> bestRank;
     for (const auto& building : engine::FindComponents<game::Building>()) {
         if (!building->isAvailable || building->isUnlocked || !building->dropZone) continue;
         if (!building->dropZone->GetObject().ActiveInHierarchy()) continue;
         const int remaining = building->GetRemainingAmount();
-        if (remaining > money || (cheapest && remaining >= price)) continue;
-        cheapest = PlaceOf(*building->dropZone, building->dropZone->trigger);
-        price = remaining;
+        if (remaining > money) continue;
+        const std::pair<bool, int> rank{!dynamic_cast<const game::FoodStation*>(building.Get()), remaining};
+        if (best && rank >= bestRank) continue;
+        best = PlaceOf(*building->dropZone, building->dropZone->trigger);
+        bestRank = rank;
     }
-    return cheapest;
+    return best;
 }
 
 std::optional<Vector3> Exit() {
