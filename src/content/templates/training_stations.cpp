@@ -60,8 +60,9 @@ Station AddStation(SceneObject& root, std::string_view id, std::string_view exer
     item.id = id;
     item.workIndex = WorkIndexOf(exercise);
     item.clip = CharacterClip(std::string(exercise) + "Rest");
-    item.property.snap = root.AddChild("Stand", kStandPoint, {0, 180, 0}).GetTransform();
-    item.property.target = root.AddChild("Work", spot.position, {0, spot.yaw, 0}).GetTransform();
+    const Vector3 lift{0, kLiftHeight, 0};
+    item.property.snap = root.AddChild("Stand", kStandPoint + lift, {0, 180, 0}).GetTransform();
+    item.property.target = root.AddChild("Work", spot.position + lift, {0, spot.yaw, 0}).GetTransform();
     item.property.jumpEnabled = true;
     item.property.power = 0.6f;
 
@@ -265,6 +266,7 @@ Builder BuilderOf(std::string_view id) {
 
 game::QuestWorkGroup Group(std::vector<std::string_view> stations) {
     game::QuestWorkGroup group;
+    group.areaOffset = {0, kLiftHeight, 0};
     for (const std::string_view id : stations) group.questItems.emplace_back(StationTemplate(id));
     return group;
 }
