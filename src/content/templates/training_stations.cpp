@@ -219,6 +219,10 @@ void Rowing(SceneObject& root) {
 
 void Tyre(SceneObject& root) {
     Station station = AddStation(root, kTyre, "TyreHammer", {{0, 0, -0.55f}});
+    // The tyre lies at his feet, nearer the camera than he is: a view from farther off and lower keeps it clear of
+    // the button held to work.
+    station.item.property.useCustomOffset = true;
+    station.item.property.customOffset = {0, 3.0f, 11.0f};
     SceneObject& tyre = root.AddChild("TyreSpot", {0, 0, 0.25f});
     AddMesh(tyre, "Tyre", props::Tyre());
     // Squashed by each blow, at the middle of the swing.
