@@ -35,8 +35,11 @@ TEST(DiceRulesTest, ACellsChancesAreCutFromTheFirstRepeatOfTheLastOrPaddedWith35
         int rollCount;
         std::vector<int> chances;
     } cases[] = {
-        {{20, 40, 60, 80}, 3, {20, 40, 60}}, {{35, 50, 35}, 2, {50, 35}}, {{}, 3, {35, 35, 35}},
-        {{60}, 3, {60, 35, 35}},             {{10, 20}, 0, {}},
+        {{20, 40, 60, 80}, 3, {20, 40, 60}},
+        {{35, 50, 35}, 2, {50, 35}},
+        {{}, 3, {35, 35, 35}},
+        {{60}, 3, {60, 35, 35}},
+        {{10, 20}, 0, {}},
     };
     for (const auto& each : cases) {
         EXPECT_THAT(DiceRollPanel::FitChances(each.list, each.rollCount), ElementsAreArray(each.chances))
