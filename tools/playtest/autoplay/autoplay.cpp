@@ -5,6 +5,7 @@
 #include "day_work.h"
 #include "digging.h"
 #include "fighting.h"
+#include "gambling.h"
 #include "laundering.h"
 #include "nursing.h"
 #include "quarrying.h"
@@ -32,6 +33,7 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     // In the yard likewise; in the prison it goes before the day's work, as a training is quickly done.
     _activities.push_back(std::make_unique<Training>());
     _activities.push_back(std::make_unique<Watching>());
+    _activities.push_back(std::make_unique<Gambling>());
     _activities.push_back(std::make_unique<Fighting>());
     _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
