@@ -47,6 +47,9 @@ inline constexpr std::array<MachinePlace, kMachineCount> kMachines{{{Machine::Be
 // The equipment, against the right wall: dumbbells, gloves and water.
 inline constexpr std::array<Vector3, 3> kSources{{{-4.55f, 0, -3.0f}, {-4.55f, 0, -0.9f}, {-4.55f, 0, 1.2f}}};
 
+/// A squat cage for the look of it, between the door and the stands.
+inline constexpr Vector3 kPowerRack{-5.2f, 0, -5.5f};
+
 /// For what nobody is asking for, so that full hands never keep the player from the machines.
 inline constexpr Vector3 kBin{-4.3f, 0, 3.4f};
 
