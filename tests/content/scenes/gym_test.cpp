@@ -223,21 +223,9 @@ TEST_F(GymTest, ItemsOnlyAMachineThatIsNotActiveTakesShowNoMachine) {
 constexpr float kClearance = 16;
 constexpr engine::Vector3 kHead{0, 1.7f, 0};
 
-/// What the player works with: where he stands to use it, and the points of it that must be seen, for a machine its
-/// trainee's head too.
-struct Places {
-    std::vector<Ref<engine::Transform>> stands;
-    std::vector<engine::Vector3> points;
-
-    void Add(engine::Transform& transform, float height = 0) {
-        stands.emplace_back(transform);
-        points.push_back(transform.Position());
-        if (height > 0) points.push_back(transform.Position() + engine::kUp * height);
-    }
-};
-
-Places PlacesToWorkAt() {
-    Places places;
+/// What the player works with, and the points of it that must be seen: for a machine its trainee's head too.
+scene_support::Places PlacesToWorkAt() {
+    scene_support::Places places;
     places.Add(engine::FindComponent<MapChangePoint>()->GetTransform());
     places.Add(Machines().front()->currencySpawner->GetTransform());
     for (const auto& machine : Machines()) {
@@ -262,7 +250,7 @@ Places PlacesToWorkAt() {
 // banner.
 TEST_F(GymTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     Enter();
-    const Places places = PlacesToWorkAt();
+    const scene_support::Places places = PlacesToWorkAt();
     ASSERT_GT(places.stands.size(), 25u);
     EXPECT_THAT(scene_support::HiddenFromEveryStand(
                     places.stands, places.points, kHead, [this] { RunFor(1.5f); }, kClearance),

@@ -214,21 +214,10 @@ constexpr float kSeatedHead = 1.3f;
 constexpr float kClearance = 16;
 constexpr engine::Vector3 kHead{0, 1.7f, 0};
 
-/// What the player works with: where he stands to use it, and the points of it that must be seen, for a chair the head
-/// of the patient who sits on it.
-struct Places {
-    std::vector<engine::Ref<engine::Transform>> stands;
-    std::vector<engine::Vector3> points;
-
-    void Add(engine::Transform& transform, float height = 0) {
-        stands.emplace_back(transform);
-        points.push_back(transform.Position());
-        if (height > 0) points.push_back(transform.Position() + engine::kUp * height);
-    }
-};
-
-Places PlacesToWorkAt() {
-    Places places;
+/// What the player works with, and the points of it that must be seen: for a chair the head of the patient who sits on
+/// it.
+scene_support::Places PlacesToWorkAt() {
+    scene_support::Places places;
     places.Add(engine::FindComponent<MapChangePoint>()->GetTransform());
     places.Add(engine::FindComponent<InfirmaryBed>(Inactive::Include)->currencySpawner->GetTransform());
     for (const auto& bed : engine::FindComponents<InfirmaryBed>(Inactive::Include)) places.Add(bed->GetTransform());
@@ -252,7 +241,7 @@ Places PlacesToWorkAt() {
 // lies under the buttons and bars or under the banner ad.
 TEST_F(InfirmaryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     Enter();
-    const Places places = PlacesToWorkAt();
+    const scene_support::Places places = PlacesToWorkAt();
     ASSERT_GT(places.stands.size(), 25u);
     // The whole of each, not only its middle: a bed or a chair half under a button is no better than hidden.
     EXPECT_THAT(scene_support::HiddenFromEveryStand(

@@ -4,14 +4,10 @@
 #include "content/art/props/cell_props.h"
 #include "content/art/props/gym_props.h"
 #include "content/art/props/yard_props.h"
-#include "content/layers.h"
 #include "content/scenes/gym/gym.h"
 #include "content/scenes/gym/gym_plan.h"
 #include "content/scenes/infirmary/ward_props.h"
-#include "content/scenes/prison/building_site.h"
 #include "content/scenes/room_shell.h"
-#include "engine/navigation/nav_surface.h"
-#include "engine/physics/collider.h"
 
 namespace content {
 namespace {
@@ -53,11 +49,6 @@ void AddFloor(Hall& hall) {
     hall.Paint({2.2f, 1.3f}, kRubberFloor.Shaded(1.12f), {kPriorityPlace.x, 0.005f, kQueueZ});
     hall.Paint({4, kPassageWidth}, kConcreteDark, {kHalfWidth + 2, 0, kPassageEnd.z}).MirrorX();
     PaintYard(hall, kSize);
-}
-
-void AddWalls(Hall& hall) {
-    AddWallsWithPassages(hall, kSize, kColors, kPassageEnd, kPassageWidth);
-    AddFrontWallAndRoofs(hall, kSize, kColors);
 }
 
 void DressBackWall(Hall& hall, SceneObject& root) {
@@ -103,26 +94,15 @@ void DressFloor(Hall& hall) {
     hall.Bar(Bounds::Around(kPowerRack + Vector3(0, 1.1f, 0), {1.2f, 2.2f, 1.3f}));
 }
 
-void AddNavigation(SceneObject& root, GymLevel& gym) {
-    const float reach = kPassageEnd.x + 1;
-    AddBoxCollider(root.AddChild("Floor"), {{-reach, -1, kBackZ}, {reach, 0, kFrontZ}});
-    gym.scene.Add("Navigation").AddComponent<engine::NavSurface>().layers = layers::WalkableGeometry();
-}
-
 }  // namespace
 
 void AddGymHall(GymLevel& gym) {
-    SceneObject& root = gym.scene.Add("Hall");
-    Hall hall{root};
-    AddFloor(hall);
-    AddWalls(hall);
-    DressRoofs(hall, kSize, {-6.0f, 3.5f}, {-1.5f, 7.5f});
-    DressBackWall(hall, root);
-    DressSideWalls(hall);
-    DressFloor(hall);
-    AddNavigation(root, gym);
-
-    Finish(hall, root, "Gym", gym.lights);
+    BuildPassageHall(gym, {"Gym", kSize, kColors, kPassageEnd, kPassageWidth}, [](Hall& hall, SceneObject& root) {
+        AddFloor(hall);
+        DressBackWall(hall, root);
+        DressSideWalls(hall);
+        DressFloor(hall);
+    });
 }
 
 }  // namespace content

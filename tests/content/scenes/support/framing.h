@@ -17,6 +17,19 @@
 /// For the tests of the work rooms: whether the camera keeps the whole room on screen, clear of the interface.
 namespace scene_support {
 
+/// Where the player works in a room: each place that he stands at, and the points that must be seen from all of them.
+struct Places {
+    std::vector<engine::Ref<engine::Transform>> stands;
+    std::vector<engine::Vector3> points;
+
+    /// A place to stand at, to be seen itself, and with `height` up to that height above it too.
+    void Add(engine::Transform& transform, float height = 0) {
+        stands.emplace_back(transform);
+        points.push_back(transform.Position());
+        if (height > 0) points.push_back(transform.Position() + engine::kUp * height);
+    }
+};
+
 /// Whether `point` is on screen and clear of `cover`, with `margin` of the screen's width and height around it.
 inline bool IsClear(const engine::Camera& camera, engine::Vector3 point, const std::vector<engine::Rect>& cover,
                     engine::Vector2 margin) {
