@@ -253,7 +253,7 @@ TEST_F(GymTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     const scene_support::Places places = PlacesToWorkAt();
     ASSERT_GT(places.stands.size(), 25u);
     EXPECT_THAT(scene_support::HiddenFromEveryStand(
-                    places.stands, places.points, kHead, [this] { RunFor(1.5f); }, kClearance),
+                    places, kHead, [this] { RunFor(1.5f); }, kClearance),
                 testing::IsEmpty());
 }
 

@@ -245,7 +245,7 @@ TEST_F(InfirmaryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     ASSERT_GT(places.stands.size(), 25u);
     // The whole of each, not only its middle: a bed or a chair half under a button is no better than hidden.
     EXPECT_THAT(scene_support::HiddenFromEveryStand(
-                    places.stands, places.points, kHead, [this] { RunFor(1.5f); }, kClearance),
+                    places, kHead, [this] { RunFor(1.5f); }, kClearance),
                 testing::IsEmpty());
 }
 

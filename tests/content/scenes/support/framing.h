@@ -75,4 +75,10 @@ inline std::vector<std::string> HiddenFromEveryStand(const std::vector<engine::R
     return hidden;
 }
 
+/// The same, standing at each of `places` and looking for each of its points.
+inline std::vector<std::string> HiddenFromEveryStand(const Places& places, engine::Vector3 head,
+                                                     const std::function<void()>& settle, float clearance = 0) {
+    return HiddenFromEveryStand(places.stands, places.points, head, settle, clearance);
+}
+
 }  // namespace scene_support
