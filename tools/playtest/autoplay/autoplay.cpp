@@ -9,6 +9,7 @@
 #include "nursing.h"
 #include "quarrying.h"
 #include "screens.h"
+#include "sharing.h"
 #include "shopping.h"
 #include "sight.h"
 #include "skin_shopping.h"
@@ -36,6 +37,7 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<SkinShopping>());
+    _activities.push_back(std::make_unique<Sharing>());
     _activities.push_back(std::make_unique<Answering>());
     _activities.push_back(std::make_unique<Digging>());
     _activities.push_back(std::make_unique<Mopping>());
