@@ -21,19 +21,27 @@ bool IsPanelShowing() {
 }  // namespace
 
 std::optional<Move> Sharing::Consider(const Sight& sight) {
-    if (HasShared()) return std::nullopt;
-    if (const auto send = sight.Button("SendButton")) return Move{.tap = send};
-    // The sheet is on its way, or on its way out.
-    if (platform::ShareSheet::Get().IsShowing()) return Move{};
-    if (IsPanelShowing()) {
-        const auto invite = sight.Button("InviteButton");
-        return invite ? Move{.tap = invite} : Move{};
+    if (HasShared()) {
+        _isSharing = false;
+        return std::nullopt;
+    }
+    if (_part == Part::Finish) {
+        if (!_isSharing) return std::nullopt;
+        if (const auto send = sight.Button("SendButton")) return Move{.tap = send};
+        // The sheet is on its way, or on its way out.
+        if (platform::ShareSheet::Get().IsShowing()) return Move{};
+        // Another window may lie over the panel: then the others see to that first.
+        const auto invite = IsPanelShowing() ? sight.Button("InviteButton") : nullptr;
+        if (!invite) _isSharing = false;
+        return invite ? std::optional<Move>(Move{.tap = invite}) : std::nullopt;
     }
     if (!sight.IsInPrison() || !sight.Has("dig_tutorial_done") || sight.Has("in_mine") || sight.Has("mopping")) {
         return std::nullopt;
     }
     const auto open = sight.Button("ShareButtonFace");
-    return open ? std::optional<Move>(Move{.tap = open}) : std::nullopt;
+    if (!open) return std::nullopt;
+    _isSharing = true;
+    return Move{.tap = open};
 }
 
 }  // namespace playtest
