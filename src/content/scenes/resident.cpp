@@ -11,6 +11,7 @@
 #include "content/screens/gang_screen.h"
 #include "content/screens/hud.h"
 #include "content/screens/settings.h"
+#include "content/screens/share_screen.h"
 #include "content/screens/shop_screen.h"
 #include "content/screens/skin_shop.h"
 #include "content/screens/slap_energy_screen.h"
@@ -107,6 +108,7 @@ void BuildResident(engine::Scene& scene) {
     shop_screens::AddOffers(AddLastingRoot(scene, "Offers"));
     shop_screens::AddShopButtons(hud);
     AddSkinShop(AddLastingRoot(scene, "Skins"), hud.popups);
+    share::AddShare(AddLastingRoot(scene, "Share"), hud);
     BuildAds(AddLastingRoot(scene, "Ads"));
 
     // Tutorials, prompts and developer tools.

@@ -11,6 +11,7 @@
 #include "nursing.h"
 #include "quarrying.h"
 #include "screens.h"
+#include "sharing.h"
 #include "shopping.h"
 #include "sight.h"
 #include "skin_shopping.h"
@@ -41,6 +42,7 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<SkinShopping>());
+    _activities.push_back(std::make_unique<Sharing>(Sharing::Part::Finish));
     _activities.push_back(std::make_unique<Answering>());
     _activities.push_back(std::make_unique<Digging>());
     _activities.push_back(std::make_unique<Mopping>());
@@ -49,6 +51,8 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<Nursing>());
     _activities.push_back(std::make_unique<Coaching>());
     _activities.push_back(std::make_unique<Quarrying>());
+    // Only when no work waits: a share is quickly done, but never urgent.
+    _activities.push_back(std::make_unique<Sharing>(Sharing::Part::Start));
     _activities.push_back(std::make_unique<Errands>());
 }
 
