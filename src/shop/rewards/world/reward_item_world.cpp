@@ -35,8 +35,10 @@ bool RewardItemWorld::GetPoint(engine::Ref<RewardPoint>& point) {
     point = {};
     if (!SceneLoader::IsLevelLoaded() || !RewardManager::HasInstance()) return false;
     const engine::Ref<RewardPointController> controller = RewardManager::Instance()->PointController();
-    if (!controller || !LevelReferences::HasInstance()) return false;
-    const engine::Ref<engine::Transform> player = LevelReferences::Instance()->playerTransform;
+    if (!controller) return false;
+    const engine::Ref<engine::Transform> player = LevelReferences::HasInstance()
+                                                      ? LevelReferences::Instance()->playerTransform
+                                                      : engine::Ref<engine::Transform>();
     const engine::Vector3 from = player ? player->Position() : GetTransform().Position();
     return controller->GetRewardPoint(from, IDHolder(), point);
 }
