@@ -129,10 +129,10 @@ BagBody AddBagBody(SceneObject& item, game::MoneyBagDataSetter& sizes) {
     refs.openingEffects.particles.push_back(particles::Twinkle(twinkle, kGold));
 
     SceneObject& sign = AddBillboard(shown, "Sign", {0, 2.3f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 90), "Board").Size(220, 84);
-    kit::Icon(board, "money", 40).At(align::kLeft, {14, 8});
-    const auto outside = kit::Text(board, "Value", "", kit::kBody).Width(150).At(align::kTop, {22, -8});
-    const auto bar = bars::Bar(board, "TimeLeft", kGold, {180, 18}).At(align::kBottom, {0, 10});
+    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
+    kit::Icon(board, "money", 52).At(align::kLeft, {12, 10});
+    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(150).At(align::kTop, {26, -6});
+    const auto bar = bars::Bar(board, "TimeLeft", kGold, {190, 20}).At(align::kBottom, {0, 10});
     return {&refs, &display, &*bar, &*outside};
 }
 
