@@ -20,6 +20,7 @@
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/ads.h"
 #include "content/shop/products.h"
+#include "content/shop/rewards.h"
 #include "content/templates/feedback.h"
 #include "content/templates/onboarding.h"
 #include "firstplay/devtools/custom_debug_controller.h"
@@ -110,6 +111,7 @@ void BuildResident(engine::Scene& scene) {
     AddSkinShop(AddLastingRoot(scene, "Skins"), hud.popups);
     share::AddShare(AddLastingRoot(scene, "Share"), hud);
     BuildAds(AddLastingRoot(scene, "Ads"));
+    BuildRewards(AddLastingRoot(scene, "Rewards"), hud);
 
     // Tutorials, prompts and developer tools.
     AddTutorialFlags(scene);

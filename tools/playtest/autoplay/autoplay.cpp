@@ -10,6 +10,7 @@
 #include "laundering.h"
 #include "nursing.h"
 #include "quarrying.h"
+#include "rewarding.h"
 #include "screens.h"
 #include "sharing.h"
 #include "shopping.h"
@@ -38,6 +39,8 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     // The day's money is one tap away, and the panel stands over everything else.
     _activities.push_back(std::make_unique<Banking>());
     _activities.push_back(std::make_unique<Gambling>());
+    // Before the offers are turned down, as its popup is one of them.
+    _activities.push_back(std::make_unique<Rewarding>());
     _activities.push_back(std::make_unique<Fighting>());
     _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
