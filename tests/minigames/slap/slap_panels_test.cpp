@@ -3,6 +3,7 @@
 #include "content/screens/panels.h"
 #include "content/screens/slap_energy_screen.h"
 #include "content/screens/slap_screens.h"
+#include "content/shop/mine_tool_products.h"
 #include "engine/data/date_time.h"
 #include "engine/render/graphics.h"
 #include "engine/window/window.h"
@@ -85,8 +86,8 @@ protected:
     void BuildScreens() {
         engine::Scenes::Register("SlapScreens", [](engine::Scene& scene) {
             content::slap_screens::Add(scene, {.upgradeIds = {"player_power", "player_stamina"},
-                                               .prizeProduct = content::products::kSlapPrize,
-                                               .prizeTool = content::mine_tools::kGoldPickaxe});
+                                               .prizeProduct = content::products::kCrystalPickaxe,
+                                               .prizeTool = content::mine_tools::kCrystalPickaxe});
         });
         engine::Scenes::LoadNow("SlapScreens", engine::LoadMode::Additive);
         Step(3);
@@ -349,8 +350,8 @@ TEST_F(SlapPrizeTest, IsPaidOnceAndNeverAgainAfterARestart) {
     EXPECT_FALSE(IsUp<SlapWinPanel>()) << "the prize takes the win panel's place";
     EXPECT_TRUE(Save().isRewardClaimed);
     EXPECT_EQ(Total(content::currencies::kGold), gold + 100);
-    EXPECT_EQ(Persist().CurrentEquippedToolId(), content::mine_tools::kGoldPickaxe);
-    EXPECT_TRUE(content::products::Get(content::products::kSlapPrize).AnyPurchased());
+    EXPECT_EQ(Persist().CurrentEquippedToolId(), content::mine_tools::kCrystalPickaxe);
+    EXPECT_TRUE(content::products::Get(content::products::kCrystalPickaxe).AnyPurchased());
 
     SlapFighterContainer::OnPlayerMatchEnd.Raise(true);
     RunFor(4);
