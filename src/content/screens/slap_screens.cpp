@@ -233,9 +233,14 @@ void BuildRow(engine::SceneObject& root) {
     row.moveFromPoint = kit::Node(look).Rect();
     row.refs.mainBackgroundIcon = look;
     row.refs.rankText = kit::PlainText(look, "Rank", "1", kit::kLarge).Width(48).At(align::kLeft, {10, 2});
-    row.refs.nameText =
-        kit::PlainText(look, "Name", "", kit::kBody).Width(200).Align(align::kLeft).At(align::kLeft, {66, 2});
-    const auto points = kit::Picture(look, "Points", shapes::Pill(), kWhite).Size(120, 42).At(align::kRight, {-12, 2});
+    // Between the rank and the points, however wide the board: a long name takes two lines, and shrinks from there.
+    constexpr float kPointsWidth = 120;
+    row.refs.nameText = kit::PlainText(look, "Name", "", kit::kBody)
+                            .Stretch({66, kPointsWidth + 20, 4, 2})
+                            .Align(align::kLeft);
+    row.refs.nameText->style.wrap = true;
+    const auto points =
+        kit::Picture(look, "Points", shapes::Pill(), kWhite).Size(kPointsWidth, 42).At(align::kRight, {-12, 2});
     row.refs.leaguePointIcon = points;
     kit::Icon(points, "trophy", 30).At(align::kLeft, {6, 0});
     row.refs.leaguePointText = RowText(points, "PointsText", "0", kit::kBody).Width(74).At(align::kRight, {-8, 0});

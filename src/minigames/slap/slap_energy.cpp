@@ -153,6 +153,7 @@ void SlapEnergyTimer::OnFrame() {
 }
 
 void SlapEnergyTimer::UpdateData() {
+    if (readyActivity) readyActivity->SetActivity(SlapManager::IsSlapLevelReady());
     if (timerText) timerText->SetText(RemainingTime());
     const float ratio = RemainingRatio();
     for (const auto& bar : fillBars) {

@@ -118,6 +118,8 @@ public:
     // Authored.
     engine::Ref<engine::Label> timerText;
     std::vector<engine::Ref<FillBarController>> fillBars;
+    /// Optional: shown while an entry is free, where a wait run out would read as a clock at zero.
+    engine::Ref<ActivityEffect> readyActivity;
 
     void UpdateData();
     static std::string RemainingTime();
