@@ -275,8 +275,8 @@ TEST_F(ProductsTest, ACardWhoseProductIsNotOfferedRemovesItself) {
     Remote().iapProducts.products.TryAdd(Unlisted().id, entry);
     Remote().iapProducts.products.Find(products::kStarterBundle)->enabled = false;
     const auto byHand = [](IAPShopProduct& card) { card.selfInit = false; };
-    IAPShopProductInitializer panel{{UnlistedCard(), Card(products::kStarterBundle, byHand),
-                                     Card(products::kGoldPackLarge, byHand)}};
+    IAPShopProductInitializer panel{
+        {UnlistedCard(), Card(products::kStarterBundle, byHand), Card(products::kGoldPackLarge, byHand)}};
     panel.Init();
     ASSERT_EQ(panel.products.size(), 1);
     EXPECT_EQ(panel.products[0]->item->id, products::kGoldPackLarge);
@@ -301,8 +301,8 @@ TEST_F(ProductsTest, CardsThatGoOnceALateStoreHasAnsweredLeaveTheirList) {
     entry.enabled = true;
     Remote().iapProducts.products.TryAdd(Unlisted().id, entry);
     const auto byHand = [](IAPShopProduct& card) { card.selfInit = false; };
-    IAPShopProductInitializer panel{{UnlistedCard(), Card(products::kMoneyExchangeSmall, byHand),
-                                     Card(products::kGoldPackLarge, byHand)}};
+    IAPShopProductInitializer panel{
+        {UnlistedCard(), Card(products::kMoneyExchangeSmall, byHand), Card(products::kGoldPackLarge, byHand)}};
     panel.Init();
     EXPECT_EQ(panel.products.size(), 3);
     EXPECT_TRUE(panel.products[1]->IsInitialized()) << "a trade needs no store";

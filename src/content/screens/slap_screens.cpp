@@ -235,9 +235,8 @@ void BuildRow(engine::SceneObject& root) {
     row.refs.rankText = kit::PlainText(look, "Rank", "1", kit::kLarge).Width(48).At(align::kLeft, {10, 2});
     // Between the rank and the points, however wide the board: a long name takes two lines, and shrinks from there.
     constexpr float kPointsWidth = 120;
-    row.refs.nameText = kit::PlainText(look, "Name", "", kit::kBody)
-                            .Stretch({66, kPointsWidth + 20, 4, 2})
-                            .Align(align::kLeft);
+    row.refs.nameText =
+        kit::PlainText(look, "Name", "", kit::kBody).Stretch({66, kPointsWidth + 20, 4, 2}).Align(align::kLeft);
     row.refs.nameText->style.wrap = true;
     const auto points =
         kit::Picture(look, "Points", shapes::Pill(), kWhite).Size(kPointsWidth, 42).At(align::kRight, {-12, 2});
