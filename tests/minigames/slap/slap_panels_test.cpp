@@ -22,6 +22,7 @@
 #include "minigames/slap/slap_match_end.h"
 #include "minigames/slap/slap_tournament_panel.h"
 #include "presentation/buttons/reward_ad_button.h"
+#include "presentation/effects/activity_effect.h"
 #include "presentation/scene/timing_bar.h"
 #include "presentation/ui/fade_panel.h"
 #include "presentation/ui/toggleable_panel.h"
@@ -113,11 +114,25 @@ TEST_F(SlapPanelsTest, EnergyPanelShowsTheWayInOrTheWaitAndClaims) {
     RunFor(0.5f);
     EXPECT_TRUE(Shown("SlapReady")) << "a new player may always fight";
     EXPECT_FALSE(Shown("Claims"));
+    // The HUD button's tag says so too, where a wait would read as a clock at zero.
+    const auto timers = engine::FindComponents<SlapEnergyTimer>(engine::Inactive::Include);
+    const auto tagged = std::ranges::find_if(timers, [](const auto& timer) { return bool(timer->readyActivity); });
+    ASSERT_NE(tagged, timers.end());
+    SlapEnergyTimer& tag = **tagged;
+    const engine::SceneObject& tagTime = tag.timerText->GetObject();
+    const engine::SceneObject& tagFree = *tag.readyActivity->objectToggle.enabled.front();
+    EXPECT_TRUE(tagFree.ActiveSelf());
+    EXPECT_FALSE(tagTime.ActiveSelf());
 
     SlapManager::PlayerMatchEnd(false);
     Step();
     EXPECT_FALSE(Shown("SlapReady"));
     EXPECT_TRUE(Shown("Claims"));
+    // The button waits for its day and level, hidden, so the tag is not on the frame here.
+    tag.UpdateData();
+    EXPECT_FALSE(tagFree.ActiveSelf());
+    EXPECT_TRUE(tagTime.ActiveSelf());
+    EXPECT_EQ(tag.timerText->Text(), "00:30:00");
     EXPECT_EQ(engine::SceneObject::Find("SlapPanelTimer")->GetComponent<SlapEnergyTimer>()->timerText->Text(),
               "00:30:00");
     Advance(10);
