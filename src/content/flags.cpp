@@ -108,7 +108,6 @@ constexpr Entry kCatalogue[] = {
     {"machine_pack_owned", kPermanent, "The player owns the machine pack."},
     {"machine_pack_v2_owned", kPermanent, "The player owns the second machine pack."},
     {"starter_bundle_owned", kPermanent, "The player owns the starter bundle."},
-    {"slap_prize_owned", kPermanent, "The player has won the slap tournament's prize tool."},
     {"squid_pack_owned", kPermanent, "The player owns the squid pack, which dresses the inmates as squids."},
     {"interstitials_watched", kPermanent, "Its value is the number of interstitials requested so far."},
     {"rewarded_ads_watched", kPermanent, "Its value is the number of rewarded ads watched so far."},

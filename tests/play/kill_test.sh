@@ -23,33 +23,6 @@ kept='[["currencies"], ["record","destroyedBlocks"], ["record","collectedGoldBlo
     echo state
     for _ in $(seq 3000); do printf 'autoplay 0.1\nstate\n'; done
 } >"$scratch/play"
-mkfifo "$scratch/pipe"
-
-now() { echo "${EPOCHREALTIME/./}"; }  # in microseconds
-
-# run NUMBER HUNDREDTHS: plays at the pace of the clock, and kills the game when the time is up, but not before it
-# has shown what it loaded. What it showed goes to shown.NUMBER, a state a line.
-run() {
-    local shown=$scratch/shown.$1 line lines=0 ended=1 pid end
-    "$playtest" --real-time --seed "$1" --data-dir "$scratch/data" "$scratch/play" >"$scratch/pipe" 2>"$scratch/log.$1" &
-    pid=$!
-    end=$(($(now) + $2 * 10000))
-    : >"$shown"
-    exec 3<"$scratch/pipe"
-    while IFS= read -r -t 60 line <&3; do  # A game that hangs says nothing more.
-        [[ $line == '{'* ]] || continue
-        echo "$line" >>"$shown"
-        if (($(now) >= end && ++lines >= 2)); then
-            ended=0
-            break
-        fi
-    done
-    kill -KILL $pid 2>/dev/null
-    exec 3<&-
-    wait $pid 2>/dev/null
-    ((ended)) && fail "Start $1 did not play on:"$'\n'"$(grep -v '^warning' "$scratch/log.$1" | tail -5)"
-}
-
 # loaded NUMBER: what that start read from the saves.
 loaded() {
     jq -sc 'if length < 2 then null else .[0] * {currencies: .[1].currencies} end' "$scratch/shown.$1"
@@ -88,7 +61,7 @@ losses() {
 "$playtest" --data-dir "$scratch/data" - <<<'autoplay 60 record.isIntroCutSceneDone == true' >"$scratch/log" 2>&1 ||
     fail "The story did not end:"$'\n'"$(tail -5 "$scratch/log")"
 for number in $(seq $((kills + 1))); do
-    run "$number" $((RANDOM % 1000 + 500))
+    play_until_killed "$number" $((RANDOM % 1000 + 500))
 done
 for number in $(seq "$kills"); do
     lost=$(losses "$number")

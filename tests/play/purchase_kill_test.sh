@@ -54,8 +54,6 @@ choose() {
         else empty end' <<<"$1"
 }
 
-now() { echo "${EPOCHREALTIME/./}"; }  # in microseconds
-
 # run NUMBER [HUNDREDTHS]: starts the game with the store's delay for this start, and plays as the player until the
 # game is killed at that time; without a time, only looks on for six seconds and quits. What it showed goes to
 # shown.NUMBER, a state a line.

@@ -96,6 +96,25 @@ protected:
     }
 
     /// A card on a canvas of its own, which initialises itself.
+    /// A product that was never listed with the store, as one that the game gives and does not sell.
+    static IAPProductItem& Unlisted() {
+        static IAPProductItem& item = []() -> IAPProductItem& {
+            auto& made = engine::Assets::Create<IAPProductItem>("Product unlisted");
+            made.id = made.eventId = "unlisted";
+            made.iapProductType = IAPProductType::NonConsumable;
+            return made;
+        }();
+        return item;
+    }
+
+    /// Its card, initialised by hand.
+    IAPShopProduct& UnlistedCard() {
+        return Card(products::kStarterBundle, [](IAPShopProduct& card) {
+            card.selfInit = false;
+            card.item = Unlisted();
+        });
+    }
+
     IAPShopProduct& Card(std::string_view id, const std::function<void(IAPShopProduct&)>& author = {}) {
         IAPShopProduct* card = nullptr;
         const int index = ++_cards;
@@ -250,14 +269,14 @@ TEST_F(ProductsTest, ACancelledPurchaseChangesNothingAndTheCardCanBeTappedAgain)
 }
 
 TEST_F(ProductsTest, ACardWhoseProductIsNotOfferedRemovesItself) {
-    // The prize is won, never sold, so the store has no record of it; the bundle is switched off remotely.
+    // The store has no record of a product that was never listed with it; the bundle is switched off remotely.
     RemoteProductData entry;
     entry.enabled = true;
-    Remote().iapProducts.products.TryAdd(products::kSlapPrize, entry);
+    Remote().iapProducts.products.TryAdd(Unlisted().id, entry);
     Remote().iapProducts.products.Find(products::kStarterBundle)->enabled = false;
     const auto byHand = [](IAPShopProduct& card) { card.selfInit = false; };
-    IAPShopProductInitializer panel{{Card(products::kSlapPrize, byHand), Card(products::kStarterBundle, byHand),
-                                     Card(products::kGoldPackLarge, byHand)}};
+    IAPShopProductInitializer panel{
+        {UnlistedCard(), Card(products::kStarterBundle, byHand), Card(products::kGoldPackLarge, byHand)}};
     panel.Init();
     ASSERT_EQ(panel.products.size(), 1);
     EXPECT_EQ(panel.products[0]->item->id, products::kGoldPackLarge);
@@ -280,10 +299,10 @@ TEST_F(ProductsTest, CardsThatGoOnceALateStoreHasAnsweredLeaveTheirList) {
 
     RemoteProductData entry;
     entry.enabled = true;
-    Remote().iapProducts.products.TryAdd(products::kSlapPrize, entry);
+    Remote().iapProducts.products.TryAdd(Unlisted().id, entry);
     const auto byHand = [](IAPShopProduct& card) { card.selfInit = false; };
-    IAPShopProductInitializer panel{{Card(products::kSlapPrize, byHand), Card(products::kMoneyExchangeSmall, byHand),
-                                     Card(products::kGoldPackLarge, byHand)}};
+    IAPShopProductInitializer panel{
+        {UnlistedCard(), Card(products::kMoneyExchangeSmall, byHand), Card(products::kGoldPackLarge, byHand)}};
     panel.Init();
     EXPECT_EQ(panel.products.size(), 3);
     EXPECT_TRUE(panel.products[1]->IsInitialized()) << "a trade needs no store";

@@ -154,7 +154,9 @@ void BuildGridCard(engine::SceneObject& root, const Look& look) {
         card.currencyHandler.currencyUIContainer.emplace_back(widget);
     }
     if (look.gains.empty()) {
+        // Kept clear of the buy button: two lines shrink to the room between it and the picture.
         kit::Paragraph(face, "Blurb", std::string(look.blurb), 124, 16)
+            .Height(34)
             .At(align::kTop, {0, -106})
             .Tint(palette::kDarkGrey);
     }

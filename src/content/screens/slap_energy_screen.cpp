@@ -52,6 +52,11 @@ void AddHudButton(const Hud& hud) {
     const auto tag = kit::Pill(look, "SlapButtonTimer").Size(86, 26).At(align::kBottom, {0, 0});
     auto& timer = tag.Add<game::SlapEnergyTimer>();
     timer.timerText = kit::Text(tag, "Time", "00:00:00", 17).Stretch(kit::kTight);
+    // While a fight is free the tag says so, as the panel's ready button does, rather than show a wait at zero.
+    const auto free = kit::Text(tag, "Free", "FIGHT!", 17).Tint(palette::kYellow).Stretch(kit::kTight).Hidden();
+    auto& ready = tag.Add<game::ActivityEffect>();
+    ready.objectToggle = {{free.Object()}, {timer.timerText->GetObject()}};
+    timer.readyActivity = ready;
 
     const auto container = kit::Group(hud.screen, "SlapButtons");
     container.Add<game::BaseButtonContainer>().iapShopButtons = {*look};

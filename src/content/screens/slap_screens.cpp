@@ -141,6 +141,8 @@ HealthParts AddHealth(kit::Node parent, const std::string& id, std::string name,
     auto& naming = card.Add<game::SlapFighterNameDisplayer>();
     naming.id = id;
     naming.nameText = kit::PlainText(column, "Name", std::move(name), kit::kBody).Width(kHealthCard.x - side - 10);
+    // A long name takes two lines of its one, smaller, rather than run over the card.
+    naming.nameText->style.wrap = true;
     auto& display = card.Add<game::SlapFighterStatDisplayer>();
     display.id = id;
     display.healthBar = bars::Health(column, left ? kGreen : kRed).Size(kHealthCard.x - side - 14, 22);
@@ -233,9 +235,13 @@ void BuildRow(engine::SceneObject& root) {
     row.moveFromPoint = kit::Node(look).Rect();
     row.refs.mainBackgroundIcon = look;
     row.refs.rankText = kit::PlainText(look, "Rank", "1", kit::kLarge).Width(48).At(align::kLeft, {10, 2});
+    // Between the rank and the points, however wide the board: a long name takes two lines, and shrinks from there.
+    constexpr float kPointsWidth = 120;
     row.refs.nameText =
-        kit::PlainText(look, "Name", "", kit::kBody).Width(200).Align(align::kLeft).At(align::kLeft, {66, 2});
-    const auto points = kit::Picture(look, "Points", shapes::Pill(), kWhite).Size(120, 42).At(align::kRight, {-12, 2});
+        kit::PlainText(look, "Name", "", kit::kBody).Stretch({66, kPointsWidth + 20, 4, 2}).Align(align::kLeft);
+    row.refs.nameText->style.wrap = true;
+    const auto points =
+        kit::Picture(look, "Points", shapes::Pill(), kWhite).Size(kPointsWidth, 42).At(align::kRight, {-12, 2});
     row.refs.leaguePointIcon = points;
     kit::Icon(points, "trophy", 30).At(align::kLeft, {6, 0});
     row.refs.leaguePointText = RowText(points, "PointsText", "0", kit::kBody).Width(74).At(align::kRight, {-8, 0});
@@ -362,7 +368,8 @@ game::SlapRewardPanel& AddPrizePanel(kit::Node popups, const Options& options) {
     const auto amount = kit::Row(column, "PrizeCurrency", kit::kSmall);
     granter.currency = currencies::Get(options.prizeCurrency);
     kit::Icon(amount, options.prizeCurrency, 56);
-    granter.currencyText = kit::Text(amount, "PrizeAmount", "0", kit::kHero);
+    // Room for the amount that it shows once it starts, rather than for the zero that it is made with.
+    granter.currencyText = kit::Text(amount, "PrizeAmount", "0", kit::kHero).Width(120).Align(align::kLeft);
     granter.earnPoint = amount->GetTransform();
 
     const auto claimed = kit::Text(column, "PrizeClaimed", "<icon=check> Claimed", kit::kLarge).Tint(kYellow).Hidden();
@@ -386,15 +393,18 @@ game::SlapLeaguePanel& AddLeaguePanel(kit::Node list, const game::SlapLeagueData
 
     kit::Well(card, "IconWell").Size(80).At(align::kLeft, {12, 2});
     kit::Icon(card, "medal", 60).At(align::kLeft, {22, 2});
+    // Titles keep one size: a long one takes a second line.
     kit::PlainText(card, "Title", art.title.empty() ? league.id : art.title, kit::kLarge)
-        .Width(200)
+        .Size(200, 88)
         .Align(align::kLeft)
-        .At(align::kLeft, {106, 2});
+        .At(align::kLeft, {106, 2})
+        ->style.wrap = true;
 
     const auto state = kit::Group(card, "State").Size(130, 80).At(align::kRight, {-12, 2});
     const auto locked = kit::Column(state, "Locked", 0);
     kit::Icon(locked, "lock", 36);
-    panel.reachDayText = kit::PlainText(locked, "ReachDay", "", kit::kCaption).Tint(kDarkGrey);
+    // On two lines, "REACH DAY" over the day.
+    panel.reachDayText = kit::PlainText(locked, "ReachDay", "", kit::kCaption).Size(130, 40).Tint(kDarkGrey);
     const auto completed = kit::Text(state, "Completed", "<icon=check> DONE", kit::kBody).Tint(kLeaf);
     const auto idle = kit::Text(state, "Idle", "OPEN", kit::kBody).Tint(kOrange);
     panel.stateToggler.pairs = {{game::SlapLeaguePanel::kHided, {{}, {card.Object()}}},

@@ -84,10 +84,8 @@ void BundleProducts(ProductList& list) {
 }
 
 void SlapProducts(ProductList& list) {
+    // The tournament's prize is the crystal pickaxe, which the shop sells too.
     Add(list, kSlapEnergy, kConsumable, "$1.99");
-    // Granted to the tournament's winner; the store does not sell it.
-    game::IAPProductItem& prize = Add(list, kSlapPrize, kNonConsumable, "");
-    SetPurchasedState(prize, "slap_prize_owned");
 }
 
 void DeveloperProducts(ProductList& list) {

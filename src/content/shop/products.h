@@ -43,9 +43,8 @@ inline constexpr char kMachinePackV2[] = "machine_pack_v2";
 // Bundles.
 inline constexpr char kCurrencyBundle[] = "currency_bundle";
 inline constexpr char kStarterBundle[] = "starter_bundle";
-// The slap fights: the timed free-entry pass, and the tournament's prize tool, which is won and never sold.
+// The slap fights' timed free-entry pass. Their tournament's prize is a mine tool's product.
 inline constexpr char kSlapEnergy[] = "slap_energy";
-inline constexpr char kSlapPrize[] = "slap_prize";
 /// Dresses the inmates as squids; the developer panel grants it.
 inline constexpr char kSquidPack[] = "nc_squid_pack";
 

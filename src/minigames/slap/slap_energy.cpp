@@ -79,21 +79,6 @@ void SlapEnergyButton::OnInitialized() {
     }
 }
 
-void SlapReadyButton::OnStart() { button->onClick.Add(this, &SlapReadyButton::OnButtonClick); }
-
-void SlapReadyButton::OnEnable() {
-    if (button) button->SetInteractable(true);
-}
-
-void SlapReadyButton::OnDestroy() {
-    if (button) button->onClick.RemoveAll(this);
-}
-
-void SlapReadyButton::OnButtonClick() {
-    button->SetInteractable(false);
-    OnReadyClicked.Raise();
-}
-
 void SlapEnergyPanel::OnStart() {
     if (!IsSlapOn()) {
         engine::Destroy(GetObject());
@@ -153,6 +138,7 @@ void SlapEnergyTimer::OnFrame() {
 }
 
 void SlapEnergyTimer::UpdateData() {
+    if (readyActivity) readyActivity->SetActivity(SlapManager::IsSlapLevelReady());
     if (timerText) timerText->SetText(RemainingTime());
     const float ratio = RemainingRatio();
     for (const auto& bar : fillBars) {

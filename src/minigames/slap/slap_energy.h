@@ -4,21 +4,15 @@
 #include <vector>
 
 #include "engine/world/component.h"
+#include "minigames/slap/slap_ui.h"
 #include "shop/buttons/base_button.h"
-
-namespace engine {
-class Button;
-class Label;
-}  // namespace engine
 
 namespace game {
 
-class ActivityEffect;
 class FillBarController;
 class IAPShopProduct;
 class MultipleCurrencyButton;
 class RewardAdButton;
-class ToggleablePanel;
 
 /// The ways to another slap fight: ads, gems and the energy product, which also starts a timed pass.
 class SlapUIUtilsContainer : public engine::Component {
@@ -71,18 +65,12 @@ protected:
 };
 
 /// Into the arena. No entry is taken here: a fight counts when it ends.
-class SlapReadyButton : public engine::Component {
+class SlapReadyButton : public SlapOneTapButton {
 public:
     inline static engine::Event<> OnReadyClicked;
 
-    // Authored.
-    engine::Ref<engine::Button> button;
-
 private:
-    void OnStart() override;
-    void OnEnable() override;
-    void OnDestroy() override;
-    void OnButtonClick();
+    void OnTapped() override { OnReadyClicked.Raise(); }
 };
 
 /// The panel behind the HUD button: the way in when an entry is free, and the claims when it is not.
@@ -118,6 +106,8 @@ public:
     // Authored.
     engine::Ref<engine::Label> timerText;
     std::vector<engine::Ref<FillBarController>> fillBars;
+    /// Optional: shown while an entry is free, where a wait run out would read as a clock at zero.
+    engine::Ref<ActivityEffect> readyActivity;
 
     void UpdateData();
     static std::string RemainingTime();

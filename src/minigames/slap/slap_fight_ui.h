@@ -4,11 +4,7 @@
 #include <vector>
 
 #include "engine/world/component.h"
-
-namespace engine {
-class Button;
-class Label;
-}  // namespace engine
+#include "minigames/slap/slap_ui.h"
 
 namespace game {
 
@@ -17,7 +13,6 @@ class GameStateInvoker;
 class HealthBar;
 class SlapFighterContainer;
 class TimingBarUIHandlerSlapPowerType;
-class ToggleablePanel;
 
 /// The shop of slap upgrades that greets the player when the arena opens.
 class SlapFightUpgradeHandler : public engine::Component {

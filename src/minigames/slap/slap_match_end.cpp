@@ -171,27 +171,6 @@ void SlapRewardPanel::ClaimReward() {
     SlapEventHandler::SendPrizeEvent(EventId::Complete);
 }
 
-void SlapWinContinueButton::OnStart() { button->onClick.Add(this, &SlapWinContinueButton::OnButtonClick); }
-
-void SlapWinContinueButton::OnEnable() {
-    if (button) button->SetInteractable(true);
-}
-
-void SlapWinContinueButton::OnDestroy() {
-    if (button) button->onClick.RemoveAll(this);
-}
-
-void SlapWinContinueButton::OnButtonClick() {
-    button->SetInteractable(false);
-    OnSlapContinueClicked.Raise();
-}
-
-void SlapLevelExitButton::OnStart() { button->onClick.Add(this, &SlapLevelExitButton::OnButtonClick); }
-
-void SlapLevelExitButton::OnDestroy() {
-    if (button) button->onClick.RemoveAll(this);
-}
-
 void SlapLevelExitButton::OnButtonClick() {
     button->onClick.RemoveAll(this);
     button->SetInteractable(false);

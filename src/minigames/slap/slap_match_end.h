@@ -3,21 +3,13 @@
 #include <string>
 
 #include "engine/world/component.h"
-
-namespace engine {
-class Button;
-class Label;
-}  // namespace engine
+#include "minigames/slap/slap_ui.h"
 
 namespace game {
 
-class ActivityEffect;
 class Currency;
 class IAPProductItem;
-class RectTransformReload;
-class SlapLeagueFighterPanel;
 class SlapUIUtilsContainer;
-class ToggleablePanel;
 class UpgradeData;
 struct SlapUIData;
 
@@ -128,32 +120,21 @@ private:
 };
 
 /// Continues after a win.
-class SlapWinContinueButton : public engine::Component {
+class SlapWinContinueButton : public SlapOneTapButton {
 public:
     inline static engine::Event<> OnSlapContinueClicked;
 
-    // Authored.
-    engine::Ref<engine::Button> button;
-
 private:
-    void OnStart() override;
-    void OnEnable() override;
-    void OnDestroy() override;
-    void OnButtonClick();
+    void OnTapped() override { OnSlapContinueClicked.Raise(); }
 };
 
 /// Leaves the arena; one use a visit.
-class SlapLevelExitButton : public engine::Component {
+class SlapLevelExitButton : public SlapButton {
 public:
     inline static engine::Event<> OnExitButtonClicked;
 
-    // Authored.
-    engine::Ref<engine::Button> button;
-
 private:
-    void OnStart() override;
-    void OnDestroy() override;
-    void OnButtonClick();
+    void OnButtonClick() override;
 };
 
 /// Starts another match in a rebuilt arena. It checks no entry: put it where only a free entry shows it.

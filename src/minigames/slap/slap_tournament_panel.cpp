@@ -91,12 +91,6 @@ void SlapTournamentPanel::ScrollToBoard() {
     if (fighterPanel) scroller->ScrollTo(*engine::UiRect::Of(&fighterPanel->GetTransform()), kScrollDuration);
 }
 
-void SlapTournamentPanelButton::OnStart() { button->onClick.Add(this, &SlapTournamentPanelButton::OnButtonClick); }
-
-void SlapTournamentPanelButton::OnDestroy() {
-    if (button) button->onClick.RemoveAll(this);
-}
-
 void SlapTournamentPanelButtonContainer::OnStart() { panel->PlayEffect(); }
 
 void SlapTournamentPanelButtonContainer::OnEnable() {

@@ -5,19 +5,12 @@
 #include "engine/world/component.h"
 #include "foundation/ids/id_toggle_controller.h"
 #include "minigames/slap/remote_slap_data.h"
-
-namespace engine {
-class Button;
-class Label;
-}  // namespace engine
+#include "minigames/slap/slap_ui.h"
 
 namespace game {
 
 class PanelContainerEffect;
-class RectTransformReload;
 class ScrollRectScroller;
-class SlapLeagueFighterPanel;
-class ToggleablePanel;
 
 /// One league in the tournament list: locked, completed, idle, or hidden where the board of the current league
 /// takes its place.
@@ -72,17 +65,12 @@ private:
 };
 
 /// Opens the tournament panel.
-class SlapTournamentPanelButton : public engine::Component {
+class SlapTournamentPanelButton : public SlapButton {
 public:
     inline static engine::Event<> OnClick;
 
-    // Authored.
-    engine::Ref<engine::Button> button;
-
 private:
-    void OnStart() override;
-    void OnDestroy() override;
-    void OnButtonClick() { OnClick.Raise(); }
+    void OnButtonClick() override { OnClick.Raise(); }
 };
 
 /// Shows the tournament button between matches and puts it away while the player fights.

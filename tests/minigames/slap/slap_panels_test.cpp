@@ -3,6 +3,7 @@
 #include "content/screens/panels.h"
 #include "content/screens/slap_energy_screen.h"
 #include "content/screens/slap_screens.h"
+#include "content/shop/mine_tool_products.h"
 #include "engine/data/date_time.h"
 #include "engine/render/graphics.h"
 #include "engine/window/window.h"
@@ -21,6 +22,7 @@
 #include "minigames/slap/slap_match_end.h"
 #include "minigames/slap/slap_tournament_panel.h"
 #include "presentation/buttons/reward_ad_button.h"
+#include "presentation/effects/activity_effect.h"
 #include "presentation/scene/timing_bar.h"
 #include "presentation/ui/fade_panel.h"
 #include "presentation/ui/toggleable_panel.h"
@@ -85,8 +87,8 @@ protected:
     void BuildScreens() {
         engine::Scenes::Register("SlapScreens", [](engine::Scene& scene) {
             content::slap_screens::Add(scene, {.upgradeIds = {"player_power", "player_stamina"},
-                                               .prizeProduct = content::products::kSlapPrize,
-                                               .prizeTool = content::mine_tools::kGoldPickaxe});
+                                               .prizeProduct = content::products::kCrystalPickaxe,
+                                               .prizeTool = content::mine_tools::kCrystalPickaxe});
         });
         engine::Scenes::LoadNow("SlapScreens", engine::LoadMode::Additive);
         Step(3);
@@ -112,11 +114,25 @@ TEST_F(SlapPanelsTest, EnergyPanelShowsTheWayInOrTheWaitAndClaims) {
     RunFor(0.5f);
     EXPECT_TRUE(Shown("SlapReady")) << "a new player may always fight";
     EXPECT_FALSE(Shown("Claims"));
+    // The HUD button's tag says so too, where a wait would read as a clock at zero.
+    const auto timers = engine::FindComponents<SlapEnergyTimer>(engine::Inactive::Include);
+    const auto tagged = std::ranges::find_if(timers, [](const auto& timer) { return bool(timer->readyActivity); });
+    ASSERT_NE(tagged, timers.end());
+    SlapEnergyTimer& tag = **tagged;
+    const engine::SceneObject& tagTime = tag.timerText->GetObject();
+    const engine::SceneObject& tagFree = *tag.readyActivity->objectToggle.enabled.front();
+    EXPECT_TRUE(tagFree.ActiveSelf());
+    EXPECT_FALSE(tagTime.ActiveSelf());
 
     SlapManager::PlayerMatchEnd(false);
     Step();
     EXPECT_FALSE(Shown("SlapReady"));
     EXPECT_TRUE(Shown("Claims"));
+    // The button waits for its day and level, hidden, so the tag is not on the frame here.
+    tag.UpdateData();
+    EXPECT_FALSE(tagFree.ActiveSelf());
+    EXPECT_TRUE(tagTime.ActiveSelf());
+    EXPECT_EQ(tag.timerText->Text(), "00:30:00");
     EXPECT_EQ(engine::SceneObject::Find("SlapPanelTimer")->GetComponent<SlapEnergyTimer>()->timerText->Text(),
               "00:30:00");
     Advance(10);
@@ -349,8 +365,8 @@ TEST_F(SlapPrizeTest, IsPaidOnceAndNeverAgainAfterARestart) {
     EXPECT_FALSE(IsUp<SlapWinPanel>()) << "the prize takes the win panel's place";
     EXPECT_TRUE(Save().isRewardClaimed);
     EXPECT_EQ(Total(content::currencies::kGold), gold + 100);
-    EXPECT_EQ(Persist().CurrentEquippedToolId(), content::mine_tools::kGoldPickaxe);
-    EXPECT_TRUE(content::products::Get(content::products::kSlapPrize).AnyPurchased());
+    EXPECT_EQ(Persist().CurrentEquippedToolId(), content::mine_tools::kCrystalPickaxe);
+    EXPECT_TRUE(content::products::Get(content::products::kCrystalPickaxe).AnyPurchased());
 
     SlapFighterContainer::OnPlayerMatchEnd.Raise(true);
     RunFor(4);

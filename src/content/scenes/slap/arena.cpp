@@ -157,8 +157,9 @@ void AddPortrait(SceneObject& arena, std::string_view id, float x) {
     auto& container = stage.AddComponent<game::CameraRenderTextureContainer>();
     container.id = std::string(id);
     container.layerMaskId = std::string(layers::kPreview);
-    // Turned to the camera, a little aside.
-    container.parent = stage.AddChild("Stand", engine::kZero, {0, x > 0 ? 160.0f : 200.0f, 0}).GetTransform();
+    // Turned to the camera, a little aside. The inmates' models, of which the opponent wears one, are made facing the
+    // other way from the player's.
+    container.parent = stage.AddChild("Stand", engine::kZero, {0, x > 0 ? 340.0f : 200.0f, 0}).GetTransform();
 
     SceneObject& eye = stage.AddChild("Eye", {0, 1.45f, 1.5f}, {8, 180, 0});
     eye.SetLayer(layers::kPreview);
