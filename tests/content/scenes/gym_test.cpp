@@ -176,6 +176,29 @@ TEST_F(GymTest, MachinesAreSoldInOrderAndABoughtTreadmillTakesARunnerWhoseBeltSc
     EXPECT_EQ(offset(), stopped) << "it stops with the run";
 }
 
+TEST_F(GymTest, AMachineOutOfUseTakesNobodyAndOneThatAsksForNothingNeverStarts) {
+    Enter();
+    GymWorkItem& bench = *Machines().at(0);
+    ASSERT_TRUE(RunUntil([&] { return bench.HasRequest(); }, 10));
+    // Put out of use with its trainee on it: he finishes, and nobody from the queue takes his place.
+    bench.disabled = true;
+    BringAll(bench);
+    ASSERT_TRUE(RunUntil([&] { return completed == 1; }, bench.Data().workDuration + 1));
+    RunFor(4);
+    EXPECT_FALSE(bench.HasCustomer());
+
+    // Back in use, but asking for nothing: the next trainee gets on and waits there for good.
+    bench.desiredItemCount = 0;
+    bench.disabled = false;
+    ASSERT_TRUE(RunUntil([&] { return bench.HasCustomer(); }, 3));
+    const Ref<CustomerBrainGym> trainee = TraineeOn(bench);
+    RunFor(bench.Data().workDuration + 4);
+    ASSERT_TRUE(trainee);
+    EXPECT_FALSE(trainee->IsTraining());
+    EXPECT_FALSE(bench.HasRequest());
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(GymTest, TheTutorialLeadsToTheDumbbellsThenToTheBenchAndEndsWithTheFirstWorkout) {
     Enter(false);
     RunFor(1);

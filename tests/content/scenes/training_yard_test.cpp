@@ -4,6 +4,8 @@
 #include "content/scenes/training_yard/training_yard_plan.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "firstplay/onboarding/onboarding.h"
+#include "firstplay/onboarding/onboarding_arrows.h"
 #include "foundation/levels/level_references.h"
 #include "idle/zones/snap_zone.h"
 #include "idle/zones/wait_zone.h"
@@ -13,6 +15,7 @@
 #include "minigames/daily_training/daily_quest_item_action_listener.h"
 #include "minigames/daily_training/daily_quest_item_container.h"
 #include "presentation/levels/player_spawn_point_controller.h"
+#include "shop/rewards/quest_reward_controller.h"
 #include "support/hud_cover.h"
 #include "support/quest_test.h"
 
@@ -41,6 +44,12 @@ protected:
                 return slots.size() == 3 && std::ranges::all_of(slots, [](const auto& slot) { return slot->Item(); });
             },
             5));
+    }
+
+    /// What the arrow at the player's feet leads to; empty while it is hidden.
+    static std::string Arrow() {
+        const OnboardingArrow& arrow = *Onboarding::Instance()->items->worldArrow;
+        return arrow.activityItem->ActiveSelf() && arrow.target ? arrow.target->GetObject().Name() : "";
     }
 };
 
@@ -161,6 +170,23 @@ TEST_F(TrainingYardTest, TheJoystickLeavesThePlayerAtHisStationUntilHeTakesItsWa
     RunFor(0.6f);
     ReleaseStick();
     EXPECT_GT(engine::Distance(player.Position(), pad), 1.0f);
+}
+
+// Once the reward panel has closed, the arrows lead the player to the way out; only the first close does so.
+TEST_F(TrainingYardTest, TheFirstCloseOfTheRewardPanelShowsTheWayOut) {
+    Enter(0);
+    RunFor(1);
+    EXPECT_EQ(Arrow(), "");
+    QuestRewardController::OnPanelHide.Raise();
+    RunFor(0.5f);
+    EXPECT_EQ(Arrow(), "TrainingExit");
+
+    Onboarding::Instance()->HideArrows();
+    RunFor(0.5f);
+    ASSERT_EQ(Arrow(), "");
+    QuestRewardController::OnPanelHide.Raise();
+    RunFor(0.5f);
+    EXPECT_EQ(Arrow(), "");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "content/templates/training_stations.h"
 #include "engine/render/graphics.h"
 #include "engine/window/window.h"
+#include "foundation/analytics/custom_event_handler.h"
+#include "foundation/analytics/unique_event_manager.h"
 #include "foundation/timers/date_time_handler.h"
 #include "minigames/daily_training/button_reward_action.h"
 #include "minigames/daily_training/daily_quest_button.h"
@@ -16,6 +18,7 @@
 #include "minigames/daily_training/daily_quest_ui_container.h"
 #include "minigames/daily_training/daily_quest_ui_handler.h"
 #include "minigames/daily_training/map_change_zone_listener.h"
+#include "platform/analytics/design_events.h"
 #include "presentation/ui/toggleable_panel.h"
 #include "shop/rewards/customized_reward.h"
 #include "training_test.h"
@@ -37,14 +40,18 @@ protected:
     TrainingPanelTest() {
         // What a prison by day holds once the player has dug his first tunnel.
         for (const char* flag : {"level_ready", "level_dig", "day", "dig_tutorial_done"}) HoldFlag(flag);
-        // In a feature column where the main interface has its own.
+        BuildButton();
+        Open();
+    }
+
+    /// In a feature column where the main interface has its own.
+    void BuildButton() {
         Build("TrainingHud", [](SceneObject& root) {
             const auto canvas = content::kit::ScreenCanvas(root);
             const auto features =
                 content::regions::AddFeatureColumn(canvas, "TrainingFeatures", content::regions::kRightFeatures);
             content::training::AddTrainingButton({canvas, features, canvas, canvas});
         });
-        Open();
     }
 
     /// The level's panel and schedule, as a level load makes them.
@@ -180,6 +187,46 @@ TEST_F(TrainingPanelTest, TheDotShowsAReadyTrainingAndChangesOnlyAtAPanelLoad) {
     EXPECT_TRUE(panel->panel->IsShowing());
     SceneLoader::OnSceneWillChange.Raise(SceneType::Gym);
     EXPECT_FALSE(panel->panel->IsShowing());
+}
+
+// The button reports that it showed once, every press, and the very first press once more under its own event.
+TEST_F(TrainingPanelTest, TheButtonReportsItsShowEachPressAndOnlyTheFirstPressEver) {
+    const auto sent = [] {
+        std::vector<std::string> names;
+        for (const auto& call : platform::DesignEvents::Local().calls.Of("SendDesignEvent")) {
+            if (call[0].find(":training_button:") != std::string::npos) names.push_back(call[0]);
+        }
+        platform::DesignEvents::Local().calls.Clear();
+        return names;
+    };
+    // A button of its own, made with nothing sent before it.
+    engine::Destroy(*SceneObject::Find("TrainingHud"));
+    Step();
+    sent();
+    BuildButton();
+    Step(2);
+    EXPECT_THAT(sent(), ElementsAre("block_a:training_button:training:other:show"));
+
+    auto& handler = Spawn<CustomEventHandler>();
+    Spawn<UniqueEventManager>([&handler](UniqueEventManager& manager) { manager.customEventHandler = handler; });
+    engine::Button& button = *SceneObject::Find("TrainingButton")->GetComponent<DailyQuestButton>()->button;
+    Tap(button);
+    RunFor(0.5f);
+    EXPECT_TRUE(panel->panel->IsShowing());
+    panel->panel->SetActivity(false);
+    RunFor(0.5f);
+    Tap(button);
+    EXPECT_THAT(sent(), ElementsAre("block_a:training_button:training:other:complete",
+                                    "block_a:training_button:training:other:click",
+                                    "block_a:training_button:training:other:complete"));
+
+    // Put away and shown again, it is the same button: no second show.
+    SceneObject& column = SceneObject::Find("TrainingButton")->GetTransform().Parent()->GetObject();
+    column.SetActive(false);
+    Step();
+    column.SetActive(true);
+    Step(2);
+    EXPECT_THAT(sent(), ElementsAre());
 }
 
 TEST_F(TrainingPanelTest, TheButtonGoesWhileTheTrainingsAreOff) {
