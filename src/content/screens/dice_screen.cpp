@@ -6,6 +6,7 @@
 #include "content/screens/panels.h"
 #include "content/templates/effects.h"
 #include "minigames/dice/dice_roll_panel.h"
+#include "shop/rewards/reward_refs.h"
 
 namespace content {
 namespace {
@@ -32,16 +33,20 @@ game::DiceRollRewardPanel& AddRetryOffer(kit::Node screen) {
     popup->invokeCriticalPanel = true;
     panels::ShowSound(*popup);
     auto& offer = popup.Add<game::DiceRollRewardPanel>();
-    offer.panel = *popup;
-    offer.title = popup.title;
+    auto& refs = popup.Add<game::RewardUIReferenceHolder>();
+    offer.refHolder = refs;
+    refs.panel = *popup;
+    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
+    refs.panelReferenceHolder = texts;
+    texts.popupTitle = popup.title;
 
     const auto glow = kit::Picture(popup.body, "Glow", shapes::Glow(), palette::kPink.WithAlpha(0.5f));
     effects::Pulse(kit::Icon(glow.At(align::kTop, {0, -4}).Size(170), "dice", 110));
-    offer.description = kit::Paragraph(popup.body, "Description", "", 380).At(align::kTop, {0, -176});
+    texts.popupDescription = kit::Paragraph(popup.body, "Description", "", 380).At(align::kTop, {0, -176});
 
     const auto choices = kit::Row(popup.body, "Choices", kit::kGap).At(align::kBottom, {0, kit::kSmall});
-    offer.rewardAdButton = buttons::RewardAd(choices, "RetryAd", "Free").Size(190, 80);
-    offer.currencyButton =
+    refs.rewardAdButton = buttons::RewardAd(choices, "RetryAd", "Free").Size(190, 80);
+    refs.multipleCurrencyButton =
         buttons::Cost(choices, "RetryGems", {.caption = "Retry", .spendCurrencies = true}).Size(190, 80);
     return offer;
 }

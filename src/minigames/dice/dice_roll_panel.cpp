@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "firstplay/devtools/hack.h"
-#include "foundation/extensions/string_extensions.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/remote/remote_manager.h"
 #include "foundation/states/game_state_listener.h"
@@ -20,6 +19,7 @@
 #include "prison/fights/fight_manager.h"
 #include "prison/player/player_brain.h"
 #include "shop/products/currency_pair_data.h"
+#include "shop/rewards/reward_refs.h"
 
 namespace game {
 namespace {
@@ -48,42 +48,50 @@ void DiceRollButton::SetActivity(bool state) { button->SetInteractable(state); }
 // The retry offer.
 
 void DiceRollRewardPanel::Init(const RoomDiceData& data) {
+    RewardUIReferenceHolder& refs = *refHolder;
     const std::optional<int> price = data.GetDiamondCount();
-    currencyButton->GetObject().SetActive(price.has_value());
-    if (price) {
-        currencyButton->AddCurrencyLayout(CurrencyPair{currency, *price});
-        currencyButton->onClick.Add(this, &DiceRollRewardPanel::OnPaid);
+    if (refs.multipleCurrencyButton) {
+        refs.multipleCurrencyButton->GetObject().SetActive(price.has_value());
+        if (price) {
+            refs.multipleCurrencyButton->AddCurrencyLayout(CurrencyPair{currency, *price});
+            refs.multipleCurrencyButton->onClick.Add(this, &DiceRollRewardPanel::OnPaid);
+        }
     }
+    refs.panelReferenceHolder->SetValuesWithId(data.titleText, data.descriptionText, "",
+                                               static_cast<float>(data.rollCount));
 
-    using KelvoStudio::StringExtensions::FormatByItemValue;
-    const auto rolls = static_cast<float>(data.rollCount);
-    title->SetText(FormatByItemValue(data.titleText, rolls));
-    description->SetText(FormatByItemValue(data.descriptionText, rolls));
-
-    rewardAdButton->onAdComplete.Add(this, &DiceRollRewardPanel::OnPaid);
-    panel->onWillShow.Add(this, [this] { _grantedThisShowing = false; });
-    panel->onDidHide.Add(this, [this] { onHided.Raise(); });
+    refs.rewardAdButton->onAdComplete.Add(this, &DiceRollRewardPanel::OnPaid);
+    refs.panel->onWillShow.Add(this, [this] {
+        _grantedThisShowing = false;
+        refHolder->activityPack.SetEnabled(true);
+    });
+    refs.panel->onWillHide.Add(this, [this] { refHolder->activityPack.SetEnabled(false); });
+    refs.panel->onDidHide.Add(this, [this] { onHided.Raise(); });
 }
 
 void DiceRollRewardPanel::OnDestroy() {
-    if (currencyButton) currencyButton->onClick.RemoveAll(this);
-    if (rewardAdButton) rewardAdButton->onAdComplete.RemoveAll(this);
-    if (panel) {
+    if (!refHolder) return;
+    if (refHolder->multipleCurrencyButton) refHolder->multipleCurrencyButton->onClick.RemoveAll(this);
+    if (refHolder->rewardAdButton) refHolder->rewardAdButton->onAdComplete.RemoveAll(this);
+    if (const auto& panel = refHolder->panel) {
         panel->onWillShow.RemoveAll(this);
+        panel->onWillHide.RemoveAll(this);
         panel->onDidHide.RemoveAll(this);
     }
 }
 
+ToggleablePanel& DiceRollRewardPanel::Panel() const { return *refHolder->panel; }
+
 void DiceRollRewardPanel::Show() {
     _grantedThisShowing = false;
-    panel->Show();
+    Panel().Show();
 }
 
 void DiceRollRewardPanel::OnPaid(bool success) {
-    if (!success || !panel->IsShowing()) return;
+    if (!success || !Panel().IsShowing()) return;
     RewardGranted = _grantedThisShowing = true;
     onRewardGranted.Raise();
-    panel->Hide();
+    Panel().Hide();
 }
 
 // The game.

@@ -16,8 +16,7 @@ class Label;
 namespace game {
 
 class GameStateListener;
-class MultipleCurrencyButton;
-class RewardAdButton;
+class RewardUIReferenceHolder;
 class RoomDiceData;
 class ToggleablePanel;
 
@@ -47,12 +46,11 @@ public:
     engine::Event<> onHided;
 
     // Authored.
-    engine::Ref<ToggleablePanel> panel;
-    engine::Ref<RewardAdButton> rewardAdButton;
-    /// Its price's currency is authored; the amount comes from the remote configuration.
-    engine::Ref<MultipleCurrencyButton> currencyButton;
+    /// The popup, its ad and diamond buttons, its texts and what lights up while it shows, as the timed rewards have
+    /// them. The diamond button is optional.
+    engine::Ref<RewardUIReferenceHolder> refHolder;
+    /// The price's currency; the amount comes from the remote configuration.
     std::string currency = "diamond";
-    engine::Ref<engine::Label> title, description;
 
     /// A retry was bought since the cell was loaded.
     bool RewardGranted = false;
@@ -61,6 +59,7 @@ public:
     /// Whether a retry was bought while the offer was up this last time.
     bool GrantedThisShowing() const { return _grantedThisShowing; }
     void Show();
+    ToggleablePanel& Panel() const;
 
 private:
     void OnDestroy() override;

@@ -105,8 +105,6 @@ public:
 private:
     void OnDisable() override { Stop(); }
     void Fly(engine::Vector3 landing);
-
-    engine::RoutineHandle _throw;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "content/art/props/dice_props.h"
 #include "engine/math/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/settings/game_settings.h"
 #include "idle/economy/idle_inventory.h"
@@ -17,6 +18,7 @@
 #include "prison/player/player_brain.h"
 #include "prison/rooms/prison_room.h"
 #include "shop/products/currency_pair_data.h"
+#include "shop/rewards/reward_refs.h"
 #include "support/boot_test.h"
 
 namespace game {
@@ -183,9 +185,10 @@ TEST_F(DiceGameTest, ALostRetryWithoutACertainWinStillLosesTheGameWhenItsOfferCl
     Tap(*Dice().activateButton);
     ASSERT_NO_FATAL_FAILURE(Roll());
     ASSERT_NO_FATAL_FAILURE(Roll());
-    ASSERT_TRUE(RunUntil([] { return Offer().panel->IsShowing(); }, 2));
+    ASSERT_TRUE(RunUntil([] { return Offer().Panel().IsShowing(); }, 2));
+    EXPECT_EQ(Offer().refHolder->panelReferenceHolder->popupDescription->Text(), "2 more rolls");
     RunFor(0.5f);
-    Tap(*Offer().currencyButton->button);
+    Tap(*Offer().refHolder->multipleCurrencyButton->button);
     EXPECT_EQ(Diamonds(), diamonds - 5);
     EXPECT_THAT(Dice().Chances(), ElementsAreArray({35, 50}));
     RunFor(1);
@@ -193,9 +196,9 @@ TEST_F(DiceGameTest, ALostRetryWithoutACertainWinStillLosesTheGameWhenItsOfferCl
 
     ASSERT_NO_FATAL_FAILURE(Roll());
     ASSERT_NO_FATAL_FAILURE(Roll());
-    ASSERT_TRUE(RunUntil([] { return Offer().panel->IsShowing(); }, 2));
+    ASSERT_TRUE(RunUntil([] { return Offer().Panel().IsShowing(); }, 2));
     RunFor(0.5f);
-    Offer().panel->CloseButtonClick();
+    Offer().Panel().CloseButtonClick();
     ASSERT_TRUE(RunUntil([] { return !Record().IsNight(); }, 15));
     RunFor(3);
     EXPECT_EQ(Record().DayCount(), day + 1);
