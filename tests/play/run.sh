@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# run.sh PLAYTEST SCRIPT [OPTIONS]: runs a play script on a new data folder; OPTIONS go to every run.
+# run.sh PLAYTEST SCRIPT [OPTIONS]: runs a play script on a new data folder; OPTIONS go to every run, after its own,
+# so that a --seed given here wins over the script's.
 # Two kinds of comment speak to this runner:
 #   #run [OPTIONS]   quits the game and starts it again on the same folder, with these options
 #   #include FILE    stands for the lines of another script

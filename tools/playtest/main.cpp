@@ -68,7 +68,10 @@ void AddOptions(CLI::App& program, DriverOptions& options) {
         return engine::DateTime::ParseIso(text) ? std::string()
                                                 : fmt::format("'{}' is not a date like 2025-03-09T14:30:00", text);
     };
-    program.add_option("--seed", options.seed, "Seeds the game's luck and the monkey's (1)")->type_name("N");
+    // The last one counts, so that a seed given to a script's runner wins over the script's own.
+    program.add_option("--seed", options.seed, "Seeds the game's luck and the monkey's (1)")
+        ->type_name("N")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     program.add_option("--date", options.date, "The wall clock at the start (now)")
         ->type_name("YYYY-MM-DDTHH:MM:SS")
         ->check(isDate);
