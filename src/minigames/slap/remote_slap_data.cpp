@@ -131,12 +131,16 @@ bool SlapDamageData::IsPlayable(const SlapDamageModifier& modifier) {
 }
 
 bool SlapDamageData::IsValid() const {
-    const auto hurts = [](const SlapDamageModifier& modifier) { return modifier.value > 0; };
+    // Modifiers that cannot be played are left out before a fight, so they are judged as if they were gone already:
+    // the answer must not change when the manager drops them, for the screens that ask before it starts.
+    bool hurts = true;
     int ratio = 0;
     for (const SlapDamageModifier& modifier : damageModifiers) {
-        if (IsPlayable(modifier)) ratio += modifier.ratio;
+        if (!IsPlayable(modifier)) continue;
+        hurts = hurts && modifier.value > 0;
+        ratio += modifier.ratio;
     }
-    return std::ranges::all_of(damageModifiers, hurts) && ratio > 0;
+    return hurts && ratio > 0;
 }
 
 void SlapDamageData::RemoveUnplayableModifiers() {

@@ -53,6 +53,19 @@ TEST_F(SlapManagerTest, AModifierWithoutSlapsIsLeftOutAndLoggedAndWithNoneLeftTh
     EXPECT_FALSE(Slap().Enabled());
 }
 
+TEST_F(SlapManagerTest, AModifierLeftOutDoesNotSwitchTheGameOffForTheScreensThatAskFirst) {
+    // The energy panel, its timer and the button ask before the manager has dropped what cannot be played.
+    Slap().damageData.damageModifiers.push_back({.id = "broken", .value = 0, .ratio = 4});
+    EXPECT_TRUE(Slap().Enabled());
+    ASSERT_TRUE(StartManager());
+    EXPECT_TRUE(Slap().Enabled());
+    EXPECT_EQ(Slap().damageData.damageModifiers.size(), 2u);
+
+    // One that can be played must still hurt.
+    Slap().damageData.damageModifiers[0].value = 0;
+    EXPECT_FALSE(Slap().Enabled());
+}
+
 TEST_F(SlapManagerTest, OpponentsGrowOnceWithTheWallClockHoweverOftenAManagerStarts) {
     WallClock::Advance(TimeSpan::FromMinutes(95));
     StartManager();
