@@ -392,7 +392,8 @@ game::SlapLeaguePanel& AddLeaguePanel(kit::Node list, const game::SlapLeagueData
     panel.hideRefTarget = board.GetTransform();
 
     kit::Well(card, "IconWell").Size(80).At(align::kLeft, {12, 2});
-    kit::Icon(card, "medal", 60).At(align::kLeft, {22, 2});
+    // The league's own badge, as its board shows it.
+    kit::Picture(card, "LeagueIcon", art.icon ? art.icon : icons::Get("medal")).Size(60).At(align::kLeft, {22, 2});
     // Titles keep one size: a long one takes a second line.
     kit::PlainText(card, "Title", art.title.empty() ? league.id : art.title, kit::kLarge)
         .Size(200, 88)

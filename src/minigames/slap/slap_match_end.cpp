@@ -130,19 +130,16 @@ void SlapRewardGranter::EarnReward() {
 }
 
 void SlapRewardPanel::PlayerMatchEnd(bool state) {
-    if (!state || _running || !SlapManager::CanClaimReward()) return;
-    _running = true;
-    const std::vector<float>& delays = UIData().rewardPanelDelays;
-    const auto delay = [&](size_t i) { return i < delays.size() ? delays[i] : 0.0f; };
-    StartRoutine(ShowPrize(UIData().playerWinDelay + delay(0), delay(1), delay(2)));
+    if (state) EarnReward();
 }
 
 void SlapRewardPanel::EarnReward() {
     if (_running || !SlapManager::CanClaimReward()) return;
     _running = true;
+    // The same wait from whichever way it starts: the fallen fighter's moment first, then the panel's own delays.
     const std::vector<float>& delays = UIData().rewardPanelDelays;
     const auto delay = [&](size_t i) { return i < delays.size() ? delays[i] : 0.0f; };
-    StartRoutine(ShowPrize(delay(0), delay(1), delay(2)));
+    StartRoutine(ShowPrize(UIData().playerWinDelay + delay(0), delay(1), delay(2)));
 }
 
 engine::Routine SlapRewardPanel::ShowPrize(float beforeShow, float beforeClaim, float afterClaim) {

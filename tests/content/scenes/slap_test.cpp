@@ -6,6 +6,7 @@
 #include "engine/data/asset_file.h"
 #include "engine/data/json.h"
 #include "engine/physics/ragdoll.h"
+#include "foundation/bars/health_bar.h"
 #include "foundation/camera/camera_render_texture_container.h"
 #include "foundation/extensions/string_extensions.h"
 #include "foundation/remote/prison_remote_config.h"
@@ -22,7 +23,9 @@
 #include "minigames/slap/slap_fighter_container.h"
 #include "minigames/slap/slap_level_interstitial_handler.h"
 #include "minigames/slap/slap_manager.h"
+#include "presentation/currency/money_lose_feedback.h"
 #include "presentation/ui/toggleable_panel.h"
+#include "prison/player/player_celebrate_handler.h"
 #include "shop/products/no_ads_offer.h"
 #include "support/boot_test.h"
 
@@ -149,6 +152,59 @@ TEST_F(SlapRingTest, AHardSlapHurtsOnceAndTheFallenOpponentIsHitByTheCrowdsBottl
     }
     EXPECT_LT(nearest, 0.45f) << "the bottle flies at the head, which was at " << head.x << ", " << head.y;
     EXPECT_EQ(SlapManager::SlapSaveData().leaguePoint, 20) << "the win was recorded";
+}
+
+// What the cards over the fighters show of a slap, and who turns to the crowd when somebody falls.
+TEST_F(SlapRingTest, AHitCountsDownOnItsFightersCardAndOnlyTheWinningPlayerCelebrates) {
+    const auto card = [](std::string_view name) {
+        return engine::SceneObject::Find(name)->GetComponent<SlapFighterStatDisplayer>();
+    };
+    const auto opponentCard = card("Health_opponent"), playerCard = card("Health_player");
+    EXPECT_EQ(opponentCard->healthText->Text(), "60");
+    EXPECT_EQ(playerCard->healthText->Text(), "100");
+    int celebrations = 0;
+    const engine::ListenerId cheer = PlayerCelebrateHandler::OnCelebrationStateChanged.Add([&](bool state) {
+        EXPECT_TRUE(state);
+        ++celebrations;
+    });
+
+    // 24 of the opponent's 60: the loss shows by the number, the bar runs down to 36 / 60 and the number counts
+    // down to 36 over a second.
+    ASSERT_TRUE(Arena()->DealDamage("critical"));
+    SlapFighterContainer& opponent = Fighter(1);
+    ASSERT_TRUE(RunUntil([&] { return opponent.CurrentHealth() < 60; }, 4));
+    Step();
+    const auto loss = opponentCard->healthText->GetComponentsInChildren<MoneyLoseFeedback>();
+    ASSERT_EQ(loss.size(), 1u);
+    EXPECT_NE(loss.front()->amountText->Text().find("24"), std::string::npos) << loss.front()->amountText->Text();
+    EXPECT_GT(std::stoi(opponentCard->healthText->Text()), 40) << "the count has only begun";
+    RunFor(0.4f);
+    EXPECT_NEAR(opponentCard->healthBar->FillAmount(), 0.6f, 0.01f);
+    RunFor(0.7f);
+    EXPECT_EQ(opponentCard->healthText->Text(), "36");
+    EXPECT_EQ(playerCard->healthText->Text(), "100") << "the other card keeps its number";
+    EXPECT_EQ(celebrations, 0);
+
+    const engine::Transform& body = Fighter(0).brain->GetTransform();
+    ASSERT_TRUE(SlapUntilAFall(60));
+    RunFor(2);
+    EXPECT_EQ(celebrations, 1);
+    const TweenVectorData& turn = SlapManager::SettingsData().celebrateTweenData;
+    EXPECT_NEAR(body.EulerAngles().y, turn.vector.y, 0.5f) << "the winner turns to the crowd";
+
+    // In the next match the player falls: nobody turns and nobody celebrates.
+    SlapContainerInitializer::InvokeResetCalled();
+    RunFor(0.5f);
+    const engine::Transform& next = Fighter(0).brain->GetTransform();
+    const float yaw = next.EulerAngles().y;
+    Fighter(0).SetCurrentHealth(1);
+    ASSERT_TRUE(Arena()->DealDamage("weak"));
+    ASSERT_TRUE(RunUntil([] { return SlapFighterContainer::IsSlapFighterDestroyed; }, 20));
+    EXPECT_TRUE(Fighter(0).IsDestroyed());
+    RunFor(2);
+    EXPECT_EQ(celebrations, 1);
+    EXPECT_NEAR(next.EulerAngles().y, yaw, 0.01f);
+    PlayerCelebrateHandler::OnCelebrationStateChanged.Remove(cheer);
 }
 
 // Between matches the ring changes: a new opponent steps in under his own name, and the slap upgrades that made way

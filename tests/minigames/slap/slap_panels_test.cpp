@@ -238,6 +238,26 @@ TEST_F(SlapFightControlsTest, PressesWhileTheMainPanelIsAwayAreIgnored) {
     EXPECT_EQ(readies, 1);
 }
 
+// The visit's first PLAY shuts the button for a moment, so that a double tap does not slap at once; no later match
+// does.
+TEST_F(SlapFightControlsTest, TheVisitsFirstPlayLocksTheButtonBriefly) {
+    engine::Button& button = *Named("SlapFight").GetComponent<engine::Button>();
+    Tap(Named("SlapFight"));
+    EXPECT_FALSE(button.Interactable());
+    RunFor(0.2f);
+    Tap(Named("SlapFight"));
+    EXPECT_TRUE(slaps.empty()) << "swallowed by the lock";
+    RunFor(0.2f);
+    EXPECT_TRUE(button.Interactable());
+
+    SlapContainerInitializer::InvokeResetCalled();
+    SlapFightHandler::OnInitialized.Raise();
+    RunFor(0.5f);
+    Tap(Named("SlapFight"));
+    EXPECT_EQ(readies, 2);
+    EXPECT_TRUE(button.Interactable()) << "the lock is for the first press of a visit only";
+}
+
 /// The board after wins: bronze's opponents have 10 and 20 points.
 class SlapBoardTest : public SlapPanelsTest {
 protected:
@@ -378,6 +398,22 @@ TEST_F(SlapPrizeTest, IsPaidOnceAndNeverAgainAfterARestart) {
     Spawn<PersistManager>();
     Step();
     EXPECT_TRUE(Persist().SlapSaveData().isRewardClaimed);
+}
+
+// A champion who owns the prize tool already is paid the larger purse instead, and keeps the tool he has on.
+TEST_F(SlapPrizeTest, AHeldToolIsNotGivenAgainAndTheLargerPurseIsPaid) {
+    const IAPProductItem& tool = content::products::Get(content::products::kCrystalPickaxe);
+    tool.Earn();
+    Persist().SetCurrentEquippedToolId(content::mine_tools::kGoldPickaxe);
+    const int gold = Total(content::currencies::kGold);
+    SlapFighterContainer::OnPlayerMatchEnd.Raise(true);
+    RunFor(3.5f);
+    ASSERT_TRUE(IsUp<SlapRewardPanel>());
+    EXPECT_TRUE(Shown("AlreadyYours"));
+    EXPECT_EQ(engine::FindComponent<SlapRewardGranter>()->currencyText->Text(), "300");
+    EXPECT_TRUE(Save().isRewardClaimed);
+    EXPECT_EQ(Total(content::currencies::kGold), gold + 300);
+    EXPECT_EQ(Persist().CurrentEquippedToolId(), content::mine_tools::kGoldPickaxe);
 }
 
 /// Every panel of the ring at the sizes of phones and tablets, with its buttons in reach. Set SHOTS to a folder to
