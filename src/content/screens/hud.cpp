@@ -8,6 +8,7 @@
 #include "content/screens/regions.h"
 #include "content/screens/settings.h"
 #include "content/screens/sorting.h"
+#include "content/templates/button_hints.h"
 #include "content/templates/effects.h"
 #include "content/templates/floating.h"
 #include "foundation/bars/fill_bar_controller.h"
@@ -60,6 +61,7 @@ game::CurrencyBar& AddKeyBar(kit::Node corner) {
     const auto panel = AddLevelPanel(corner, "KeyPanel", {flags::Held("level_dig"), flags::Held("level_dig2")});
     const auto touch = kit::TouchArea(panel.body, "KeyButton");
     touch.Add<game::KeyCurrencyButton>().button = touch.Add<engine::Button>();
+    AddButtonHint(touch, "key_button");
     return *AddBar(touch, "KeyBar", currencies::kKey).Width(112).At(align::kRight);
 }
 
@@ -102,6 +104,7 @@ game::GamePanel& AddGamePanel(kit::Node screen, kit::Node features) {
     const auto settings = kit::IconButton(regions::Add(root, "Corner", regions::kSettings), "SettingsButton", "gear");
     settings.Stretch()->onClick.AddAuthored(&panel, &game::GamePanel::SettingsButtonTapped);
     panel.settingsButton = settings;
+    AddButtonHint(settings, "settings_button");
 
     const auto editor = kit::IconButton(features, "EditorButton", "wrench", kDarkGrey, kit::kTouchSize);
     editor->onClick.AddAuthored(&panel, &game::GamePanel::EditorButtonTapped);

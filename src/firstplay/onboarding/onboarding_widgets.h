@@ -37,6 +37,8 @@ public:
     engine::Ref<engine::Label> descriptionText;
     engine::Ref<engine::Label> valueText;
 
+    /// Hidden, with its button answered by nothing.
+    void Init(LevelReferences& levelReferences) override;
     void SetTexts(std::string description, std::string value);
     void StartVisualize() {}
 };

@@ -7,6 +7,7 @@
 #include "digging.h"
 #include "fighting.h"
 #include "gambling.h"
+#include "hinting.h"
 #include "laundering.h"
 #include "nursing.h"
 #include "quarrying.h"
@@ -46,6 +47,7 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<SkinShopping>());
     _activities.push_back(std::make_unique<Sharing>(Sharing::Part::Finish));
+    _activities.push_back(std::make_unique<Hinting>());
     _activities.push_back(std::make_unique<Answering>());
     _activities.push_back(std::make_unique<Digging>());
     _activities.push_back(std::make_unique<Mopping>());

@@ -6,6 +6,7 @@
 #include "content/flags.h"
 #include "content/layers.h"
 #include "content/scenes/dig.h"
+#include "content/scenes/dig/key_tutorials.h"
 #include "content/templates/onboarding.h"
 #include "content/templates/storages.h"
 #include "digging/level/prison_level_controller.h"
@@ -188,6 +189,7 @@ void AddQuestShows(DigLevel& dig) {
 void AddGuidance(DigLevel& dig) {
     game::Onboarding& onboarding = AddOnboarding(dig, plan::kYardView.Offset(), plan::kYardView.lens);
     AddQuestShows(dig);
+    AddKeyTutorials(dig, onboarding);
     if (dig.IsSecond()) return;
     // The tutorial must have started before the cut-scene's manager says that it is over.
     AddTutorial(dig, onboarding);

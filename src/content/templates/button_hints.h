@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "content/art/ui_kit.h"
+
+namespace content {
+
+/// A one-time glow and pointing hand over a button, switched on by id in the remote configuration's list of hints,
+/// under the condition that the list gives. The first press of the button puts it away for good.
+void AddButtonHint(kit::Node button, std::string id);
+
+}  // namespace content
