@@ -44,13 +44,13 @@ using flags::Held;
 
 /// Three: one to kick, one to punch and one to be scared off.
 constexpr int kFighterCount = 3;
-/// Between the mop floor and the next zone of the yard, in front of the laundry's door and clear of the lamp post.
-constexpr Vector3 kCollectionPoint{plan::CellX(0) - plan::kCellPitch / 2, 0, 19.9f};
+/// On the open floor in front of the first cell, off the ways to the work rooms' doors and clear of the mop's stand.
+constexpr Vector3 kCollectionPoint = plan::ZoneCenter(0) + Vector3(0.7f, 0, 0.7f);
 /// The bends of each fighter's way from the point; the last is where he stands, and the leg before it heads for the
 /// point, so that he arrives facing it.
 constexpr Vector3 kBends[kFighterCount][3] = {
-    {{1.5f, 0, -2.8f}, {2.1f, 0, 0.3f}, {1.1f, 0, 0.3f}},
-    {{-1.5f, 0, -2.8f}, {-2.1f, 0, 0.3f}, {-1.1f, 0, 0.3f}},
+    {{-1.0f, 0, -3.6f}, {2.1f, 0, 0.3f}, {1.1f, 0, 0.3f}},
+    {{-2.6f, 0, -3.2f}, {-2.1f, 0, 0.3f}, {-1.1f, 0, 0.3f}},
     {{0.3f, 0, -3.4f}, {0, 0, -2.6f}, {0, 0, -1.5f}},
 };
 

@@ -4,6 +4,7 @@
 #include "coaching.h"
 #include "day_work.h"
 #include "digging.h"
+#include "fighter_collection.h"
 #include "fighting.h"
 #include "laundering.h"
 #include "nursing.h"
@@ -33,6 +34,8 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<Training>());
     _activities.push_back(std::make_unique<Watching>());
     _activities.push_back(std::make_unique<Fighting>());
+    // The fighters in the yard wait only until nightfall, so they go before the day's work.
+    _activities.push_back(std::make_unique<FighterCollection>());
     _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<SkinShopping>());

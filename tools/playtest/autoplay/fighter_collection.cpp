@@ -1,0 +1,31 @@
+#include "fighter_collection.h"
+
+#include "engine/engine.h"
+#include "firstplay/onboarding/onboarding_arrows.h"
+#include "minigames/fighter_collection/fight_collection_reference_holder.h"
+#include "sight.h"
+
+namespace playtest {
+namespace {
+
+/// Where a showing arrow points, if it points at the fighters' point.
+std::optional<engine::Vector3> ArrowedPoint() {
+    for (const auto& arrow : engine::FindComponents<game::OnboardingArrow>()) {
+        if (!arrow->target || !arrow->activityItem || !arrow->activityItem->ActiveInHierarchy()) continue;
+        if (arrow->target->GetComponent<game::FightCollectionReferenceHolder>()) return arrow->target->Position();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Move> FighterCollection::Consider(const Sight& sight) {
+    if (!sight.IsInPrison() || !sight.IsPlaying()) return std::nullopt;
+    if (sight.Has("fight_sequence")) return Move{};
+    if (!sight.Has("fight_collection_ready")) return std::nullopt;
+    if (const auto point = ArrowedPoint()) return Move{.place = *point};
+    if (const auto button = sight.Button("FightButtonFace")) return Move{.tap = button};
+    return std::nullopt;
+}
+
+}  // namespace playtest
