@@ -26,10 +26,14 @@ const NpcSettings& Npcs() { return GameSettings::Current()->npcSettings; }
 
 CharacterAnimator& FightCollectionNpc::Animator() const { return *_customization->characterAnimator; }
 
-void FightCollectionNpc::Init() {
+void FightCollectionNpc::Init() { emoteTimer->onTimerFinished.Add(this, &FightCollectionNpc::OnEmote); }
+
+// The look is drawn when the fighter first comes out, and nothing else here draws lots while he is away: the game's
+// luck, which one seed makes repeatable, then runs the same for a player who never meets the fighters.
+void FightCollectionNpc::BuildLook() {
+    if (_customization) return;
     _customization = AppearanceLoader::GetAppearance(appearanceAttributeHandler->AppearanceAttributeGroup(),
                                                      model.Get(), SquidSkinProperty::None);
-    emoteTimer->onTimerFinished.Add(this, &FightCollectionNpc::OnEmote);
 }
 
 void FightCollectionNpc::SetSpline(engine::Ref<engine::Spline> spline) { splineController->SetPath(spline); }
@@ -37,16 +41,19 @@ void FightCollectionNpc::SetSpline(engine::Ref<engine::Spline> spline) { splineC
 void FightCollectionNpc::SetState(bool state, bool animated) {
     _isBeaten = false;
     StopRoutine(_kicked);
+    if (!state && !_isOut) return;
+    if (state) BuildLook();
     splineController->SetEnabled(state);
     SetFightPose(false);
     if (state) {
+        _isOut = true;
         splineController->SetDistance(0);
         splineController->Refresh();
         activityEffects.SetActivity(true);
         Walk(true);
     } else if (!animated) {
         engine::tween::Kill(engine::TweenId(GetObject()));
-        activityEffects.SetActivity(false);
+        SetAway();
     } else {
         Walk(false);
     }
@@ -75,8 +82,13 @@ void FightCollectionNpc::OnWalkEnd(bool forward) {
     if (forward) {
         SetFightPose(true);
     } else {
-        activityEffects.SetActivity(false);
+        SetAway();
     }
+}
+
+void FightCollectionNpc::SetAway() {
+    activityEffects.SetActivity(false);
+    _isOut = false;
 }
 
 void FightCollectionNpc::SetFightPose(bool state) {

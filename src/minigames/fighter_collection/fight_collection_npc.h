@@ -53,6 +53,8 @@ public:
     void TryAfraid();
 
 private:
+    void BuildLook();
+    void SetAway();
     void Walk(bool forward);
     void OnWalkEnd(bool forward);
     void SetFightPose(bool state);
@@ -62,6 +64,8 @@ private:
     engine::Ref<CharacterCustomization> _customization;
     bool _isFighting = false;
     bool _isBeaten = false;
+    /// Walking, posing or walking back; false once out of sight and still, with nothing to call back.
+    bool _isOut = false;
     engine::RoutineHandle _kicked;
 };
 

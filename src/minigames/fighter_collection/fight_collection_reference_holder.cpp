@@ -1,6 +1,7 @@
 #include "minigames/fighter_collection/fight_collection_reference_holder.h"
 
 #include "firstplay/onboarding/onboarding.h"
+#include "firstplay/onboarding/onboarding_arrows.h"
 #include "firstplay/tutorials/on_boarding_save_helper.h"
 #include "minigames/fighter_collection/fight_collection_handler.h"
 #include "minigames/fighter_collection/fight_collection_manager.h"
@@ -35,16 +36,23 @@ void FightCollectionReferenceHolder::StartShow() {
     _showing = true;
 }
 
+bool FightCollectionReferenceHolder::IsShowingHere() const {
+    if (!Onboarding::HasInstance() || !target) return false;
+    const OnboardingItems& items = *Onboarding::Instance()->items;
+    return items.showArrow && items.showArrow->target == target;
+}
+
 void FightCollectionReferenceHolder::OnFightButtonClicked() {
     if (Onboarding::HasInstance() && Onboarding::Instance()->IsCameraShowing()) return;
     StartShow();
 }
 
 void FightCollectionReferenceHolder::OnReadyStateUpdated() {
-    // The arrows go with the fighters, rather than point at an empty yard.
+    // The arrows go with the fighters, rather than point at an empty yard; but only while they still point here,
+    // for the level that starts next has arrows of its own.
     if (!FightCollectionHandler::IsReady && _showing) {
         _showing = false;
-        if (Onboarding::HasInstance()) Onboarding::Instance()->HideArrows();
+        if (IsShowingHere()) Onboarding::Instance()->HideArrows();
     }
     if (!FightCollectionHandler::IsReady || OnBoardingSaveHelper::IsOnboardingSaved(OnboardingId)) return;
     OnBoardingSaveHelper::SaveOnboarding(OnboardingId);

@@ -38,6 +38,7 @@ private:
     void OnFightButtonClicked();
     void OnReadyStateUpdated();
     void StartShow();
+    bool IsShowingHere() const;
 
     bool _subscribed = false;
     /// This level's arrows are up.

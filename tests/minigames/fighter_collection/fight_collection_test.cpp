@@ -246,6 +246,19 @@ TEST_F(FightCollectionTest, ALaterVisitStartsAtTheSecondTarget) {
     EXPECT_FLOAT_EQ(Countdown().TotalValue(), 40);
 }
 
+TEST_F(FightCollectionTest, TheSecondPrisonHasItsOwnPointAndTargets) {
+    Begin();
+    GoTo(SceneType::Dig2);
+    ASSERT_TRUE(RunUntil([] { return SceneLoader::IsLevelLoaded(); }));
+    ASSERT_TRUE(FightCollectionReferenceHolder::CollectionPoint);
+    EXPECT_EQ(&FightCollectionReferenceHolder::CollectionPoint->GetObject().GetScene(),
+              &Player().GetObject().GetScene());
+    EXPECT_FLOAT_EQ(Countdown().TotalValue(), 6);
+    CallOut();
+    Approach();
+    EXPECT_TRUE(Player().inFightCollection);
+}
+
 TEST_F(FightCollectionTest, TheNoFightConditionRemovesTheEventEvenMidFight) {
     Begin();
     CallOut();
