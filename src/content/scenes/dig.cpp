@@ -4,6 +4,7 @@
 #include "content/scenes/dig/cameras.h"
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/day_work.h"
+#include "content/scenes/dig/dice_table.h"
 #include "content/scenes/dig/dig_player.h"
 #include "content/scenes/dig/finds.h"
 #include "content/scenes/dig/first_night.h"
@@ -85,6 +86,7 @@ void FurnishDig(Level& level) {
     // Inmates and fights.
     AddInmates(dig);
     AddFights(dig);
+    AddDiceTable(dig);
 
     // Guards, extras and the gang.
     AddSpotsAndGuards(dig);

@@ -7,6 +7,7 @@
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/level_data.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/bank_screen.h"
 #include "content/screens/buttons.h"
 #include "content/screens/gang_screen.h"
 #include "content/screens/hud.h"
@@ -98,6 +99,8 @@ void BuildResident(engine::Scene& scene) {
     AddLastingRoot(scene, "SlapManager").AddComponent<game::SlapManager>();
     AddSlapEnergy(hud);
     training::AddTrainingButton(hud);
+    bank::AddBankButton(hud);
+    bank::AddBank(AddLastingRoot(scene, "Bank"), hud.popups);
     // It goes before the levels, whose fighters' paths and player it wires at their start.
     AddFightCollection(scene, hud);
 

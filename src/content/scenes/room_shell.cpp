@@ -8,6 +8,8 @@
 #include "content/art/props/cell_props.h"
 #include "content/art/props/nature_props.h"
 #include "content/art/props/yard_props.h"
+#include "content/layers.h"
+#include "content/scenes/level.h"
 #include "content/scenes/prison/building_site.h"
 #include "content/scenes/prison/floor_plan.h"
 #include "content/templates/swing_doors.h"
@@ -116,6 +118,21 @@ void Finish(Shell& shell, SceneObject& root, std::string_view name, game::LightM
     root.AddChild("Building").AddComponent<engine::MeshRenderer>().mesh =
         shell.solids.Build(std::string(name) + "Hall");
     lights.light->GetTransform().SetEulerAngles(plan::kSunAngles);
+}
+
+void BuildPassageHall(Level& level, const PassageHall& hall,
+                      const std::function<void(Shell& shell, SceneObject& root)>& furnish) {
+    SceneObject& root = level.scene.Add("Hall");
+    Shell shell{root};
+    AddWallsWithPassages(shell, hall.size, hall.colors, hall.passageEnd, hall.passageWidth);
+    AddFrontWallAndRoofs(shell, hall.size, hall.colors);
+    DressRoofs(shell, hall.size, {-6.0f, 3.5f}, {-1.5f, 7.5f});
+    furnish(shell, root);
+
+    const float reach = hall.passageEnd.x + 1;
+    AddBoxCollider(root.AddChild("Floor"), {{-reach, -1, hall.size.backZ}, {reach, 0, hall.size.frontZ}});
+    level.scene.Add("Navigation").AddComponent<engine::NavSurface>().layers = layers::WalkableGeometry();
+    Finish(shell, root, hall.name, level.lights);
 }
 
 }  // namespace content::room_shell

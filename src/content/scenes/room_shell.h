@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "content/art/mesh_builder.h"
@@ -9,6 +10,10 @@
 
 namespace game {
 class LightManager;
+}
+
+namespace content {
+struct Level;
 }
 
 /// The building of a work room: a tiled floor between a tall back wall and two lower side wings, the yard before the
@@ -87,5 +92,20 @@ void AddExitDoor(Shell& shell, engine::SceneObject& root, Vector3 door, Color fr
 
 /// The floor and the building as renderers under `root`, from the meshes put up; the sun as the rooms have it.
 void Finish(Shell& shell, engine::SceneObject& root, std::string_view name, game::LightManager& lights);
+
+/// A hall with a passage through each side wall, whose floor all the way out to the passages' ends is walked on.
+struct PassageHall {
+    std::string_view name;
+    Size size;
+    Colors colors;
+    /// The end of the passage in the left wall; the right one is its mirror image.
+    Vector3 passageEnd;
+    float passageWidth;
+};
+
+/// Puts up such a hall under the scene's "Hall": its walls, the roofs with their dressing, whatever `furnish` paints on
+/// its floor and puts up inside, and the navigation over all that can be walked on.
+void BuildPassageHall(Level& level, const PassageHall& hall,
+                      const std::function<void(Shell& shell, engine::SceneObject& root)>& furnish);
 
 }  // namespace content::room_shell

@@ -4,6 +4,7 @@
 
 #include "content/flags.h"
 #include "content/screens/buttons.h"
+#include "content/screens/dice_screen.h"
 #include "content/screens/panels.h"
 #include "content/screens/regions.h"
 #include "engine/ui/pointer.h"
@@ -18,8 +19,10 @@ namespace align = kit::align;
 using game::FighterPopup;
 
 constexpr float kButtonHeight = 104;
-constexpr float kIconSize = 68;
-constexpr engine::Vector2 kIconOffset{12, 0};
+/// Three actions share the row: fight, bribe and dice.
+constexpr float kActionWidth = 164;
+constexpr float kIconSize = 56;
+constexpr engine::Vector2 kIconOffset{8, 0};
 
 /// A line of text over a row for buttons.
 kit::Widget<engine::RowLayout> AddChoices(kit::Node group, std::string question) {
@@ -29,8 +32,8 @@ kit::Widget<engine::RowLayout> AddChoices(kit::Node group, std::string question)
 
 kit::Widget<engine::Button, kit::Faced> AddAction(kit::Node row, std::string name, std::string caption,
                                                   engine::Color color) {
-    const auto button = kit::BlankButton(row, std::move(name), color).Size(224, kButtonHeight);
-    kit::Text(button.face, "Caption", std::move(caption), kit::kTitle).Stretch({84, kit::kSmall, 0, 0});
+    const auto button = kit::BlankButton(row, std::move(name), color).Size(kActionWidth, kButtonHeight);
+    kit::Text(button.face, "Caption", std::move(caption), kit::kLarge).Stretch({66, kit::kSmall, 0, 0});
     return button;
 }
 
@@ -55,7 +58,7 @@ void AddBribeInfo(FighterPopup& popup, kit::Node group) {
     popup.infoPopup->SetLocalScale(engine::kZero);
 }
 
-void AddActions(FighterPopup& popup, kit::Node content) {
+kit::Node AddActions(FighterPopup& popup, kit::Node content) {
     const auto group = kit::Group(content, "Actions");
     popup.actionGroup = group;
     const auto row = AddChoices(group, "Take his cell!");
@@ -65,6 +68,7 @@ void AddActions(FighterPopup& popup, kit::Node content) {
     popup.fightButton = fight;
     AddBribeAction(popup, row);
     AddBribeInfo(popup, group);
+    return row;
 }
 
 game::BribeCurrencyButton& AddBribe(kit::Node row, int number) {
@@ -110,9 +114,10 @@ kit::Widget<game::FightCanvas> AddFightScreen(kit::Node parent) {
     canvas.fighterPopup = popup;
     const auto content = kit::Group(place, "Content");
     popup.popupContent = content;
-    AddActions(popup, content);
+    const kit::Node choices = AddActions(popup, content);
     AddBribes(popup, content);
     AddPunchButton(popup, content);
+    AddDiceGame(popup, choices, place, screen);
     panels::Shield(popup);
     return canvas;
 }

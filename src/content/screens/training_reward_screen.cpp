@@ -18,7 +18,7 @@ namespace {
 using namespace palette;
 namespace align = kit::align;
 
-constexpr engine::Vector2 kPopupSize{500, 600};
+constexpr engine::Vector2 kPopupSize{500, 572};
 constexpr engine::Vector2 kChoiceSize{148, 338};
 constexpr engine::Vector2 kButtonSize{132, 56};
 constexpr float kCostHeight = 72;

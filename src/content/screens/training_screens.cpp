@@ -126,7 +126,14 @@ game::DailyQuestUIHandler& AddTrainingPanel(kit::Node canvas) {
     panels::ShowSound(*popup);
     handler.panel = *popup;
 
-    kit::PlainText(popup.body, "Hint", "A new training every day", kit::kBody).At(align::kTop, {0, -kit::kTight});
+    const auto hint =
+        kit::PlainText(popup.body, "Hint", "A new training every day", kit::kBody).At(align::kTop, {0, -kit::kTight});
+    // Once the seventh is done there is nothing more to come.
+    const auto over =
+        kit::PlainText(popup.body, "Over", "All trainings done!", kit::kBody).At(align::kTop, {0, -kit::kTight});
+    over.Object().SetActive(false);
+    effects::While(popup.body, {Held("trainings_done")},
+                   {effects::Activate(popup.body, {over.Object()}, {hint.Object()})});
     const auto grid = kit::Grid(popup.body, "Days", 2, kCardSize, kit::kSmall).At(align::kTop, {0, -40});
     for (int day = 0; day < kSkinDay; ++day) handler.containers.emplace_back(*AddCard(grid, day));
     // The last day, with its prize, across the foot of the panel.

@@ -60,8 +60,9 @@ Station AddStation(SceneObject& root, std::string_view id, std::string_view exer
     item.id = id;
     item.workIndex = WorkIndexOf(exercise);
     item.clip = CharacterClip(std::string(exercise) + "Rest");
-    item.property.snap = root.AddChild("Stand", kStandPoint, {0, 180, 0}).GetTransform();
-    item.property.target = root.AddChild("Work", spot.position, {0, spot.yaw, 0}).GetTransform();
+    const Vector3 lift{0, kLiftHeight, 0};
+    item.property.snap = root.AddChild("Stand", kStandPoint + lift, {0, 180, 0}).GetTransform();
+    item.property.target = root.AddChild("Work", spot.position + lift, {0, spot.yaw, 0}).GetTransform();
     item.property.jumpEnabled = true;
     item.property.power = 0.6f;
 
@@ -218,6 +219,10 @@ void Rowing(SceneObject& root) {
 
 void Tyre(SceneObject& root) {
     Station station = AddStation(root, kTyre, "TyreHammer", {{0, 0, -0.55f}});
+    // The tyre lies at his feet, nearer the camera than he is: a view from farther off and lower keeps it clear of
+    // the button held to work.
+    station.item.property.useCustomOffset = true;
+    station.item.property.customOffset = {0, 3.0f, 11.0f};
     SceneObject& tyre = root.AddChild("TyreSpot", {0, 0, 0.25f});
     AddMesh(tyre, "Tyre", props::Tyre());
     // Squashed by each blow, at the middle of the swing.
@@ -265,6 +270,7 @@ Builder BuilderOf(std::string_view id) {
 
 game::QuestWorkGroup Group(std::vector<std::string_view> stations) {
     game::QuestWorkGroup group;
+    group.areaOffset = {0, kLiftHeight, 0};
     for (const std::string_view id : stations) group.questItems.emplace_back(StationTemplate(id));
     return group;
 }

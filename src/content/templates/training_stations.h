@@ -20,6 +20,10 @@ namespace content::training {
 
 /// Where a slot's snap zone lies and where the player is put back on leaving, in the slot's frame.
 inline constexpr engine::Vector3 kStandPoint{0, 0, 1.8f};
+/// How high the training yard lifts its row of slots onto the deck: every group's `areaOffset`. The loader lowers a
+/// station's stand and work points by the lift's height, so a station holds them that much over its floor, and
+/// lowered they are on it.
+inline constexpr float kLiftHeight = 0.35f;
 /// The holder id of a station's hand props; the player's is kCharacterHolder.
 inline constexpr char kStationHolder[] = "station";
 

@@ -1,11 +1,10 @@
 #include <set>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/economy/currencies.h"
 #include "content/scenes/canteen/canteen_plan.h"
-#include "engine/core/screen.h"
+#include "content/scenes/support/framing.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -288,27 +287,8 @@ TEST_F(CanteenTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     for (const auto& station : engine::FindComponents<FoodStation>(Inactive::Include))
         points.push_back(station->GetTransform().Position() + kHead);
 
-    std::vector<std::string> hidden;
-    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
-        engine::Screen::SetSize(width, height);
-        for (const auto& standing : places) {
-            PlayerSpawnPointController::WarpPlayer(standing->Position());
-            RunFor(1.5f);
-            const engine::Camera& camera = *engine::Camera::Main();
-            const std::vector<engine::Rect> cover = support::HudCover();
-            const std::string where = fmt::format("{}x{} from {}", width, height, standing->GetObject().Path());
-            const engine::Vector3 player = LevelReferences::Instance()->playerTransform->Position();
-            for (const engine::Vector3& part : {player, player + kHead}) {
-                if (!support::IsInTheOpen(camera, part, cover)) hidden.push_back("the player, " + where);
-            }
-            for (const engine::Vector3& point : points) {
-                if (!support::IsInTheOpen(camera, point, cover))
-                    hidden.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f}), {}", point.x, point.y, point.z, where));
-            }
-        }
-    }
-    engine::Screen::SetSize(540, 960);
-    EXPECT_THAT(hidden, testing::IsEmpty());
+    EXPECT_THAT(scene_support::HiddenFromEveryStand(places, points, kHead, [this] { RunFor(1.5f); }),
+                testing::IsEmpty());
 }
 
 // A new player takes the money of the first diners and goes back to the kitchen for more food: from the desks on the

@@ -1,15 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "content/economy/currencies.h"
 #include "content/scenes/gym/gym_plan.h"
-#include "content/screens/regions.h"
-#include "content/screens/sorting.h"
-#include "engine/core/screen.h"
-#include "engine/render/camera.h"
+#include "content/scenes/support/framing.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_system.h"
-#include "engine/world/world.h"
 #include "firstplay/tutorials/level_gym_onboarding_handler.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/pooling/object_pools.h"
@@ -227,87 +221,40 @@ TEST_F(GymTest, ItemsOnlyAMachineThatIsNotActiveTakesShowNoMachine) {
 
 /// How far around each point must be clear, in pixels of the usual screen.
 constexpr float kClearance = 16;
+constexpr engine::Vector3 kHead{0, 1.7f, 0};
 
-/// Where the interface hides the room: whatever is drawn on the level's and the main canvases, and the strip at the
-/// bottom that the banner ad takes, in screen pixels.
-std::vector<engine::Rect> CoveredParts() {
-    std::vector<engine::Rect> covered;
-    for (const auto& canvas : engine::World::Get<engine::UiSystem>().canvases) {
-        if (canvas->Space() != engine::CanvasSpace::Overlay || canvas->sortingOrder < content::sorting::kLevel ||
-            canvas->sortingOrder >= content::sorting::kOffers)
-            continue;
-        canvas->ForEachGraphic([&](engine::Graphic& graphic, const engine::UiContext& context) {
-            if (context.tint.a * graphic.Alpha() < 0.02f) return;
-            const engine::Rect area = graphic.GetRect().LocalRect();
-            const engine::Transform& transform = graphic.GetTransform();
-            const engine::Vector2 a = canvas->WorldToScreen(transform.TransformPoint({area.min, 0}));
-            const engine::Vector2 b = canvas->WorldToScreen(transform.TransformPoint({area.max, 0}));
-            covered.push_back({glm::min(a, b), glm::max(a, b)});
-        });
-    }
-    const engine::Vector2 reference = engine::FindComponent<engine::UiScaler>()->referenceSize;
-    const float scale = std::min(engine::Screen::Width() / reference.x, engine::Screen::Height() / reference.y);
-    covered.push_back({{0, 0}, {engine::Screen::Width(), content::regions::kBanner.size.y * scale}});
-    return covered;
-}
-
-/// What the player works with, each by the points of it that must be seen: for a machine its trainee's head too.
-std::vector<std::pair<std::string, std::vector<engine::Vector3>>> PlacesToWorkAt() {
-    std::vector<std::pair<std::string, std::vector<engine::Vector3>>> places;
-    const auto add = [&](const engine::Transform& transform, float height = 0) {
-        std::vector<engine::Vector3> points{transform.Position()};
-        if (height > 0) points.push_back(transform.Position() + engine::kUp * height);
-        places.emplace_back(transform.GetObject().Path(), std::move(points));
-    };
-    add(engine::FindComponent<MapChangePoint>()->GetTransform());
-    add(Machines().front()->currencySpawner->GetTransform());
+/// What the player works with, and the points of it that must be seen: for a machine its trainee's head too.
+scene_support::Places PlacesToWorkAt() {
+    scene_support::Places places;
+    places.Add(engine::FindComponent<MapChangePoint>()->GetTransform());
+    places.Add(Machines().front()->currencySpawner->GetTransform());
     for (const auto& machine : Machines()) {
-        add(*machine->Property().target, 1.7f);
-        add(machine->storage->GetTransform());
+        places.Add(*machine->Property().target, kHead.y);
+        places.Add(machine->storage->GetTransform());
     }
     for (const auto& building : engine::FindComponents<Building>(Inactive::Include)) {
-        if (building->dropZone) add(building->dropZone->GetTransform());
+        if (building->dropZone) places.Add(building->dropZone->GetTransform());
     }
     for (const auto& stand : engine::FindComponents<OutputStorage>(Inactive::Include)) {
-        add(stand->GetTransform());
-        if (const auto counter = stand->GetTransform().Find("Counter")) add(*counter, 1.2f);
+        places.Add(stand->GetTransform());
+        if (const auto counter = stand->GetTransform().Find("Counter")) places.Add(*counter, 1.2f);
     }
-    add(*engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin"), 1.0f);
-    for (const auto& place : engine::FindComponents<CustomerSlot>(Inactive::Include)) add(place->GetTransform(), 1.7f);
+    places.Add(*engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin"), 1.0f);
+    for (const auto& place : engine::FindComponents<CustomerSlot>(Inactive::Include))
+        places.Add(place->GetTransform(), kHead.y);
     return places;
 }
 
 // Tall phones and the tablet see the hall from wall to wall, as the usual screen does: from wherever the player works,
-// every machine with its trainee, stand and place in the queue is in view, clear of the buttons, bars and banner.
+// he and every machine with its trainee, stand and place in the queue are in view, clear of the buttons, bars and
+// banner.
 TEST_F(GymTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     Enter();
-    const auto places = PlacesToWorkAt();
-    ASSERT_GT(places.size(), 25u);
-
-    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
-        engine::Screen::SetSize(width, height);
-        for (const auto& [standing, at] : places) {
-            PlayerSpawnPointController::WarpPlayer(at.front());
-            RunFor(1.5f);
-            const std::vector<engine::Rect> covered = CoveredParts();
-            const float margin = kClearance * std::min(width / 540.0f, height / 960.0f);
-            const auto clear = [&](engine::Vector3 point) {
-                const engine::Vector2 seen{engine::Camera::Main()->WorldToScreenPoint(point)};
-                const engine::Rect around{seen - margin, seen + margin};
-                if (around.min.x < 0 || around.min.y < 0 || around.max.x > width || around.max.y > height) return false;
-                return std::ranges::none_of(covered, [&](const engine::Rect& part) {
-                    return around.min.x < part.max.x && part.min.x < around.max.x && around.min.y < part.max.y &&
-                           part.min.y < around.max.y;
-                });
-            };
-            for (const auto& [name, points] : places) {
-                for (const engine::Vector3& point : points) {
-                    EXPECT_TRUE(clear(point)) << width << "x" << height << ": " << name << " from " << standing;
-                }
-            }
-        }
-    }
-    engine::Screen::SetSize(540, 960);
+    const scene_support::Places places = PlacesToWorkAt();
+    ASSERT_GT(places.stands.size(), 25u);
+    EXPECT_THAT(scene_support::HiddenFromEveryStand(
+                    places, kHead, [this] { RunFor(1.5f); }, kClearance),
+                testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,17 +1,11 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "content/economy/currencies.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
-#include "content/screens/regions.h"
-#include "content/screens/sorting.h"
-#include "engine/core/screen.h"
+#include "content/scenes/support/framing.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_system.h"
-#include "engine/world/world.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/pooling/object_pools.h"
 #include "foundation/remote/remote_manager.h"
@@ -218,92 +212,41 @@ TEST_F(InfirmaryTest, BedsAreSoldInOrderAndABoughtBedTakesPatients) {
 constexpr float kSeatedHead = 1.3f;
 /// How far around each point must be clear, in pixels of the usual screen.
 constexpr float kClearance = 16;
+constexpr engine::Vector3 kHead{0, 1.7f, 0};
 
-/// Where the interface hides the room: whatever is drawn on the level's and the main canvases, and the strip at the
-/// bottom that the banner ad takes, in screen pixels.
-std::vector<engine::Rect> CoveredParts() {
-    std::vector<engine::Rect> covered;
-    for (const auto& canvas : engine::World::Get<engine::UiSystem>().canvases) {
-        if (canvas->Space() != engine::CanvasSpace::Overlay || canvas->sortingOrder < content::sorting::kLevel ||
-            canvas->sortingOrder >= content::sorting::kOffers)
-            continue;
-        canvas->ForEachGraphic([&](engine::Graphic& graphic, const engine::UiContext& context) {
-            if (context.tint.a * graphic.Alpha() < 0.02f) return;
-            const engine::Rect area = graphic.GetRect().LocalRect();
-            const engine::Transform& transform = graphic.GetTransform();
-            const engine::Vector2 a = canvas->WorldToScreen(transform.TransformPoint({area.min, 0}));
-            const engine::Vector2 b = canvas->WorldToScreen(transform.TransformPoint({area.max, 0}));
-            covered.push_back({glm::min(a, b), glm::max(a, b)});
-        });
-    }
-    const engine::Vector2 reference = engine::FindComponent<engine::UiScaler>()->referenceSize;
-    const float scale = std::min(engine::Screen::Width() / reference.x, engine::Screen::Height() / reference.y);
-    covered.push_back({{0, 0}, {engine::Screen::Width(), content::regions::kBanner.size.y * scale}});
-    return covered;
-}
-
-/// What the player works with, each by the points of it that must be seen: its place, and for a chair the head of the
-/// patient who sits on it.
-std::vector<std::pair<std::string, std::vector<engine::Vector3>>> PlacesToWorkAt() {
-    std::vector<std::pair<std::string, std::vector<engine::Vector3>>> places;
-    const auto add = [&](const engine::Transform& transform, float height = 0) {
-        std::vector<engine::Vector3> points{transform.Position()};
-        if (height > 0) points.push_back(transform.Position() + engine::kUp * height);
-        places.emplace_back(transform.GetObject().Path(), std::move(points));
-    };
-    add(engine::FindComponent<MapChangePoint>()->GetTransform());
-    add(engine::FindComponent<InfirmaryBed>(Inactive::Include)->currencySpawner->GetTransform());
-    for (const auto& bed : engine::FindComponents<InfirmaryBed>(Inactive::Include)) add(bed->GetTransform());
+/// What the player works with, and the points of it that must be seen: for a chair the head of the patient who sits on
+/// it.
+scene_support::Places PlacesToWorkAt() {
+    scene_support::Places places;
+    places.Add(engine::FindComponent<MapChangePoint>()->GetTransform());
+    places.Add(engine::FindComponent<InfirmaryBed>(Inactive::Include)->currencySpawner->GetTransform());
+    for (const auto& bed : engine::FindComponents<InfirmaryBed>(Inactive::Include)) places.Add(bed->GetTransform());
     for (const auto& building : engine::FindComponents<Building>(Inactive::Include)) {
-        if (building->dropZone) add(building->dropZone->GetTransform());
+        if (building->dropZone) places.Add(building->dropZone->GetTransform());
     }
     for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
         if (!storage->accessManager) continue;
-        add(storage->GetTransform());
+        places.Add(storage->GetTransform());
         // A shelf's counter, against the wall.
-        if (const auto counter = storage->GetTransform().Find("Counter")) add(*counter, 1.2f);
+        if (const auto counter = storage->GetTransform().Find("Counter")) places.Add(*counter, 1.2f);
     }
-    add(*engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin"), 1.0f);
+    places.Add(*engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin"), 1.0f);
     for (const auto& chair : engine::FindComponents<CustomerSlot>(Inactive::Include))
-        add(chair->GetTransform(), kSeatedHead);
+        places.Add(chair->GetTransform(), kSeatedHead);
     return places;
 }
 
 // Tall phones see the ward from wall to wall, as the usual screen does, and so does a tablet: from wherever the player
-// works, every bed, shelf and chair is in view, with a little room to spare at the edges, and none of them lies under
-// the buttons and bars or under the banner ad.
+// works, he and every bed, shelf and chair are in view, with a little room to spare at the edges, and none of them
+// lies under the buttons and bars or under the banner ad.
 TEST_F(InfirmaryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     Enter();
-    const auto places = PlacesToWorkAt();
-    ASSERT_GT(places.size(), 25u);
-
-    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
-        engine::Screen::SetSize(width, height);
-        for (const auto& [standing, at] : places) {
-            PlayerSpawnPointController::WarpPlayer(at.front());
-            RunFor(1.5f);
-            const std::vector<engine::Rect> covered = CoveredParts();
-            // The whole of it, not only the middle: a bed or a chair half under a button is no better than hidden.
-            const float margin = kClearance * std::min(width / 540.0f, height / 960.0f);
-            const auto clear = [&](engine::Vector3 point) {
-                const engine::Vector2 seen{engine::Camera::Main()->WorldToScreenPoint(point)};
-                const engine::Rect around{seen - margin, seen + margin};
-                if (around.min.x < 0 || around.min.y < 0 || around.max.x > width || around.max.y > height) return false;
-                return std::ranges::none_of(covered, [&](const engine::Rect& part) {
-                    return around.min.x < part.max.x && part.min.x < around.max.x && around.min.y < part.max.y &&
-                           part.min.y < around.max.y;
-                });
-            };
-            EXPECT_TRUE(clear(LevelReferences::Instance()->playerTransform->Position()))
-                << width << "x" << height << " at " << standing;
-            for (const auto& [name, points] : places) {
-                for (const engine::Vector3& point : points) {
-                    EXPECT_TRUE(clear(point)) << width << "x" << height << ": " << name << " from " << standing;
-                }
-            }
-        }
-    }
-    engine::Screen::SetSize(540, 960);
+    const scene_support::Places places = PlacesToWorkAt();
+    ASSERT_GT(places.stands.size(), 25u);
+    // The whole of each, not only its middle: a bed or a chair half under a button is no better than hidden.
+    EXPECT_THAT(scene_support::HiddenFromEveryStand(
+                    places, kHead, [this] { RunFor(1.5f); }, kClearance),
+                testing::IsEmpty());
 }
 
 }  // namespace

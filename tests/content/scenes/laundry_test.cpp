@@ -1,8 +1,6 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "engine/core/screen.h"
-#include "engine/render/camera.h"
+#include "content/scenes/support/framing.h"
 #include "firstplay/tutorials/persist_state_checker.h"
 #include "foundation/levels/level_references.h"
 #include "idle/buildings/building.h"
@@ -11,7 +9,6 @@
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/money/currency_spawner.h"
 #include "quests/laundry/custom_customer_road.h"
-#include "support/hud_cover.h"
 #include "support/quest_test.h"
 
 namespace game {
@@ -61,27 +58,8 @@ TEST_F(LaundryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     const engine::Vector3 bin = engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position();
     points.insert(points.end(), {bin, bin + kChest});
 
-    std::vector<std::string> hidden;
-    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
-        engine::Screen::SetSize(width, height);
-        for (const auto& standing : places) {
-            PlayerSpawnPointController::WarpPlayer(standing->Position());
-            RunFor(1.5f);
-            const engine::Camera& camera = *engine::Camera::Main();
-            const std::vector<engine::Rect> cover = support::HudCover();
-            const std::string where = fmt::format("{}x{} from {}", width, height, standing->GetObject().Path());
-            const engine::Vector3 player = LevelReferences::Instance()->playerTransform->Position();
-            for (const engine::Vector3& part : {player, player + kHead}) {
-                if (!support::IsInTheOpen(camera, part, cover)) hidden.push_back("the player, " + where);
-            }
-            for (const engine::Vector3& point : points) {
-                if (!support::IsInTheOpen(camera, point, cover))
-                    hidden.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f}), {}", point.x, point.y, point.z, where));
-            }
-        }
-    }
-    engine::Screen::SetSize(540, 960);
-    EXPECT_THAT(hidden, testing::IsEmpty());
+    EXPECT_THAT(scene_support::HiddenFromEveryStand(places, points, kHead, [this] { RunFor(1.5f); }),
+                testing::IsEmpty());
 }
 
 }  // namespace

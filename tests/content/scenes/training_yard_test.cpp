@@ -9,6 +9,7 @@
 #include "idle/zones/wait_zone.h"
 #include "minigames/daily_training/character_work_action_property.h"
 #include "minigames/daily_training/daily_quest_item.h"
+#include "minigames/daily_training/daily_quest_item_action_listener.h"
 #include "minigames/daily_training/daily_quest_item_container.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "support/hud_cover.h"
@@ -92,6 +93,34 @@ TEST_F(TrainingYardTest, EveryStationAndTheWayOutAreOnScreenWhereverThePlayerSta
         engine::Screen::SetSize(540, 960);
     }
     EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+// Each group's offset lifts the row from the grass onto the deck, and the stations' stand and work points come down by
+// as much: the pads, the stations and the player at work on them all stand on the deck's top, not in it or over it.
+TEST_F(TrainingYardTest, TheLiftPutsEveryStationOnTheDeckAndThePlayerOnItsFloor) {
+    for (int day = 0; day < 3; ++day) {
+        Enter(day);
+        for (const auto& slot : engine::FindComponents<DailyQuestItemContainer>()) {
+            DailyQuestItem& station = *slot->Item();
+            const std::string id(station.ID());
+            EXPECT_NEAR(station.GetTransform().Position().y, kDeckHeight, 1e-3f) << id;
+            EXPECT_NEAR(slot->zone->GetTransform().Position().y, kDeckHeight, 1e-3f) << id;
+            EXPECT_NEAR(station.Property().snap->Position().y, kDeckHeight, 1e-3f) << id;
+            EXPECT_NEAR(station.Property().target->Position().y, kDeckHeight, 1e-3f) << id;
+
+            PlayerSpawnPointController::WarpPlayer(slot->zone->GetTransform().Position());
+            ASSERT_TRUE(RunUntil([&station] { return station.IsInUse(); }, 3)) << id;
+            RunFor(1);
+            EXPECT_NEAR(LevelReferences::Instance()->playerTransform->Position().y, kDeckHeight, 0.02f) << id;
+            slot->SetItemAction(false);
+            DailyQuestItemActionListener::ClearSelectedContainer();
+            RunFor(1);
+            EXPECT_NEAR(LevelReferences::Instance()->playerTransform->Position().y, kDeckHeight, 0.02f) << id;
+            // Off the pad, so that the next one is taken afresh.
+            PlayerSpawnPointController::WarpPlayer(kArrival);
+            RunFor(0.5f);
+        }
+    }
 }
 
 }  // namespace

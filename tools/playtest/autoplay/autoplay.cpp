@@ -1,11 +1,13 @@
 #include "autoplay.h"
 
+#include "banking.h"
 #include "catering.h"
 #include "coaching.h"
 #include "day_work.h"
 #include "digging.h"
 #include "fighter_collection.h"
 #include "fighting.h"
+#include "gambling.h"
 #include "laundering.h"
 #include "nursing.h"
 #include "quarrying.h"
@@ -33,6 +35,9 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     // In the yard likewise; in the prison it goes before the day's work, as a training is quickly done.
     _activities.push_back(std::make_unique<Training>());
     _activities.push_back(std::make_unique<Watching>());
+    // The day's money is one tap away, and the panel stands over everything else.
+    _activities.push_back(std::make_unique<Banking>());
+    _activities.push_back(std::make_unique<Gambling>());
     _activities.push_back(std::make_unique<Fighting>());
     // The fighters in the yard wait only until nightfall, so they go before the day's work.
     _activities.push_back(std::make_unique<FighterCollection>());

@@ -177,6 +177,11 @@ Pose ShakingDice(float phase) {
         .Left(0.29f, 0.64f, 0.05f);
 }
 
+/// The dice have just left the hand, flung across the table.
+Pose ThrowingDice() {
+    return Braced().Lean(18, -8).Look(-10, 6).With(kHappy).Right(0.16f, 1.0f, 0.55f).Left(0.29f, 0.64f, 0.05f);
+}
+
 ClipList Build() {
     ClipList clips;
     AddStance(clips, "Idle", Free);
@@ -207,6 +212,10 @@ ClipList Build() {
                                       "Crawl", 0.8f, [](float phase) { return Crawling(phase, 1); }, handsDown),
                                   Cycle("LockPick", 2.4f, PickingLock),
                                   Cycle("DiceRoll", 0.8f, ShakingDice),
+                                  Act("DiceThrow", {{0, ShakingDice(0)},
+                                                    {0.4f, ShakingDice(0).Lean(4, 24).Right(0.36f, 1.22f, -0.08f)},
+                                                    {0.6f, ThrowingDice(), Ease::OutQuad},
+                                                    {1.2f, ThrowingDice().Lean(6).Right(0.26f, 0.92f, 0.3f)}}),
                               });
     return clips;
 }

@@ -1,5 +1,7 @@
 #include "content/art/props/gym_props.h"
 
+#include <algorithm>
+
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
 
@@ -151,6 +153,80 @@ engine::MeshPtr PlateTree() {
         m.Cylinder(radius, 0.05f, i % 2 ? kInk : kRed.Shaded(0.8f), 12).At(0, 0.1f + 0.06f * i, 0);
     }
     return m.Build("PlateTree");
+}
+
+engine::MeshPtr WallBars() {
+    MeshBuilder m;
+    m.Box({0.09f, 2.3f, 0.12f}, kWood, 0.02f).Grounded().At(0.46f, 0, 0.07f).MirrorX();
+    m.Rod({-0.44f, 0.3f, 0.08f}, {0.44f, 0.3f, 0.08f}, 0.03f, kWood.Shaded(1.1f)).Repeat(9, {0, 0.23f, 0});
+    m.Box({1.0f, 0.1f, 0.14f}, kWoodDark, 0.02f).At(0, 2.3f, 0.07f);
+    return m.Build("WallBars");
+}
+
+engine::MeshPtr BarbellRack() {
+    MeshBuilder m;
+    // Two posts with three pairs of hooks, and a loaded bar on each pair, lighter towards the top.
+    m.Box({0.1f, 1.5f, 0.1f}, kIron, 0.02f).Grounded().At(0.6f, 0, 0.12f).MirrorX();
+    m.Box({0.3f, 0.06f, 0.5f}, kIron).Grounded().At(0.6f, 0, 0.2f).MirrorX();
+    const Color plates[] = {kRed.Shaded(0.85f), kBlue, kYellow};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 0.45f + 0.42f * static_cast<float>(i);
+        const float radius = 0.2f - 0.04f * static_cast<float>(i);
+        m.Box({0.06f, 0.06f, 0.16f}, kSteel).At(0.6f, y - 0.05f, 0.22f).MirrorX();
+        m.Rod({-0.9f, y, 0.26f}, {0.9f, y, 0.26f}, 0.022f, kSteel);
+        m.Cylinder(radius, 0.07f, plates[i], 10, 0.01f).Turn(0, 0, 90).At(0.76f, y, 0.26f).MirrorX();
+        m.Cylinder(radius * 0.8f, 0.05f, kInk, 10).Turn(0, 0, 90).At(0.83f, y, 0.26f).MirrorX();
+    }
+    return m.Build("BarbellRack");
+}
+
+engine::MeshPtr PowerRack() {
+    MeshBuilder m;
+    m.Box({1.3f, 0.05f, 1.2f}, kRubber, 0.01f).Grounded();
+    m.Box({0.09f, 2.2f, 0.09f}, kRed.Shaded(0.85f), 0.02f).Grounded().At(0.55f, 0.05f, 0.45f).MirrorX().MirrorZ();
+    m.Box({1.19f, 0.08f, 0.08f}, kRed.Shaded(0.75f)).At(0, 2.2f, 0.45f).MirrorZ();
+    m.Box({0.08f, 0.08f, 0.98f}, kRed.Shaded(0.75f)).At(0.55f, 2.2f, 0).MirrorX();
+    m.Box({0.06f, 0.06f, 0.14f}, kSteel).At(0.55f, 1.35f, 0.34f).MirrorX();
+    m.Rod({-0.95f, 1.42f, 0.32f}, {0.95f, 1.42f, 0.32f}, 0.022f, kSteel);
+    m.Cylinder(0.22f, 0.07f, kBlue, 10, 0.01f).Turn(0, 0, 90).At(0.7f, 1.42f, 0.32f).MirrorX();
+    m.Cylinder(0.17f, 0.06f, kYellow, 10, 0.01f).Turn(0, 0, 90).At(0.78f, 1.42f, 0.32f).MirrorX();
+    return m.Build("PowerRack");
+}
+
+engine::MeshPtr CagedLamp() {
+    MeshBuilder m;
+    m.Box({0.14f, 0.14f, 0.06f}, kIron).At(0, 0.1f, 0.03f);
+    m.Rod({0, 0.1f, 0.03f}, {0, 0.1f, 0.28f}, 0.025f, kIron);
+    m.Dome(0.2f, kGreen.Shaded(0.8f), 8).At(0, 0.1f, 0.32f);
+    m.Sphere(0.12f, kLamp, 6).At(0, 0.02f, 0.32f);
+    m.Torus(0.15f, 0.012f, kIron, 8, 3).At(0, -0.04f, 0.32f);
+    m.Rod({-0.15f, 0.1f, 0.32f}, {0, -0.12f, 0.32f}, 0.01f, kIron, 3).MirrorX();
+    return m.Build("CagedLamp");
+}
+
+engine::MeshPtr WallClock() {
+    MeshBuilder m;
+    m.Cylinder(0.26f, 0.06f, kIron, 14).Turn(90).At(0, 0, 0.03f);
+    m.Disc(0.22f, kWhite, 14).At(0, 0, 0.062f);
+    m.Box({0.025f, 0.16f, 0.01f}, kInk).At(0, 0.07f, 0.07f);
+    m.Box({0.11f, 0.025f, 0.01f}, kInk).At(0.05f, 0, 0.07f);
+    for (const Vector2& mark : {Vector2(0, 1), Vector2(1, 0), Vector2(0, -1), Vector2(-1, 0)})
+        m.Box({0.035f, 0.035f, 0.01f}, kRed).At(mark.x * 0.185f, mark.y * 0.185f, 0.066f);
+    return m.Build("WallClock");
+}
+
+engine::MeshPtr Railing(float width) {
+    MeshBuilder m;
+    const int posts = std::max(2, static_cast<int>(width / 1.4f) + 1);
+    const float step = width / static_cast<float>(posts - 1);
+    for (int i = 0; i < posts; ++i) {
+        const float x = -width / 2 + step * static_cast<float>(i);
+        m.Box({0.09f, 0.95f, 0.09f}, i % 2 ? kInk : kYellow, 0.02f).Grounded().At(x, 0, 0);
+        m.Cylinder(0.1f, 0.05f, kIron, 8).Grounded().At(x, 0, 0);
+    }
+    m.Rod({-width / 2, 0.95f, 0}, {width / 2, 0.95f, 0}, 0.04f, kYellow, 6);
+    m.Rod({-width / 2, 0.5f, 0}, {width / 2, 0.5f, 0}, 0.03f, kInk, 6);
+    return m.Build("Railing");
 }
 
 engine::MeshPtr HeldDumbbell() {

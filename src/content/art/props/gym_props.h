@@ -34,6 +34,18 @@ engine::MeshPtr Kettlebells();
 engine::MeshPtr StrengthPoster();
 /// A stack of weight plates on a peg.
 engine::MeshPtr PlateTree();
+/// Wooden wall bars, a metre wide and up to 2.3, their back at z 0.
+engine::MeshPtr WallBars();
+/// Three loaded barbells on the hooks of a rack, 1.8 wide, its back at z 0.
+engine::MeshPtr BarbellRack();
+/// A squat cage of four posts, a barbell on its hooks and a rubber platform, 1.3 wide and 1.2 deep, about its middle.
+engine::MeshPtr PowerRack();
+/// A caged lamp on a bracket, for high on a wall, its back at z 0.
+engine::MeshPtr CagedLamp();
+/// A round clock for the wall, its back at z 0.
+engine::MeshPtr WallClock();
+/// A waist-high steel railing along X, from -width/2 to width/2, in yellow and black.
+engine::MeshPtr Railing(float width);
 
 // What trainees put on.
 engine::MeshPtr HeldDumbbell();

@@ -2,37 +2,26 @@
 
 #include <vector>
 
-#include "content/scenes/level.h"
+#include "content/scenes/stand_hall.h"
 
 namespace game {
-class Building;
 class BuildingItem;
-class CurrencySpawner;
 class CustomerPath;
 class GymCustomerDequeueHandler;
 class GymWorkItem;
 class IdleStack;
-class MapChangePoint;
-class OutputStorage;
-class TrashStorage;
 struct TransformIdFinder;
 }  // namespace game
 
 namespace content {
 
 /// The gym while it is being built: what the earlier steps have made, for the later ones to wire themselves to.
-struct GymLevel : Level {
-    engine::Ref<game::MapChangePoint> exit;
+/// Its stands hand out dumbbells, gloves and water, in that order.
+struct GymLevel : StandHallLevel {
     engine::Ref<game::IdleStack> stack;
-
-    /// Dumbbells, gloves and water, in that order.
-    std::vector<engine::Ref<game::OutputStorage>> sources;
-    engine::Ref<game::TrashStorage> trashBin;
-    engine::Ref<game::CurrencySpawner> moneyPile;
 
     /// In the order in which they are sold, which is the order in which trainees are given them.
     std::vector<engine::Ref<game::GymWorkItem>> machines;
-    std::vector<engine::Ref<game::Building>> buildings;
 
     engine::Ref<game::CustomerPath> queue, priorityQueue;
     engine::Ref<game::GymCustomerDequeueHandler> dequeueHandler;

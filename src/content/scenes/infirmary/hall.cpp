@@ -6,13 +6,10 @@
 #include "content/art/props/nature_props.h"
 #include "content/art/props/yard_props.h"
 #include "content/characters/player.h"
-#include "content/layers.h"
 #include "content/scenes/infirmary/infirmary.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/scenes/infirmary/ward_props.h"
-#include "content/scenes/prison/building_site.h"
 #include "content/scenes/room_shell.h"
-#include "engine/navigation/nav_surface.h"
 
 namespace content {
 namespace {
@@ -46,11 +43,6 @@ void AddFloor(Hall& hall) {
     hall.Paint({2.6f, 1.4f}, kWaitingFloor.Shaded(1.08f), {(kVipChairX[0] + kVipChairX[1]) / 2, 0.005f, kChairZ});
     hall.Paint({4, kPassageWidth}, kConcreteDark, {kHalfWidth + 2, 0, kPassageEnd.z}).MirrorX();
     PaintYard(hall, kSize);
-}
-
-void AddWalls(Hall& hall) {
-    AddWallsWithPassages(hall, kSize, kColors, kPassageEnd, kPassageWidth);
-    AddFrontWallAndRoofs(hall, kSize, kColors);
 }
 
 void DressBackWall(Hall& hall, SceneObject& root) {
@@ -100,26 +92,16 @@ void DressWaitingRoom(Hall& hall) {
     }
 }
 
-void AddNavigation(SceneObject& root, InfirmaryLevel& infirmary) {
-    const float reach = kPassageEnd.x + 1;
-    AddBoxCollider(root.AddChild("Floor"), {{-reach, -1, kBackZ}, {reach, 0, kFrontZ}});
-    infirmary.scene.Add("Navigation").AddComponent<engine::NavSurface>().layers = layers::WalkableGeometry();
-}
-
 }  // namespace
 
 void AddInfirmaryHall(InfirmaryLevel& infirmary) {
-    SceneObject& root = infirmary.scene.Add("Hall");
-    Hall hall{root};
-    AddFloor(hall);
-    AddWalls(hall);
-    DressRoofs(hall, kSize, {-6.0f, 3.5f}, {-1.5f, 7.5f});
-    DressBackWall(hall, root);
-    DressWard(hall);
-    DressWaitingRoom(hall);
-    AddNavigation(root, infirmary);
-
-    Finish(hall, root, "Infirmary", infirmary.lights);
+    BuildPassageHall(infirmary, {"Infirmary", kSize, kColors, kPassageEnd, kPassageWidth},
+                     [](Hall& hall, SceneObject& root) {
+                         AddFloor(hall);
+                         DressBackWall(hall, root);
+                         DressWard(hall);
+                         DressWaitingRoom(hall);
+                     });
 }
 
 }  // namespace content

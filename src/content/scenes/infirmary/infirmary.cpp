@@ -4,7 +4,6 @@
 #include "content/art/ui_kit.h"
 #include "content/characters/player.h"
 #include "content/scenes/day_cycle.h"
-#include "content/scenes/dig/cameras.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
@@ -15,34 +14,19 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "firstplay/onboarding/onboarding.h"
-#include "presentation/camera/view_width_keeper.h"
 #include "prison/player/player_brain.h"
 #include "quests/core/quest_type.h"
 
 namespace content {
-namespace {
 
 using namespace infirmary_plan;
-using engine::SceneObject;
 using game::QuestType;
-
-/// The whole ward is seen at once, from the beds' heads to the patients on the chairs, between the bars at the top of
-/// the screen and the banner at its foot: the camera stays over it wherever the player goes. Taller screens see as
-/// much across as the usual one, and more of the floor before and behind.
-void AddCamera(InfirmaryLevel& infirmary) {
-    AddLevelCameras(infirmary, SpecOf(kView));
-    engine::VirtualCamera& camera = *infirmary.references.followerCamInGame;
-    camera.follow = camera.lookAt = infirmary.scene.Add("CameraFocus", kViewCentre).GetTransform();
-    camera.GetObject().AddComponent<game::ViewWidthKeeper>();
-}
-
-}  // namespace
 
 void FurnishInfirmary(Level& level) {
     InfirmaryLevel infirmary{level};
     AddInfirmaryHall(infirmary);
     AddPlayerCleaning(AddPlayer(infirmary, kExit));
-    AddCamera(infirmary);
+    AddStandHallCamera(infirmary);
     AddDayCycle(infirmary);
     AddDayPanel(kit::ScreenCanvas(infirmary.scene.Add("LevelCanvas"), sorting::kLevel));
     infirmary.popups = kit::ScreenCanvas(infirmary.scene.Add("InfirmaryPopups"), sorting::kPopups);

@@ -2,39 +2,25 @@
 
 #include <vector>
 
-#include "content/scenes/level.h"
+#include "content/scenes/stand_hall.h"
 
 namespace game {
-class Building;
 class BuildingItem;
-class CurrencySpawner;
 class CustomerPath;
-class CustomerPathHandler;
 class InfirmaryBed;
 class InfirmaryCustomerDequeueHandler;
-class InputStorage;
-class MapChangePoint;
-class OutputStorage;
-class TrashStorage;
 }  // namespace game
 
 namespace content {
 
 /// The infirmary while it is being built: what the earlier steps have made, for the later ones to wire themselves to.
-struct InfirmaryLevel : Level {
+/// Its shelves hand out pills, bandages and syrup, in that order, and what is for sale is the beds but the first.
+struct InfirmaryLevel : StandHallLevel {
     /// Where the popups go.
     engine::Ref<engine::SceneObject> popups;
-    engine::Ref<game::MapChangePoint> exit;
-
-    /// Pills, bandages and syrup, in that order.
-    std::vector<engine::Ref<game::OutputStorage>> sources;
-    engine::Ref<game::TrashStorage> trashBin;
-    engine::Ref<game::CurrencySpawner> moneyPile;
 
     /// In the order in which patients are given them. The first is there from the start.
     std::vector<engine::Ref<game::InfirmaryBed>> beds;
-    /// What is for sale: the beds but the first.
-    std::vector<engine::Ref<game::Building>> buildings;
 
     engine::Ref<game::CustomerPath> chairs, vipChairs;
     engine::Ref<game::InfirmaryCustomerDequeueHandler> dequeueHandler;

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "content/scenes/prison/floor_plan.h"
+#include "content/scenes/stand_hall_plan.h"
 
-/// Where everything in the infirmary stands, as the camera sees it: +X is to the left, and +Z is towards the viewer.
+/// Where everything in the infirmary stands, in the hall of stand_hall_plan.h.
 /// The top right corner is left to the doctors' desk, as the buttons down the right edge of the screen cover it.
 ///
 ///     |  bed 1  |  bed 2     exit      desk  |
@@ -17,18 +17,7 @@
 ///     ================ low front wall ==============
 namespace content::infirmary_plan {
 
-using engine::Vector3;
-
-inline constexpr plan::View kView{50, 35, {0, 0.6f, 0}, {.fieldOfView = 40, .nearClip = 1, .farClip = 90}};
-
-// The hall.
-inline constexpr float kHalfWidth = 6.3f;
-inline constexpr float kBackZ = -9.3f;
-inline constexpr float kFrontZ = 11.1f;
-/// What the camera looks at, from the beds' heads to the chairs' patients.
-inline constexpr Vector3 kViewCentre{0, 0, -3.2f};
-inline constexpr Vector3 kExitDoor{-2.5f, 0, kBackZ};
-inline constexpr Vector3 kExit = kExitDoor + Vector3(0, 0, 2.2f);
+using namespace stand_hall_plan;
 
 // The beds: two rows, their heads to the back wall and to a low partition.
 inline constexpr int kBedCount = 4;
@@ -49,15 +38,6 @@ inline constexpr float kCleanX = 1.45f;
 /// From a bed's middle to where items are left at its foot.
 inline constexpr float kFootZ = 1.75f;
 
-// The supplies, against the right wall: pills, bandages and syrup, and the bin for what nobody needs.
-inline constexpr std::array<Vector3, 3> kSources{{{-4.55f, 0, -3.0f}, {-4.55f, 0, -0.9f}, {-4.55f, 0, 1.2f}}};
-/// A little further from the wall than the shelves, so that the bin is seen whole on narrow screens.
-inline constexpr Vector3 kBin{-4.3f, 0, 3.4f};
-
-/// Where all the beds pay, out of the ways between the beds and the shelves.
-inline constexpr Vector3 kMoneyPile{4.1f, 0, 3.2f};
-inline constexpr Vector3 kQuestSign{1.1f, 0.9f, 4.4f};
-
 // The doctors: at their desk, at the cabinet, and at the cabinet by the beds.
 inline constexpr Vector3 kDesk{-4.8f, 0, -8.4f};
 inline constexpr Vector3 kCabinet{5.55f, 0, -5.2f};
@@ -69,9 +49,6 @@ inline constexpr int kChairCount = 6;
 inline constexpr Vector3 kChairs{2.8f, 0, kChairZ};
 /// The VIPs' own armchairs, apart from the row.
 inline constexpr std::array<float, 2> kVipChairX{{-2.3f, -3.5f}};
-/// Patients come and go through a passage in the left wall, and appear out of sight under its roof.
-inline constexpr float kPassageWidth = 1.8f;
-inline constexpr Vector3 kPassageEnd{kHalfWidth + 2.6f, 0, 9.3f};
 /// The VIPs are shown in by the door in the right wall.
 inline constexpr Vector3 kVipDoor{-kHalfWidth - 2.6f, 0, 9.3f};
 

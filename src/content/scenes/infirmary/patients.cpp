@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include <fmt/format.h>
-
 #include "content/art/mesh_builder.h"
 #include "content/art/particles.h"
 #include "content/art/props/infirmary_props.h"
@@ -16,10 +14,8 @@
 #include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/movement/agent_movement_magnitude_setter.h"
-#include "foundation/timers/timer_element.h"
 #include "quests/customers/customer_path.h"
 #include "quests/customers/customer_path_handler.h"
-#include "quests/customers/customer_slot.h"
 #include "quests/infirmary/customer_brain_infirmary.h"
 #include "quests/infirmary/infirmary_bed.h"
 #include "quests/infirmary/infirmary_customer_dequeue_handler.h"
@@ -30,12 +26,6 @@ namespace {
 using namespace infirmary_plan;
 using engine::SceneObject;
 using game::BehaviourAnimationType;
-
-engine::Ref<game::TimerElement> DisabledTimer(SceneObject& object, std::string name) {
-    auto& timer = object.AddChild(std::move(name)).AddComponent<game::TimerElement>();
-    timer.SetEnabled(false);
-    return timer;
-}
 
 engine::Template& Potion() {
     return engine::Template::Define("InfirmaryPotion", [](SceneObject& root) {
@@ -55,7 +45,7 @@ void FurnishPatient(game::CustomerBrainInfirmary& brain) {
     brain.appearanceAttributeGroup = appearances::Patients();
     brain.sickTypes = {1, 2, 3, 4};
     brain.magnitudeSetter = root.AddComponent<game::AnimatorMagnitudeSetterUpdated>();
-    brain.animationTimer = DisabledTimer(root, "SicknessTimer");
+    brain.animationTimer = AddDisabledTimer(root, "SicknessTimer");
     brain.healAction = BehaviourAnimationType::PotionDrinkOnBed;
     brain.wakeUp = BehaviourAnimationType::WakeUpVip;
     brain.potionTemplate = Potion();
@@ -79,21 +69,14 @@ engine::Template& Vip() {
 
 game::CustomerPath& AddPath(SceneObject& object, engine::Template& patient, engine::Vector3 spawn,
                             const std::vector<engine::Vector3>& chairs) {
-    auto& path = object.AddComponent<game::CustomerPath>();
-    path.brainTemplate = patient;
-    path.spawnPoint = object.AddChild("Door", spawn, {0, 180, 0}).GetTransform();
-    path.timerElement = DisabledTimer(object, "SpawnTimer");
     // Each sits down on the first free chair, and stays on it until a bed is given.
-    path.customerPathAction = {.executePathReachOnce = true,
-                               .pathReachAction = BehaviourAnimationType::SittingNoHand,
-                               .pathWalkAction = BehaviourAnimationType::Idle1,
-                               .pathFinishAction = BehaviourAnimationType::LayingCoughing,
-                               .executeReachAction = true};
-    for (size_t i = 0; i < chairs.size(); ++i) {
-        path.slots.emplace_back(
-            object.AddChild(fmt::format("Chair{}", i + 1), chairs[i]).AddComponent<game::CustomerSlot>());
-    }
-    return path;
+    return AddWaitingPath(object, patient, spawn, 180,
+                          {.executePathReachOnce = true,
+                           .pathReachAction = BehaviourAnimationType::SittingNoHand,
+                           .pathWalkAction = BehaviourAnimationType::Idle1,
+                           .pathFinishAction = BehaviourAnimationType::LayingCoughing,
+                           .executeReachAction = true},
+                          chairs, "Chair", 0);
 }
 
 /// Every few patients, a VIP is shown in and takes the next bed before those on the chairs.
@@ -131,16 +114,11 @@ void AddInfirmaryPatients(InfirmaryLevel& infirmary) {
     infirmary.vipChairs->customerPathAction.pathReachAction = BehaviourAnimationType::SittingLookingNoHands;
 
     SceneObject& desk = infirmary.scene.Add("Admissions");
-    auto& sorted = desk.AddComponent<game::SortedPathDequeueHandler>();
-    auto& paths = desk.AddComponent<game::CustomerPathHandler>();
-    paths.pathDequeueHandler = sorted;
-    paths.priorityPath = infirmary.vipChairs;
-    paths.paths = {infirmary.chairs};
-
+    game::CustomerPathHandler& paths = AddWaitingDesk(desk, *infirmary.chairs, *infirmary.vipChairs);
     auto& handler = desk.AddComponent<game::InfirmaryCustomerDequeueHandler>();
     handler.pathHandler = paths;
     handler.beds = infirmary.beds;
-    handler.timer = DisabledTimer(desk, "BedTimer");
+    handler.timer = AddDisabledTimer(desk, "BedTimer");
     infirmary.dequeueHandler = handler;
     ShowInVips(handler, *infirmary.vipChairs);
 }

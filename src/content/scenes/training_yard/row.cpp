@@ -29,10 +29,10 @@ void AddTrainingStations(TrainingYardLevel& yard) {
 
     auto& initializer = root.AddComponent<game::DailyQuestInitializer>();
     yard.initializer = initializer;
-    // The slots stand on a lift over the deck, which a work group may raise; its stations' stand and work points are
-    // lowered to match, so that the player stays on the deck.
+    // The slots stand on a lift that the loader raises to the work group's offset, which puts them on the deck; it
+    // starts there too, for a day with no training. The stations' stand and work points come down by as much.
     SceneObject& row = root.AddChild("Row", kRow);
-    SceneObject& lift = row.AddChild("Lift");
+    SceneObject& lift = row.AddChild("Lift", {0, kDeckHeight, 0});
     initializer.offsetTransforms = {lift.GetTransform()};
     for (std::size_t i = 0; i < kSlotX.size(); ++i) {
         auto& slot = training::AddTrainingSlot(lift.AddChild("Slot" + std::to_string(i + 1), {kSlotX[i], 0, 0}));

@@ -19,14 +19,15 @@ namespace content::training_yard_plan {
 
 using engine::Vector3;
 
-/// The deck's top, over the grass.
-inline constexpr float kDeckHeight = 0.35f;
+/// The deck's top, over the grass: the row of stations is lifted onto it.
+inline constexpr float kDeckHeight = training::kLiftHeight;
 inline constexpr float kHalfWidth = 4.8f;
 inline constexpr float kBackZ = -3.9f;
 inline constexpr float kFrontZ = 3.4f;
 
-/// Where the row of stations stands: the middle one's origin. The others are kSlotSpacing to either side.
-inline constexpr Vector3 kRow{0, kDeckHeight, -2.2f};
+/// Where the row of stations stands, on the grass under the deck: the middle one's origin. The others are
+/// kSlotSpacing to either side. The row's lift puts them on the deck.
+inline constexpr Vector3 kRow{0, 0, -2.2f};
 inline constexpr float kSlotSpacing = 3.1f;
 inline constexpr std::array<float, training::kSlotCount> kSlotX{{kSlotSpacing, 0, -kSlotSpacing}};
 

@@ -1,0 +1,80 @@
+#include "minigames/daily_bank/daily_reward_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/button.h"
+#include "foundation/remote/remote_manager.h"
+#include "foundation/saving/persist_manager.h"
+#include "minigames/daily_bank/daily_reward_data.h"
+#include "minigames/daily_bank/daily_reward_ui_handler.h"
+#include "prison/day_cycle/day_cycle_manager.h"
+#include "prison/day_cycle/day_helper.h"
+
+namespace game {
+
+int DailyRewardController::ClaimCount() { return PersistManager::Instance()->DailyRewardClaimCount(); }
+
+int DailyRewardController::DayCount() { return DayHelper::TotalDayCount(); }
+
+const DailyRewardData& DailyRewardController::Data() { return RemoteManager::Config().dailyRewardData; }
+
+std::vector<int> DailyRewardController::Rewards(const DailyRewardData& data) {
+    std::vector<int> rewards = data.rewards;
+    if (rewards.empty()) return rewards;
+
+    double reward = rewards.back();
+    const double factor = std::isnan(data.multiplier) ? 0.0 : data.multiplier;
+    for (int i = 0; i < data.incrementalRewardCount; ++i) {
+        // Worked in double so that a huge factor cannot overflow before the cap.
+        reward = reward > MaxRewardValue ? MaxRewardValue : std::clamp(std::trunc(reward * factor), 0.0, 1e6);
+        rewards.push_back(static_cast<int>(reward));
+    }
+    return rewards;
+}
+
+void DailyRewardController::OnStart() {
+    if (!Data().Enabled()) return;
+
+    DayCycleManager::onDayChanged.Add(this, &DailyRewardController::OnDayChanged);
+    _rewardCount = static_cast<int>(Rewards(Data()).size());
+    if (dailyRewardUIHandler) {
+        dailyRewardUIHandler->Init();
+        dailyRewardUIHandler->onVisualsComplete.Add(this, &DailyRewardController::Refresh);
+        dailyRewardUIHandler->onClaimClicked.Add(this, &DailyRewardController::Claim);
+        dailyRewardUIHandler->onCurrencyProcess.Add(this, &DailyRewardController::OnCurrencyProcess);
+    }
+    Refresh();
+    if (resetButton) resetButton->onClick.Add(this, &DailyRewardController::ResetClaims);
+}
+
+void DailyRewardController::OnDestroy() {
+    DayCycleManager::onDayChanged.RemoveAll(this);
+    if (dailyRewardUIHandler) {
+        dailyRewardUIHandler->onVisualsComplete.RemoveAll(this);
+        dailyRewardUIHandler->onClaimClicked.RemoveAll(this);
+        dailyRewardUIHandler->onCurrencyProcess.RemoveAll(this);
+    }
+}
+
+void DailyRewardController::Refresh() {
+    const int claimed = ClaimCount();
+    DailyRewardUIHandler::SetReady(IsReadyFor(claimed, _rewardCount, DayCount()));
+    if (dailyRewardUIHandler) dailyRewardUIHandler->LoadProcess(claimed);
+}
+
+void DailyRewardController::Claim() {
+    PersistManager::Instance()->SetDailyRewardClaimCount(ClaimCount() + 1);
+    OnClaimed.Raise();
+}
+
+void DailyRewardController::OnCurrencyProcess() {
+    if (dailyRewardUIHandler) dailyRewardUIHandler->SetValueTextAnimated(ClaimCount());
+}
+
+void DailyRewardController::ResetClaims() {
+    PersistManager::Instance()->SetDailyRewardClaimCount(0);
+    Refresh();
+}
+
+}  // namespace game

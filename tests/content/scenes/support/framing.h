@@ -1,0 +1,84 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "foundation/levels/level_references.h"
+#include "presentation/levels/player_spawn_point_controller.h"
+#include "support/hud_cover.h"
+
+/// For the tests of the work rooms: whether the camera keeps the whole room on screen, clear of the interface.
+namespace scene_support {
+
+/// Where the player works in a room: each place that he stands at, and the points that must be seen from all of them.
+struct Places {
+    std::vector<engine::Ref<engine::Transform>> stands;
+    std::vector<engine::Vector3> points;
+
+    /// A place to stand at, to be seen itself, and with `height` up to that height above it too.
+    void Add(engine::Transform& transform, float height = 0) {
+        stands.emplace_back(transform);
+        points.push_back(transform.Position());
+        if (height > 0) points.push_back(transform.Position() + engine::kUp * height);
+    }
+};
+
+/// Whether `point` is on screen and clear of `cover`, with `margin` of the screen's width and height around it.
+inline bool IsClear(const engine::Camera& camera, engine::Vector3 point, const std::vector<engine::Rect>& cover,
+                    engine::Vector2 margin) {
+    if (margin == engine::Vector2(0)) return support::IsInTheOpen(camera, point, cover);
+    const engine::Vector3 seen = camera.WorldToViewportPoint(point);
+    const engine::Rect around{engine::Vector2(seen.x, seen.y) - margin, engine::Vector2(seen.x, seen.y) + margin};
+    if (seen.z <= 0 || around.min.x <= 0 || around.min.y <= 0 || around.max.x >= 1 || around.max.y >= 1) return false;
+    return std::ranges::none_of(cover, [&](const engine::Rect& part) {
+        return around.min.x < part.max.x && part.min.x < around.max.x && around.min.y < part.max.y &&
+               part.min.y < around.max.y;
+    });
+}
+
+/// Stands the player at each of `places` in turn on each screen that the game must fit, from the usual phone to a tall
+/// one and a tablet, lets the camera follow him with `settle`, and lists what is then hidden: off screen or under the
+/// interface's bars, buttons and banner. That is the player himself, at his feet and at `head` above them, and any of
+/// `points`. With `clearance`, in pixels of the usual screen, as much room around each must be clear too.
+inline std::vector<std::string> HiddenFromEveryStand(const std::vector<engine::Ref<engine::Transform>>& places,
+                                                     const std::vector<engine::Vector3>& points, engine::Vector3 head,
+                                                     const std::function<void()>& settle, float clearance = 0) {
+    std::vector<std::string> hidden;
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
+        engine::Screen::SetSize(width, height);
+        const float pixels = clearance * std::min(width / 540.0f, height / 960.0f);
+        const engine::Vector2 margin(pixels / static_cast<float>(width), pixels / static_cast<float>(height));
+        for (const auto& standing : places) {
+            game::PlayerSpawnPointController::WarpPlayer(standing->Position());
+            settle();
+            const engine::Camera& camera = *engine::Camera::Main();
+            const std::vector<engine::Rect> cover = support::HudCover();
+            const std::string where = fmt::format("{}x{} from {}", width, height, standing->GetObject().Path());
+            const engine::Vector3 player = game::LevelReferences::Instance()->playerTransform->Position();
+            for (const engine::Vector3& part : {player, player + head}) {
+                if (!IsClear(camera, part, cover, margin)) hidden.push_back("the player, " + where);
+            }
+            for (const engine::Vector3& point : points) {
+                if (!IsClear(camera, point, cover, margin))
+                    hidden.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f}), {}", point.x, point.y, point.z, where));
+            }
+        }
+    }
+    engine::Screen::SetSize(540, 960);
+    return hidden;
+}
+
+/// The same, standing at each of `places` and looking for each of its points.
+inline std::vector<std::string> HiddenFromEveryStand(const Places& places, engine::Vector3 head,
+                                                     const std::function<void()>& settle, float clearance = 0) {
+    return HiddenFromEveryStand(places.stands, places.points, head, settle, clearance);
+}
+
+}  // namespace scene_support

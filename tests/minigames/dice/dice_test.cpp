@@ -1,0 +1,209 @@
+#include <set>
+
+#include "content/art/props/dice_props.h"
+#include "engine/math/random.h"
+#include "engine/ui/button.h"
+#include "foundation/saving/persist_manager.h"
+#include "foundation/settings/game_settings.h"
+#include "idle/economy/idle_inventory.h"
+#include "minigames/dice/dice_roll_panel.h"
+#include "minigames/dice/dice_roller.h"
+#include "minigames/dice/room_dice_data.h"
+#include "minigames/dice/room_dice_roller.h"
+#include "presentation/costs/multiple_currency_button.h"
+#include "presentation/panels/fighter_popup.h"
+#include "presentation/ui/toggleable_panel.h"
+#include "prison/fights/fight_group.h"
+#include "prison/player/player_brain.h"
+#include "prison/rooms/prison_room.h"
+#include "shop/products/currency_pair_data.h"
+#include "support/boot_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAreArray;
+
+/// Every draw of the shared random source gives this share of its range.
+void DrawAt(double share) {
+    engine::Random::SetSource([share] { return share; });
+}
+
+TEST(DiceRulesTest, ACellsChancesAreCutFromTheFirstRepeatOfTheLastOrPaddedWith35) {
+    const struct {
+        std::vector<int> list;
+        int rollCount;
+        std::vector<int> chances;
+    } cases[] = {
+        {{20, 40, 60, 80}, 3, {20, 40, 60}},
+        {{35, 50, 35}, 2, {50, 35}},
+        {{}, 3, {35, 35, 35}},
+        {{60}, 3, {60, 35, 35}},
+        {{10, 20}, 0, {}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_THAT(DiceRollPanel::FitChances(each.list, each.rollCount), ElementsAreArray(each.chances))
+            << testing::PrintToString(each.list) << " for " << each.rollCount;
+    }
+}
+
+TEST(DiceRulesTest, ABoughtRetryEndsOnACertainWinOnlyWhenItsListFitsTheRolls) {
+    RoomDiceData data;
+    data.rewardedRatioList = {10, 20, 30};
+    data.rollCount = 3;
+    EXPECT_THAT(DiceRollPanel::FitChances(DiceRollPanel::RetryChances(data), 3), ElementsAreArray({10, 20, 100}));
+    data.rollCount = 4;
+    EXPECT_THAT(DiceRollPanel::FitChances(DiceRollPanel::RetryChances(data), 4), ElementsAreArray({35, 50, 100, 35}));
+    // Two rolls cut the certain win away.
+    data.rollCount = 2;
+    EXPECT_THAT(DiceRollPanel::FitChances(DiceRollPanel::RetryChances(data), 2), ElementsAreArray({35, 50}));
+}
+
+TEST(DiceRulesTest, AChanceWinsOnAllButOneOfItsDrawsFrom1To99) {
+    const auto wins = [](int chance) {
+        int count = 0;
+        for (int draw = 0; draw < 99; ++draw) {
+            DrawAt((draw + 0.5) / 99);
+            count += RoomDiceRoller::DecideWin(chance) ? 1 : 0;
+        }
+        return count;
+    };
+    const struct {
+        int chance, wins;
+    } cases[] = {{1, 0}, {2, 1}, {35, 34}, {99, 98}, {100, 99}, {150, 99}, {0, 0}, {-5, 0}};
+    for (const auto& each : cases) EXPECT_EQ(wins(each.chance), each.wins) << "chance " << each.chance;
+    engine::Random::SetSource({});
+}
+
+TEST(DiceRulesTest, TheLosersFaceIsAlwaysBelowTheWinnersOfThreeToSix) {
+    engine::Random::Seed(7);
+    std::set<int> winners, losers;
+    for (int i = 0; i < 400; ++i) {
+        const auto [winner, loser] = RoomDiceRoller::DrawFaces();
+        EXPECT_GE(loser, 1);
+        EXPECT_LT(loser, winner);
+        winners.insert(winner);
+        losers.insert(loser);
+    }
+    EXPECT_THAT(winners, ElementsAreArray({3, 4, 5, 6}));
+    EXPECT_THAT(losers, ElementsAreArray({1, 2, 3, 4, 5}));
+}
+
+/// The first prison at night, with dice at every cell, and the player facing the second cell's inmate.
+class DiceGameTest : public support::BootTest {
+protected:
+    void Start(int rollCount, std::vector<int> retry) {
+        tuneRemote = [=](PrisonRemoteConfig& remote) {
+            remote.roomDataCollection.dataList.assign(6, {.power = 70, .diceRatioList = {0, 0, 0}});
+            RoomDiceData& dice = remote.roomDiceData;
+            dice.enabled = true;
+            dice.rollCount = rollCount;
+            dice.rewardedRatioList = retry;
+            dice.titleText = "Out of luck?";
+            dice.descriptionText = "VALUE more rolls";
+            Record().SetIsIntroCutSceneDone(true);
+            Record().data.isDigOnBoardingDone = Record().data.isOnboardingDone = true;
+            Record().SetIsNight(true);
+            Record().SetNightTime(100);
+        };
+        Boot();
+        RunFor(1);
+        Player().WarpAgent(*Room(1).miningPoint);
+        RunFor(1.5f);
+        Player().WarpAgent(*Room(1).exitClickPoint);
+        ASSERT_TRUE(RunUntil([] { return Popup().IsShowing() && Popup().actionGroup->GetObject().ActiveSelf(); }, 15));
+        RunFor(0.5f);
+    }
+
+    /// Rolls, and waits until the roll has been acted out.
+    void Roll() {
+        ASSERT_TRUE(RunUntil([] { return Dice().panel->IsShowing(); }, 5));
+        RunFor(0.5f);
+        Tap(*Dice().diceRollButton->button);
+        ASSERT_TRUE(RunUntil([] { return !Table().IsRolling(); }, 8));
+        RunFor(0.5f);
+    }
+
+    static int Diamonds() { return IdleInventory::GetCurrencyAmountBy(IdleInventory::GetCurrencyById("diamond")); }
+    static PersistManager& Record() { return *PersistManager::Instance(); }
+    static PlayerBrain& Player() { return *LevelReferences::Instance()->playerBrain; }
+    static FighterPopup& Popup() { return *engine::FindComponent<FighterPopup>(); }
+    static DiceRollPanel& Dice() { return *Popup().diceRollPanel; }
+    static DiceRollRewardPanel& Offer() { return *Dice().diceRollRewardPanel; }
+    static RoomDiceRoller& Table() { return *engine::FindComponent<RoomDiceRoller>(); }
+    static PrisonRoom& Room(int id) {
+        return *engine::SceneObject::Find("Cell" + std::to_string(id))->GetComponent<PrisonRoom>();
+    }
+};
+
+TEST_F(DiceGameTest, EachDieLandsOnItsOwnHalfWithTheDecidedFaceUpWithinTheThrow) {
+    Start(3, {0, 0, 100});
+    const DiceRoller& mine = *Table().playerDiceRoller;
+    for (const DiceScoreData& face : mine.dice->diceScorePairs) {
+        const engine::Vector3 up = engine::Euler(face.rotation) * content::props::DieFaceNormals().at(face.value - 1);
+        EXPECT_THAT(up, support::IsNear(engine::kUp, 1e-3f)) << "face " << face.value;
+    }
+    EXPECT_EQ(mine.dice->GetScoreData(9).rotation, engine::kZero);
+
+    const auto faceUp = [](const DiceRoller& die) {
+        for (int face = 1; face <= 6; ++face) {
+            const engine::Vector3 normal = die.GetTransform().Rotation() * content::props::DieFaceNormals()[face - 1];
+            if (engine::Dot(normal, engine::kUp) > 0.99f) return face;
+        }
+        return 0;
+    };
+    Tap(*Dice().activateButton);
+    ASSERT_TRUE(RunUntil([] { return Dice().panel->IsShowing(); }, 5));
+    RunFor(0.5f);
+    DrawAt(0.6);
+    Tap(*Dice().diceRollButton->button);
+    RunFor(2.4f);
+    engine::Random::SetSource({});
+    const DiceRoller& theirs = *Table().prisonerDiceRoller;
+    for (const DiceRoller* die : {&mine, &theirs}) {
+        EXPECT_EQ(die->GetTransform().Parent().Get(), Table().point.Get());
+        const bool onAPoint = std::ranges::any_of(die->points, [&](const auto& point) {
+            return engine::Distance(point->Position(), die->GetTransform().Position()) < 1e-3f;
+        });
+        EXPECT_TRUE(onAPoint);
+    }
+    // A draw of 60 loses at the cell's first chance, and picks 5 for the winner and 3 for the loser.
+    EXPECT_EQ(faceUp(theirs), 5);
+    EXPECT_EQ(faceUp(mine), 3);
+}
+
+TEST_F(DiceGameTest, ALostRetryWithoutACertainWinStillLosesTheGameWhenItsOfferCloses) {
+    // Two rolls cut the certain win off the fallback list, so the retry too can be lost.
+    Start(2, {0, 0, 100});
+    DrawAt(0.999);
+    IdleInventory::EarnCurrency(CurrencyPair{"diamond", 20});
+    const int diamonds = Diamonds();
+    const int day = Record().DayCount();
+
+    Tap(*Dice().activateButton);
+    ASSERT_NO_FATAL_FAILURE(Roll());
+    ASSERT_NO_FATAL_FAILURE(Roll());
+    ASSERT_TRUE(RunUntil([] { return Offer().panel->IsShowing(); }, 2));
+    RunFor(0.5f);
+    Tap(*Offer().currencyButton->button);
+    EXPECT_EQ(Diamonds(), diamonds - 5);
+    EXPECT_THAT(Dice().Chances(), ElementsAreArray({35, 50}));
+    RunFor(1);
+    EXPECT_EQ(Record().DayCount(), day) << "the bought retry saves the game";
+
+    ASSERT_NO_FATAL_FAILURE(Roll());
+    ASSERT_NO_FATAL_FAILURE(Roll());
+    ASSERT_TRUE(RunUntil([] { return Offer().panel->IsShowing(); }, 2));
+    RunFor(0.5f);
+    Offer().panel->CloseButtonClick();
+    ASSERT_TRUE(RunUntil([] { return !Record().IsNight(); }, 15));
+    RunFor(3);
+    EXPECT_EQ(Record().DayCount(), day + 1);
+    EXPECT_EQ(Record().PrisonLevelData().roomIndex, 0);
+    EXPECT_EQ(Diamonds(), diamonds - 5);
+    EXPECT_FALSE(Player().IsMovementDisabled());
+    engine::Random::SetSource({});
+}
+
+}  // namespace
+}  // namespace game
