@@ -1,12 +1,14 @@
 #include "minigames/fighter_collection/fight_collection_npc.h"
 
+#include <algorithm>
+
+#include "engine/math/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_follower.h"
 #include "engine/tween/tween.h"
 #include "engine/world/routine.h"
 #include "engine/world/scene_object.h"
-#include "foundation/extensions/list_extensions.h"
 #include "foundation/settings/game_settings.h"
 #include "foundation/timers/timer_element.h"
 #include "idle/appearance/appearance_attribute_group.h"
@@ -26,14 +28,24 @@ const NpcSettings& Npcs() { return GameSettings::Current()->npcSettings; }
 
 CharacterAnimator& FightCollectionNpc::Animator() const { return *_customization->characterAnimator; }
 
-void FightCollectionNpc::Init() { emoteTimer->onTimerFinished.Add(this, &FightCollectionNpc::OnEmote); }
+void FightCollectionNpc::Init() {
+    _luck.seed(static_cast<std::mt19937::result_type>(GetObject().InstanceId()));
+    emoteTimer->onTimerFinished.Add(this, &FightCollectionNpc::OnEmote);
+}
 
-// The look is drawn when the fighter first comes out, and nothing else here draws lots while he is away: the game's
-// luck, which one seed makes repeatable, then runs the same for a player who never meets the fighters.
+// The fighters draw their lots from luck of their own, so that the game's, which one seed makes repeatable, runs the
+// same whether they come out or not. The look is drawn when a fighter first comes out.
+float FightCollectionNpc::Lot() { return std::uniform_real_distribution<float>(0, 1)(_luck); }
+
+float FightCollectionNpc::Lot(engine::Vector2 range) { return range.x + (range.y - range.x) * Lot(); }
+
 void FightCollectionNpc::BuildLook() {
     if (_customization) return;
+    // The game draws no lots of its own elsewhere, so its generator is the one to give back.
+    engine::Random::SetSource([this] { return static_cast<double>(Lot()); });
     _customization = AppearanceLoader::GetAppearance(appearanceAttributeHandler->AppearanceAttributeGroup(),
                                                      model.Get(), SquidSkinProperty::None);
+    engine::Random::SetSource({});
 }
 
 void FightCollectionNpc::SetSpline(engine::Ref<engine::Spline> spline) { splineController->SetPath(spline); }
@@ -95,19 +107,20 @@ void FightCollectionNpc::SetFightPose(bool state) {
     _isFighting = state;
     Animator().SetFight(state);
     if (state) {
-        emoteTimer->StartTimer(Npcs().EmoteTimer());
+        emoteTimer->StartTimer(Lot(Npcs().emoteTimer));
     } else {
         emoteTimer->FinishTimer(false);
     }
-    Animator().SetAnimationSpeed(Npcs().RandomAnimationSpeed2());
+    Animator().SetAnimationSpeed(Lot(Npcs().animationSpeed2));
 }
 
 void FightCollectionNpc::OnEmote() {
     if (!_isFighting) return;
     if (!particles.empty()) {
-        if (const auto particle = KelvoStudio::ListExtensions::RandomElement(particles)) particle->Play();
+        const auto index = static_cast<size_t>(Lot() * static_cast<float>(particles.size()));
+        if (const auto& particle = particles[std::min(index, particles.size() - 1)]) particle->Play();
     }
-    emoteTimer->StartTimer(Npcs().EmoteTimer());
+    emoteTimer->StartTimer(Lot(Npcs().emoteTimer));
 }
 
 void FightCollectionNpc::SetGetKickedState(bool willKicked) {

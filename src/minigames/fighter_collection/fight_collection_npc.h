@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include "engine/world/component.h"
@@ -53,6 +54,8 @@ public:
     void TryAfraid();
 
 private:
+    float Lot();
+    float Lot(engine::Vector2 range);
     void BuildLook();
     void SetAway();
     void Walk(bool forward);
@@ -67,6 +70,8 @@ private:
     /// Walking, posing or walking back; false once out of sight and still, with nothing to call back.
     bool _isOut = false;
     engine::RoutineHandle _kicked;
+    /// Seeded from the fighter's place in the scene, so each looks his own and the same in every run.
+    std::mt19937 _luck;
 };
 
 }  // namespace game
