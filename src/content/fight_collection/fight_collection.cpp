@@ -189,7 +189,8 @@ void AddFightCollectionPoint(DigLevel& dig) {
     auto& handler = fight.AddComponent<game::PlayerFightStateHandler>();
     handler.playerBrain = dig.player;
     handler.targetReach = reach;
-    handler.fightSequenceInvoker = flags::AddInvoker(fight, "fight_sequence");
+    // The flag is raised from the point, which leaves the player's own tree with nothing but the handler.
+    handler.fightSequenceInvoker = flags::AddInvoker(object, "fight_sequence");
 }
 
 }  // namespace content
