@@ -117,6 +117,9 @@ constexpr Entry kCatalogue[] = {
     {"squid_pack_owned", kPermanent, "The player owns the squid pack, which dresses the inmates as squids."},
     {"interstitials_watched", kPermanent, "Its value is the number of interstitials requested so far."},
     {"rewarded_ads_watched", kPermanent, "Its value is the number of rewarded ads watched so far."},
+    {"shared_count", kPermanent, "Its value is the number of shares of the game that have been paid."},
+    {"money_bag_shown", kPerLevel, "A money bag stands in the level, on offer."},
+    {"money_bag_claims", kPerLevel, "Its value is the number of money bags claimed since the level started."},
 
     // Intro, tutorials and prompts.
     {"cut_scene", kPerLevel, "The van is bringing the player in."},

@@ -2,11 +2,13 @@
 
 #include "content/screens/placeholder_ads.h"
 #include "content/screens/services_views.h"
+#include "content/screens/share_sheet.h"
 #include "content/screens/store_sheet.h"
 #include "engine/storage/settings_file.h"
 #include "engine/world/template.h"
 #include "platform/ads/placeholder_ad.h"
 #include "platform/device/system_dialog.h"
+#include "platform/share/share_sheet_view.h"
 #include "platform/store/store_sheet.h"
 #include "services_sdk/adapters/ad_mediation/ad_mediation_adapter.h"
 #include "services_sdk/adapters/analytics/analytics_adapter.h"
@@ -57,6 +59,7 @@ void InstallServices() {
     platform::SystemDialog::buildView = BuildSystemDialog;
     platform::PlaceholderAd::buildView = BuildPlaceholderAd;
     platform::StoreSheet::buildView = BuildStoreSheet;
+    platform::ShareSheetView::buildView = BuildShareSheet;
     // The local attribution layer needs nothing on its object.
     engine::Template::Define(OrbiskAttribution::AttributionLoader::TemplatePath, [](engine::SceneObject&) {});
 

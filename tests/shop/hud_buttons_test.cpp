@@ -105,7 +105,7 @@ TEST_F(HudButtonsTest, AFeatureButtonGoesWithItsRecordAndShowsOnlyWhileBothItsLi
     SetRemote(R"({"button_data_collection": {"buttons": {"daily": {"android_enabled": true},
         "share": {"android_enabled": true}}}, "daily_reward_data": {"enabled": false}})");
     int dailyShows = 0;
-    DailyRewardButton::OnShow.Add([&] { ++dailyShows; });
+    const engine::ListenerId dailyListener = DailyRewardButton::OnShow.Add([&] { ++dailyShows; });
     EXPECT_FALSE(AddFeatureButton<DailyRewardButton>("daily", "night", "night"));
     EXPECT_FALSE(engine::SceneObject::Find("dailyFace")) << "its face goes with it";
     EXPECT_EQ(dailyShows, 0);
@@ -115,10 +115,13 @@ TEST_F(HudButtonsTest, AFeatureButtonGoesWithItsRecordAndShowsOnlyWhileBothItsLi
         "currency_pairs": [{"currency": "gold", "amount": 5}]}})");
     Settings().storeLinks.android = "tarnwick.example";
     int shareShows = 0;
-    NativeShareButton::OnShow.Add([&] { ++shareShows; });
+    const engine::ListenerId shareListener = NativeShareButton::OnShow.Add([&] { ++shareShows; });
     const auto share = AddFeatureButton<NativeShareButton>("share", "night", "in_mine");
     ASSERT_TRUE(share);
     EXPECT_EQ(shareShows, 1);
+    // Later tests raise these too, after the counts are gone.
+    DailyRewardButton::OnShow.Remove(dailyListener);
+    NativeShareButton::OnShow.Remove(shareListener);
 
     HoldFlag("night");
     Refresh();

@@ -35,10 +35,11 @@ using game::PlayerBrain;
 
 constexpr float kWalkSpeed = 5;
 /// Whatever else blocks the player's movement is one of the brain's own blockers. The end of a night holds him too,
-/// from the moment the time runs out in the mine until the new day.
+/// from the moment the time runs out in the mine until the new day. A training station holds him until it is finished
+/// or he takes its way off, which puts him back on its pad.
 constexpr std::string_view kMovementBlockers[] = {
     "facing_inmate", "room_action", "caught",      "failed_panel", "night_over",      "escape_failed",
-    "dice_rolling",  "blast",       "celebrating", "mop_lock",     "show_input_lock",
+    "dice_rolling",  "blast",       "celebrating", "mop_lock",     "show_input_lock", "training_station_in_use",
 };
 
 void AddFlags(PlayerBrain& brain) {

@@ -12,6 +12,7 @@
 #include "content/screens/gang_screen.h"
 #include "content/screens/hud.h"
 #include "content/screens/settings.h"
+#include "content/screens/share_screen.h"
 #include "content/screens/shop_screen.h"
 #include "content/screens/skin_shop.h"
 #include "content/screens/slap_energy_screen.h"
@@ -20,6 +21,7 @@
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/ads.h"
 #include "content/shop/products.h"
+#include "content/shop/rewards.h"
 #include "content/templates/feedback.h"
 #include "content/templates/onboarding.h"
 #include "firstplay/devtools/custom_debug_controller.h"
@@ -110,7 +112,9 @@ void BuildResident(engine::Scene& scene) {
     shop_screens::AddOffers(AddLastingRoot(scene, "Offers"));
     shop_screens::AddShopButtons(hud);
     AddSkinShop(AddLastingRoot(scene, "Skins"), hud.popups);
+    share::AddShare(AddLastingRoot(scene, "Share"), hud);
     BuildAds(AddLastingRoot(scene, "Ads"));
+    BuildRewards(AddLastingRoot(scene, "Rewards"), hud);
 
     // Tutorials, prompts and developer tools.
     AddTutorialFlags(scene);

@@ -35,4 +35,11 @@ private:
     inline static bool _isHolding = false;
 };
 
+/// The screen of the training yard's work, which holds its tap button.
+class DailyQuestActionCanvas : public engine::Component {
+public:
+    // Authored.
+    engine::Ref<QuestTapButton> tapButton;
+};
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "idle/zones/snap_zone.h"
 #include "idle/zones/wait_zone.h"
 #include "minigames/daily_training/character_work_action_property.h"
+#include "minigames/daily_training/daily_quest_exit_button.h"
 #include "minigames/daily_training/daily_quest_item.h"
 #include "minigames/daily_training/daily_quest_item_action_listener.h"
 #include "minigames/daily_training/daily_quest_item_container.h"
@@ -121,6 +122,45 @@ TEST_F(TrainingYardTest, TheLiftPutsEveryStationOnTheDeckAndThePlayerOnItsFloor)
             RunFor(0.5f);
         }
     }
+}
+
+// A station holds the player: the joystick does not walk him off it, with its props in his hands, into the next one.
+// Its way off puts him back on its pad, and from there he walks again.
+TEST_F(TrainingYardTest, TheJoystickLeavesThePlayerAtHisStationUntilHeTakesItsWayOff) {
+    Enter(0);
+    const auto slots = engine::FindComponents<DailyQuestItemContainer>();
+    DailyQuestItemContainer& first = *slots.front();
+    engine::Transform& player = *LevelReferences::Instance()->playerTransform;
+    PlayerSpawnPointController::WarpPlayer(first.zone->GetTransform().Position());
+    ASSERT_TRUE(RunUntil([&first] { return first.Item()->IsInUse(); }, 3));
+    RunFor(1);
+    const engine::Vector3 work = first.Item()->Property().target->Position();
+
+    // Along the row, towards the other stations.
+    const engine::Vector3 along = engine::Normalized(slots.back()->ZonePoint() - first.ZonePoint());
+    const auto stickTowards = [this](engine::Vector3 way) {
+        const engine::Camera& camera = *engine::Camera::Main();
+        const engine::Vector3 from = LevelReferences::Instance()->playerTransform->Position();
+        const engine::Vector3 a = camera.WorldToScreenPoint(from), b = camera.WorldToScreenPoint(from + way);
+        return engine::Normalized(engine::Vector2(b.x - a.x, b.y - a.y));
+    };
+    ASSERT_TRUE(HoldStick(stickTowards(along)));
+    RunFor(2.5f);
+    ReleaseStick();
+    EXPECT_LT(engine::Distance(player.Position(), work), 0.05f);
+    EXPECT_TRUE(first.Item()->IsInUse());
+    for (std::size_t i = 1; i < slots.size(); ++i) EXPECT_FALSE(slots[i]->Item()->IsInUse()) << i;
+
+    Tap(*engine::FindComponent<DailyQuestExitButton>());
+    RunFor(1);
+    EXPECT_FALSE(first.Item()->IsInUse());
+    EXPECT_FALSE(Flag("training_station_in_use"));
+    EXPECT_LT(engine::Distance(player.Position(), first.ZonePoint()), 0.05f);
+    const engine::Vector3 pad = player.Position();
+    ASSERT_TRUE(HoldStick(stickTowards({0, 0, 1})));
+    RunFor(0.6f);
+    ReleaseStick();
+    EXPECT_GT(engine::Distance(player.Position(), pad), 1.0f);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "laundering.h"
 #include "nursing.h"
 #include "quarrying.h"
+#include "rewarding.h"
 #include "screens.h"
+#include "sharing.h"
 #include "shopping.h"
 #include "sight.h"
 #include "skin_shopping.h"
@@ -38,12 +40,15 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     // The day's money is one tap away, and the panel stands over everything else.
     _activities.push_back(std::make_unique<Banking>());
     _activities.push_back(std::make_unique<Gambling>());
+    // Before the offers are turned down, as its popup is one of them.
+    _activities.push_back(std::make_unique<Rewarding>());
     _activities.push_back(std::make_unique<Fighting>());
     // The fighters in the yard wait only until nightfall, so they go before the day's work.
     _activities.push_back(std::make_unique<FighterCollection>());
     _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<SkinShopping>());
+    _activities.push_back(std::make_unique<Sharing>(Sharing::Part::Finish));
     _activities.push_back(std::make_unique<Answering>());
     _activities.push_back(std::make_unique<Digging>());
     _activities.push_back(std::make_unique<Mopping>());
@@ -52,6 +57,8 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<Nursing>());
     _activities.push_back(std::make_unique<Coaching>());
     _activities.push_back(std::make_unique<Quarrying>());
+    // Only when no work waits: a share is quickly done, but never urgent.
+    _activities.push_back(std::make_unique<Sharing>(Sharing::Part::Start));
     _activities.push_back(std::make_unique<Errands>());
 }
 

@@ -9,6 +9,7 @@
 #include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
+#include "content/shop/rewards.h"
 #include "content/templates/zones.h"
 #include "presentation/camera/view_width_keeper.h"
 #include "presentation/scene/followers.h"
@@ -58,6 +59,7 @@ void FurnishLaundry(Level& level) {
 
     // Helpers who start before the machines also learn of those that are yet to be bought.
     AddHiring(laundry);
+    AddRewardPoints(laundry.scene.Add("Rewards"), {kRewardPoints.begin(), kRewardPoints.end()});
     AddLaundryMachines(laundry);
     AddLaundryCounters(laundry);
     AddLaundryGang(laundry);

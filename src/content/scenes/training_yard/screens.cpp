@@ -73,6 +73,7 @@ game::BasicTutorialHand& AddHand(kit::Node parent) {
 }
 
 struct TapParts {
+    game::QuestTapButton& tap;
     game::BasicTutorialHand& hand;
     kit::Node hint;
 };
@@ -92,7 +93,7 @@ TapParts AddTapButton(kit::Node screen) {
     kit::Text(hint, "Text", "Hold to train!", kit::kBody);
     hint.Object().SetActive(false);
     WhileAtStation(place, holder.Object());
-    return {AddHand(button), hint};
+    return {tap, AddHand(button), hint};
 }
 
 /// A yellow arrow over the first station's pad, bobbing.
@@ -134,6 +135,7 @@ void AddTrainingScreens(TrainingYardLevel& yard) {
     const auto always = kit::Group(screen, "Work").Stretch();
     AddStamina(screen, always);
     const TapParts tap = AddTapButton(screen);
+    screen.Add<game::DailyQuestActionCanvas>().tapButton = tap.tap;
     training::AddStationExitButton(screen);
     training_reward_screen::Add(*yard.popups, {.upgradeIds = {"player_power", "player_speed", "player_capacity",
                                                               "player_stamina", "player_income"}});

@@ -1,0 +1,219 @@
+#include "content/shop/rewards.h"
+
+#include <string>
+
+#include "content/art/icons.h"
+#include "content/art/mesh_builder.h"
+#include "content/art/palette.h"
+#include "content/art/particles.h"
+#include "content/economy/currencies.h"
+#include "content/economy/upgrades.h"
+#include "content/flags.h"
+#include "content/screens/bars.h"
+#include "content/screens/buttons.h"
+#include "content/screens/hud.h"
+#include "content/screens/panels.h"
+#include "content/templates/carrying.h"
+#include "content/templates/zones.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "foundation/states/remote_game_state_listener.h"
+#include "foundation/timers/timer_element.h"
+#include "shop/rewards/money_bag/money_bag_data_setter.h"
+#include "shop/rewards/money_bag/money_bag_reward_world.h"
+#include "shop/rewards/reward_item_action_saver.h"
+#include "shop/rewards/reward_manager.h"
+#include "shop/rewards/reward_point.h"
+#include "shop/rewards/reward_refs.h"
+#include "shop/rewards/world/scale_display.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+namespace align = kit::align;
+
+/// A reward's id keys its remote record and conditions and its saved counts.
+constexpr char kMoneyBagId[] = "money_bag";
+
+/// The bag sizes, by the names that the remote table gives them.
+struct BagSize {
+    const char* name;
+    const char* eventId;
+    float scale;
+};
+constexpr BagSize kBagSizes[] = {
+    {"small", "money_bag_small", 1.3f}, {"medium", "money_bag_medium", 1.6f}, {"large", "money_bag_large", 1.95f}};
+/// How far the levels sink a reward's body below its point.
+constexpr float kSink = 0.12f;
+
+/// A fat burlap sack tied at the neck, with a big dollar sign on its front.
+engine::MeshPtr MoneySack() {
+    MeshBuilder m;
+    const std::vector<Vector2> sack{{0, 0},         {0.32f, 0.02f}, {0.46f, 0.14f}, {0.5f, 0.3f},  {0.46f, 0.46f},
+                                    {0.32f, 0.58f}, {0.16f, 0.66f}, {0.13f, 0.7f},  {0.22f, 0.8f}, {0.27f, 0.88f},
+                                    {0.18f, 0.9f},  {0.08f, 0.86f}, {0, 0.84f}};
+    m.Lathe(sack, kSand, 9).Gradient(kWood);
+    m.Torus(0.14f, 0.04f, kBrown, 10, 4).At(0, 0.69f, 0);
+    m.Rod({0.12f, 0.69f, 0.06f}, {0.2f, 0.56f, 0.2f}, 0.025f, kBrown);
+    // The sign: a squared S with a bar through it, standing proud of the cloth.
+    const float z = 0.47f;
+    const Vector3 middle{0, 0.32f, z};
+    m.Group([&] {
+         m.Box({0.26f, 0.055f, 0.05f}, kMoney).At(0, 0.11f, 0);
+         m.Box({0.26f, 0.055f, 0.05f}, kMoney).At(0, 0, 0);
+         m.Box({0.26f, 0.055f, 0.05f}, kMoney).At(0, -0.11f, 0);
+         m.Box({0.055f, 0.11f, 0.05f}, kMoney).At(-0.1f, 0.055f, 0);
+         m.Box({0.055f, 0.11f, 0.05f}, kMoney).At(0.1f, -0.055f, 0);
+         m.Box({0.045f, 0.34f, 0.04f}, kMoney.Shaded(0.8f)).At(0, 0, -0.01f);
+     })
+        .Turn(-8)
+        .At(middle);
+    return m.Build("MoneySack");
+}
+
+SceneObject& AddSack(SceneObject& parent, const BagSize& size) {
+    SceneObject& object = parent.AddChild(std::string("Bag_") + size.name);
+    object.GetTransform().SetLocalScale(Vector3(size.scale));
+    object.AddComponent<engine::MeshRenderer>().mesh = MoneySack();
+    // A little heap of coins at its foot.
+    MeshBuilder coins;
+    coins.Cylinder(0.11f, 0.035f, kGold, 10).At(0.38f, 0.02f, 0.28f);
+    coins.Cylinder(0.11f, 0.035f, kGold.Shaded(0.9f), 10).At(0.4f, 0.055f, 0.26f);
+    coins.Cylinder(0.11f, 0.035f, kGold, 10).Turn(70, 0, 20).At(-0.42f, 0.1f, 0.2f);
+    object.AddChild("Coins").AddComponent<engine::MeshRenderer>().mesh = coins.Build("SackCoins");
+    object.SetActive(false);
+    return object;
+}
+
+struct BagBody {
+    game::RewardWorldRefs* refs;
+    game::ScaleDisplay* display;
+    game::FillBarController* bar;
+    engine::Label* outside;
+};
+
+/// What the player sees and stands on: the sack bobbing over its zone, with its value and time left above it.
+BagBody AddBagBody(SceneObject& item, game::MoneyBagDataSetter& sizes) {
+    SceneObject& body = item.AddChild("MoneyBagBody");
+    auto& refs = body.AddComponent<game::RewardWorldRefs>();
+    auto& display = body.AddComponent<game::ScaleDisplay>();
+    // Levels sink a reward's body a little into the floor, for the models that stand on it; the zone lies on the floor.
+    SceneObject& shown = body.AddChild("Shown", {0, kSink, 0});
+    display.panel = shown;
+    display.showDuration = 0.4f;
+
+    refs.waitZone = AddWaitZone(shown.AddChild("MoneyBagZone"), {.icon = "money_bag", .duration = 0.6f, .size = 1.9f});
+
+    SceneObject& bob = shown.AddChild("Bob");
+    auto& idle = bob.AddComponent<game::ShowItemEffectHelper>();
+    idle.targetTransform = bob.AddChild("Sway").GetTransform();
+    idle.startFrom = {0, -12, 0};
+    idle.rotateTo = {0, 12, 0};
+    idle.moveAmount = {0, 0.14f, 0};
+    idle.moveDuration = 0.9f;
+    idle.rotateDuration = 1.6f;
+    refs.openingEffects.showItemEffectHelpers.push_back(idle);
+    for (const BagSize& size : kBagSizes) {
+        SceneObject& sack = AddSack(idle.targetTransform->GetObject(), size);
+        sack.GetTransform().SetLocalPosition({0, 0.08f, 0});
+        sizes.pairs.push_back({size.name, size.eventId, sack, icons::Get("money_bag")});
+    }
+
+    SceneObject& burst = shown.AddChild("Burst", {0, 0.6f, 0});
+    refs.openingEffects.particles.push_back(particles::Coins(burst));
+    SceneObject& twinkle = shown.AddChild("Twinkle", {0, 0.5f, 0});
+    refs.openingEffects.particles.push_back(particles::Twinkle(twinkle, kGold));
+
+    SceneObject& sign = AddBillboard(shown, "Sign", {0, 2.3f, 0});
+    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
+    kit::Icon(board, "money", 52).At(align::kLeft, {12, 10});
+    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(150).At(align::kTop, {26, -6});
+    const auto bar = bars::Bar(board, "TimeLeft", kGold, {190, 20}).At(align::kBottom, {0, 10});
+    return {&refs, &display, &*bar, &*outside};
+}
+
+struct BagPopup {
+    game::RewardUIReferenceHolder* ui;
+    engine::Image* picture;
+};
+
+/// Take it for an ad, or pay a little for it.
+BagPopup AddBagPopup(kit::Node parent) {
+    const auto popup = panels::Popup(parent, "MoneyBagPopup", "", {440, 440}, kGreen);
+    panels::ShowSound(*popup);
+    auto& panelTexts = popup.Add<game::RewardPanelReferenceHolder>();
+    panelTexts.popupTitle = popup.title;
+    const auto picture = kit::Icon(popup.body, "money_bag", 120).At(align::kTop, {0, 0});
+    panelTexts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
+
+    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
+    ui.panel = *popup;
+    ui.panelReferenceHolder = panelTexts;
+    ui.rewardAdButton =
+        buttons::RewardAd(popup.body, "MoneyBagAd", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
+    ui.multipleCurrencyButton = buttons::Cost(popup.body, "MoneyBagBuy").Size(170, 68).At(align::kBottomRight, {-6, 4});
+    return {&ui, &*picture};
+}
+
+void AddMoneyBag(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    SceneObject& item = rewards.AddChild("MoneyBag");
+    auto& bag = item.AddComponent<game::MoneyBagRewardWorld>();
+    bag.idHolder = Id(kMoneyBagId);
+    bag.eventId = kMoneyBagId;
+    manager.rewardItems.push_back(bag);
+
+    auto& refs = item.AddComponent<game::RewardBaseRefs>();
+    bag.baseRefs = refs;
+    refs.showTimer = item.AddChild("ShowTimer").AddComponent<game::TimerElement>();
+    refs.hideTimer = item.AddChild("HideTimer").AddComponent<game::TimerElement>();
+    refs.hideIntervalTimer = item.AddChild("HopTimer").AddComponent<game::TimerElement>();
+    refs.listener = item.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
+    // Only the laundry has places for it so far.
+    refs.baseListener = flags::AddListener(item.AddChild("Conditions"), {flags::Held("level_laundry")});
+    refs.showInvoker = flags::AddInvoker(item.AddChild("ShownFlag"), "money_bag_shown");
+    game::RewardItemActionInvokePair claims;
+    claims.actionType = game::RewardItemAction::Claimed;
+    claims.invoker = flags::AddInvoker(item.AddChild("ClaimsFlag"), "money_bag_claims");
+    refs.rewardItemActionInvoker.pairs.push_back(claims);
+
+    auto& sizes = item.AddComponent<game::MoneyBagDataSetter>();
+    sizes.moneyBag = bag;
+    sizes.currencyId = Id(currencies::kMoney);
+
+    const BagBody body = AddBagBody(item, sizes);
+    bag.worldRefs = *body.refs;
+    body.refs->scaleDisplay = *body.display;
+    refs.fillBarController = *body.bar;
+
+    const BagPopup popup = AddBagPopup(hud.popups);
+    refs.uiRefs = *popup.ui;
+    popup.ui->panelReferenceHolder->outsideDescription = *body.outside;
+    sizes.icons.push_back(*popup.picture);
+}
+
+}  // namespace
+
+void BuildRewards(engine::SceneObject& root, const Hud& hud) {
+    // The root outlasts level loads already.
+    root.AddChild("RewardCounters").AddComponent<game::RewardItemActionSaver>().dontDestroy = false;
+    auto& manager = root.AddComponent<game::RewardManager>();
+    AddMoneyBag(root, manager, hud);
+}
+
+game::RewardPointController& AddRewardPoints(engine::SceneObject& parent, const std::vector<Vector3>& places) {
+    SceneObject& object = parent.AddChild("RewardPoints");
+    auto& controller = object.AddComponent<game::RewardPointController>();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        auto& point =
+            object.AddChild("RewardPoint" + std::to_string(i + 1), places[i]).AddComponent<game::RewardPoint>();
+        point.index = static_cast<int>(i);
+        controller.rewardSlots.push_back(point);
+    }
+    return controller;
+}
+
+}  // namespace content

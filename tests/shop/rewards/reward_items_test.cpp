@@ -1,0 +1,307 @@
+#include <fstream>
+#include <stdexcept>
+
+#include "content/economy/upgrades.h"
+#include "engine/data/date_time.h"
+#include "engine/world/scene_object.h"
+#include "engine/world/transform.h"
+#include "foundation/levels/level_references.h"
+#include "foundation/states/remote_game_state_listener.h"
+#include "foundation/timers/timer_element.h"
+#include "shop/rewards/base_reward_item.h"
+#include "shop/rewards/money_bag/money_bag_data_setter.h"
+#include "shop/rewards/money_bag/money_bag_reward_world.h"
+#include "shop/rewards/reward_item_action_saver.h"
+#include "shop/rewards/reward_manager.h"
+#include "shop/rewards/reward_point.h"
+#include "shop/rewards/reward_refs.h"
+#include "support/shop_test.h"
+
+namespace game {
+namespace {
+
+using engine::DateTime;
+using engine::WallClock;
+
+constexpr char kId[] = "test_bag";
+
+/// A reward whose claim is granted at once, with nothing to see.
+class TestRewardItem : public BaseRewardItem {
+public:
+    bool IsShowing() const override { return _showing; }
+    void ClaimByAd() { OnAdComplete(true); }
+
+protected:
+    engine::Routine EarnRewardRoutine() override {
+        ExecuteClaimTasks();
+        co_return;
+    }
+    void OnInitSuccess() override {}
+    void SetShow(bool state, bool) override { _showing = state; }
+
+private:
+    bool _showing = false;
+};
+
+class RewardCountersTest : public support::ShopTest {
+protected:
+    RewardCountersTest() { WallClock::Set(DateTime(2024, 3, 1, 10)); }
+    ~RewardCountersTest() override { WallClock::UseDeviceClock(); }
+
+    RewardItemActionSaver& Saver() {
+        if (!_saver) _saver = Spawn<RewardItemActionSaver>();
+        return *_saver;
+    }
+
+    engine::Ref<RewardItemActionSaver> _saver;
+};
+
+TEST_F(RewardCountersTest, CountsShowsAndClaimsAndRefusesOtherActions) {
+    Saver();
+    DailyRewardActionData counts;
+    for (const RewardItemAction action :
+         {RewardItemAction::Show, RewardItemAction::Hide, RewardItemAction::ClaimPreStart, RewardItemAction::ClaimStart,
+          RewardItemAction::Claimed}) {
+        counts.UpdateAction(kId, action);
+    }
+    EXPECT_EQ(counts.show, 1);
+    EXPECT_EQ(counts.claim, 1);
+    EXPECT_THROW(counts.UpdateAction(kId, static_cast<RewardItemAction>(7)), std::out_of_range);
+    EXPECT_EQ(counts.claim, 1);
+
+    // The first action of any kind stores the reward, dated today.
+    DailyRewardActionData other;
+    other.UpdateAction("other", RewardItemAction::Hide);
+    ASSERT_NE(Saver().Data().Find("other"), nullptr);
+    EXPECT_EQ(Saver().Data().Find("other")->date, "2024-03-01");
+    EXPECT_EQ(Saver().Data().Find(kId)->current.claim, 1);
+}
+
+TEST_F(RewardCountersTest, DailyCountsRollOverByTheLocalDate) {
+    struct Case {
+        const char* stored;
+        int claimRead;
+    };
+    const Case cases[] = {{"2024-03-01", 3}, {"2024-02-29", 0}, {"", 0}, {"yesterday", 0}};
+    for (const Case& c : cases) {
+        RewardSaveData saved;
+        saved.date = c.stored;
+        saved.current.claim = 3;
+        saved.current.show = 4;
+        EXPECT_EQ(saved.GetDailyData().claim, c.claimRead) << c.stored;
+        EXPECT_EQ(saved.date, "2024-03-01") << c.stored;
+    }
+
+    EXPECT_TRUE(DailyRewardActionData{.claim = 9}.CanClaimThisDay(0));
+    EXPECT_TRUE(DailyRewardActionData{.claim = 1}.CanClaimThisDay(2));
+    EXPECT_FALSE(DailyRewardActionData{.claim = 2}.CanClaimThisDay(2));
+}
+
+TEST_F(RewardCountersTest, TheDeveloperShiftMovesEveryDateADayBackAndWritesIt) {
+    Saver().SaveRewardData("leap", {.claim = 2});
+    Saver().SaveRewardData("odd", {.claim = 1});
+    Saver().DecreaseRewardDay();
+    EXPECT_EQ(Saver().Data().Find("leap")->date, "2024-02-29");
+
+    GetDataFolder().Reopen();
+    Saver().LoadData();
+    EXPECT_EQ(Saver().Data().Find("leap")->date, "2024-02-29");
+    EXPECT_EQ(Saver().GetDailyData("leap").claim, 0);
+
+    RewardSaveData odd;
+    odd.date = "not a date";
+    odd.DecreaseRewardDay();
+    EXPECT_EQ(odd.date, "not a date");
+}
+
+TEST_F(RewardCountersTest, CountsSurviveARestartAndADamagedFileStartsThemAfresh) {
+    Saver().SaveRewardData(kId, {.claim = 2, .show = 5});
+    Saver().SaveData();
+    GetDataFolder().Reopen();
+    Saver().LoadData();
+    EXPECT_EQ(Saver().GetDailyData(kId).claim, 2);
+    EXPECT_EQ(Saver().GetDailyData(kId).show, 5);
+    EXPECT_EQ(Saver().GetDailyData("unseen").claim, 0);
+    EXPECT_EQ(Saver().Data().Find("unseen"), nullptr);
+
+    GetDataFolder().Reopen();
+    std::ofstream(GetDataFolder().SavePath(RewardItemActionSaver::FilePath()), std::ios::trunc) << "{\"Rew";
+    Saver().LoadData();
+    EXPECT_TRUE(Saver().Data().empty());
+    TakeFaults();
+    // The game goes on counting, and writes a sound file again.
+    Saver().SaveRewardData(kId, {.claim = 1});
+    Saver().SaveData();
+    GetDataFolder().Reopen();
+    Saver().LoadData();
+    EXPECT_EQ(Saver().GetDailyData(kId).claim, 1);
+}
+
+TEST_F(RewardCountersTest, RemoteDefaultsKeepEveryRewardOff) {
+    const PrisonRemoteConfig defaults;
+    EXPECT_FALSE(defaults.rewardedData.enabled);
+    EXPECT_EQ(defaults.rewardedData.adWatchEarnRewardDelay, 0);
+    EXPECT_FALSE(defaults.moneyBagData.Enabled());
+    EXPECT_TRUE(defaults.gameStateData.empty());
+
+    RewardedData section;
+    engine::FromJsonInto(R"({"enabled": false, "data": {"a": {"enabled": true}, "b": {"enabled": false}}})", section,
+                         engine::JsonForm::SnakeCase);
+    EXPECT_EQ(section.GetValue("a"), nullptr);
+    section.enabled = true;
+    ASSERT_NE(section.GetValue("a"), nullptr);
+    EXPECT_EQ(section.GetValue("b"), nullptr);
+    EXPECT_EQ(section.GetValue("c"), nullptr);
+    EXPECT_TRUE(section.GetValue("a")->rewardDurations.empty());
+    EXPECT_EQ(section.GetValue("a")->maxClaimPerIrlDay, 0);
+    EXPECT_FALSE(section.GetValue("a")->currencyCost.has_value());
+
+    // The shipped configuration offers the money bag.
+    ASSERT_NE(Remote().rewardedData.GetValue("money_bag"), nullptr);
+    EXPECT_TRUE(Remote().gameStateData.contains("money_bag"));
+    EXPECT_TRUE(Remote().moneyBagData.Enabled());
+}
+
+/// An item of the test kind under a manager, with its timers and a condition on a flag.
+class RewardItemTest : public RewardCountersTest {
+protected:
+    RewardItemTest() {
+        SetRemote(R"({"rewarded_data": {"enabled": true, "data": {"test_bag": {
+                          "enabled": true, "max_claim_per_irl_day": 2, "durations": [
+                              {"show_duration": 60, "hide_duration": 20, "hide_interval": 5},
+                              {"show_duration": 90, "hide_duration": 25, "hide_interval": 5}]}}},
+                      "game_state_data": {"test_bag": {"data": [{"activity_type": "all_states_active",
+                          "states": [{"game_state": "level_laundry", "is_active": true}]}]}}})");
+        HoldFlag("level_laundry");
+        Saver();
+    }
+
+    TestRewardItem& AddItem() {
+        engine::SceneObject& object = engine::SceneObject::Create("TestReward", false);
+        auto& item = object.AddComponent<TestRewardItem>();
+        item.idHolder = content::Id(kId);
+        auto& refs = object.AddComponent<RewardBaseRefs>();
+        item.baseRefs = refs;
+        refs.showTimer = object.AddChild("Show").AddComponent<TimerElement>();
+        refs.hideTimer = object.AddChild("Hide").AddComponent<TimerElement>();
+        refs.listener = object.AddChild("Remote").AddComponent<RemoteGameStateListener>();
+        object.SetActive(true);
+        Step();
+        item.Init();  // As the manager does when it starts.
+        Step();
+        return item;
+    }
+
+    /// Seconds until it shows, and then until it goes, up to a limit.
+    float Until(TestRewardItem& item, bool showing, float limit = 400) {
+        float waited = 0;
+        while (item.IsShowing() != showing && waited < limit) {
+            RunFor(0.5f);
+            waited += 0.5f;
+        }
+        return waited;
+    }
+};
+
+TEST_F(RewardItemTest, ShowsOnItsCycleAndAClaimKeepsTheEntryInUse) {
+    TestRewardItem& item = AddItem();
+    ASSERT_TRUE(item.IsAvailable());
+    EXPECT_NEAR(Until(item, true), 60, 1);
+    EXPECT_NEAR(Until(item, false), 20, 1);  // Timed out: the next entry.
+    EXPECT_NEAR(Until(item, true), 90, 1);
+    item.ClaimByAd();
+    Step();
+    EXPECT_FALSE(item.IsShowing());
+    EXPECT_EQ(item.DailySaveData().claim, 1);
+    EXPECT_EQ(item.DailySaveData().show, 2);
+    // A claim keeps the entry that was in use.
+    EXPECT_NEAR(Until(item, true), 90, 1);
+    EXPECT_NEAR(Until(item, false), 25, 1);
+}
+
+TEST_F(RewardItemTest, StopsAtItsDailyCapUntilTheDateChanges) {
+    Saver().SaveRewardData(kId, {.claim = 2});
+    TestRewardItem& item = AddItem();
+    EXPECT_EQ(Until(item, true, 300), 300);
+
+    // The next day, the counts read afresh when the item starts again.
+    WallClock::Advance(engine::TimeSpan::FromDays(1));
+    TestRewardItem& next = AddItem();
+    EXPECT_EQ(next.DailySaveData().claim, 0);
+    EXPECT_NEAR(Until(next, true), 60, 1);
+}
+
+TEST_F(RewardItemTest, HidesAtOnceWhenItsConditionFailsAndWithoutARecordNeverStarts) {
+    TestRewardItem& item = AddItem();
+    Until(item, true);
+    HoldFlag("level_laundry", false);
+    Step(2);
+    EXPECT_FALSE(item.IsShowing());
+    EXPECT_EQ(Until(item, true, 200), 200);
+
+    Remote().gameStateData.clear();
+    TestRewardItem& orphan = AddItem();
+    EXPECT_FALSE(orphan.IsAvailable());
+}
+
+TEST(MoneyBagSizes, TheNextBagUpFromWhatIsNeeded) {
+    const engine::OrderedMap<int, std::string> table{{500, "medium"}, {100, "small"}, {2000, "large"}};
+    struct Case {
+        float needed;
+        int value;
+        const char* name;
+    };
+    for (const Case& c : {Case{320, 500, "medium"}, Case{100, 100, "small"}, Case{1, 100, "small"},
+                          Case{2500, 2000, "large"}, Case{2000, 2000, "large"}}) {
+        const auto [value, name] = MoneyBagDataSetter::GetClosestHigherValuePair(c.needed, table);
+        EXPECT_EQ(value, c.value) << c.needed;
+        EXPECT_EQ(name, c.name) << c.needed;
+    }
+    const auto [value, name] = MoneyBagDataSetter::GetClosestHigherValuePair(50, {});
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(name, "");
+}
+
+TEST_F(RewardCountersTest, APointKeptForTheRewardWinsOverANearerOne) {
+    auto& controller = Spawn<RewardPointController>();
+    auto add = [&](engine::Vector3 at, bool forced, bool occupied) {
+        auto& point = Spawn<RewardPoint>();
+        point.GetTransform().SetPosition(at);
+        if (forced) point.forcedToFindIds.push_back(content::Id(kId));
+        point.SetOccupied(occupied);
+        controller.rewardSlots.push_back(point);
+        return engine::Ref<RewardPoint>(point);
+    };
+    const auto near = add({1, 0, 0}, false, false);
+    const auto far = add({5, 0, 0}, false, false);
+    engine::Ref<RewardPoint> found;
+    ASSERT_TRUE(controller.GetRewardPoint({0, 0, 0}, content::Id(kId), found));
+    EXPECT_EQ(found, near);
+    near->SetOccupied(true);
+    ASSERT_TRUE(controller.GetRewardPoint({0, 0, 0}, content::Id(kId), found));
+    EXPECT_EQ(found, far);
+    const auto kept = add({9, 0, 0}, true, true);
+    ASSERT_TRUE(controller.GetRewardPoint({0, 0, 0}, content::Id(kId), found));
+    EXPECT_EQ(found, kept);
+    EXPECT_FALSE(controller.GetRewardPoint({0, 0, 0}, content::Id("money_bag"), found) && found == kept);
+}
+
+// An empty table of bag sizes would offer an invisible bag that pays nothing.
+TEST_F(RewardCountersTest, AMoneyBagWithoutSizesDoesNotShow) {
+    auto& manager = Spawn<RewardManager>();
+    auto& controller = Spawn<RewardPointController>();
+    controller.rewardSlots.push_back(Spawn<RewardPoint>());
+    Step(2);
+    ASSERT_TRUE(manager.PointController());
+    SceneLoader::SetIsLevelLoaded(true);
+    auto& bag = Spawn<MoneyBagRewardWorld>([](MoneyBagRewardWorld& item) { item.idHolder = content::Id("money_bag"); });
+
+    Remote().moneyBagData.valueAssetPair = {{100, "small"}};
+    EXPECT_TRUE(bag.CanShow());
+    Remote().moneyBagData.valueAssetPair.clear();
+    EXPECT_FALSE(bag.CanShow());
+    SceneLoader::SetIsLevelLoaded(false);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "activity.h"
+
+namespace playtest {
+
+/// Now and then walks over to a money bag that has turned up, and takes it for an ad.
+class Rewarding : public Activity {
+public:
+    std::optional<Move> Consider(const Sight& sight) override;
+
+private:
+    /// Not every bag: a player busy with the day's work lets some go.
+    double _nextClaim = 0;
+};
+
+}  // namespace playtest
