@@ -127,7 +127,7 @@ game::FightCollectionUIHandler& AddAlert(kit::Node screen, engine::Transform& gu
     return handler;
 }
 
-/// In the column on the right: shows the way while the fighters are out or waiting.
+/// In the column on the right: shows the way while the fighters wait at the point.
 engine::Transform& AddGuideButton(const Hud& hud) {
     const auto look = buttons::FeatureLook(hud.features, "FightButton", "glove", "Fight", palette::kRed).Hidden();
     SceneObject& holder = hud.screen.Object().AddChild("FightGuide");

@@ -11,7 +11,7 @@ namespace game {
 class BaseAnimationEffect;
 class GameStateListener;
 
-/// The HUD button that shows the way to the collection point while the fighters are out. It removes its object when
+/// The HUD button that shows the way to the collection point while the fighters wait. It removes its object when
 /// the event is off, so it needs an object of its own.
 class FightTutorialButton : public engine::Component {
 public:
