@@ -22,9 +22,17 @@ std::optional<engine::Vector3> ArrowedPoint() {
 std::optional<Move> FighterCollection::Consider(const Sight& sight) {
     if (!sight.IsInPrison() || !sight.IsPlaying()) return std::nullopt;
     if (sight.Has("fight_sequence")) return Move{};
-    if (!sight.Has("fight_collection_ready")) return std::nullopt;
+    if (!sight.Has("fight_collection_ready")) {
+        _asked = false;
+        return std::nullopt;
+    }
     if (const auto point = ArrowedPoint()) return Move{.place = *point};
-    if (const auto button = sight.Button("FightButtonFace")) return Move{.tap = button};
+    // He asks the button once for each group, and not through a panel; without arrows he goes about his day.
+    if (_asked || sight.Has("any_panel_open")) return std::nullopt;
+    if (const auto button = sight.Button("FightButtonFace")) {
+        _asked = true;
+        return Move{.tap = button};
+    }
     return std::nullopt;
 }
 

@@ -11,6 +11,10 @@ namespace playtest {
 class FighterCollection : public Activity {
 public:
     std::optional<Move> Consider(const Sight& sight) override;
+
+private:
+    /// The Fight button has been asked for the way to the group that waits now.
+    bool _asked = false;
 };
 
 }  // namespace playtest
