@@ -26,9 +26,11 @@ std::optional<Move> FighterCollection::Consider(const Sight& sight) {
         _asked = false;
         return std::nullopt;
     }
+    // A panel in the way is for the others to deal with first.
+    if (sight.Has("any_panel_open")) return std::nullopt;
     if (const auto point = ArrowedPoint()) return Move{.place = *point};
-    // He asks the button once for each group, and not through a panel; without arrows he goes about his day.
-    if (_asked || sight.Has("any_panel_open")) return std::nullopt;
+    // He asks the button once for each group; without arrows he goes about his day.
+    if (_asked) return std::nullopt;
     if (const auto button = sight.Button("FightButtonFace")) {
         _asked = true;
         return Move{.tap = button};
