@@ -100,6 +100,11 @@ constexpr Entry kCatalogue[] = {
     {"training_work_camera", kPerLevel, "The camera is moving onto a training station or back."},
     {"training_progress_lock", kPerLevel, "The player has just taken a training station."},
     {"trainings_done", kPermanent, "All seven daily trainings are done."},
+    {"fight_collection_ready", kPerLevel, "The fighters have come out to the yard and wait for the player."},
+    {"fight_sequence", kPerLevel, "The player is kicking and punching the fighters."},
+    {"fight_alert", kPerLevel, "The alert that the fighters are ready is on the screen."},
+    {"fight_earning", kPerLevel, "The money of a fight with the fighters is being paid."},
+    {"fight_collection_closed", kPermanent, "The fighters come out no more in this run."},
 
     // Shop, rewards and ads. A product's flag is raised once per run, while it is owned.
     {"shop_open", kPerLevel, "The shop is open."},

@@ -1,5 +1,6 @@
 #include "content/scenes/dig.h"
 
+#include "content/fight_collection/fight_collection.h"
 #include "content/scenes/dig/cameras.h"
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/dig/day_work.h"
@@ -104,6 +105,7 @@ void FurnishDig(Level& level) {
 
     // The day's work, and the trainings' schedule, which the interface's training button and panel ask.
     AddDayWork(dig);
+    AddFightCollectionPoint(dig);
     game::DailyQuestController& schedule = AddDailyQuestController(dig.scene, training::References());
 
     // The interface.

@@ -1,5 +1,6 @@
 #include "content/art/ui_kit.h"
 #include "content/economy/economy.h"
+#include "content/fight_collection/fight_collection.h"
 #include "content/flags.h"
 #include "content/quests/quest_card.h"
 #include "content/quests/quest_lists.h"
@@ -102,6 +103,8 @@ void BuildResident(engine::Scene& scene) {
     training::AddTrainingButton(hud);
     bank::AddBankButton(hud);
     bank::AddBank(AddLastingRoot(scene, "Bank"), hud.popups);
+    // It goes before the levels, whose fighters' paths and player it wires at their start.
+    AddFightCollection(scene, hud);
 
     // Shop, rewards and ads.
     products::BuildProductRegistry(AddLastingRoot(scene, "Products"));

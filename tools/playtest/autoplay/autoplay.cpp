@@ -5,6 +5,7 @@
 #include "coaching.h"
 #include "day_work.h"
 #include "digging.h"
+#include "fighter_collection.h"
 #include "fighting.h"
 #include "gambling.h"
 #include "hinting.h"
@@ -43,6 +44,8 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     // Before the offers are turned down, as its popup is one of them.
     _activities.push_back(std::make_unique<Rewarding>());
     _activities.push_back(std::make_unique<Fighting>());
+    // The fighters in the yard wait only until nightfall, so they go before the day's work.
+    _activities.push_back(std::make_unique<FighterCollection>());
     _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<SkinShopping>());
