@@ -126,6 +126,7 @@ constexpr Entry kCatalogue[] = {
     {"mine_tutorial_done", kPermanent, "The quarry's tutorial is over."},
     {"gym_tutorial_done", kPermanent, "The gym's tutorial is over."},
     {"all_tutorials_done", kPermanent, "The prison, laundry and canteen tutorials are all over."},
+    {"session_count", kPermanent, "Its value is how many times the game has been started on this device."},
 };
 
 game::GameStateData Condition(std::string_view id, game::ValueConditionType type, float value) {
