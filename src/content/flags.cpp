@@ -132,6 +132,7 @@ constexpr Entry kCatalogue[] = {
     {"gym_tutorial_done", kPermanent, "The gym's tutorial is over."},
     {"all_tutorials_done", kPermanent, "The prison, laundry and canteen tutorials are all over."},
     {"key_show_done", kPerLevel, "The escape door has been shown to the player with his first key, or it was not due."},
+    {"session_count", kPermanent, "Its value is how many times the game has been started on this device."},
 };
 
 game::GameStateData Condition(std::string_view id, game::ValueConditionType type, float value) {

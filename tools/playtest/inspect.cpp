@@ -25,6 +25,7 @@
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/idle_references.h"
 #include "idle/storages/storage.h"
+#include "platform/device/url_opener.h"
 #include "platform/store/local_store.h"
 #include "quests/gang_workers/mine_gang_worker.h"
 #include "quests/infirmary/infirmary_bed.h"
@@ -162,6 +163,7 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"currencies", Currencies},
     {"record", Record},
     {"store", Store},
+    {"opened", [] { return ToJson(platform::LocalUrlOpener::Instance().Opened()); }},
     {"buttons", Buttons},
     {"texts", [] { return ToJson(engine::ui::VisibleTexts()); }},
     {"arrows", Arrows},

@@ -7,6 +7,7 @@
 #include "content/scenes/dig/cells.h"
 #include "content/scenes/level_data.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/app_prompts.h"
 #include "content/screens/bank_screen.h"
 #include "content/screens/buttons.h"
 #include "content/screens/gang_screen.h"
@@ -118,6 +119,7 @@ void BuildResident(engine::Scene& scene) {
 
     // Tutorials, prompts and developer tools.
     AddTutorialFlags(scene);
+    app_prompts::AddAppPrompts(scene, hud);
 }
 
 }  // namespace content
