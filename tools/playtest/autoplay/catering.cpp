@@ -221,8 +221,12 @@ bool IsEmpty(const IdleStack& stack) { return stack.CurrentStackState() == game:
 /// Everything worth doing now, the most pressing first. The hands hold food or plates, never both.
 class Jobs {
 public:
-    Jobs(const Sight& sight, const Canteen& canteen)
-        : _sight(sight), _canteen(canteen), _food(*sight.Player().stacker), _plates(*sight.Player().trashStacker) {
+    Jobs(const Sight& sight, const Canteen& canteen, bool& isUnloading)
+        : _sight(sight),
+          _canteen(canteen),
+          _food(*sight.Player().stacker),
+          _plates(*sight.Player().trashStacker),
+          _isUnloading(isUnloading) {
         ClearPlates();
         ServeTheLine();
         const bool isShortOfSeats = IsShortOfSeats(canteen);
@@ -291,7 +295,31 @@ private:
             if (IsBareEverywhere(_canteen, food)) urgent.push_back(food);
         }
         for (const auto& food : urgent) Deliver(food);
+        Unload(urgent);
         for (const auto& food : urgent) Fetch(food, true);
+    }
+
+    /// A station cooks it, and the counters want more of it than the hands hold.
+    bool IsFetchable(const Ref<Currency>& food) const {
+        if (Demand(_canteen, _food, food) <= 0) return false;
+        return std::ranges::any_of(_canteen.stations, [&](const auto& station) {
+            return FoodOf(*station) == food && (station->outputStorage->HasItem() || station->IsProducing());
+        });
+    }
+
+    /// Hands full of food that no counter has room for keep the line waiting: into the bin with it, all of it,
+    /// then off to fetch what the line wants.
+    void Unload(const Foods& urgent) {
+        const bool hasSurplus = std::ranges::any_of(
+            _food.ownedCurrencies, [this](const auto& food) { return Demand(_canteen, _food, food) < 0; });
+        const bool isWaiting = std::ranges::any_of(
+            urgent, [this](const auto& food) { return Carried(_food, food) == 0 && IsFetchable(food); });
+        if (!hasSurplus || !isWaiting || !IsEmpty(_plates)) {
+            _isUnloading = false;
+            return;
+        }
+        if (IsFull(_food)) _isUnloading = true;
+        if (_isUnloading) ThrowAway(_food);
     }
 
     /// Tables wiped whose plates are gone free their seats at once; then plates, then the other tables.
@@ -356,6 +384,7 @@ private:
     const Canteen& _canteen;
     const IdleStack& _food;
     const IdleStack& _plates;
+    bool& _isUnloading;
     std::vector<Job> _list;
 };
 
@@ -378,7 +407,7 @@ std::optional<Move> Catering::Consider(const Sight& sight) {
     // Stepping out of a table loses what was wiped.
     if (_table && _table->State() == TableDirtState::GettingCleaned) return Move{.place = CleaningPlace(*_table)};
 
-    const Jobs jobs(sight, Look());
+    const Jobs jobs(sight, Look(), _isUnloading);
     const std::vector<Job>& list = jobs.List();
     if (list.empty()) {
         _table = {};

@@ -21,6 +21,9 @@ private:
 
     /// The table that the player is wiping. He stays until it is clean.
     engine::Ref<game::DirtyTableArea> _table;
+    /// The hands were full of food that no counter had room for while the line waited for another: they go on
+    /// emptying into the bin until none of it is left, since a station on the way would fill them again.
+    bool _isUnloading = false;
     Walker _walker;
 };
 
