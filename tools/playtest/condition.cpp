@@ -50,6 +50,8 @@ Json Descend(const Json& value, const std::string& step) {
     return index.is_number_unsigned() && index < value.size() ? value[index.get<size_t>()] : Json();
 }
 
+}  // namespace
+
 Json Query(std::string_view path) {
     const std::string_view member = TakeStep(path);
     const std::string text = StateMember(member);
@@ -59,10 +61,8 @@ Json Query(std::string_view path) {
     return value;
 }
 
-}  // namespace
-
-Condition::Condition(std::string query, std::string op, std::string value)
-    : _query(std::move(query)), _op(std::move(op)), _value(std::move(value)) {
+Condition::Condition(std::string query, std::string op, std::string value, std::string written)
+    : _query(std::move(query)), _op(std::move(op)), _value(std::move(value)), _written(std::move(written)) {
     if (!kOperators.contains(_op)) throw BadScript('"' + _op + "\" is not one of == != < <= > >= contains lacks");
     if (_value.empty()) throw BadScript("the value to compare with is missing");
 }
@@ -72,6 +72,10 @@ bool Condition::Holds() const {
     return kOperators.at(_op)(Query(_query), parsed.is_discarded() ? Json(_value) : parsed);
 }
 
-std::string Condition::Found() const { return _query + " is " + Query(_query).dump(); }
+std::string Condition::Found() const {
+    std::string found = _query + " is " + Query(_query).dump();
+    if (!_written.empty() && _written != _value) found += ", and " + _written + " is " + _value;
+    return found;
+}
 
 }  // namespace playtest

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace playtest {
 
@@ -10,11 +12,16 @@ struct BadScript : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The value at a dotted path into the state, in which a list takes an index or "length"; what the state lacks is
+/// null. Throws BadScript for a member that the state never has.
+nlohmann::json Query(std::string_view path);
+
 /// A test of the game's state, such as "currencies.money >= 50". What the state lacks counts as null.
 class Condition {
 public:
-    /// The value is JSON, or else plain text. Throws BadScript.
-    Condition(std::string query, std::string op, std::string value);
+    /// The value is JSON, or else plain text. `written` is the value as the script has it, when that differs, as a
+    /// remembered value does. Throws BadScript.
+    Condition(std::string query, std::string op, std::string value, std::string written = {});
 
     bool Holds() const;
     /// What the query gives now, for a failure's message.
@@ -24,6 +31,7 @@ private:
     std::string _query;
     std::string _op;
     std::string _value;
+    std::string _written;
 };
 
 }  // namespace playtest

@@ -23,7 +23,8 @@ struct Quit {};
 struct DriverOptions : app::Options {
     std::string scene;  ///< Empty: the game's first.
     uint64_t seed = 1;
-    std::string date;  ///< Empty: now.
+    std::string date;         ///< Empty: now.
+    std::string endDateFile;  ///< Where the wall clock at the end is written, if anywhere.
     bool draw = false;
     bool realTime = false;
 };

@@ -7,6 +7,7 @@
 #include "digging/level/mining_canvas_controller.h"
 #include "digging/level/prison_level_controller.h"
 #include "engine/core/type_name.h"
+#include "engine/data/date_time.h"
 #include "engine/data/json.h"
 #include "engine/engine.h"
 #include "engine/navigation/nav_path_line.h"
@@ -158,6 +159,7 @@ std::string Arrows() {
 constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"scene", Scene},
     {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
+    {"date", [] { return ToJson(engine::DateTime::Now().Format("yyyy-MM-ddTHH:mm:ss")); }},
     {"player", Player},
     {"flags", Flags},
     {"currencies", Currencies},

@@ -16,6 +16,9 @@
 namespace playtest {
 namespace {
 
+/// Where `remember` keeps its values in the data folder, for the runs after this one.
+constexpr const char* kMemoryFile = "playtest_memory.json";
+
 void ShowLastScreen(Driver& driver) {
     const std::string file = std::filesystem::temp_directory_path() / fmt::format("playtest-{}.png", getpid());
     try {
@@ -26,8 +29,8 @@ void ShowLastScreen(Driver& driver) {
     }
 }
 
-int RunLines(Driver& driver, std::istream& lines, uint64_t seed) {
-    Script script(driver, seed);
+int RunLines(Driver& driver, std::istream& lines, const DriverOptions& options) {
+    Script script(driver, options.seed, std::filesystem::path(options.dataDir) / kMemoryFile);
     std::string line;
     int number = 0;
     try {
@@ -48,12 +51,25 @@ int RunLines(Driver& driver, std::istream& lines, uint64_t seed) {
     return EXIT_SUCCESS;
 }
 
+/// The wall clock rounded up to a whole second, in the form that --date takes, so that a run started from it is not
+/// earlier than this one's end.
+void WriteEndDate(const std::string& file) {
+    const engine::DateTime now = engine::DateTime::UtcNow();
+    const int64_t second = engine::TimeSpan::FromSeconds(1).Ticks();
+    const int64_t ticks = (now.Ticks() + second - 1) / second * second;
+    std::ofstream out(file);
+    out << engine::DateTime::FromTicks(ticks, true).Format("yyyy-MM-ddTHH:mm:ss") << "Z\n";
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + file);
+}
+
 int Play(const DriverOptions& options, std::istream& lines) {
     int status = EXIT_FAILURE;
     try {
         Driver driver(options);
-        status = RunLines(driver, lines, options.seed);
+        status = RunLines(driver, lines, options);
         driver.GetWorld().Quit();
+        if (!options.endDateFile.empty()) WriteEndDate(options.endDateFile);
     } catch (const std::exception& error) {
         fmt::print(stderr, "playtest: {}\n", error.what());
         return EXIT_FAILURE;
@@ -75,6 +91,10 @@ void AddOptions(CLI::App& program, DriverOptions& options) {
     program.add_option("--date", options.date, "The wall clock at the start (now)")
         ->type_name("YYYY-MM-DDTHH:MM:SS")
         ->check(isDate);
+    program
+        .add_option("--end-date", options.endDateFile,
+                    "Writes the wall clock at the end to this file, as --date takes it")
+        ->type_name("FILE");
     program.add_option("--scene", options.scene, "Opens this scene in place of the game's first")->type_name("NAME");
     program.add_flag("--draw", options.draw, "Draws every frame, not only for 'shot'");
     program.add_flag("--real-time", options.realTime, "Keeps pace with the wall clock, for a live backend");

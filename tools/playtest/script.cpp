@@ -34,7 +34,7 @@ void Script::Run(std::string_view line) {
         {"expect", &Script::Expect},     {"until", &Script::Until},      {"autoplay", &Script::PlaySensibly},
         {"monkey", &Script::PlayMonkey}, {"focus", &Script::Focus},      {"quit", &Script::End},
         {"shot", &Script::Shot},         {"tree", &Script::Tree},        {"state", &Script::PrintState},
-        {"stats", &Script::PrintStats},  {"types", &Script::PrintTypes},
+        {"stats", &Script::PrintStats},  {"types", &Script::PrintTypes}, {"remember", &Script::Remember},
     };
 
     Words words(line);
@@ -89,7 +89,7 @@ void Script::Press(const std::string& name, double seconds) {
 }
 
 void Script::Expect(Words& words) {
-    const Condition condition = words.TakeCondition();
+    const Condition condition = words.TakeCondition(_memory);
     if (!condition.Holds()) throw Failure(condition.Found());
 }
 
@@ -97,7 +97,7 @@ void Script::Until(Words& words) {
     const double seconds = words.Seconds();
     const std::optional<std::string> tapping =
         words.Skip("tapping") ? std::optional(words.Word("OBJECT")) : std::nullopt;
-    const Condition condition = words.TakeCondition();
+    const Condition condition = words.TakeCondition(_memory);
     if (!tapping) {
         if (!_driver.WaitUntil(seconds, [&] { return condition.Holds(); })) throw Failure(condition.Found());
         return;
@@ -110,6 +110,11 @@ void Script::Until(Words& words) {
     }
 }
 
+void Script::Remember(Words& words) {
+    const std::string name = words.Word("NAME");
+    _memory.Remember(name, Query(words.Word("QUERY")));
+}
+
 bool Script::TapIfShown(const std::string& name) {
     for (const auto& object : FindObjects(name)) {
         if (object && _hands.Press(*object, Hands::kTap)) return true;
@@ -119,7 +124,7 @@ bool Script::TapIfShown(const std::string& name) {
 
 void Script::PlaySensibly(Words& words) {
     const double seconds = words.Seconds();
-    const std::optional<Condition> goal = words.IsEmpty() ? std::nullopt : std::optional(words.TakeCondition());
+    const std::optional<Condition> goal = words.IsEmpty() ? std::nullopt : std::optional(words.TakeCondition(_memory));
     if (!_autoplay.Play(seconds, [&] { return goal && goal->Holds(); }) && goal) throw Failure(goal->Found());
 }
 

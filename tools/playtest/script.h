@@ -4,6 +4,7 @@
 
 #include "autoplay/autoplay.h"
 #include "hands.h"
+#include "memory.h"
 #include "monkey.h"
 #include "words.h"
 
@@ -12,8 +13,13 @@ namespace playtest {
 /// Carries out the lines of a play script.
 class Script {
 public:
-    Script(Driver& driver, uint64_t seed)
-        : _driver(driver), _hands(driver), _autoplay(driver, _hands), _monkey(driver, _hands, seed) {}
+    /// `memory` is the file in which `remember` keeps its values.
+    Script(Driver& driver, uint64_t seed, std::filesystem::path memory)
+        : _driver(driver),
+          _hands(driver),
+          _autoplay(driver, _hands),
+          _monkey(driver, _hands, seed),
+          _memory(std::move(memory)) {}
 
     /// Throws Failure, BadScript or Quit.
     void Run(std::string_view line);
@@ -27,6 +33,7 @@ private:
     void Swipe(Words& words);
     void Expect(Words& words);
     void Until(Words& words);
+    void Remember(Words& words);
     void PlaySensibly(Words& words);
     void PlayMonkey(Words& words);
     void Focus(Words& words);
@@ -45,6 +52,7 @@ private:
     Hands _hands;
     Autoplay _autoplay;
     Monkey _monkey;
+    Memory _memory;
 };
 
 }  // namespace playtest

@@ -53,10 +53,12 @@ bool Words::Skip(std::string_view word) {
     return true;
 }
 
-Condition Words::TakeCondition() {
+Condition Words::TakeCondition(Memory& memory) {
     std::string query = Word("QUERY");
     std::string op = Word("OP");
-    return {std::move(query), std::move(op), std::string(std::exchange(_rest, {}))};
+    std::string written(std::exchange(_rest, {}));
+    std::string value = memory.Expand(written);
+    return {std::move(query), std::move(op), std::move(value), std::move(written)};
 }
 
 void Words::ExpectEnd() const {

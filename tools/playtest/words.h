@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "condition.h"
+#include "memory.h"
 
 namespace playtest {
 
@@ -20,8 +21,8 @@ public:
     double Seconds();
     /// Takes the next word if it is `word`.
     bool Skip(std::string_view word);
-    /// Takes the rest of the line.
-    Condition TakeCondition();
+    /// Takes the rest of the line, in which the value may be a remembered one.
+    Condition TakeCondition(Memory& memory);
     void ExpectEnd() const;
 
 private:
