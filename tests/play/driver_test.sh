@@ -26,6 +26,47 @@ expect 2 'is not one of' 'expect time = 0'
 expect 2 'no member "tiem"' 'expect tiem == 0'
 expect 2 'is not a date' 'state' --date yesterday
 
+# Remembered values, and sums with them.
+expect 0 '"faults":0' $'wait 0.5\nremember half time\nexpect time == $half\nwait 1\nexpect time == $half+1
+expect time > $half-0.25\nuntil 2 time >= $half+1.5\nautoplay 1 time >= $half+2\nremember scene scene
+expect scene == $scene\nstate'
+expect 1 'time is 1.5, and $half+2 is 2.5' $'wait 0.5\nremember half time\nwait 1\nexpect time == $half+2'
+expect 1 'time is ' $'remember zero time\nuntil 0.5 time > $zero+1'
+expect 2 'nothing was remembered as "gone"' 'expect time == $gone'
+expect 2 'not a number' $'remember scene scene\nexpect scene == $scene+1'
+expect 2 'must be followed by a number' $'remember zero time\nexpect time == $zero+soon'
+expect 2 'is not a name' 'remember "no name" time'
+# By hand the clock starts at today's date.
+expect 0 '"faults":0' "expect date >= \"$(date +%Y-%m-%dT%H:%M:%S)\""$'\nstate'
+
+# Through the runner: the first run starts at a date of its own, a restart continues the clock where the run before
+# ended and keeps what it remembered, and a run with a date starts at it.
+cat >"$scratch/runs.play" <<'END'
+expect date == "2026-06-01T09:00:00"
+wait 2
+remember two time
+remember start date
+wait 10
+#run
+expect date >= "2026-06-01T09:00:12"
+expect date <= "2026-06-01T09:00:13"
+expect date > $start
+until 3 time >= $two
+#run --date 2027-01-01T10:00:00
+expect date == "2027-01-01T10:00:00"
+expect time < $two
+wait 5
+#run
+expect date >= "2027-01-01T10:00:05"
+expect date <= "2027-01-01T10:00:06"
+#run
+expect time == $never
+END
+output=$("$(dirname "$0")/run.sh" "$playtest" "$scratch/runs.play" 2>&1)
+status=$?
+[ $status = 2 ] && grep -qF 'nothing was remembered as "never"' <<<"$output" ||
+    fail "The runs of a script ended with $status, not at the unknown name:"$'\n'"$output"
+
 # A pool is named after its GUID, which no seed decides.
 replay() {
     "$playtest" --seed "$1" --date 2025-03-09T14:30:00 - <<<$'monkey 20\nstate\ntree' 2>/dev/null |

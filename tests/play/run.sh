@@ -5,11 +5,14 @@
 #   #run [OPTIONS]   quits the game and starts it again on the same folder, with these options
 #   #include FILE    stands for the lines of another script
 # Paths are relative to this folder, and screenshots go to $SHOTS if that is set.
+# A run without a --date of its own starts where the previous run's clock ended, and the first at $first_date, so
+# that no script's course hangs on the day it is run.
 set -euo pipefail
 playtest=$(realpath "$1")
 script=$(realpath "$2")
 shift 2
 cd "$(dirname "$0")"
+first_date=2026-06-01T09:00:00
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -24,9 +27,22 @@ expand() {
     done <"$1"
 }
 
+# has_date OPTIONS...: whether they set the date.
+has_date() {
+    local option
+    for option; do
+        case $option in --date | --date=*) return 0 ;; esac
+    done
+    return 1
+}
+
 expand "$script" | csplit --quiet --prefix "$scratch/run" - '/^#run\b/' '{*}'
 for run in "$scratch"/run*; do
     grep -qvE '^(#|$)' "$run" || continue
     read -ra options < <(sed -n '1s/^#run//p' "$run"; echo)
-    "$playtest" --data-dir "$scratch/data" "${options[@]}" "$@" "$run"
+    clock=()
+    if ! has_date "${options[@]}" "$@"; then
+        clock=(--date "$(cat "$scratch/end_date" 2>/dev/null || echo $first_date)")
+    fi
+    "$playtest" --data-dir "$scratch/data" "${clock[@]}" "${options[@]}" "$@" --end-date "$scratch/end_date" "$run"
 done
