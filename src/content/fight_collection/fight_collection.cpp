@@ -189,8 +189,8 @@ void AddFightCollectionPoint(DigLevel& dig) {
     auto& handler = fight.AddComponent<game::PlayerFightStateHandler>();
     handler.playerBrain = dig.player;
     handler.targetReach = reach;
-    // The flag is raised from the point, which leaves the player's own tree with nothing but the handler.
-    handler.fightSequenceInvoker = flags::AddInvoker(object, "fight_sequence");
+    // The flag goes with the handler: were the event off, nothing is left to raise it.
+    handler.fightSequenceInvoker = flags::AddInvoker(fight, "fight_sequence");
 }
 
 }  // namespace content
