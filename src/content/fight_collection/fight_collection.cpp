@@ -121,7 +121,9 @@ game::FightCollectionUIHandler& AddAlert(kit::Node screen, engine::Transform& gu
     handler.to = guideButton;
     handler.readyEffects.effects = {effects::Sound(place, "popup"), effects::Punch(pill)};
 
+    // The glove slips out from under the pill, so that its flight never covers the words.
     const auto marker = kit::Icon(screen, "glove", 56).Hidden();
+    marker.Object().GetTransform().SetSiblingIndex(place.Object().GetTransform().SiblingIndex());
     handler.target = marker.Object().GetTransform();
     handler.completeEffects.effects = {effects::Punch(guideButton.GetObject(), 0.25f)};
     return handler;
@@ -189,8 +191,8 @@ void AddFightCollectionPoint(DigLevel& dig) {
     auto& handler = fight.AddComponent<game::PlayerFightStateHandler>();
     handler.playerBrain = dig.player;
     handler.targetReach = reach;
-    // The flag is raised from the point, which leaves the player's own tree with nothing but the handler.
-    handler.fightSequenceInvoker = flags::AddInvoker(object, "fight_sequence");
+    // The flag goes with the handler: were the event off, nothing is left to raise it.
+    handler.fightSequenceInvoker = flags::AddInvoker(fight, "fight_sequence");
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -21,6 +22,9 @@ Vector2 OnUnitCircle() {
 
 void Random::Seed(uint64_t seed) { generator.seed(seed); }
 void Random::SetSource(std::function<double()> source) { replacement = std::move(source); }
+
+Random::ScopedSource::ScopedSource(std::function<double()> source) : _previous(std::exchange(replacement, source)) {}
+Random::ScopedSource::~ScopedSource() { replacement = std::move(_previous); }
 
 float Random::Value() { return static_cast<float>(Next()); }
 

@@ -25,6 +25,18 @@ public:
     static Vector3 InsideUnitSphere();
     static Vector3 OnUnitSphere();
     static Quaternion Rotation();
+
+    /// Draws from another source while it lives, then gives back the one that was in use before.
+    class ScopedSource {
+    public:
+        explicit ScopedSource(std::function<double()> source);
+        ~ScopedSource();
+        ScopedSource(const ScopedSource&) = delete;
+        ScopedSource& operator=(const ScopedSource&) = delete;
+
+    private:
+        std::function<double()> _previous;
+    };
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ void FightCollectionManager::OnStart() {
     taskActivityListener->onStateUpdated.Add(this, &FightCollectionManager::OnActivityUpdated);
     taskTimer->onTimerFinished.Add(this, &FightCollectionManager::OnCountdownFinished);
     fightCollectionHandler->onTaskFinished.Add(this, &FightCollectionManager::OnTaskFinished);
+    FightCollectionUIHandler::OnRewardPaid.Add(this, &FightCollectionManager::OnRewardPaid);
     noFightListener->onStateUpdated.Add(this, &FightCollectionManager::OnNoFightUpdated);
 
     taskActivityListener->LoadRemoteData(Data().stateData);
@@ -61,6 +62,7 @@ void FightCollectionManager::OnDestroy() {
         SceneLoader::OnSceneStart.Remove(this, &FightCollectionManager::OnSceneStart);
         DayCycleManager::onDayChanged.Remove(this, &FightCollectionManager::OnDayChanged);
         OnFightCallClicked.Remove(this, &FightCollectionManager::OnFightCall);
+        FightCollectionUIHandler::OnRewardPaid.Remove(this, &FightCollectionManager::OnRewardPaid);
     }
     SystemAvailable = false;
 }
@@ -102,12 +104,27 @@ void FightCollectionManager::OnFightCall() { taskTimer->StartTimer(kCallCountdow
 
 void FightCollectionManager::OnTaskFinished() {
     const SceneType level = SceneLoader::CurrentSceneType();
+    // The money reaches the wallet a moment after the fight. Until it does the level is not marked, so that a quit
+    // meanwhile offers the same collection again rather than losing its money. A reward that comes while another
+    // is being paid is dropped, and is owed nothing.
+    bool owed = false;
     if (const FightCollectionLevelData* data = Data().GetData(engine::EnumName(level))) {
+        owed = !uiHandler->IsEarning();
         OnRewardGranted.Raise(Data().GetMoneyWithMultiplier(data->GetValue(_index).money));
     }
     ++_index;
-    OnBoardingSaveHelper::SaveOnboarding(LevelId(level));
+    if (owed) {
+        _unpaidLevel = level;
+    } else {
+        OnBoardingSaveHelper::SaveOnboarding(LevelId(level));
+    }
     Load();
+}
+
+void FightCollectionManager::OnRewardPaid() {
+    if (!_unpaidLevel) return;
+    OnBoardingSaveHelper::SaveOnboarding(LevelId(*_unpaidLevel));
+    _unpaidLevel.reset();
 }
 
 void FightCollectionManager::OnDayChanged(bool isDay) {

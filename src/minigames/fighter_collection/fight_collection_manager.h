@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -60,10 +61,13 @@ private:
     void OnCountdownFinished();
     void OnFightCall();
     void OnTaskFinished();
+    void OnRewardPaid();
     void OnDayChanged(bool isDay);
 
     int _index = 0;
     FightTargetValue _fightTargetValue;
+    /// The level whose collection is being paid; it counts as having had one only once the money is in.
+    std::optional<SceneType> _unpaidLevel;
     bool _subscribed = false;
 };
 

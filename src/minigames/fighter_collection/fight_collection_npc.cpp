@@ -30,22 +30,21 @@ CharacterAnimator& FightCollectionNpc::Animator() const { return *_customization
 
 void FightCollectionNpc::Init() {
     _luck.seed(static_cast<std::mt19937::result_type>(GetObject().InstanceId()));
+    BuildLook();
     emoteTimer->onTimerFinished.Add(this, &FightCollectionNpc::OnEmote);
 }
 
 // The fighters draw their lots from luck of their own, so that the game's, which one seed makes repeatable, runs the
-// same whether they come out or not. The look is drawn when a fighter first comes out.
+// same whether they come out or not.
 float FightCollectionNpc::Lot() { return std::uniform_real_distribution<float>(0, 1)(_luck); }
 
 float FightCollectionNpc::Lot(engine::Vector2 range) { return range.x + (range.y - range.x) * Lot(); }
 
 void FightCollectionNpc::BuildLook() {
-    if (_customization) return;
-    // The game draws no lots of its own elsewhere, so its generator is the one to give back.
-    engine::Random::SetSource([this] { return static_cast<double>(Lot()); });
+    // The look is dressed from the game's generator, so it is lent this fighter's luck while it is built.
+    const engine::Random::ScopedSource luck([this] { return static_cast<double>(Lot()); });
     _customization = AppearanceLoader::GetAppearance(appearanceAttributeHandler->AppearanceAttributeGroup(),
                                                      model.Get(), SquidSkinProperty::None);
-    engine::Random::SetSource({});
 }
 
 void FightCollectionNpc::SetSpline(engine::Ref<engine::Spline> spline) { splineController->SetPath(spline); }
@@ -54,7 +53,6 @@ void FightCollectionNpc::SetState(bool state, bool animated) {
     _isBeaten = false;
     StopRoutine(_kicked);
     if (!state && !_isOut) return;
-    if (state) BuildLook();
     splineController->SetEnabled(state);
     SetFightPose(false);
     if (state) {

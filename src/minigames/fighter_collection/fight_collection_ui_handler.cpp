@@ -72,6 +72,7 @@ engine::Routine FightCollectionUIHandler::PaymentRoutine(int money) {
 
     if (const auto& references = LevelReferences::Instance(); references && references->playerBrain) {
         references->playerBrain->EarnMoney(money);
+        OnRewardPaid.Raise();
     }
     co_await engine::Seconds(earnShowDuration);
 

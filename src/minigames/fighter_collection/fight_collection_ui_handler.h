@@ -16,6 +16,8 @@ public:
     /// The second after a payment.
     inline static bool EarnShowing = false;
     inline static engine::Event<> OnEarnShowChanged;
+    /// A collection's money has reached the wallet.
+    inline static engine::Event<> OnRewardPaid;
 
     // Authored.
     /// From the payment to the end of the earning state.

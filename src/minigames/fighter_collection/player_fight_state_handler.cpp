@@ -84,8 +84,18 @@ void PlayerFightStateHandler::DropKick() {
     if (const engine::Ref<engine::Transform>& point = FightCollectionReferenceHolder::CollectionPoint) {
         point->SetRotation(GetTransform().Rotation());
     }
+    StopRoutine(_punch);
+    // The group names the fighter to punch within this call, which starts the punch.
     const engine::Ref<FightCollectionNpc> kicked = handler->DropKick(GetTransform().Position());
     if (kicked) SnapOnto(*playerBrain, kicked->KickPoint(), Player().kickSequenceData);
+    // A group of one leaves nobody to punch: the kick is then the whole fight, and the player is let go after it.
+    if (!_punch) _punch = StartRoutine(KickOnly());
+}
+
+engine::Routine PlayerFightStateHandler::KickOnly() {
+    co_await engine::Seconds(Player().punchSequenceData.wait);
+    _isKicking = false;
+    EndFight();
 }
 
 void PlayerFightStateHandler::OnPunchNpcFound(FightCollectionNpc& npc) {
@@ -109,7 +119,10 @@ engine::Routine PlayerFightStateHandler::PunchSequence(engine::Ref<FightCollecti
     co_await engine::Seconds(kick.delay2);
     OnWillAfraid.Raise();
     co_await engine::Seconds(kick.wait);
+    EndFight();
+}
 
+void PlayerFightStateHandler::EndFight() {
     _inFight = false;
     PublishFightState();
     playerBrain->RearrangeMop();

@@ -40,6 +40,8 @@ private:
     void DropKick();
     void PublishFightState();
     engine::Routine PunchSequence(engine::Ref<FightCollectionNpc> npc);
+    engine::Routine KickOnly();
+    void EndFight();
     engine::Routine RearrangeMopAfterFrame();
 
     bool _inFight = false;

@@ -41,5 +41,20 @@ TEST(RandomTest, OnlyFloatRangesIncludeTheirUpperBound) {
     Random::SetSource({});
 }
 
+TEST(RandomTest, ALentSourceGivesBackTheOneBeforeIt) {
+    Random::SetSource([] { return 0.25; });
+    {
+        const Random::ScopedSource lent([] { return 0.75; });
+        EXPECT_FLOAT_EQ(Random::Value(), 0.75f);
+        {
+            const Random::ScopedSource inner([] { return 0.5; });
+            EXPECT_FLOAT_EQ(Random::Value(), 0.5f);
+        }
+        EXPECT_FLOAT_EQ(Random::Value(), 0.75f);
+    }
+    EXPECT_FLOAT_EQ(Random::Value(), 0.25f) << "not the seeded generator";
+    Random::SetSource({});
+}
+
 }  // namespace
 }  // namespace engine

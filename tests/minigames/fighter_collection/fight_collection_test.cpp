@@ -153,13 +153,15 @@ TEST_F(FightCollectionTest, AGroupRunsOutWaitsIsBeatenAndPaysThenTheNextTargetCo
     RunFor(3.1f);
     EXPECT_FALSE(Group().CurrentState()) << "walking back after the fight";
     EXPECT_EQ(Manager().Index(), 1);
-    EXPECT_TRUE(OnBoardingSaveHelper::IsOnboardingSaved("Dig_fight_collection_show"));
     EXPECT_FLOAT_EQ(Countdown().TotalValue(), 40) << "the next target";
     EXPECT_FALSE(Holds("fight_collection_ready"));
     EXPECT_TRUE(Holds("fight_earning"));
     EXPECT_EQ(Money(), before) << "paid after a moment";
+    EXPECT_FALSE(OnBoardingSaveHelper::IsOnboardingSaved("Dig_fight_collection_show"))
+        << "a quit before the money is in offers the first target again";
     RunFor(0.8f);
     EXPECT_EQ(Money(), before + 60);
+    EXPECT_TRUE(OnBoardingSaveHelper::IsOnboardingSaved("Dig_fight_collection_show")) << "with the money";
 
     ASSERT_TRUE(RunUntil([] { return !Player().inFightCollection; }, 5));
     EXPECT_FALSE(Holds("fight_sequence"));
@@ -203,6 +205,22 @@ TEST_F(FightCollectionTest, NightDuringTheRunOutTurnsTheGroupBackAndALevelChange
     Group().SetState(true, true);
     EXPECT_TRUE(RunUntil([] { return FightCollectionHandler::IsReady; }, 6))
         << Group().CurrentState() << Group().ActionLock() << Countdown().Countdown();
+}
+
+TEST_F(FightCollectionTest, AGroupOfOneIsKickedAndTheFightEndsWithNobodyToPunch) {
+    Begin();
+    for (size_t i = 1; i < Group().npcCollection.size(); ++i) engine::Destroy(Fighter(static_cast<int>(i)).GetObject());
+    Group().npcCollection.resize(1);
+    CallOut();
+    const int before = Money();
+    Approach();
+    ASSERT_TRUE(Player().inFightCollection);
+    EXPECT_TRUE(Fighter(0).IsBeaten());
+    EXPECT_TRUE(RunUntil([] { return !Player().inFightCollection; }, 5)) << "the player is let go after the kick";
+    EXPECT_FALSE(Holds("fight_sequence"));
+    ASSERT_TRUE(RunUntil([] { return !FightCollectionHandler::IsReady && !Group().CurrentState(); }, 3));
+    RunFor(1);
+    EXPECT_EQ(Money(), before + 60);
 }
 
 TEST_F(FightCollectionTest, NightCallsAReadyGroupBack) {
