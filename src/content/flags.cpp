@@ -119,6 +119,9 @@ constexpr Entry kCatalogue[] = {
     {"shared_count", kPermanent, "Its value is the number of shares of the game that have been paid."},
     {"money_bag_shown", kPerLevel, "A money bag stands in the level, on offer."},
     {"money_bag_claims", kPerLevel, "Its value is the number of money bags claimed since the level started."},
+    {"potion_crate_shown", kPerLevel, "A crate of potions stands in the infirmary, on offer."},
+    {"potion_crate_claims", kPerLevel, "Its value is the number of potion crates claimed since the level started."},
+    {"starter_gift_shown", kPerLevel, "The starter bundle stands on a reward point, on offer."},
 
     // Intro, tutorials and prompts.
     {"cut_scene", kPerLevel, "The van is bringing the player in."},

@@ -10,7 +10,7 @@
 #include "idle/stacks/stack_listeners.h"
 #include "idle/stacks/trash_ui.h"
 #include "idle/upgrades/upgrade_controller.h"
-#include "shop/rewards/resource_generator_reward_world.h"
+#include "shop/rewards/resource/resource_generator_reward_world.h"
 #include "support/storage_test.h"
 
 namespace game {

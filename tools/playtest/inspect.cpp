@@ -25,9 +25,12 @@
 #include "idle/economy/currency.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/idle_references.h"
+#include "idle/economy/resource_item.h"
+#include "idle/stacks/idle_stack.h"
 #include "idle/storages/storage.h"
 #include "platform/device/url_opener.h"
 #include "platform/store/local_store.h"
+#include "prison/player/player_brain.h"
 #include "quests/gang_workers/mine_gang_worker.h"
 #include "quests/infirmary/infirmary_bed.h"
 #include "quests/infirmary/infirmary_customer_task_manager.h"
@@ -133,6 +136,19 @@ std::string Stuck() {
     return ToJson(stuck);
 }
 
+/// How many items of each currency have landed on the player's stack.
+std::string Carried() {
+    std::map<std::string, int> carried;
+    if (game::LevelReferences::HasInstance() && game::LevelReferences::Instance()->playerBrain) {
+        if (const auto stack = game::LevelReferences::Instance()->playerBrain->Stacker()) {
+            for (const auto& item : stack->allResItems) {
+                if (item && item->currency) ++carried[item->currency->id];
+            }
+        }
+    }
+    return ToJson(carried);
+}
+
 /// How many items lie in each named pile that is in the scene.
 std::string Piles() {
     std::map<std::string, int> piles;
@@ -170,6 +186,7 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"texts", [] { return ToJson(engine::ui::VisibleTexts()); }},
     {"arrows", Arrows},
     {"piles", Piles},
+    {"carried", Carried},
     {"faults", [] { return ToJson(engine::FaultCount()); }},
     {"stuck", Stuck},
 };

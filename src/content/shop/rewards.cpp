@@ -13,6 +13,7 @@
 #include "content/screens/buttons.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
+#include "content/shop/reward_items.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
 #include "engine/render/mesh_renderer.h"
@@ -202,6 +203,9 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
     root.AddChild("RewardCounters").AddComponent<game::RewardItemActionSaver>().dontDestroy = false;
     auto& manager = root.AddComponent<game::RewardManager>();
     AddMoneyBag(root, manager, hud);
+    AddPotionCrate(root, manager, hud);
+    AddBundleGift(root, manager, hud);
+    AddRewardCameraShows(root);
 }
 
 game::RewardPointController& AddRewardPoints(engine::SceneObject& parent, const std::vector<Vector3>& places) {

@@ -6,7 +6,7 @@
 #include "idle/economy/resource_item.h"
 #include "presentation/audio/feedback_manager.h"
 #include "presentation/audio/sound_manager.h"
-#include "shop/rewards/resource_generator_reward_world.h"
+#include "shop/rewards/resource/resource_generator_reward_world.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/scenes/support/framing.h"
 #include "engine/physics/collider.h"
+#include "firstplay/tutorials/on_boarding_save_helper.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/pooling/object_pools.h"
 #include "foundation/remote/remote_manager.h"
@@ -241,6 +242,10 @@ scene_support::Places PlacesToWorkAt() {
 // lies under the buttons and bars or under the banner ad.
 TEST_F(InfirmaryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     Enter();
+    // The camera's first flights to the ward's rewards, which would take the view away, are over.
+    for (const char* show : {"reward_item_potion_crate_show", "reward_item_starter_gift_show"}) {
+        OnBoardingSaveHelper::SaveOnboarding(show);
+    }
     const scene_support::Places places = PlacesToWorkAt();
     ASSERT_GT(places.stands.size(), 25u);
     // The whole of each, not only its middle: a bed or a chair half under a button is no better than hidden.

@@ -1,5 +1,6 @@
 #include "nursing.h"
 
+#include "content/economy/currencies.h"
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "fetching.h"
 #include "idle/buildings/building.h"
@@ -48,6 +49,17 @@ Ref<game::DirtyTableArea> BedToWipe(const std::vector<Ref<InfirmaryBed>>& beds) 
     return {};
 }
 
+/// A bed whose patient a potion would heal at once.
+Ref<Storage> BedForPotion(const std::vector<Ref<InfirmaryBed>>& beds, const Counts& carried) {
+    if (!carried.contains(&content::currencies::Get(content::currencies::kPotion))) return {};
+    for (const auto& bed : beds) {
+        if (bed->HasRequest() && bed->instantHealStorage && !bed->effectsContainer.LastActivity()) {
+            return bed->instantHealStorage;
+        }
+    }
+    return {};
+}
+
 bool IsBed(const game::Building& building) {
     return static_cast<bool>(building.GetComponentInChildren<InfirmaryBed>(engine::Inactive::Include));
 }
@@ -65,6 +77,9 @@ std::optional<Move> Nursing::Consider(const Sight& sight) {
     const Counts wanted = Wanted(requests);
     const Counts carried = Carried(arms);
 
+    // A potion from a reward crate heals a patient at once.
+    if (const Ref<Storage> foot = BedForPotion(beds, carried))
+        return _walker.To(foot->GetTransform().Position(), sight);
     // What is in hand goes to whoever asked for it first: the patients wait on the beds.
     if (const Ref<Storage> foot = RequestToServe(requests, carried, sight)) {
         _shelf = {};

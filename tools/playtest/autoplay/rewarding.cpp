@@ -3,18 +3,27 @@
 #include "engine/world/transform.h"
 #include "idle/zones/wait_zone.h"
 #include "shop/rewards/money_bag/money_bag_reward_world.h"
+#include "shop/rewards/resource/resource_generator_reward_world.h"
 #include "sight.h"
 
 namespace playtest {
 namespace {
 
-/// Seconds after a claim before the next bag is worth the walk.
+/// Seconds after a claim before the next reward is worth the walk.
 constexpr double kClaimPause = 120;
 
-std::optional<engine::Vector3> ShownBag() {
-    for (const auto& bag : engine::FindComponents<game::MoneyBagRewardWorld>()) {
-        if (!bag->IsShowing() || !bag->worldRefs || !bag->worldRefs->waitZone) continue;
-        return bag->worldRefs->waitZone->GetTransform().Position();
+/// The rewards that it takes, each by its ad button and the flag that says it is out.
+struct Kind {
+    const char* adButton;
+    const char* shownFlag;
+};
+constexpr Kind kKinds[] = {{"MoneyBagAd", "money_bag_shown"}, {"PotionCrateAd", "potion_crate_shown"}};
+
+template <class Item>
+std::optional<engine::Vector3> Shown() {
+    for (const auto& item : engine::FindComponents<Item>()) {
+        if (!item->IsShowing() || !item->worldRefs || !item->worldRefs->waitZone) continue;
+        return item->worldRefs->waitZone->GetTransform().Position();
     }
     return std::nullopt;
 }
@@ -22,12 +31,19 @@ std::optional<engine::Vector3> ShownBag() {
 }  // namespace
 
 std::optional<Move> Rewarding::Consider(const Sight& sight) {
-    if (const auto ad = sight.Button("MoneyBagAd")) {
-        _nextClaim = sight.Now() + kClaimPause;
-        return Move{.tap = ad};
+    for (const Kind& kind : kKinds) {
+        if (const auto ad = sight.Button(kind.adButton)) {
+            _nextClaim = sight.Now() + kClaimPause;
+            return Move{.tap = ad};
+        }
     }
-    if (!sight.IsPlaying() || !sight.Has("money_bag_shown") || sight.Now() < _nextClaim) return std::nullopt;
-    if (const auto bag = ShownBag()) return Move{.place = *bag};
+    if (!sight.IsPlaying() || sight.Now() < _nextClaim) return std::nullopt;
+    if (sight.Has(kKinds[0].shownFlag)) {
+        if (const auto bag = Shown<game::MoneyBagRewardWorld>()) return Move{.place = *bag};
+    }
+    if (sight.Has(kKinds[1].shownFlag)) {
+        if (const auto crate = Shown<game::ResourceGeneratorRewardWorld>()) return Move{.place = *crate};
+    }
     return std::nullopt;
 }
 

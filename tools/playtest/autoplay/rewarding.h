@@ -4,13 +4,13 @@
 
 namespace playtest {
 
-/// Now and then walks over to a money bag that has turned up, and takes it for an ad.
+/// Now and then walks over to a money bag or a crate of potions that has turned up, and takes it for an ad.
 class Rewarding : public Activity {
 public:
     std::optional<Move> Consider(const Sight& sight) override;
 
 private:
-    /// Not every bag: a player busy with the day's work lets some go.
+    /// Not every one: a player busy with the day's work lets some go.
     double _nextClaim = 0;
 };
 

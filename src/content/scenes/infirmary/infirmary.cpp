@@ -7,6 +7,7 @@
 #include "content/scenes/infirmary/infirmary_plan.h"
 #include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
+#include "content/shop/rewards.h"
 #include "content/templates/cleaning.h"
 #include "content/templates/effects.h"
 #include "content/templates/onboarding.h"
@@ -40,6 +41,7 @@ void FurnishInfirmary(Level& level) {
     AddInfirmaryStaff(infirmary);
     AddInfirmaryGang(infirmary);
     AddWayOut(infirmary, infirmary.exit);
+    AddRewardPoints(infirmary.scene.Add("Rewards"), {kRewardPoints.begin(), kRewardPoints.end()});
 }
 
 }  // namespace content

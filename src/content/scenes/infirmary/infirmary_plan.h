@@ -52,6 +52,9 @@ inline constexpr std::array<float, 2> kVipChairX{{-2.3f, -3.5f}};
 /// The VIPs are shown in by the door in the right wall.
 inline constexpr Vector3 kVipDoor{-kHalfWidth - 2.6f, 0, 9.3f};
 
+/// Where timed rewards may stand: on the open floor between the beds and the waiting room.
+inline constexpr std::array<Vector3, 3> kRewardPoints{{{2.6f, 0, 0.8f}, {-1.5f, 0, 0.8f}, {0.5f, 0, 2.9f}}};
+
 // The gang.
 inline constexpr Vector3 kGangSpawn = kExit + Vector3(0.9f, 0, 0.4f);
 inline constexpr std::array<Vector3, 2> kGangIdle{{{-3.0f, 0, 3.2f}, {-1.8f, 0, 3.2f}}};

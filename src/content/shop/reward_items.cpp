@@ -1,0 +1,222 @@
+#include "content/shop/reward_items.h"
+
+#include <string>
+
+#include "content/art/icons.h"
+#include "content/art/mesh_builder.h"
+#include "content/art/palette.h"
+#include "content/art/particles.h"
+#include "content/economy/currencies.h"
+#include "content/economy/currency_models.h"
+#include "content/economy/upgrades.h"
+#include "content/flags.h"
+#include "content/screens/bars.h"
+#include "content/screens/buttons.h"
+#include "content/screens/hud.h"
+#include "content/screens/panels.h"
+#include "content/screens/shop_cards.h"
+#include "content/shop/products.h"
+#include "content/templates/carrying.h"
+#include "content/templates/zones.h"
+#include "engine/render/mesh_renderer.h"
+#include "firstplay/rewards/reward_camera_show_handler.h"
+#include "foundation/states/remote_game_state_listener.h"
+#include "foundation/timers/timer_element.h"
+#include "shop/products/iap_shop_product.h"
+#include "shop/rewards/iap/iap_reward_item.h"
+#include "shop/rewards/resource/resource_generator.h"
+#include "shop/rewards/resource/resource_generator_reward_world.h"
+#include "shop/rewards/reward_manager.h"
+#include "shop/rewards/reward_refs.h"
+#include "shop/rewards/world/scale_display.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+namespace align = kit::align;
+
+// A reward's id keys its remote record and conditions and its saved counts.
+constexpr char kPotionCrateId[] = "potion_crate";
+constexpr char kBundleGiftId[] = "starter_gift";
+/// How far the levels sink a reward's body below its point.
+constexpr float kSink = 0.12f;
+
+/// A wooden crate with a red cross on its front and four potions standing in its straw.
+engine::MeshPtr PotionCrate() {
+    MeshBuilder m;
+    m.Box({0.9f, 0.5f, 0.62f}, kWood, 0.03f).At(0, 0.25f, 0).Gradient(kWood.Shaded(0.75f));
+    // Slats and corner posts, darker, standing proud of the sides.
+    for (const float y : {0.08f, 0.42f}) {
+        m.Box({0.94f, 0.07f, 0.66f}, kBrown, 0.01f).At(0, y, 0);
+    }
+    for (const float x : {-0.43f, 0.43f}) {
+        for (const float z : {-0.29f, 0.29f}) m.Box({0.08f, 0.52f, 0.08f}, kBrown).At(x, 0.26f, z);
+    }
+    // Straw at the top.
+    m.Box({0.84f, 0.05f, 0.56f}, kGold.Shaded(0.85f)).At(0, 0.49f, 0);
+    // The cross on a white plaque.
+    m.RoundBox({0.32f, 0.3f, 0.03f}, kWhite, 0.04f).At(0, 0.25f, 0.33f);
+    m.Box({0.2f, 0.06f, 0.03f}, kRed).At(0, 0.25f, 0.35f);
+    m.Box({0.06f, 0.2f, 0.03f}, kRed).At(0, 0.25f, 0.35f);
+    for (const Vector3& place : {Vector3{-0.24f, 0.44f, -0.12f}, Vector3{0.05f, 0.46f, 0.1f},
+                                 Vector3{0.27f, 0.44f, -0.1f}, Vector3{-0.05f, 0.44f, -0.18f}}) {
+        m.Group([&] { models::Potion(m); }).Scale(1.35f).At(place);
+    }
+    return m.Build("PotionCrate");
+}
+
+/// A present in the shop's colours: a box with a ribbon both ways and a big bow on top.
+engine::MeshPtr GiftBox() {
+    MeshBuilder m;
+    m.RoundBox({0.8f, 0.62f, 0.8f}, kPurple, 0.05f).At(0, 0.31f, 0).Gradient(kPurple.Shaded(0.8f));
+    m.RoundBox({0.86f, 0.14f, 0.86f}, kPurple.Shaded(1.1f), 0.04f).At(0, 0.62f, 0);
+    m.Box({0.14f, 0.78f, 0.88f}, kGold).At(0, 0.34f, 0);
+    m.Box({0.88f, 0.78f, 0.14f}, kGold).At(0, 0.34f, 0);
+    // The bow: two loops and a knot.
+    m.Torus(0.12f, 0.045f, kGold, 10, 4).Turn(0, 0, 60).Scale(1, 1.3f, 0.8f).At(-0.12f, 0.8f, 0);
+    m.Torus(0.12f, 0.045f, kGold, 10, 4).Turn(0, 0, -60).Scale(1, 1.3f, 0.8f).At(0.12f, 0.8f, 0);
+    m.Sphere(0.07f, kGold.Shaded(0.9f), 8).At(0, 0.72f, 0);
+    return m.Build("GiftBox");
+}
+
+struct Body {
+    game::RewardWorldRefs* refs;
+    game::ScaleDisplay* display;
+    SceneObject* shown;
+    SceneObject* model;
+};
+
+/// The part that is seen: a model bobbing over the zone that opens the popup, with a burst as it pops up.
+Body AddBody(SceneObject& item, const std::string& name, const char* zoneIcon, engine::MeshPtr mesh, float scale,
+             engine::Color glow) {
+    SceneObject& body = item.AddChild(name + "Body");
+    auto& refs = body.AddComponent<game::RewardWorldRefs>();
+    auto& display = body.AddComponent<game::ScaleDisplay>();
+    SceneObject& shown = body.AddChild("Shown", {0, kSink, 0});
+    display.panel = shown;
+    display.showDuration = 0.4f;
+    refs.waitZone = AddWaitZone(shown.AddChild(name + "Zone"), {.icon = zoneIcon, .duration = 0.6f, .size = 1.9f});
+
+    SceneObject& bob = shown.AddChild("Bob");
+    auto& idle = bob.AddComponent<game::ShowItemEffectHelper>();
+    idle.targetTransform = bob.AddChild("Sway").GetTransform();
+    idle.startFrom = {0, -14, 0};
+    idle.rotateTo = {0, 14, 0};
+    idle.moveAmount = {0, 0.12f, 0};
+    idle.moveDuration = 0.9f;
+    idle.rotateDuration = 1.7f;
+    refs.openingEffects.showItemEffectHelpers.push_back(idle);
+    SceneObject& model = idle.targetTransform->GetObject().AddChild("Model", {0, 0.08f, 0});
+    model.GetTransform().SetLocalScale(Vector3(scale));
+    model.AddComponent<engine::MeshRenderer>().mesh = std::move(mesh);
+
+    SceneObject& burst = shown.AddChild("Burst", {0, 0.6f, 0});
+    refs.openingEffects.particles.push_back(particles::Confetti(burst));
+    SceneObject& twinkle = shown.AddChild("Twinkle", {0, 0.5f, 0});
+    refs.openingEffects.particles.push_back(particles::Twinkle(twinkle, glow));
+    return {&refs, &display, &shown, &model};
+}
+
+/// The timers, conditions and flags that every world reward has; the item shows only in `level`. The flag of claims
+/// counts those that the item pays itself.
+game::RewardBaseRefs& AddBase(SceneObject& item, game::RewardItemWorld& reward, const char* id, const char* level,
+                              bool countsClaims = true) {
+    reward.idHolder = Id(id);
+    reward.eventId = id;
+    auto& refs = item.AddComponent<game::RewardBaseRefs>();
+    reward.baseRefs = refs;
+    refs.showTimer = item.AddChild("ShowTimer").AddComponent<game::TimerElement>();
+    refs.hideTimer = item.AddChild("HideTimer").AddComponent<game::TimerElement>();
+    refs.hideIntervalTimer = item.AddChild("HopTimer").AddComponent<game::TimerElement>();
+    refs.listener = item.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
+    refs.baseListener = flags::AddListener(item.AddChild("Conditions"), {flags::Held(level)});
+    refs.showInvoker = flags::AddInvoker(item.AddChild("ShownFlag"), std::string(id) + "_shown");
+    if (!countsClaims) return refs;
+    game::RewardItemActionInvokePair claims;
+    claims.actionType = game::RewardItemAction::Claimed;
+    claims.invoker = flags::AddInvoker(item.AddChild("ClaimsFlag"), std::string(id) + "_claims");
+    refs.rewardItemActionInvoker.pairs.push_back(claims);
+    return refs;
+}
+
+}  // namespace
+
+void AddPotionCrate(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    SceneObject& item = rewards.AddChild("PotionCrate");
+    auto& crate = item.AddComponent<game::InfirmaryPotionRewardWorld>();
+    manager.rewardItems.push_back(crate);
+    game::RewardBaseRefs& refs = AddBase(item, crate, kPotionCrateId, "level_infirmary");
+
+    const Body body = AddBody(item, "PotionCrate", "potion", PotionCrate(), 1.75f, kPink);
+    crate.worldRefs = *body.refs;
+    body.refs->scaleDisplay = *body.display;
+
+    // The potions leave from the top of the crate.
+    auto& generator = item.AddComponent<game::ResourceGenerator>();
+    generator.spawnPoint = body.shown->AddChild("Spout", {0, 1.0f, 0}).GetTransform();
+    generator.pairs.push_back({.amount = 0, .item = currencies::ItemTemplate(currencies::kPotion)});
+    crate.generator = generator;
+
+    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 3.0f, 0});
+    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(210, 100);
+    kit::Icon(board, "potion", 52).At(align::kLeft, {12, 10});
+    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(130).At(align::kTop, {26, -6});
+    const auto bar = bars::Bar(board, "TimeLeft", kPink, {170, 20}).At(align::kBottom, {0, 10});
+    refs.fillBarController = *bar;
+
+    // Take it for an ad, or pay a few diamonds for it.
+    const auto popup = panels::Popup(hud.popups, "PotionCratePopup", "", {440, 440}, kPurple);
+    panels::ShowSound(*popup);
+    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
+    texts.popupTitle = popup.title;
+    kit::Icon(popup.body, "potion", 120).At(align::kTop, {0, 0});
+    texts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
+    texts.outsideDescription = *outside;
+    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
+    ui.panel = *popup;
+    ui.panelReferenceHolder = texts;
+    ui.rewardAdButton =
+        buttons::RewardAd(popup.body, "PotionCrateAd", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
+    ui.multipleCurrencyButton =
+        buttons::Cost(popup.body, "PotionCrateBuy").Size(170, 68).At(align::kBottomRight, {-6, 4});
+    refs.uiRefs = ui;
+}
+
+void AddBundleGift(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    SceneObject& item = rewards.AddChild("BundleGift");
+    auto& gift = item.AddComponent<game::IAPRewardItem>();
+    manager.rewardItems.push_back(gift);
+    game::RewardBaseRefs& refs = AddBase(item, gift, kBundleGiftId, "level_infirmary", false);
+
+    const Body body = AddBody(item, "BundleGift", "gift", GiftBox(), 1.6f, kGold);
+    gift.worldRefs = *body.refs;
+    body.refs->scaleDisplay = *body.display;
+
+    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 3.0f, 0});
+    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
+    kit::Icon(board, "gift", 52).At(align::kLeft, {12, 10});
+    kit::Text(board, "Title", "Offer!", kit::kLarge).Width(150).At(align::kTop, {26, -6});
+    refs.fillBarController = *bars::Bar(board, "TimeLeft", kGold, {190, 20}).At(align::kBottom, {0, 10});
+
+    // The popup is the starter bundle's card; its own buy button goes to the store.
+    const auto popup = panels::Popup(hud.popups, "BundleGiftPopup", "A gift for you", {460, 360}, kPurple);
+    panels::ShowSound(*popup);
+    game::IAPShopProduct& card = shop_cards::OfferCard(popup.body, products::kStarterBundle, "reward_item");
+    kit::Widget<game::IAPShopProduct>(card).At(align::kCenter, {0, 0});
+    card.showPremiumDisabled = true;
+    gift.product = card;
+    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
+    ui.panel = *popup;
+    refs.uiRefs = ui;
+}
+
+void AddRewardCameraShows(SceneObject& rewards) {
+    auto& shows = rewards.AddChild("RewardCameraShows").AddComponent<game::RewardCameraShowHandler>();
+    shows.idHolders = {Id(kPotionCrateId), Id(kBundleGiftId)};
+}
+
+}  // namespace content
