@@ -36,13 +36,35 @@ has_date() {
     return 1
 }
 
+# filter OPTIONS...: prints them one to a line, a --remote-config FILE.jq turned into the shipped configuration passed
+# through that filter, so that a test configuration says only how it differs.
+filter() {
+    local option next=0 made
+    for option; do
+        if [ $next = 1 ] && [[ $option == *.jq ]]; then
+            made=$(mktemp "$scratch/remote.XXXXXX")
+            jq -f "$option" ../../assets/remote_config.json >"$made"
+            option=$made
+        elif [[ $option == --remote-config=*.jq ]]; then
+            made=$(mktemp "$scratch/remote.XXXXXX")
+            jq -f "${option#*=}" ../../assets/remote_config.json >"$made"
+            option=--remote-config=$made
+        fi
+        next=0
+        [ "$option" = --remote-config ] && next=1
+        printf '%s\n' "$option"
+    done
+}
+
+mapfile -t extra < <(filter "$@")
 expand "$script" | csplit --quiet --prefix "$scratch/run" - '/^#run\b/' '{*}'
 for run in "$scratch"/run*; do
     grep -qvE '^(#|$)' "$run" || continue
     read -ra options < <(sed -n '1s/^#run//p' "$run"; echo)
+    mapfile -t options < <(filter "${options[@]}")
     clock=()
     if ! has_date "${options[@]}" "$@"; then
         clock=(--date "$(cat "$scratch/end_date" 2>/dev/null || echo $first_date)")
     fi
-    "$playtest" --data-dir "$scratch/data" "${clock[@]}" "${options[@]}" "$@" --end-date "$scratch/end_date" "$run"
+    "$playtest" --data-dir "$scratch/data" "${clock[@]}" "${options[@]}" "${extra[@]}" --end-date "$scratch/end_date" "$run"
 done

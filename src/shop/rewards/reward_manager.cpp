@@ -2,6 +2,7 @@
 
 #include "shop/rewards/base_reward_item.h"
 #include "shop/rewards/reward_point.h"
+#include "shop/rewards/ui/reward_item_ui.h"
 
 namespace game {
 
@@ -20,6 +21,11 @@ void RewardManager::OnPointControllerInitialized(RewardPointController& controll
 void RewardManager::Init() {
     for (const engine::Ref<BaseRewardItem>& item : rewardItems) {
         if (item) item->Init();
+    }
+    // The HUD corners take in the buttons of the items that are there to stay.
+    for (const engine::Ref<BaseRewardItem>& item : rewardItems) {
+        auto* ui = dynamic_cast<RewardItemUI*>(item.Get());
+        if (ui && ui->IsAvailable()) RewardUIHandler::OnItemCalled.Raise(*ui);
     }
 }
 

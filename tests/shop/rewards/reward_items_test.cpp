@@ -9,6 +9,7 @@
 #include "foundation/states/remote_game_state_listener.h"
 #include "foundation/timers/timer_element.h"
 #include "shop/rewards/base_reward_item.h"
+#include "shop/rewards/effects/reward_item_effect_setter.h"
 #include "shop/rewards/money_bag/money_bag_data_setter.h"
 #include "shop/rewards/money_bag/money_bag_reward_world.h"
 #include "shop/rewards/reward_item_action_saver.h"
@@ -167,7 +168,7 @@ class RewardItemTest : public RewardCountersTest {
 protected:
     RewardItemTest() {
         SetRemote(R"({"rewarded_data": {"enabled": true, "data": {"test_bag": {
-                          "enabled": true, "max_claim_per_irl_day": 2, "durations": [
+                          "enabled": true, "max_claim_per_irl_day": 2, "minimum_work_duration": 30, "durations": [
                               {"show_duration": 60, "hide_duration": 20, "hide_interval": 5},
                               {"show_duration": 90, "hide_duration": 25, "hide_interval": 5}]}}},
                       "game_state_data": {"test_bag": {"data": [{"activity_type": "all_states_active",
@@ -242,6 +243,47 @@ TEST_F(RewardItemTest, HidesAtOnceWhenItsConditionFailsAndWithoutARecordNeverSta
     Remote().gameStateData.clear();
     TestRewardItem& orphan = AddItem();
     EXPECT_FALSE(orphan.IsAvailable());
+}
+
+/// An effect that ends on an event of the game, but not before its minimum time.
+class TimedSetter : public RewardItemEffectSetter {
+public:
+    using RewardItemEffectSetter::MatchCondition;
+
+protected:
+    bool ConditionMatched() const override { return conditionMatched && isTimerFinished; }
+};
+
+TEST_F(RewardItemTest, AnEffectLastsUntilItsEventAndItsMinimumTimeOnEveryClaim) {
+    TestRewardItem& item = AddItem();
+    auto setup = [](const char* id) {
+        return [id](TimedSetter& setter) {
+            setter.idHolder = content::Id(id);
+            setter.timerElement = setter.GetObject().AddChild("MinimumTime").AddComponent<TimerElement>();
+        };
+    };
+    TimedSetter& setter = Spawn<TimedSetter>(setup(kId));
+    TimedSetter& other = Spawn<TimedSetter>(setup("other_reward"));
+    std::vector<bool> changes;
+    RewardItemEffectSetter::OnEffectChanged.Add(&setter, [&](const std::string& id, bool on) {
+        if (id == kId) changes.push_back(on);
+    });
+
+    for (int claim = 0; claim < 2; ++claim) {
+        Until(item, true);
+        item.ClaimByAd();
+        RunFor(1);
+        ASSERT_TRUE(setter.EffectApplied()) << claim;
+        EXPECT_FALSE(other.EffectApplied());
+        // The event comes early: the effect waits out its minimum time, on the second claim as on the first.
+        setter.MatchCondition();
+        RunFor(20);
+        EXPECT_TRUE(setter.EffectApplied()) << claim;
+        RunFor(10);
+        EXPECT_FALSE(setter.EffectApplied()) << claim;
+    }
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+    RewardItemEffectSetter::OnEffectChanged.RemoveAll(&setter);
 }
 
 TEST(MoneyBagSizes, TheNextBagUpFromWhatIsNeeded) {
