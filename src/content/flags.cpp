@@ -122,6 +122,22 @@ constexpr Entry kCatalogue[] = {
     {"potion_crate_shown", kPerLevel, "A crate of potions stands in the infirmary, on offer."},
     {"potion_crate_claims", kPerLevel, "Its value is the number of potion crates claimed since the level started."},
     {"starter_gift_shown", kPerLevel, "The starter bundle stands on a reward point, on offer."},
+    // The quarry's pick and rock, the infirmary's VIP and the laundry's worker: each on offer, its claims since the
+    // level started, and its effect at work.
+    {"mine_tool_shown", kPerLevel, "The big gold pick stands in the quarry, on offer."},
+    {"mine_tool_claims", kPerLevel, "Its value is the number of gold picks claimed since the level started."},
+    {"mine_tool_working", kPerLevel, "The player swings the gold pick until the quarry's quest is done."},
+    {"mine_rock_shown", kPerLevel, "The chunk of ore that grows a rock back is on offer in the quarry."},
+    {"mine_rock_claims", kPerLevel,
+     "Its value is the number of rocks grown back for a reward since the level started."},
+    {"mine_rock_working", kPerLevel, "A rock grown back for a reward shines until it is broken."},
+    {"vip_patient_shown", kPerLevel, "A VIP patient stands in the infirmary, waiting to be let in."},
+    {"vip_patient_claims", kPerLevel, "Its value is the number of VIP patients let in since the level started."},
+    {"vip_patient_working", kPerLevel, "A VIP patient let in for a reward has not yet been healed."},
+    {"reward_worker_shown", kPerLevel, "A worker stands in the laundry, offering to help."},
+    {"reward_worker_claims", kPerLevel,
+     "Its value is the number of workers hired for a reward since the level started."},
+    {"reward_worker_working", kPerLevel, "A worker hired for a reward is at work in the laundry."},
 
     // Intro, tutorials and prompts.
     {"cut_scene", kPerLevel, "The van is bringing the player in."},

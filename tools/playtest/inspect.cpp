@@ -32,9 +32,11 @@
 #include "platform/store/local_store.h"
 #include "prison/player/player_brain.h"
 #include "quests/gang_workers/mine_gang_worker.h"
+#include "quests/infirmary/customer_brain_infirmary.h"
 #include "quests/infirmary/infirmary_bed.h"
 #include "quests/infirmary/infirmary_customer_task_manager.h"
 #include "quests/quest_mine/resource_container.h"
+#include "quests/quest_mine/resource_hit_controller.h"
 #include "shop/skins/skin_controller.h"
 
 namespace playtest {
@@ -172,6 +174,30 @@ std::string Arrows() {
     return ToJson(std::vector(targets.begin(), targets.end()));
 }
 
+/// The player's hit in the quarry, and the health of each of its rocks.
+std::string Quarry() {
+    int hit = 0;
+    const auto player = game::LevelReferences::HasInstance() ? game::LevelReferences::Instance()->playerBrain
+                                                             : engine::Ref<game::PlayerBrain>();
+    for (const auto& reach : engine::FindComponents<game::ResourceHitController>()) {
+        if (player && reach->characterBrain == engine::Ref<game::CharacterBrainBase>(*player)) hit = reach->Damage();
+    }
+    std::map<std::string, float> rocks;
+    for (const auto& rock : engine::FindComponents<game::ResourceContainer>()) {
+        rocks[rock->GetObject().Name()] = rock->IsDestroyed() ? 0 : rock->CurrentHealth();
+    }
+    return fmt::format(R"({{"hit":{},"rocks":{}}})", hit, ToJson(rocks));
+}
+
+/// What each VIP in the infirmary pays, times the usual.
+std::string Vips() {
+    std::vector<int> pays;
+    for (const auto& patient : engine::FindComponents<game::CustomerBrainInfirmary>()) {
+        if (patient->isVip) pays.push_back(patient->moneyMultiplier);
+    }
+    return ToJson(pays);
+}
+
 constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"scene", Scene},
     {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
@@ -189,6 +215,8 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"carried", Carried},
     {"faults", [] { return ToJson(engine::FaultCount()); }},
     {"stuck", Stuck},
+    {"quarry", Quarry},
+    {"vips", Vips},
 };
 
 bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {

@@ -13,7 +13,9 @@
 #include "content/screens/buttons.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
+#include "content/shop/quarry_rewards.h"
 #include "content/shop/reward_items.h"
+#include "content/shop/walking_rewards.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
 #include "engine/render/mesh_renderer.h"
@@ -206,6 +208,11 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
     AddPotionCrate(root, manager, hud);
     AddBundleGift(root, manager, hud);
     AddRewardCameraShows(root);
+
+    // The quarry's pick and rock, and the walkers of the infirmary and the laundry.
+    AddMineToolReward(root, manager, hud);
+    AddMineRockReward(root, manager, hud);
+    AddVipPatientReward(root, manager, hud);
 }
 
 game::RewardPointController& AddRewardPoints(engine::SceneObject& parent, const std::vector<Vector3>& places) {

@@ -42,6 +42,7 @@ void FurnishInfirmary(Level& level) {
     AddInfirmaryGang(infirmary);
     AddWayOut(infirmary, infirmary.exit);
     AddRewardPoints(infirmary.scene.Add("Rewards"), {kRewardPoints.begin(), kRewardPoints.end()});
+    AddInfirmaryVipReward(infirmary);
 }
 
 }  // namespace content

@@ -42,5 +42,10 @@ void AddInfirmaryPatients(InfirmaryLevel& infirmary);
 void AddInfirmaryStaff(InfirmaryLevel& infirmary);
 /// The gang's spawner, its slots and the points that the members follow.
 void AddInfirmaryGang(InfirmaryLevel& infirmary);
+/// The VIP who is let in for a reward: where he walks in from, and the setter that gives him a bed.
+void AddInfirmaryVipReward(InfirmaryLevel& infirmary);
+
+/// The VIP patients' template.
+engine::Template& VipPatientTemplate();
 
 }  // namespace content

@@ -97,6 +97,8 @@ void ShowInVips(game::InfirmaryCustomerDequeueHandler& handler, game::CustomerPa
 
 }  // namespace
 
+engine::Template& VipPatientTemplate() { return Vip(); }
+
 void AddInfirmaryPatients(InfirmaryLevel& infirmary) {
     const InfirmaryTuning& tuning = InfirmaryTuningFile();
     SceneObject& root = infirmary.scene.Add("WaitingRoom");

@@ -25,7 +25,8 @@ void AddQuestMineMiner(QuestMineLevel& mine) {
     reach.stacker = player.stacker;
     // The prison's tools stay put away in here: the pick comes out only to swing.
     engine::SceneObject& pick = player.toolHandler->rightHand->GetObject().AddChild("QuarryPick");
-    pick.AddComponent<engine::MeshRenderer>().mesh = PickaxeMesh(palette::kIron);
+    // On a child of its own, so that a reward's tool can take its place in the hand.
+    pick.AddChild("Iron").AddComponent<engine::MeshRenderer>().mesh = PickaxeMesh(palette::kIron);
     pick.SetActive(false);
     reach.hitEffects.effects = {effects::Activate(reach.GetObject(), {pick})};
     mine.reach = reach;

@@ -56,6 +56,7 @@ void FurnishQuestMine(Level& level) {
     AddQuestMineCart(mine);
     AddQuestMineGang(mine);
     AddQuestMineGuidance(mine);
+    AddQuestMineRewards(mine);
     AddWayOut(mine, mine.exit);
 }
 

@@ -42,5 +42,7 @@ void AddQuestMineCart(QuestMineLevel& mine);
 void AddQuestMineGang(QuestMineLevel& mine);
 /// The quarry's tutorial. Everything that it points at is in place by then.
 void AddQuestMineGuidance(QuestMineLevel& mine);
+/// The points of the timed rewards, and the setters of the big pick and the grown-back rock.
+void AddQuestMineRewards(QuestMineLevel& mine);
 
 }  // namespace content
