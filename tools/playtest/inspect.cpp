@@ -31,6 +31,7 @@
 #include "platform/device/url_opener.h"
 #include "platform/store/local_store.h"
 #include "prison/player/player_brain.h"
+#include "quests/gang_workers/gang_worker.h"
 #include "quests/gang_workers/mine_gang_worker.h"
 #include "quests/infirmary/customer_brain_infirmary.h"
 #include "quests/infirmary/infirmary_bed.h"
@@ -198,6 +199,15 @@ std::string Vips() {
     return ToJson(pays);
 }
 
+/// What each gang worker in the room carries, by the look that it wears.
+std::string Workers() {
+    std::map<std::string, int> carried;
+    for (const auto& worker : engine::FindComponents<game::GangWorker>()) {
+        carried[worker->AppearanceId()] = worker->stacker ? static_cast<int>(worker->stacker->allResItems.size()) : 0;
+    }
+    return ToJson(carried);
+}
+
 constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"scene", Scene},
     {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
@@ -217,6 +227,7 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"stuck", Stuck},
     {"quarry", Quarry},
     {"vips", Vips},
+    {"workers", Workers},
 };
 
 bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {

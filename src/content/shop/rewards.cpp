@@ -213,6 +213,7 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
     AddMineToolReward(root, manager, hud);
     AddMineRockReward(root, manager, hud);
     AddVipPatientReward(root, manager, hud);
+    AddWorkerReward(root, manager, hud);
 }
 
 game::RewardPointController& AddRewardPoints(engine::SceneObject& parent, const std::vector<Vector3>& places) {

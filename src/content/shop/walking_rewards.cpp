@@ -15,9 +15,11 @@
 #include "content/templates/zones.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/world/asset.h"
 #include "engine/world/scene_object.h"
 #include "foundation/movement/agent_movement_magnitude_setter.h"
 #include "foundation/movement/navmesh_movement_controller.h"
+#include "prison/gang/gang_character_data.h"
 #include "shop/rewards/reward_manager.h"
 #include "shop/rewards/reward_refs.h"
 #include "shop/rewards/walkers/walking_reward_kinds.h"
@@ -42,6 +44,23 @@ Look RewardVip() {
     return look;
 }
 
+Look RewardWorker() {
+    Look look = InmateLook(5);
+    look.outfit = Outfit::Apron;
+    look.top = kTeal;
+    look.trousers = kNavy;
+    look.hat = Hat::Cap;
+    look.hatColor = kYellow;
+    return look;
+}
+
+/// Its own flag is up while it works, and it does not show then.
+void OnlyWhileIdle(game::RewardBaseRefs& refs, const char* id) {
+    const std::string working = std::string(id) + "_working";
+    refs.baseListener->activityHandlers.front().gameStateData.push_back(flags::Absent(working));
+    refs.stateInvoker = flags::AddInvoker(refs.GetObject().AddChild("WorkingFlag"), working);
+}
+
 struct WalkerBody {
     game::RewardWorldRefs* refs;
     SceneObject* shown;
@@ -63,7 +82,7 @@ WalkerBody AddWalker(SceneObject& item, game::MovingRewardItem& reward, const st
     SceneObject& walker = shown.AddChild(name + "Walker");
     auto& agent = walker.AddComponent<engine::NavAgent>();
     agent.radius = kBodyRadius;
-    agent.speed = 2.2f;
+    agent.speed = 2.8f;
     // It walks only when told; otherwise it stands where the reward stands.
     agent.SetEnabled(false);
     auto& movement = walker.AddComponent<game::NavmeshMovementController>();
@@ -84,6 +103,29 @@ WalkerBody AddWalker(SceneObject& item, game::MovingRewardItem& reward, const st
 
 }  // namespace
 
+game::GangCharacterData& RewardWorkerMember() {
+    return engine::Assets::Define<game::GangCharacterData>("reward_worker", [](game::GangCharacterData& member) {
+        // No cell's number: he is nobody's choice of gang member.
+        member.id = -1;
+        member.buttonDescription = "Hired hand";
+        member.appearanceAttributeGroup = appearances::Fixed("reward_worker", RewardWorker());
+    });
+}
+
+void AddWorkerReward(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    SceneObject& item = rewards.AddChild("WorkerReward");
+    auto& worker = item.AddComponent<game::WorkerRewardWorld>();
+    manager.rewardItems.push_back(worker);
+    game::RewardBaseRefs& refs = AddBase(item, worker, kRewardWorkerId, "level_laundry");
+    OnlyWhileIdle(refs, kRewardWorkerId);
+
+    const WalkerBody body = AddWalker(item, worker, "RewardWorker", "worker", RewardWorker());
+    worker.worldRefs = *body.refs;
+
+    refs.uiRefs = AddRewardPopup(hud.popups, "RewardWorker", "worker", kTeal);
+    AddRewardSign(*body.walker, refs, "worker", kTeal, 2.7f);
+}
+
 game::AppearanceAttributeGroup& RewardVipLook() { return appearances::Fixed("reward_vip", RewardVip()); }
 
 void AddVipPatientReward(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
@@ -91,9 +133,7 @@ void AddVipPatientReward(SceneObject& rewards, game::RewardManager& manager, con
     auto& vip = item.AddComponent<game::InfirmaryVipCustomerRewardWorld>();
     manager.rewardItems.push_back(vip);
     game::RewardBaseRefs& refs = AddBase(item, vip, kVipPatientRewardId, "level_infirmary");
-    const std::string working = std::string(kVipPatientRewardId) + "_working";
-    refs.baseListener->activityHandlers.front().gameStateData.push_back(flags::Absent(working));
-    refs.stateInvoker = flags::AddInvoker(item.AddChild("WorkingFlag"), working);
+    OnlyWhileIdle(refs, kVipPatientRewardId);
 
     const WalkerBody body = AddWalker(item, vip, "VipPatient", "crown", RewardVip());
     vip.worldRefs = *body.refs;

@@ -243,7 +243,8 @@ scene_support::Places PlacesToWorkAt() {
 TEST_F(InfirmaryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     Enter();
     // The camera's first flights to the ward's rewards, which would take the view away, are over.
-    for (const char* show : {"reward_item_potion_crate_show", "reward_item_starter_gift_show"}) {
+    for (const char* show :
+         {"reward_item_potion_crate_show", "reward_item_starter_gift_show", "reward_item_vip_patient_show"}) {
         OnBoardingSaveHelper::SaveOnboarding(show);
     }
     const scene_support::Places places = PlacesToWorkAt();

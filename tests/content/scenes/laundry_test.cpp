@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/scenes/support/framing.h"
+#include "firstplay/tutorials/on_boarding_save_helper.h"
 #include "firstplay/tutorials/persist_state_checker.h"
 #include "foundation/levels/level_references.h"
 #include "idle/buildings/building.h"
@@ -36,6 +37,8 @@ protected:
 // interface hides a place from the player, wherever in the hall he is.
 TEST_F(LaundryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     Enter();
+    // The camera's first flight to the hired hand, which would take the view away, is over.
+    OnBoardingSaveHelper::SaveOnboarding("reward_item_reward_worker_show");
 
     // The machines' and counters' storages, what is for sale, where customers hand over and take their clothes, the
     // money, the bin and the way out, whether bought yet or not.

@@ -63,6 +63,7 @@ void FurnishLaundry(Level& level) {
     AddLaundryMachines(laundry);
     AddLaundryCounters(laundry);
     AddLaundryGang(laundry);
+    AddLaundryRewardWorker(laundry);
     AddLaundryGuidance(laundry);
 }
 

@@ -38,5 +38,7 @@ void AddLaundryMachines(LaundryLevel& laundry);
 void AddLaundryCounters(LaundryLevel& laundry);
 void AddLaundryGuidance(LaundryLevel& laundry);
 void AddLaundryGang(LaundryLevel& laundry);
+/// The reward's hired hand: where he walks in from, and how he is put to work.
+void AddLaundryRewardWorker(LaundryLevel& laundry);
 
 }  // namespace content

@@ -32,7 +32,9 @@ void MovingRewardItem::Move(engine::Vector3 from) {
     _moving = true;
     if (!npcMover) return TryCompleteStopActions();
     const engine::Ref<MovingRewardItem> self = *this;
-    npcMover->MoveTo(from, GetTransform().Position(), [self] {
+    // The walker stops where it rests afterwards, under the reward's body, so that it does not jump on arrival.
+    const engine::Ref<engine::Transform> rest = npcMover->GetTransform().Parent();
+    npcMover->MoveTo(from, rest ? rest->Position() : GetTransform().Position(), [self] {
         if (self) self->TryCompleteStopActions();
     });
 }
