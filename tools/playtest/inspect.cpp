@@ -38,6 +38,7 @@
 #include "quests/infirmary/infirmary_customer_task_manager.h"
 #include "quests/quest_mine/resource_container.h"
 #include "quests/quest_mine/resource_hit_controller.h"
+#include "shop/rewards/base_reward_item.h"
 #include "shop/skins/skin_controller.h"
 
 namespace playtest {
@@ -208,6 +209,15 @@ std::string Workers() {
     return ToJson(carried);
 }
 
+/// Each reward's claims and shows of the day, by its id.
+std::string Rewards() {
+    std::map<std::string, std::map<std::string, int>> counts;
+    for (const auto& item : engine::FindComponents<game::BaseRewardItem>()) {
+        counts[item->Id()] = {{"claim", item->DailySaveData().claim}, {"show", item->DailySaveData().show}};
+    }
+    return ToJson(counts);
+}
+
 constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"scene", Scene},
     {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
@@ -228,6 +238,7 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"quarry", Quarry},
     {"vips", Vips},
     {"workers", Workers},
+    {"rewards", Rewards},
 };
 
 bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {

@@ -13,6 +13,7 @@
 #include "shop/rewards/quest_mine/mine_reward_kinds.h"
 #include "shop/rewards/reward_manager.h"
 #include "shop/rewards/reward_refs.h"
+#include "shop/rewards/world/reward_rotation_setter.h"
 #include "shop/rewards/world/scale_display.h"
 
 namespace content {
@@ -58,8 +59,12 @@ void AddMineToolReward(SceneObject& rewards, game::RewardManager& manager, const
 
     // Leaning over its point, head up, twice the size of a pick in the hand.
     const Body body = AddBody(item, "MineTool", "pickaxe", RewardPickMesh(), 3.4f, kGold);
-    body.model->GetTransform().SetLocalRotation(engine::Euler(0, 0, 24));
     body.model->GetTransform().SetLocalPosition({0, 0.3f, 0});
+    // It spins once round as it pops up.
+    auto& spin = body.model->AddComponent<game::RewardRotationSetter>();
+    spin.quaternion = engine::Euler(0, 0, 24);
+    spin.to = {0, 360, 24};
+    spin.duration = 0.8f;
     tool.worldRefs = *body.refs;
     body.refs->scaleDisplay = *body.display;
 
