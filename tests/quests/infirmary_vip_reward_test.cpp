@@ -1,6 +1,7 @@
 #include "content/characters/appearances.h"
 #include "shop/rewards/base_reward_item.h"
 #include "shop/rewards/walkers/infirmary_vip_customer_setter.h"
+#include "support/claimed_reward.h"
 #include "support/infirmary_test.h"
 
 namespace game {
@@ -9,18 +10,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr char kVipId[] = "vip_patient";
-
-/// A reward that is only claimed, at a place of its own.
-class ClaimedItem : public BaseRewardItem {
-public:
-    bool IsShowing() const override { return false; }
-
-protected:
-    void UpdateVisuals() override {}
-    engine::Routine EarnRewardRoutine() override { co_return; }
-    void OnInitSuccess() override {}
-    void SetShow(bool, bool) override {}
-};
 
 class InfirmaryVipRewardTest : public support::InfirmaryTest {
 protected:
@@ -34,8 +23,8 @@ protected:
     }
 
     void Claim(const char* id, float value, engine::Vector3 at) {
-        ClaimedItem& item = Place(at, [&](engine::SceneObject& object) -> ClaimedItem& {
-            auto& made = object.AddComponent<ClaimedItem>();
+        support::ClaimedReward& item = Place(at, [&](engine::SceneObject& object) -> support::ClaimedReward& {
+            auto& made = object.AddComponent<support::ClaimedReward>();
             made.idHolder = content::Id(id);
             return made;
         });

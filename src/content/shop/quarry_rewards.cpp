@@ -38,12 +38,6 @@ engine::MeshPtr OreChunk() {
     return m.Build("OreChunk");
 }
 
-/// The conditions of a reward of these: the quarry, and none of its own at work.
-void OnlyInQuarry(game::RewardBaseRefs& refs, const char* id) {
-    refs.baseListener->activityHandlers.front().gameStateData.push_back(flags::Absent(std::string(id) + "_working"));
-    refs.stateInvoker = flags::AddInvoker(refs.GetObject().AddChild("WorkingFlag"), std::string(id) + "_working");
-}
-
 }  // namespace
 
 engine::MeshPtr RewardPickMesh() {
@@ -55,7 +49,7 @@ void AddMineToolReward(SceneObject& rewards, game::RewardManager& manager, const
     auto& tool = item.AddComponent<game::MineToolRewardWorld>();
     manager.rewardItems.push_back(tool);
     game::RewardBaseRefs& refs = AddBase(item, tool, kMineToolRewardId, "level_mine");
-    OnlyInQuarry(refs, kMineToolRewardId);
+    AddWorkingFlag(refs, kMineToolRewardId);
 
     // Leaning over its point, head up, twice the size of a pick in the hand.
     const Body body = AddBody(item, "MineTool", "pickaxe", RewardPickMesh(), 3.4f, kGold);
@@ -77,7 +71,7 @@ void AddMineRockReward(SceneObject& rewards, game::RewardManager& manager, const
     auto& rock = item.AddComponent<game::MineResourceContainerReward>();
     manager.rewardItems.push_back(rock);
     game::RewardBaseRefs& refs = AddBase(item, rock, kMineRockRewardId, "level_mine");
-    OnlyInQuarry(refs, kMineRockRewardId);
+    AddWorkingFlag(refs, kMineRockRewardId);
 
     const Body body = AddBody(item, "MineRock", "rock", OreChunk(), 1.5f, kTeal);
     rock.worldRefs = *body.refs;

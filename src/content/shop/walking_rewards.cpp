@@ -54,13 +54,6 @@ Look RewardWorker() {
     return look;
 }
 
-/// Its own flag is up while it works, and it does not show then.
-void OnlyWhileIdle(game::RewardBaseRefs& refs, const char* id) {
-    const std::string working = std::string(id) + "_working";
-    refs.baseListener->activityHandlers.front().gameStateData.push_back(flags::Absent(working));
-    refs.stateInvoker = flags::AddInvoker(refs.GetObject().AddChild("WorkingFlag"), working);
-}
-
 struct WalkerBody {
     game::RewardWorldRefs* refs;
     SceneObject* shown;
@@ -117,7 +110,7 @@ void AddWorkerReward(SceneObject& rewards, game::RewardManager& manager, const H
     auto& worker = item.AddComponent<game::WorkerRewardWorld>();
     manager.rewardItems.push_back(worker);
     game::RewardBaseRefs& refs = AddBase(item, worker, kRewardWorkerId, "level_laundry");
-    OnlyWhileIdle(refs, kRewardWorkerId);
+    AddWorkingFlag(refs, kRewardWorkerId);
 
     const WalkerBody body = AddWalker(item, worker, "RewardWorker", "worker", RewardWorker());
     worker.worldRefs = *body.refs;
@@ -133,7 +126,7 @@ void AddVipPatientReward(SceneObject& rewards, game::RewardManager& manager, con
     auto& vip = item.AddComponent<game::InfirmaryVipCustomerRewardWorld>();
     manager.rewardItems.push_back(vip);
     game::RewardBaseRefs& refs = AddBase(item, vip, kVipPatientRewardId, "level_infirmary");
-    OnlyWhileIdle(refs, kVipPatientRewardId);
+    AddWorkingFlag(refs, kVipPatientRewardId);
 
     const WalkerBody body = AddWalker(item, vip, "VipPatient", "crown", RewardVip());
     vip.worldRefs = *body.refs;

@@ -6,6 +6,7 @@
 #include "shop/rewards/quest_mine/quest_mine_tool_effect_handler.h"
 #include "shop/rewards/walkers/infirmary_vip_customer_setter.h"
 #include "shop/rewards/world/moving_reward_point.h"
+#include "support/claimed_reward.h"
 #include "support/quest_mine_test.h"
 
 namespace game {
@@ -14,22 +15,11 @@ namespace {
 constexpr char kToolId[] = "mine_tool";
 constexpr char kRockId[] = "mine_rock";
 
-/// A reward that is only claimed: the setters hear its Claimed action with its id and value.
-class ClaimedItem : public BaseRewardItem {
-public:
-    bool IsShowing() const override { return false; }
-
-protected:
-    void UpdateVisuals() override {}
-    engine::Routine EarnRewardRoutine() override { co_return; }
-    void OnInitSuccess() override {}
-    void SetShow(bool, bool) override {}
-};
-
 class QuarryRewardsTest : public support::QuestMineTest {
 protected:
     void Claim(const char* id, float value) {
-        ClaimedItem& item = Spawn<ClaimedItem>([&](ClaimedItem& made) { made.idHolder = content::Id(id); });
+        support::ClaimedReward& item =
+            Spawn<support::ClaimedReward>([&](support::ClaimedReward& made) { made.idHolder = content::Id(id); });
         item.SetItemValue(value);
         BaseRewardItem::OnActionTriggered.Raise(RewardItemAction::Claimed, item);
     }
