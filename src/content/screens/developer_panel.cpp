@@ -5,6 +5,7 @@
 #include "presentation/panels/frame_rate_overlay.h"
 #include "presentation/panels/log_console.h"
 #include "presentation/panels/panel_listeners.h"
+#include "presentation/widgets/text_clipboard.h"
 
 namespace content {
 namespace {
@@ -63,6 +64,36 @@ void AddHackNotice(kit::Node canvas) {
     canvas.Add<game::HackListener>().panel = notice;
 }
 
+void BuildIdRow(engine::SceneObject& root) {
+    kit::Node(root).Rect().SetHeight(60);
+    const auto card = kit::Card(root, "Copy").Stretch();
+    card->blocksTouches = true;
+
+    auto& row = root.AddComponent<game::TextClipboardHandler>();
+    row.button = card.Add<engine::Button>();
+    row.descriptionText = kit::PlainText(card, "Name", "", kit::kCaption).AcrossTop(24, kit::kTight, 12);
+    row.valueText = kit::PlainText(card, "Value", "", 16).Tint(palette::kBlue).AcrossBottom(24, kit::kSmall, 12);
+    row.valueText->style.rich = false;
+}
+
+/// What this device is: its ids, which a tap copies, and its frame rate.
+void AddDevice(kit::Node list, game::EditorPanel& panel) {
+    const auto root = kit::Column(list, "Group_Device", kit::kSmall).StretchChildren();
+    const auto heading = kit::Row(root, "Heading", kit::kSmall).Align(align::kLeft);
+    kit::Icon(heading, "pin", 32);
+    kit::Text(heading, "Title", "This device (tap to copy)", kit::kBody);
+
+    const auto frameRate = kit::TextButton(root, "FrameRateButton", "Frame rate", palette::kPurple).Height(52);
+    frameRate.label->style.size = kit::kCaption;
+    frameRate->onClick.AddAuthored(&panel, &game::EditorPanel::ToggleFrameRateOverlay);
+
+    const auto ids = kit::Column(root, "DeviceIds").StretchChildren();
+    auto& rows = ids.Add<game::TextClipboardController>();
+    rows.textClipboardHandlerTemplate = engine::Template::Define("DeviceId", BuildIdRow);
+    rows.parent = ids;
+    ids.Add<game::CustomTextClipboardController>().textClipboardController = rows;
+}
+
 }  // namespace
 
 DeveloperPanel AddDeveloperPanel(kit::Node canvas) {
@@ -81,10 +112,13 @@ DeveloperPanel AddDeveloperPanel(kit::Node canvas) {
         kit::ScrollColumn(kit::Group(window.body, "ToolsArea").Stretch({0, 0, 32, 0}), "Tools", kit::kGap);
     kit::Scrollbar(*scroll);
     panel.list = scroll;
+    // The features' tools come first, once they are built.
+    const auto tools = kit::Column(scroll.content, "Groups", kit::kGap).StretchChildren();
+    AddDevice(scroll.content, panel);
 
     panel.logConsole = console;
     AddHackNotice(canvas);
-    return {panel, scroll.content};
+    return {panel, tools};
 }
 
 }  // namespace content

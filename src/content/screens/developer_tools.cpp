@@ -10,7 +10,6 @@
 #include "firstplay/devtools/hack.h"
 #include "minigames/daily_bank/daily_reward_controller.h"
 #include "minigames/daily_training/daily_quest_controller.h"
-#include "presentation/widgets/text_clipboard.h"
 #include "shop/products/iap_shop.h"
 #include "shop/products/iap_shop_product.h"
 #include "shop/rewards/ui/reward_item_panel.h"
@@ -146,8 +145,6 @@ void AddCheats(kit::Node list, EditorPanel& panel) {
         Hack::Celebrate();
     });
     Tool(grid, panel, "DevLogActions", "Log listeners", kPurple, [](EditorPanel&) { Hack::LogActions(); });
-    Tool(grid, panel, "DevFrameRate", "Frame rate", kPurple,
-         [](EditorPanel&) { EditorPanel::ToggleFrameRateOverlay(); });
     Tool(grid, panel, "DevLogButton", "Log button", kPurple, [](EditorPanel& p) { p.ToggleDebugButton(); });
     Tool(grid, panel, "DevClearSave", "Delete saves", kRed, [](EditorPanel& p) { p.ClearSaveDataClick(); });
 }
@@ -217,35 +214,11 @@ void AddSliders(kit::Node list) {
     AddTuningSliders(root);
 }
 
-void BuildIdRow(engine::SceneObject& root) {
-    kit::Node(root).Rect().SetHeight(60);
-    const auto card = kit::Card(root, "Copy").Stretch();
-    card->blocksTouches = true;
-
-    auto& row = root.AddComponent<game::TextClipboardHandler>();
-    row.button = card.Add<engine::Button>();
-    row.descriptionText = kit::PlainText(card, "Name", "", kit::kCaption).AcrossTop(24, kit::kTight, 12);
-    row.valueText = kit::PlainText(card, "Value", "", 16).Tint(palette::kBlue).AcrossBottom(24, kit::kSmall, 12);
-    row.valueText->style.rich = false;
-}
-
-void AddDeviceIds(kit::Node list) {
-    const auto root = kit::Column(list, "Group_Device", kit::kSmall).StretchChildren();
-    const auto heading = kit::Row(root, "Heading", kit::kSmall).Align(align::kLeft);
-    kit::Icon(heading, "pin", 32);
-    kit::Text(heading, "Title", "This device (tap to copy)", kit::kBody);
-    const auto ids = kit::Column(root, "DeviceIds").StretchChildren();
-    auto& rows = ids.Add<game::TextClipboardController>();
-    rows.textClipboardHandlerTemplate = engine::Template::Define("DeviceId", BuildIdRow);
-    rows.parent = ids;
-    ids.Add<game::CustomTextClipboardController>().textClipboardController = rows;
-}
-
 }  // namespace
 
 void AddDeveloperTools(const Hud& hud, game::IAPShop& shop, game::DailyRewardController& bank) {
     EditorPanel& panel = *hud.developerPanel;
-    const kit::Node list = hud.developerTools;
+    const kit::Node list = hud.developerTools->GetObject();
     AddCurrencies(list, panel);
     AddLevels(list, panel);
     AddSpeeds(list, panel);
@@ -257,7 +230,6 @@ void AddDeveloperTools(const Hud& hud, game::IAPShop& shop, game::DailyRewardCon
     AddRewards(list, *panel.GetObject().Parent());
     AddTestProduct(list, shop);
     AddSliders(list);
-    AddDeviceIds(list);
 }
 
 }  // namespace content

@@ -139,7 +139,7 @@ Hud BuildHud(engine::SceneObject& root) {
     menu.currencyFloater = AddCurrencyFloater(AddCanvas(root, "Floater", sorting::kFloater));
     const DeveloperPanel developer = AddDeveloperPanel(AddCanvas(root, "Developer", sorting::kDeveloper));
     menu.editorPanel = developer.panel;
-    return {screen, features, popups, settings.footer, developer.panel, developer.tools};
+    return {screen, features, popups, settings.footer, developer.panel, developer.tools.Object().GetTransform()};
 }
 
 }  // namespace content

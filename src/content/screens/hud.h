@@ -20,7 +20,7 @@ struct Hud {
     kit::Node settingsFooter;
     /// The developers' panel, and the list in it that AddDeveloperTools fills.
     engine::Ref<game::EditorPanel> developerPanel;
-    kit::Node developerTools;
+    engine::Ref<engine::Transform> developerTools;
 };
 
 /// The main canvas with the menu manager: currencies, level, settings and flying currency. It needs the economy.
