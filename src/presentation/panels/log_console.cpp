@@ -21,11 +21,11 @@ Kept& Buffer() {
     return kept;
 }
 
-std::string Escaped(std::string_view text) {
-    // The console shows the lines as they were written, not as markup.
-    std::string plain;
-    for (const char letter : text) plain += letter == '<' ? '(' : letter == '>' ? ')' : letter;
-    return plain;
+/// At most this many bytes, cut where a character begins.
+std::string_view Shortened(std::string_view text, size_t most = 200) {
+    if (text.size() <= most) return text;
+    while (most > 0 && (static_cast<unsigned char>(text[most]) & 0xC0) == 0x80) --most;
+    return text.substr(0, most);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void LogConsole::Record(engine::LogLevel level, std::string_view text) {
     Kept& kept = Buffer();
     const std::lock_guard guard(kept.lock);
     const char* mark = level == engine::LogLevel::Info ? "" : level == engine::LogLevel::Warning ? "[!] " : "[x] ";
-    kept.lines.push_back(mark + Escaped(text.substr(0, 200)));
+    kept.lines.push_back(mark + std::string(Shortened(text)));
     while (kept.lines.size() > kKeptLines) kept.lines.pop_front();
     ++kept.version;
 }
