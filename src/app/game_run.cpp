@@ -6,6 +6,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings_file.h"
 #include "platform/analytics/remote_values.h"
+#include "presentation/panels/log_console.h"
 
 namespace app {
 namespace {
@@ -24,6 +25,7 @@ GameRun::OpenDataFolder::~OpenDataFolder() { engine::DataFolder::Close(); }
 GameRun::GameRun(const Options& options) : _dataFolder(options.dataDir) {
     engine::Log::SetSink([least = kLogLevel.Get()](engine::LogLevel level, std::string_view text) {
         if (level >= least) engine::Log::WriteToStandardError(level, text);
+        game::LogConsole::Record(level, text);
     });
     engine::Screen::SetSize(options.width, options.height);
     if (!options.remoteConfig.empty()) platform::LocalRemoteValues::Instance().file = options.remoteConfig;

@@ -221,6 +221,7 @@ std::string Rewards() {
 constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"scene", Scene},
     {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
+    {"time_scale", [] { return fmt::format("{:g}", engine::Time::Scale()); }},
     {"date", [] { return ToJson(engine::DateTime::Now().Format("yyyy-MM-ddTHH:mm:ss")); }},
     {"player", Player},
     {"flags", Flags},

@@ -10,6 +10,7 @@
 #include "content/screens/app_prompts.h"
 #include "content/screens/bank_screen.h"
 #include "content/screens/buttons.h"
+#include "content/screens/developer_panel.h"
 #include "content/screens/gang_screen.h"
 #include "content/screens/hud.h"
 #include "content/screens/settings.h"
@@ -26,6 +27,7 @@
 #include "content/templates/feedback.h"
 #include "content/templates/onboarding.h"
 #include "firstplay/devtools/custom_debug_controller.h"
+#include "firstplay/devtools/hack.h"
 #include "foundation/analytics/session_recording_manager.h"
 #include "foundation/managers/custom_upgrade_controller.h"
 #include "foundation/managers/input_manager.h"
@@ -35,6 +37,7 @@
 #include "presentation/audio/feedback_manager.h"
 #include "presentation/effects/punch_effect_pooler.h"
 #include "presentation/ui/panel_manager.h"
+#include "shop/products/iap_canvas_controller.h"
 
 namespace content {
 namespace {
@@ -103,13 +106,14 @@ void BuildResident(engine::Scene& scene) {
     AddSlapEnergy(hud);
     training::AddTrainingButton(hud);
     bank::AddBankButton(hud);
-    bank::AddBank(AddLastingRoot(scene, "Bank"), hud.popups);
+    game::DailyRewardController& bank = bank::AddBank(AddLastingRoot(scene, "Bank"), hud.popups);
     // It goes before the levels, whose fighters' paths and player it wires at their start.
     AddFightCollection(scene, hud);
 
     // Shop, rewards and ads.
     products::BuildProductRegistry(AddLastingRoot(scene, "Products"));
-    shop_screens::AddShop(AddLastingRoot(scene, "Shop"));
+    engine::SceneObject& shop = AddLastingRoot(scene, "Shop");
+    shop_screens::AddShop(shop);
     shop_screens::AddOffers(AddLastingRoot(scene, "Offers"));
     shop_screens::AddShopButtons(hud);
     AddSkinShop(AddLastingRoot(scene, "Skins"), hud.popups);
@@ -120,6 +124,8 @@ void BuildResident(engine::Scene& scene) {
     // Tutorials, prompts and developer tools.
     AddTutorialFlags(scene);
     app_prompts::AddAppPrompts(scene, hud);
+    AddLastingRoot(scene, "Hack").AddComponent<game::Hack>();
+    AddDeveloperTools(hud, shop.GetComponent<game::IAPCanvasController>()->Shop(), bank);
 }
 
 }  // namespace content

@@ -170,10 +170,11 @@ void AddBankButton(const Hud& hud) {
     container.Add<game::BaseButtonContainer>().iapShopButtons = {*look};
 }
 
-void AddBank(engine::SceneObject& root, kit::Node popups) {
+game::DailyRewardController& AddBank(engine::SceneObject& root, kit::Node popups) {
     auto& controller = root.AddComponent<game::DailyRewardController>();
     controller.dailyRewardUIHandler = AddPanel(popups);
     root.AddComponent<game::DailyRewardEventHandler>();
+    return controller;
 }
 
 }  // namespace content::bank

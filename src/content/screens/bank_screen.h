@@ -2,6 +2,10 @@
 
 #include "content/art/ui_kit.h"
 
+namespace game {
+class DailyRewardController;
+}
+
 namespace content {
 
 struct Hud;
@@ -13,7 +17,7 @@ namespace bank {
 void AddBankButton(const Hud& hud);
 
 /// The bank for the whole run: its rules on a root of their own, and its panel of day cards on the popup canvas.
-void AddBank(engine::SceneObject& root, kit::Node popups);
+game::DailyRewardController& AddBank(engine::SceneObject& root, kit::Node popups);
 
 }  // namespace bank
 }  // namespace content

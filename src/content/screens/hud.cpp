@@ -137,8 +137,9 @@ Hud BuildHud(engine::SceneObject& root) {
     menu.settingsPanel = settings;
 
     menu.currencyFloater = AddCurrencyFloater(AddCanvas(root, "Floater", sorting::kFloater));
-    menu.editorPanel = AddDeveloperPanel(AddCanvas(root, "Developer", sorting::kDeveloper));
-    return {screen, features, popups, settings.footer};
+    const DeveloperPanel developer = AddDeveloperPanel(AddCanvas(root, "Developer", sorting::kDeveloper));
+    menu.editorPanel = developer.panel;
+    return {screen, features, popups, settings.footer, developer.panel, developer.tools.Object().GetTransform()};
 }
 
 }  // namespace content

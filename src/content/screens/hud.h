@@ -2,6 +2,10 @@
 
 #include "content/art/ui_kit.h"
 
+namespace game {
+class EditorPanel;
+}
+
 namespace content {
 
 /// Where the resident features hang their own buttons and panels while the resident scene is built.
@@ -14,6 +18,9 @@ struct Hud {
     kit::Node popups;
     /// A row at the foot of the settings.
     kit::Node settingsFooter;
+    /// The developers' panel, and the list in it that AddDeveloperTools fills.
+    engine::Ref<game::EditorPanel> developerPanel;
+    engine::Ref<engine::Transform> developerTools;
 };
 
 /// The main canvas with the menu manager: currencies, level, settings and flying currency. It needs the economy.

@@ -61,6 +61,7 @@ const std::vector<Look>& Looks() {
         {kCurrencyBundle, "Currency bundle", "gift", 1, {kMoney, kGold, kDiamond}, {}, "A bit of everything"},
         {kStarterBundle, "Starter bundle", "backpack", 1, {kMoney, kGold, kDiamond}, {}, "Once only: a head start"},
         {kSlapEnergy, "Slap pass", "energy", 1, {}, {}, "An hour of free slap fights"},
+        {kSquidPack, "Squid pack", "shirt", 1, {}, {}, "Dress the inmates as squids"},
     };
     return looks;
 }

@@ -1,0 +1,2 @@
+# The play-test device's advertising id, which is otherwise made at random for each new data folder.
+.native_plugin.advertisingId = "7e3f1c52-90ab-4d6e-8f21-5a0c3b9d6e47"
