@@ -38,7 +38,7 @@ TEST_F(SingletonTest, OneFoundBeforeItsCreationIsKeptButDiesWithItsScene) {
     EXPECT_TRUE(Warden::Instance());
     engine::Scenes::LoadNow("Empty");
     EXPECT_FALSE(Warden::Instance());
-    EXPECT_EQ(Logged("Instance Not Found"), 1);
+    EXPECT_EQ(Logged("Instance Not Found: no Warden is in a loaded scene"), 1);
 }
 
 TEST_F(SingletonTest, StopsSearchingOnceTheGameQuits) {

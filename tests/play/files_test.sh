@@ -61,28 +61,66 @@ while read -r file; do
 done < <(find "$scratch/played" -type f -printf '%P\n' | sort)
 
 # A folder that cannot be written to: the game says why it cannot save, plays on, and changes nothing. Where it may
-# not even store its settings, it does not start. The folders are mounted in a namespace of this test's own.
+# not even store its settings, it does not start. A file system of the test's own, in a mount namespace, can be made
+# read-only or full; where a chroot or a container allows no such mount, a folder without the right to write
+# stands for a read-only one, and a full one is not tried.
 checksums() { (cd "$1" && find . -type f -exec md5sum {} + | sort -k 2); }
-export playtest scratch
+folder=$scratch/folder
+mkdir "$folder"
+export playtest scratch folder
 export -f start checksums
-mkdir "$scratch/mount"
-# mounted SIZE COMMANDS: runs the commands with a small file system at $scratch/mount.
+# mounted SIZE COMMANDS: runs the commands with a small file system at $folder. Root needs no user namespace for it.
 mounted() {
-    unshare --user --map-root-user --mount bash -c "mount -t tmpfs -o size=$1 tmpfs \"\$scratch/mount\" && $2"
+    local user=(--user --map-root-user)
+    [ "$(id -u)" = 0 ] && user=()
+    unshare "${user[@]}" --mount bash -c "mount -t tmpfs -o size=$1 tmpfs \"\$folder\" && $2"
 }
-for folder in read-only full; do
-    case $folder in
-        read-only) spoil='mount -o remount,ro "$scratch/mount"' reason='Read-only file system' ;;
-        full) spoil='cat /dev/zero >"$scratch/mount/filler" 2>/dev/null; true' reason='No space left on device' ;;
-    esac
-    mounted 2m 'cp -a "$scratch/played/." "$scratch/mount" && checksums "$scratch/mount" >"$scratch/before" && '"$spoil"' &&
-        start "$scratch/mount" && rm -f "$scratch/mount/filler" && checksums "$scratch/mount" >"$scratch/after"' ||
-        fail "In a $folder folder, the game did not play:"$'\n'"$(tail -5 "$scratch/mount.log")"
-    grep -q "$reason. The save will be tried again" "$scratch/mount.log" || fail "A $folder folder went unmentioned."
-    diff "$scratch/before" "$scratch/after" >/dev/null 2>&1 || fail "A $folder folder was changed."
-done
-mounted 1m 'mount -o remount,ro "$scratch/mount" && ! start "$scratch/mount"' ||
-    fail "A new game in a read-only folder did not stop."
-grep -q "settings.json.*Read-only file system" "$scratch/mount.log" ||
-    fail "A new game in a read-only folder went unexplained:"$'\n'"$(tail -5 "$scratch/mount.log")"
+# unprivileged COMMANDS: runs the commands where folder permissions hold; root gives up the right to pass them.
+unprivileged() {
+    local drop=-dac_override,-dac_read_search
+    if [ "$(id -u)" = 0 ]; then setpriv --inh-caps=$drop --bounding-set=$drop bash -c "$1"; else bash -c "$1"; fi
+}
+# in_locked_folder COMMANDS: runs them where $folder, as it is, may not be written to.
+in_locked_folder() {
+    chmod -R a-w "$folder"
+    unprivileged "$1"
+    local status=$?
+    chmod -R u+w "$folder"
+    return $status
+}
+
+if mounted 1m 'mount -o remount,bind,ro "$folder"' 2>/dev/null; then
+    for kind in read-only full; do
+        case $kind in
+            read-only) spoil='mount -o remount,bind,ro "$folder"' reason='Read-only file system' ;;
+            full) spoil='cat /dev/zero >"$folder/filler" 2>/dev/null; true' reason='No space left on device' ;;
+        esac
+        mounted 2m 'cp -a "$scratch/played/." "$folder" && checksums "$folder" >"$scratch/before" && '"$spoil"' &&
+            start "$folder" && rm -f "$folder/filler" && checksums "$folder" >"$scratch/after"' ||
+            fail "In a $kind folder, the game did not play:"$'\n'"$(tail -5 "$folder.log")"
+        grep -q "$reason. The save will be tried again" "$folder.log" || fail "A $kind folder went unmentioned."
+        diff "$scratch/before" "$scratch/after" >/dev/null 2>&1 || fail "A $kind folder was changed."
+    done
+    mounted 1m 'mount -o remount,bind,ro "$folder" && ! start "$folder"' ||
+        fail "A new game in a read-only folder did not stop."
+    reason='Read-only file system'
+elif in_locked_folder '! touch "$folder/probe" 2>/dev/null'; then
+    echo "Skipped the full folder: it needs a file system of its own, which may not be mounted here."
+    cp -a "$scratch/played/." "$folder"
+    checksums "$folder" >"$scratch/before"
+    in_locked_folder 'start "$folder"' ||
+        fail "In a read-only folder, the game did not play:"$'\n'"$(tail -5 "$folder.log")"
+    checksums "$folder" >"$scratch/after"
+    grep -q "Permission denied. The save will be tried again" "$folder.log" ||
+        fail "A read-only folder went unmentioned."
+    diff "$scratch/before" "$scratch/after" >/dev/null || fail "A read-only folder was changed."
+    find "$folder" -mindepth 1 -delete
+    in_locked_folder '! start "$folder"' || fail "A new game in a read-only folder did not stop."
+    reason='Permission denied'
+else
+    echo "Skipped the read-only and full folders: here neither a mount namespace nor permissions can stop a write."
+    exit $failures
+fi
+grep -q "settings.json.*$reason" "$folder.log" ||
+    fail "A new game in a read-only folder went unexplained:"$'\n'"$(tail -5 "$folder.log")"
 exit $failures

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/world/scene_object.h"
 
 namespace KelvoStudio {
@@ -19,7 +20,13 @@ public:
         const std::lock_guard lock(InstanceLock);
         if (!_instance && !_isQuitting) {
             _instance = engine::FindComponent<T>();
-            if (!_instance) engine::Log::Error("Instance Not Found");
+            if (!_instance) {
+                engine::Log::Error(
+                    "Instance Not Found: no {} is in a loaded scene. Add it to the boot scene's managers "
+                    "(content/scenes/boot.cpp), or to the scene that needs it; or ask HasInstance first where it may "
+                    "be missing.",
+                    engine::TypeName(typeid(T)));
+            }
         }
         return _instance;
     }

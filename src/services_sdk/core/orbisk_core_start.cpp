@@ -7,6 +7,7 @@
 #include "services_sdk/core/utilities/session_utils.h"
 #include "services_sdk/core/utilities/storage.h"
 #include "services_sdk/core/utilities/version_check_utils.h"
+#include "services_sdk/network/request.h"
 #include "services_sdk/ui/orbisk_splash_view.h"
 #include "services_sdk/ui/orbisk_ui.h"
 
@@ -55,7 +56,7 @@ void OrbiskCore::InitSdk() {
 }
 
 engine::Routine OrbiskCore::InitSDK() {
-    StartRoutine(WatchApiHealth(_healthResponse.retryPeriod));
+    if (OrbiskAPIEnvironment::HasBackend()) StartRoutine(WatchApiHealth(_healthResponse.retryPeriod));
 
     LogIds("Before open request started");
     const Moment start;
@@ -113,6 +114,12 @@ engine::Routine OrbiskCore::SendAppOpenRequest() {
         _cachedOpenResponse = FileUtils::ReadFromFile<OpenResponse>(FileType::OpenResponseCache);
     } catch (const std::exception& exception) {
         OrbiskLogger::LogError(exception.what());
+    }
+
+    // Without an address there is no one to ask: the start goes on as after an open request that failed.
+    if (!OrbiskAPIEnvironment::HasBackend()) {
+        OrbiskLogger::LogAlways("No backend is set (\"backend_url\" in settings.json): the services stay offline.");
+        co_return;
     }
 
     const OrbiskSettings& settings = OrbiskSettings::OrDefaults();

@@ -21,6 +21,7 @@ enum class RequestType { Health, UserOpen, UserUpdate, Events, UserAvatars = 5 }
 class OrbiskAPIEnvironment {
 public:
     static const std::string& BaseUrl();
+    static bool HasBackend() { return !BaseUrl().empty(); }
     static std::string User() { return BaseUrl() + "/user"; }
     static std::string UserHealth() { return User() + "/health"; }
     static std::string UserOpen() { return User() + "/open"; }

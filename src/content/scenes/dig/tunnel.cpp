@@ -1,11 +1,12 @@
 #include "content/scenes/dig/tunnel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/layers.h"
 #include "content/scenes/dig.h"
 #include "content/scenes/dig/block_kinds.h"
-#include "content/templates/effects.h"
+#include "content/templates/blocks.h"
 #include "content/templates/treasure.h"
 #include "digging/blocks/block.h"
 #include "digging/blocks/block_event_handler.h"
@@ -14,7 +15,6 @@
 #include "digging/level/prison_level.h"
 #include "digging/level/prison_level_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "prison/rooms/prison_room.h"
 
 namespace content {
@@ -33,42 +33,19 @@ constexpr int kStagesPerArea = 4;
 constexpr float kStandOff = 0.42f;
 constexpr int kFirstClosingSlot = plan::kBlocksPerArea - plan::kClosingBlocks;
 
-/// Breaking the block draws the player there, at his own height.
-void SetSnapPoint(Block& block, Vector3 position) {
-    block.snapOverriden = true;
-    if (!block.snapPoint) block.snapPoint = block.GetObject().AddChild("SnapPoint").GetTransform();
-    block.snapPoint->SetPosition(position);
+BlockHitType HitTypeOf(Heading heading) {
+    switch (heading) {
+        case Heading::Down: return BlockHitType::Top;
+        case Heading::Along: return BlockHitType::Default;
+        case Heading::Up: return BlockHitType::BotCorner;
+    }
+    return BlockHitType::Default;
 }
 
-Block& AddBlock(SceneObject& container, const BlockSlot& slot, game::BlockData& data) {
-    // A progressive block bursts away from its parent.
-    SceneObject& object = container.AddChild("Slot", slot.center).AddChild("Block");
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = block_art::Body(engine::Bounds::Around(slot.center, slot.size));
-    renderer.SetMaterial(data.material);
-    renderer.castShadows = renderer.receiveShadows = false;
-    object.AddComponent<engine::MeshCollider>().SetMesh(engine::MakeBoxMesh(slot.size));
-
-    auto& block = object.AddComponent<Block>();
-    block.data = data;
-    block.filter = renderer;
-    block.optimized = data.healthGroups.empty();
-    block.axisType = block.axisTypeSub = engine::Axis::Z;
-    block.meshOffset = engine::kZero;
-    block.basicOffset = {0, 0, slot.size.z / 2};
-    block.sizeX = slot.size.x / 2 + 0.3f;
-    block.moleHitOffsetTop = {0, slot.size.y / 2, 0};
-    block.moleHitOffsetBot = Vector3(0.5f, -0.5f, 0.3f) * slot.size;
-    block.botOffset = {0, -0.35f, 0};
-    if (slot.heading != Heading::Along) {
-        block.blockHitType = slot.heading == Heading::Down ? BlockHitType::Top : BlockHitType::BotCorner;
-    } else if (slot.size.x / 2 > kStandOff) {
-        SetSnapPoint(block, slot.center + engine::kLeft * (slot.size.x / 2 - kStandOff));
-    }
-
-    auto& cloud = effects::Burst(object, "dust", block.basicOffset);
-    block.onDestroyed.AddAuthored(&cloud, [&cloud] { cloud.PlayEffect(); });
-    return block;
+/// The digger stands off a long block's near end, rather than at its middle.
+std::optional<Vector3> StandingPlace(const BlockSlot& slot) {
+    if (slot.heading != Heading::Along || slot.size.x / 2 <= kStandOff) return std::nullopt;
+    return slot.center + engine::kLeft * (slot.size.x / 2 - kStandOff);
 }
 
 /// Scatters the finds over the block's face, evenly but not in rows.
@@ -108,13 +85,18 @@ void AddArea(SceneObject& root, const TunnelLayout& layout, int index) {
     const std::vector<BlockSlot> slots = plan::BlockSlots(index);
     std::vector<Ref<Block>> blocks;
     for (int i = 0; i < plan::kBlocksPerArea; ++i) {
-        Block& block = AddBlock(container, slots.at(i), block_kinds::Plain(layout, kinds.at(i), index));
-        // The player's reach ignores what is in the way, so the order of digging is set here.
-        block.priority = (plan::kAreaCount - index) * plan::kBlocksPerArea - i;
-        // The closing stage is not in the chain of unlocks.
-        block.canBeDestroyed = i >= kFirstClosingSlot || (index == 0 && i == 0);
+        const BlockSlot& slot = slots.at(i);
+        Block& block = AddBlock(container.AddChild("Slot", slot.center).AddChild("Block"),
+                                {.data = block_kinds::Plain(layout, kinds.at(i), index),
+                                 .size = slot.size,
+                                 .hitType = HitTypeOf(slot.heading),
+                                 // The player's reach ignores what is in the way, so the order of digging is set here.
+                                 .priority = (plan::kAreaCount - index) * plan::kBlocksPerArea - i,
+                                 // The closing stage is not in the chain of unlocks.
+                                 .canBeDestroyed = i >= kFirstClosingSlot || (index == 0 && i == 0),
+                                 .snapPoint = StandingPlace(slot)});
         const int* nuggets = area.gold.Find(i);
-        AddFinds(block, slots[i].size, nuggets ? *nuggets : 0, std::ranges::count(area.keys, i) > 0);
+        AddFinds(block, slot.size, nuggets ? *nuggets : 0, std::ranges::count(area.keys, i) > 0);
         blocks.push_back(block);
     }
     AddCage(layout, index, blocks);
