@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -15,65 +16,77 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
-struct Outcome {
-    int status = 0;
-    std::string output;
+using Clock = std::chrono::steady_clock;
+
+/// A child that runs the test framework with some flags set, and writes what it prints to a file of its own.
+struct Child {
+    pid_t pid = 0;
+    std::FILE* output = nullptr;
+    std::string test;
+    Clock::time_point began;
 };
 
-/// Runs the test framework in a child with the given flags set, and gathers what it printed.
 template <class SetFlags>
-Outcome RunInChild(SetFlags setFlags) {
+Child Start(SetFlags setFlags) {
     std::fflush(stdout);
     std::fflush(stderr);
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        std::perror("pipe");
+    Child child{.output = std::tmpfile(), .began = Clock::now()};
+    if (!child.output) {
+        std::perror("tmpfile");
         std::exit(2);
     }
-    const pid_t child = fork();
-    if (child < 0) {
+    child.pid = fork();
+    if (child.pid < 0) {
         std::perror("fork");
         std::exit(2);
     }
-    if (child == 0) {
-        close(pipeEnds[0]);
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        dup2(pipeEnds[1], STDERR_FILENO);
-        close(pipeEnds[1]);
+    if (child.pid == 0) {
+        dup2(fileno(child.output), STDOUT_FILENO);
+        dup2(fileno(child.output), STDERR_FILENO);
         setFlags();
         const int result = RUN_ALL_TESTS();
         std::fflush(stdout);
         std::fflush(stderr);
         std::_Exit(result);
     }
-    close(pipeEnds[1]);
-    Outcome outcome;
+    return child;
+}
+
+/// What the child printed, which closes its file.
+std::string TakeOutput(Child& child) {
+    std::string text;
+    std::rewind(child.output);
     char buffer[4096];
-    for (ssize_t read; (read = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
-        if (read > 0)
-            outcome.output.append(buffer, static_cast<size_t>(read));
-        else if (errno != EINTR)
-            break;
+    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, child.output)) > 0;) text.append(buffer, read);
+    std::fclose(std::exchange(child.output, nullptr));
+    return text;
+}
+
+int Wait(pid_t pid, int* status) {
+    int found;
+    while ((found = waitpid(pid, status, 0)) < 0 && errno == EINTR) {
     }
-    close(pipeEnds[0]);
-    while (waitpid(child, &outcome.status, 0) < 0 && errno == EINTR) {
-    }
-    return outcome;
+    return found;
 }
 
 /// The full names of the tests that the flags choose, from the framework's own listing.
 std::vector<std::string> ChosenTests() {
-    const Outcome listing = RunInChild([] { GTEST_FLAG_SET(list_tests, true); });
-    if (!WIFEXITED(listing.status) || WEXITSTATUS(listing.status) != 0) {
-        std::fputs(listing.output.c_str(), stderr);
+    Child listing = Start([] { GTEST_FLAG_SET(list_tests, true); });
+    int status = 0;
+    Wait(listing.pid, &status);
+    const std::string output = TakeOutput(listing);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fputs(output.c_str(), stderr);
         std::exit(2);
     }
     std::vector<std::string> tests;
-    std::istringstream lines(listing.output);
+    std::istringstream lines(output);
     std::string suite;
     for (std::string line; std::getline(lines, line);) {
         if (line.empty()) continue;
@@ -92,30 +105,50 @@ std::string Describe(int status) {
     return "exit code " + std::to_string(WEXITSTATUS(status));
 }
 
+long long MillisecondsSince(Clock::time_point then) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - then).count();
+}
+
+/// How many tests run at once: TARNWICK_TEST_JOBS, or else as many as there are cores, up to four.
+size_t Jobs() {
+    if (const char* jobs = std::getenv("TARNWICK_TEST_JOBS"); jobs && std::atoi(jobs) > 0) return std::atoi(jobs);
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+}
+
 int RunEachAlone(const std::vector<std::string>& tests) {
-    using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    std::printf("[==========] Running %zu tests, each in a process of its own.\n", tests.size());
+    const size_t jobs = Jobs();
+    std::printf("[==========] Running %zu tests, each in a process of its own, %zu at a time.\n", tests.size(), jobs);
     std::vector<std::string> failed;
-    for (const std::string& test : tests) {
-        std::printf("[ RUN      ] %s\n", test.c_str());
-        const Clock::time_point began = Clock::now();
-        const Outcome outcome = RunInChild([&test] { GTEST_FLAG_SET(filter, test); });
-        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count();
-        if (WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0) {
-            std::printf("[       OK ] %s (%lld ms)\n", test.c_str(), static_cast<long long>(took));
+    std::vector<Child> running;
+    size_t next = 0;
+    while (next < tests.size() || !running.empty()) {
+        while (next < tests.size() && running.size() < jobs) {
+            const std::string& test = tests[next++];
+            Child& child = running.emplace_back(Start([&test] { GTEST_FLAG_SET(filter, test); }));
+            child.test = test;
+        }
+        int status = 0;
+        const pid_t ended = Wait(-1, &status);
+        const auto found = std::ranges::find(running, ended, &Child::pid);
+        if (found == running.end()) continue;
+        Child child = std::move(*found);
+        running.erase(found);
+        const std::string output = TakeOutput(child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            std::printf("[       OK ] %s (%lld ms)\n", child.test.c_str(), MillisecondsSince(child.began));
         } else {
-            std::fputs(outcome.output.c_str(), stdout);
-            std::printf("[  FAILED  ] %s (%s, %lld ms)\n", test.c_str(), Describe(outcome.status).c_str(),
-                        static_cast<long long>(took));
-            failed.push_back(test);
+            std::fputs(output.c_str(), stdout);
+            std::printf("[  FAILED  ] %s (%s, %lld ms)\n", child.test.c_str(), Describe(status).c_str(),
+                        MillisecondsSince(child.began));
+            failed.push_back(child.test);
         }
         std::fflush(stdout);
     }
-    const auto total = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    std::printf("[==========] %zu tests ran. (%lld ms total)\n", tests.size(), static_cast<long long>(total));
+    std::printf("[==========] %zu tests ran. (%lld ms total)\n", tests.size(), MillisecondsSince(start));
     std::printf("[  PASSED  ] %zu tests.\n", tests.size() - failed.size());
     if (failed.empty()) return 0;
+    std::ranges::sort(failed);
     std::printf("[  FAILED  ] %zu tests, listed below:\n", failed.size());
     for (const std::string& test : failed) std::printf("[  FAILED  ] %s\n", test.c_str());
     return 1;
