@@ -15,8 +15,6 @@ class EconomyTest : public GameTest {
 protected:
     EconomyTest() {
         Spawn<game::AnalyticsManager>();
-        Spawn<game::SoundManager>();
-        Spawn<game::FeedbackManager>();
         RestartEconomy();
     }
 

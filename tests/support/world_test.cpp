@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/screen.h"
 #include "engine/storage/data_folder.h"
 
 namespace support {
@@ -12,6 +13,9 @@ WorldTest::WorldTest() : _knownFaults(engine::FaultCount()) {
         _log.emplace_back(level, text);
     });
     engine::Random::Seed(1);
+    // The picture's size is the process's, and a test may have changed it.
+    engine::Screen::SetSize(540, 960);
+    engine::Screen::SetDpi(200);
     _world = std::make_unique<engine::World>();
 }
 

@@ -5,6 +5,13 @@
 #include "engine/core/fault.h"
 
 namespace engine {
+namespace {
+
+Ref<const Object> currentEra;
+
+}  // namespace
+
+void EventBase::SetEra(const Object* era) { currentEra = era; }
 
 void EventBase::Remove(ListenerId id) {
     std::erase_if(Edit(), [id](const Listener& listener) { return listener.id == id; });
@@ -35,6 +42,7 @@ ListenerId EventBase::Insert(Listener listener, bool authored) {
     static uint64_t lastId = 0;
     listener.id = ListenerId{++lastId};
     listener.authored = authored;
+    listener.era = currentEra;
     return Edit().emplace_back(std::move(listener)).id;
 }
 

@@ -41,10 +41,16 @@ public:
     };
     std::vector<Subscriber> Subscribers() const;
 
+    /// Subscriptions made from now on end with this object, as well as with their owner; null ends nothing. The world
+    /// sets it to an object that lives as long as itself, so that an event of a class, which outlives every world,
+    /// keeps no listener from a world that is gone.
+    static void SetEra(const Object* era);
+
 protected:
     struct Listener {
         const void* owner = nullptr;
         Ref<const Object> life;
+        Ref<const Object> era;
         void* target = nullptr;
         unsigned char method[2 * sizeof(void*)] = {};
         void (*invoke)(const Listener&, void* arguments) = nullptr;
@@ -52,7 +58,9 @@ protected:
         ListenerId id = ListenerId::None;
         bool authored = false;
 
-        bool IsOrphaned() const { return !life.GetHandle().IsEmpty() && !life; }
+        bool IsOrphaned() const {
+            return (!life.GetHandle().IsEmpty() && !life) || (!era.GetHandle().IsEmpty() && !era);
+        }
     };
 
     /// One address for an owner, through whichever of its base classes it is named.

@@ -12,6 +12,8 @@ std::atomic<bool> received = false;
 }  // namespace
 
 void QuitSignals::Catch() {
+    // A new run listens anew: a signal that ended an earlier one is answered.
+    received = false;
     struct sigaction action {};
     action.sa_handler = [](int) { received = true; };
     action.sa_flags = SA_RESTART;

@@ -24,6 +24,8 @@ void SendToAll(Callback callback, Args... args) {
 World::World() {
     if (current) throw std::logic_error("there is a world already; destroy it before making another");
     current = this;
+    _era = std::make_unique<Object>();
+    EventBase::SetEra(_era.get());
     Time::Reset();
     Get<Lifecycle>();
     Get<RoutineScheduler>();
@@ -41,6 +43,8 @@ World::~World() {
         *last.cache = nullptr;
     }
     Dispatcher::TakeAll();
+    EventBase::SetEra(nullptr);
+    _era.reset();
     current = nullptr;
 }
 

@@ -58,6 +58,8 @@ private:
     void RunPhysicsSteps();
     void RunSystems(Phase phase);
 
+    /// Lives as long as this world: the subscriptions made in it end with it.
+    std::unique_ptr<Object> _era;
     std::vector<Installed> _systems;
     bool _hasFocus = true;
     bool _quitRequested = false;

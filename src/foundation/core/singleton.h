@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/world/scene_object.h"
+#include "engine/world/world.h"
 
 namespace KelvoStudio {
 
@@ -18,7 +19,7 @@ public:
     /// The registered instance, or else the first in any scene. Logs an error when there is none.
     static engine::Ref<T> Instance() {
         const std::lock_guard lock(InstanceLock);
-        if (!_instance && !_isQuitting) {
+        if (!_instance && !IsQuitting()) {
             _instance = engine::FindComponent<T>();
             if (!_instance) {
                 engine::Log::Error(
@@ -46,12 +47,13 @@ protected:
     }
 
     void OnCreate() override { RegisterInstance(); }
-    void OnQuit() override { _isQuitting = true; }
 
 private:
+    // The world's, not the class's: a new world finds its managers again.
+    static bool IsQuitting() { return engine::World::Exists() && engine::World::Current().IsQuitting(); }
+
     inline static engine::Ref<T> _instance;
     inline static std::mutex InstanceLock;
-    inline static bool _isQuitting = false;
 };
 
 }  // namespace KelvoStudio

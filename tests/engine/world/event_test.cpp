@@ -59,5 +59,24 @@ TEST_F(EventTest, DropsDeadOwnersSurvivesFaultsAndKeepsAuthoredListeners) {
     EXPECT_EQ(ear.heard, "1!2");
 }
 
+// An event of a class outlives every world, as it does from one test to the next.
+TEST(EventWorldTest, ASubscriptionMadeInAWorldEndsWithItAndOneMadeOutsideStays) {
+    Event<> event;
+    int outside = 0;
+    int inside = 0;
+    event.Add([&] { ++outside; });
+    {
+        World world;
+        event.Add([&] { ++inside; });
+        event.Raise();
+    }
+    event.Raise();
+    World next;
+    event.Raise();
+    EXPECT_EQ(outside, 3);
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(event.ListenerCount(), 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -37,6 +37,9 @@ private:
 
 class ProbeTest : public support::WorldTest {
 protected:
+    // The journal is the class's: the last test's world wrote its teardown into it.
+    ProbeTest() { Probe::Take(); }
+
     /// A started probe on a new root, with the journal wiped.
     Probe& Running(const std::string& name) {
         Probe& probe = SceneObject::Create(name).AddComponent<Probe>();

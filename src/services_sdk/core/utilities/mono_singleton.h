@@ -41,17 +41,12 @@ protected:
         if (dontDestroy) GetObject().SurviveLoads();
     }
 
-    void OnQuit() override { _isQuitting = true; }
-
 private:
-    static bool IsQuitting() {
-        return _isQuitting || !engine::World::Exists() || engine::World::Current().IsQuitting();
-    }
+    static bool IsQuitting() { return !engine::World::Exists() || engine::World::Current().IsQuitting(); }
 
     inline static engine::Ref<T> _instance;
     // Recursive, because an instance may ask for itself while it is being created.
     inline static std::recursive_mutex _lock;
-    inline static bool _isQuitting = false;
 };
 
 }  // namespace OrbiskSDK
