@@ -122,6 +122,14 @@ constexpr Entry kCatalogue[] = {
     {"potion_crate_shown", kPerLevel, "A crate of potions stands in the infirmary, on offer."},
     {"potion_crate_claims", kPerLevel, "Its value is the number of potion crates claimed since the level started."},
     {"starter_gift_shown", kPerLevel, "The starter bundle stands on a reward point, on offer."},
+    // The machines that rewards hand over.
+    {"dyson_shown", kPerLevel, "A cleaning robot stands by the mop floor, on offer."},
+    {"dyson_claims", kPerLevel, "Its value is the number of cleaning robots claimed since the level started."},
+    {"dyson_working", kPerLevel, "A claimed cleaning robot tours the mop floor."},
+    {"gold_laundry_machine_shown", kPerLevel, "A gold washing machine stands in the laundry, on offer."},
+    {"gold_laundry_machine_claims", kPerLevel,
+     "Its value is the number of gold washers claimed since the level started."},
+    {"gold_laundry_machine_working", kPerLevel, "A claimed gold washer works in the laundry."},
 
     // Intro, tutorials and prompts.
     {"cut_scene", kPerLevel, "The van is bringing the player in."},

@@ -1,5 +1,7 @@
 #include "content/shop/reward_items.h"
 
+#include "content/shop/reward_item_parts.h"
+
 #include <string>
 
 #include "content/art/icons.h"
@@ -83,12 +85,7 @@ engine::MeshPtr GiftBox() {
     return m.Build("GiftBox");
 }
 
-struct Body {
-    game::RewardWorldRefs* refs;
-    game::ScaleDisplay* display;
-    SceneObject* shown;
-    SceneObject* model;
-};
+}  // namespace
 
 /// The part that is seen: a model bobbing over the zone that opens the popup, with a burst as it pops up.
 Body AddBody(SceneObject& item, const std::string& name, const char* zoneIcon, engine::MeshPtr mesh, float scale,
@@ -124,7 +121,7 @@ Body AddBody(SceneObject& item, const std::string& name, const char* zoneIcon, e
 /// The timers, conditions and flags that every world reward has; the item shows only in `level`. The flag of claims
 /// counts those that the item pays itself.
 game::RewardBaseRefs& AddBase(SceneObject& item, game::RewardItemWorld& reward, const char* id, const char* level,
-                              bool countsClaims = true) {
+                              bool countsClaims) {
     reward.idHolder = Id(id);
     reward.eventId = id;
     auto& refs = item.AddComponent<game::RewardBaseRefs>();
@@ -142,8 +139,6 @@ game::RewardBaseRefs& AddBase(SceneObject& item, game::RewardItemWorld& reward, 
     refs.rewardItemActionInvoker.pairs.push_back(claims);
     return refs;
 }
-
-}  // namespace
 
 void AddPotionCrate(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
     SceneObject& item = rewards.AddChild("PotionCrate");
