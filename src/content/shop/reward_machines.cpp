@@ -51,8 +51,8 @@ namespace align = kit::align;
 // A reward's id keys its remote record and conditions and its saved counts.
 constexpr char kRobotId[] = "dyson";
 constexpr char kGoldMachineId[] = "gold_laundry_machine";
-/// The gold machine takes a bigger load than the laundry's own.
-constexpr int kGoldLoad = 6;
+/// As much as a new player carries, washed in a fraction of the washers' time.
+constexpr int kGoldLoad = 3;
 
 engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
@@ -142,7 +142,7 @@ game::ConverterCanvas& AddMachineSign(SceneObject& parent) {
     return sign;
 }
 
-/// The golden washer with its storages: the dirty pile before it, the clean one to its left.
+/// The golden washer with its storages: the dirty pile before it, the clean one beside that, along +X.
 game::ConverterProp& AddGoldWasher(SceneObject& parent, engine::Ref<engine::Transform> workPlace) {
     using namespace currencies;
     SceneObject& object = parent.AddChild("GoldWasher");
@@ -198,7 +198,7 @@ game::ConverterProp& AddGoldWasher(SceneObject& parent, engine::Ref<engine::Tran
                                                                                 .hasLabel = false});
     machine.inputStorage->doHide = true;
     machine.outputStorage =
-        AddOutputStorage(stations.AddChild("Output", {-1.9f, 0, 1.6f}, {0, 180, 0}),
+        AddOutputStorage(stations.AddChild("Output", {1.9f, 0, 1.6f}, {0, 180, 0}),
                          {.currencies = {kCleanClothes}, .capacity = machine.outputCapacity, .towers = {1, 2}});
     stations.SetActive(false);
     prop.activityPack.objectToggles.push_back({{stations, machine.converterCanvas->GetObject()}, {}});

@@ -5,3 +5,4 @@
 | .rewarded_data.data.gold_laundry_machine.minimum_work_duration = 10
 | .rewarded_data.data.dyson.max_claim_per_irl_day = 2
 | .rewarded_data.data.gold_laundry_machine.max_claim_per_irl_day = 2
+| .rewarded_data.data.gold_laundry_machine.currency_cost = {"currency": "money", "amount": 30}
