@@ -130,6 +130,10 @@ constexpr Entry kCatalogue[] = {
     {"gold_laundry_machine_claims", kPerLevel,
      "Its value is the number of gold washers claimed since the level started."},
     {"gold_laundry_machine_working", kPerLevel, "A claimed gold washer works in the laundry."},
+    {"mine_dynamite_shown", kPerLevel, "A box of dynamite stands in the quest mine, on offer."},
+    {"mine_dynamite_claims", kPerLevel, "Its value is the number of dynamite boxes claimed since the level started."},
+    {"gold_food_shown", kPerLevel, "A tray of gold meals stands in the canteen, on offer."},
+    {"gold_food_claims", kPerLevel, "Its value is the number of gold meal trays claimed since the level started."},
 
     // Intro, tutorials and prompts.
     {"cut_scene", kPerLevel, "The van is bringing the player in."},

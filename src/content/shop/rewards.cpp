@@ -13,6 +13,7 @@
 #include "content/screens/buttons.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
+#include "content/shop/reward_goods.h"
 #include "content/shop/reward_items.h"
 #include "content/shop/reward_machines.h"
 #include "content/templates/carrying.h"
@@ -209,6 +210,9 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
     // Machines handed over for a while.
     AddCleaningRobot(root, manager, hud);
     AddGoldLaundryMachine(root, manager, hud);
+    // Goods carried to the player.
+    AddDynamiteBox(root, manager, hud);
+    AddGoldFoodTray(root, manager, hud);
     AddRewardCameraShows(root);
 }
 

@@ -7,6 +7,7 @@
 #include "content/scenes/quest_mine/quest_mine_plan.h"
 #include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
+#include "content/shop/rewards.h"
 #include "content/templates/onboarding.h"
 #include "content/templates/zones.h"
 #include "engine/engine.h"
@@ -52,6 +53,7 @@ void FurnishQuestMine(Level& level) {
     KeepShowsWide(*mine.onboarding);
     mine.exit = AddRoomExit(mine, "QuestMineExit", kExit, {game::QuestType::Mine});
 
+    AddRewardPoints(mine.scene.Add("Rewards"), {kRewardPoints.begin(), kRewardPoints.end()});
     AddQuestMineRocks(mine);
     AddQuestMineCart(mine);
     AddQuestMineGang(mine);
