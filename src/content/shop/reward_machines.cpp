@@ -200,6 +200,9 @@ game::ConverterProp& AddGoldWasher(SceneObject& parent, engine::Ref<engine::Tran
     machine.outputStorage =
         AddOutputStorage(stations.AddChild("Output", {1.9f, 0, 1.6f}, {0, 180, 0}),
                          {.currencies = {kCleanClothes}, .capacity = machine.outputCapacity, .towers = {1, 2}});
+    // The player's alone: the helpers keep to the laundry's own machines, which outlast it.
+    machine.inputStorage->accessManager = false;
+    machine.outputStorage->accessManager = false;
     stations.SetActive(false);
     prop.activityPack.objectToggles.push_back({{stations, machine.converterCanvas->GetObject()}, {}});
     return prop;
