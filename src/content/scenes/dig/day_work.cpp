@@ -152,13 +152,13 @@ void AddShine(game::MopArea& area) {
     });
 }
 
-/// The cleaning robot is offered at the floor's front edge. It drives up and down the floor in lanes a little
-/// narrower than its brush: its points lie closer along a lane than across, so the nearest is always the next on the
-/// same lane until it ends.
+/// The cleaning robot is offered on the floor's side by the yard's walk, where the camera sees it. It drives up and
+/// down the floor in lanes a little narrower than its brush: its points lie closer along a lane than across, so the
+/// nearest is always the next on the same lane until it ends.
 void AddRobotRoom(SceneObject& floor) {
     const float edge = plan::kZoneWidth / 2 - 0.9f;
     SceneObject& rewards = floor.AddChild("Rewards");
-    AddRewardPoints(rewards, {{edge, 0, edge}, {edge, 0, 0.2f}});
+    AddRewardPoints(rewards, {{-edge, 0, edge}, {-edge, 0, 0.4f}});
 
     constexpr int kLanes = 7;
     constexpr int kStops = 8;
