@@ -138,6 +138,18 @@ constexpr Entry kCatalogue[] = {
     {"reward_worker_claims", kPerLevel,
      "Its value is the number of workers hired for a reward since the level started."},
     {"reward_worker_working", kPerLevel, "A worker hired for a reward is at work in the laundry."},
+    // The machines that rewards hand over.
+    {"dyson_shown", kPerLevel, "A cleaning robot stands by the mop floor, on offer."},
+    {"dyson_claims", kPerLevel, "Its value is the number of cleaning robots claimed since the level started."},
+    {"dyson_working", kPerLevel, "A claimed cleaning robot tours the mop floor."},
+    {"gold_laundry_machine_shown", kPerLevel, "A gold washing machine stands in the laundry, on offer."},
+    {"gold_laundry_machine_claims", kPerLevel,
+     "Its value is the number of gold washers claimed since the level started."},
+    {"gold_laundry_machine_working", kPerLevel, "A claimed gold washer works in the laundry."},
+    {"mine_dynamite_shown", kPerLevel, "A box of dynamite stands in the quest mine, on offer."},
+    {"mine_dynamite_claims", kPerLevel, "Its value is the number of dynamite boxes claimed since the level started."},
+    {"gold_food_shown", kPerLevel, "A tray of gold meals stands in the canteen, on offer."},
+    {"gold_food_claims", kPerLevel, "Its value is the number of gold meal trays claimed since the level started."},
 
     // Intro, tutorials and prompts.
     {"cut_scene", kPerLevel, "The van is bringing the player in."},

@@ -64,7 +64,9 @@ void AddFlags(PlayerBrain& brain) {
 void AddCarrying(PlayerBrain& brain) {
     using namespace currencies;
     StackSpec spec{.currencies = {kDirtyClothes, kCleanClothes, kIronedClothes, kSoup, kHotDog, kApple, kSandwich,
-                                  kPills, kBandage, kWater, kPotion, kOre, kDumbbell, kGloves},
+                                  kPills, kBandage, kWater, kPotion, kOre, kDumbbell, kGloves,
+                                  // What rewards bring.
+                                  kDynamite, kGoldFood},
                    .stats = brain.characterPersistDataHelper,
                    .animator = brain.characterAnimator};
     spec.isPlayers = true;

@@ -48,6 +48,7 @@ constexpr Entry kCatalogue[] = {
     {kSandwich, "Sandwich", kGoods, "🥪", models::Sandwich, 7},
     {kTrayPlate, "Tray", kGoods, "🍽", models::TrayPlate, 0},
     {kDirtyPlate, "Dirty plates", kGoods, "dirty_plate", models::DirtyPlate, 0},
+    {kGoldFood, "Gold meal", kGoods, "🍛", models::GoldFood, 20},
     // The infirmary. The beds pay for a patient, not for each item.
     {kPills, "Pills", kGoods, "pills", models::Pills, 0},
     {kBandage, "Bandages", kGoods, "bandage", models::Bandage, 0},

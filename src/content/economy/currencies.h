@@ -26,6 +26,8 @@ inline constexpr char kApple[] = "apple";
 inline constexpr char kSandwich[] = "sandwich";
 inline constexpr char kTrayPlate[] = "tray_plate";
 inline constexpr char kDirtyPlate[] = "dirty_plate";
+/// A gold meal, which a reward brings: the soup counter takes it, and a diner pays well for it.
+inline constexpr char kGoldFood[] = "gold_food";
 // The infirmary: what patients ask for at their beds, and the potion (a reward) that heals one at once.
 inline constexpr char kPills[] = "pills";
 inline constexpr char kBandage[] = "bandage";

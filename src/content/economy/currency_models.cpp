@@ -155,6 +155,16 @@ void GoldTrayPlate(MeshBuilder& mesh) {
     mesh.Cylinder(0.035f, 0.014f, kYellow, 6).At(0.33f, 0.058f, 0.22f).Repeat(2, {-0.66f, 0, 0});
 }
 
+void GoldFood(MeshBuilder& mesh) {
+    mesh.Lathe({{0, 0}, {0.08f, 0}, {0.16f, 0.06f}, {0.19f, 0.13f}}, kGold, 9).Gradient(kOrange);
+    mesh.Lathe({{0.19f, 0.13f}, {0.2f, 0.16f}, {0.175f, 0.165f}}, kYellow, 9);
+    mesh.Dome(0.17f, kYellow, 9).Scale(1, 0.55f, 1).At(0, 0.13f, 0).Gradient(kGold);
+    // Glints on the heap.
+    for (const Vector3& glint : {Vector3{0.06f, 0.2f, 0.05f}, Vector3{-0.07f, 0.19f, -0.03f}}) {
+        mesh.Sphere(0.025f, kWhite, 5).At(glint);
+    }
+}
+
 void DirtyPlate(MeshBuilder& mesh) {
     RoundPlate(mesh, 0.2f, kPorcelain.Shaded(0.95f), kLightGrey);
     mesh.Plate({{-0.1f, -0.02f}, {0.02f, -0.09f}, {0.12f, -0.04f}, {0.08f, 0.06f}, {-0.04f, 0.08f}},

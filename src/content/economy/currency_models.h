@@ -25,6 +25,8 @@ void TrayPlate(MeshBuilder& mesh);
 void GoldTrayPlate(MeshBuilder& mesh);
 /// What a diner leaves at the table: a smeared plate with crumbs, flat enough to stack.
 void DirtyPlate(MeshBuilder& mesh);
+/// A bowl of gold with a heap of golden food, which shines.
+void GoldFood(MeshBuilder& mesh);
 
 /// Where each food stands on a tray plate, from the tray's origin, shown at this share of its own size.
 inline constexpr float kTrayFoodScale = 0.6f;

@@ -14,7 +14,9 @@
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
 #include "content/shop/quarry_rewards.h"
+#include "content/shop/reward_goods.h"
 #include "content/shop/reward_items.h"
+#include "content/shop/reward_machines.h"
 #include "content/shop/walking_rewards.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
@@ -207,6 +209,12 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
     AddMoneyBag(root, manager, hud);
     AddPotionCrate(root, manager, hud);
     AddBundleGift(root, manager, hud);
+    // Machines handed over for a while.
+    AddCleaningRobot(root, manager, hud);
+    AddGoldLaundryMachine(root, manager, hud);
+    // Goods carried to the player.
+    AddDynamiteBox(root, manager, hud);
+    AddGoldFoodTray(root, manager, hud);
     AddRewardCameraShows(root);
 
     // The quarry's pick and rock, and the walkers of the infirmary and the laundry.

@@ -8,6 +8,7 @@
 #include "content/scenes/dig/cameras.h"
 #include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
+#include "content/shop/rewards.h"
 #include "content/templates/cleaning.h"
 #include "content/templates/effects.h"
 #include "content/templates/onboarding.h"
@@ -63,6 +64,7 @@ void FurnishCanteen(Level& level) {
     KeepShowsWide(*canteen.onboarding);
     canteen.exit = AddRoomExit(canteen, "CanteenExit", kExit, {QuestType::Food});
 
+    AddRewardPoints(canteen.scene.Add("Rewards"), {kRewardPoints.begin(), kRewardPoints.end()});
     AddCanteenKitchen(canteen);
     AddCanteenDining(canteen);
     AddCanteenGang(canteen);

@@ -67,6 +67,9 @@ inline constexpr float kBehindSeat = 0.75f;
 /// The money mat lies beyond the table's end on the side of the kitchen's way in.
 inline constexpr float kMoneyAlong = 1.95f;
 
+/// Where a timed reward may stand: the open aisle between the desks.
+inline constexpr std::array<Vector3, 2> kRewardPoints{{{0, 0, 0.2f}, {0, 0, 4.0f}}};
+
 /// The machine, whose user stands between it and the low front wall.
 inline constexpr Vector3 kPlateCleaner{0, 0, 8.3f};
 /// Where one stands to empty one's hands, with the bin behind, away from the side wall that the camera's edge is near.

@@ -66,6 +66,11 @@ game::FoodPlate& AddTray(SceneObject& diner) {
         AddModel(food, dish.model);
         tray.pairs.push_back({.currency = Get(dish.currency), .items = {food}});
     }
+    // A gold meal takes the soup's place, and puts the tray on the gold plate.
+    SceneObject& meal = object.AddChild(kGoldFood, models::kTraySoup);
+    AddModel(meal, models::GoldFood);
+    tray.pairs.push_back({.currency = Get(kGoldFood), .items = {meal}});
+    tray.golds.emplace_back(meal);
     return tray;
 }
 

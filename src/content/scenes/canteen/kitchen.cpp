@@ -171,7 +171,10 @@ game::FoodStation& AddStation(CanteenLevel& canteen, SceneObject& root, size_t i
 game::InputStorage& AddCounter(CanteenLevel& canteen, size_t index) {
     SceneObject& object =
         canteen.scene.Add(fmt::format("{}Counter", kFoods[index].name), {kFoodX[index], 0, kCounterUserZ});
-    auto& counter = AddInputStorage(object, {.currencies = {kFoods[index].currency},
+    // The first counter takes the gold meals that a reward brings too, which its diners take instead of a soup.
+    std::vector<std::string_view> foods{kFoods[index].currency};
+    if (index == 0) foods.push_back(kGoldFood);
+    auto& counter = AddInputStorage(object, {.currencies = foods,
                                              .capacity = CanteenTuningFile().counterCapacity,
                                              .id = fmt::format("{}Counter", kFoods[index].name),
                                              .pileAt = props::kFoodWell + Vector3(0, 0, kCounterZ - kCounterUserZ),

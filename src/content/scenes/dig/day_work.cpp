@@ -7,6 +7,8 @@
 #include "content/art/sounds.h"
 #include "content/flags.h"
 #include "content/scenes/dig.h"
+#include "content/shop/reward_machines.h"
+#include "content/shop/rewards.h"
 #include "content/templates/effects.h"
 #include "content/templates/quest_signs.h"
 #include "content/templates/storages.h"
@@ -150,6 +152,27 @@ void AddShine(game::MopArea& area) {
     });
 }
 
+/// The cleaning robot is offered on the floor's side by the yard's walk, where the camera sees it. It drives up and
+/// down the floor in lanes a little narrower than its brush: its points lie closer along a lane than across, so the
+/// nearest is always the next on the same lane until it ends.
+void AddRobotRoom(SceneObject& floor) {
+    const float edge = plan::kZoneWidth / 2 - 0.9f;
+    SceneObject& rewards = floor.AddChild("Rewards");
+    AddRewardPoints(rewards, {{-edge, 0, edge}, {-edge, 0, 0.4f}});
+
+    constexpr int kLanes = 7;
+    constexpr int kStops = 8;
+    const float reach = plan::kZoneWidth / 2 - 0.5f;
+    std::vector<Vector3> points;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const float x = -reach + 2 * reach * static_cast<float>(lane) / (kLanes - 1);
+        for (int stop = 0; stop < kStops; ++stop) {
+            points.push_back({x, 0, -reach + 2 * reach * static_cast<float>(stop) / (kStops - 1)});
+        }
+    }
+    AddCleaningRobotPoints(floor, points);
+}
+
 void AddMopFloor(DigLevel& dig) {
     SceneObject& root = dig.scene.Add("MopFloor", plan::kMopFloor.Center());
     root.AddComponent<game::MopController>();
@@ -169,6 +192,7 @@ void AddMopFloor(DigLevel& dig) {
 
     dig.references.questItems.emplace_back(area);
     dig.mop = area;
+    AddRobotRoom(root);
 }
 
 void AddWorkDoor(DigLevel& dig, plan::WorkRoom room, std::string name, game::SceneType to, std::string_view icon,

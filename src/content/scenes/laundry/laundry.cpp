@@ -9,6 +9,7 @@
 #include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
+#include "content/shop/reward_machines.h"
 #include "content/shop/rewards.h"
 #include "content/templates/zones.h"
 #include "presentation/camera/view_width_keeper.h"
@@ -60,6 +61,9 @@ void FurnishLaundry(Level& level) {
     // Helpers who start before the machines also learn of those that are yet to be bought.
     AddHiring(laundry);
     AddRewardPoints(laundry.scene.Add("Rewards"), {kRewardPoints.begin(), kRewardPoints.end()});
+    // Where a claimed gold washer is parked, and what ends its reward.
+    laundry.references.goldMachinePoint = laundry.scene.Add("GoldMachinePoint", kGoldMachine).GetTransform();
+    AddGoldMachineSetter(laundry.scene.Add("GoldMachineReward"));
     AddLaundryMachines(laundry);
     AddLaundryCounters(laundry);
     AddLaundryGang(laundry);

@@ -38,6 +38,8 @@ inline constexpr std::array<Vector3, 3> kWashers{{{3.2f, 0, -8.2f}, {-0.7f, 0, -
 inline constexpr std::array<Vector3, 2> kIroners{{{-3.4f, 0, -3.2f}, {-3.4f, 0, 0.3f}}};
 inline constexpr Vector3 kBin{4.5f, 0, 2.3f};
 inline constexpr Vector3 kHire{2.2f, 0, 1.9f};
+/// Where a claimed gold washer stands, its zones before it like the washers'.
+inline constexpr Vector3 kGoldMachine{1.4f, 0, -4.6f};
 /// Where a timed reward may stand: on the open floor, clear of the zones and the ways between them.
 inline constexpr std::array<Vector3, 2> kRewardPoints{{{0.8f, 0, -1.0f}, {-0.9f, 0, 2.2f}}};
 

@@ -7,6 +7,7 @@
 #include "content/scenes/quest_mine/quest_mine_plan.h"
 #include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
+#include "content/shop/rewards.h"
 #include "content/templates/onboarding.h"
 #include "content/templates/zones.h"
 #include "engine/engine.h"

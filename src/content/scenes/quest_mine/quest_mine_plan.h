@@ -43,6 +43,11 @@ inline constexpr std::array<RockPlace, kRockCount> kRocks{{{{-1.3f, 0, -5.4f}, 1
                                                            {{-0.2f, 0, -2.0f}, 1},
                                                            {{2.9f, 0, -0.6f}, 1}}};
 
+/// Where a timed reward may stand: by the walls, and on the open floor between the rocks, clear of their workers'
+/// places and of the rocks' dynamite slots.
+inline constexpr std::array<Vector3, 4> kRewardPoints{
+    {{4.7f, 0, -6.3f}, {2.2f, 0, -8.4f}, {0.9f, 0, -4.0f}, {-1.6f, 0, -0.3f}}};
+
 // The cart runs on rails across the cave, and its user stands on the rocks' side of it.
 inline constexpr float kRailZ = 2.7f;
 inline constexpr Vector3 kCart{0.4f, 0, kRailZ};

@@ -27,8 +27,6 @@ namespace {
 using namespace quest_mine_plan;
 using engine::SceneObject;
 
-/// On the open floor between the rocks, clear of their workers' places.
-constexpr std::array<Vector3, 2> kRewardPoints{{{0.9f, 0, -4.0f}, {-1.6f, 0, -0.3f}}};
 /// Kept for the grown-back rock, beside the first rock, which it grows back.
 constexpr Vector3 kRockRewardPoint{-3.0f, 0, -4.6f};
 
