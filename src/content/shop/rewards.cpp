@@ -14,6 +14,7 @@
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
 #include "content/shop/reward_items.h"
+#include "content/shop/work_room_rewards.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
 #include "engine/render/mesh_renderer.h"
@@ -205,6 +206,7 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
     AddMoneyBag(root, manager, hud);
     AddPotionCrate(root, manager, hud);
     AddBundleGift(root, manager, hud);
+    AddWorkRoomRewards(root, manager, hud);
     AddRewardCameraShows(root);
 }
 
