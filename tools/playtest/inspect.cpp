@@ -11,6 +11,7 @@
 #include "engine/data/json.h"
 #include "engine/engine.h"
 #include "engine/navigation/nav_path_line.h"
+#include "engine/physics/painting.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_probe.h"
@@ -22,6 +23,7 @@
 #include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/states/game_state_manager.h"
+#include "idle/buildings/converter.h"
 #include "idle/economy/currency.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/idle_references.h"
@@ -31,9 +33,11 @@
 #include "platform/device/url_opener.h"
 #include "platform/store/local_store.h"
 #include "prison/player/player_brain.h"
+#include "quests/canteen/customer_seat.h"
 #include "quests/gang_workers/mine_gang_worker.h"
 #include "quests/infirmary/infirmary_bed.h"
 #include "quests/infirmary/infirmary_customer_task_manager.h"
+#include "quests/mop/mop_machine.h"
 #include "quests/quest_mine/resource_container.h"
 #include "shop/skins/skin_controller.h"
 
@@ -172,6 +176,29 @@ std::string Arrows() {
     return ToJson(std::vector(targets.begin(), targets.end()));
 }
 
+/// What the work rooms' boosts change: the slowest machine's share of its usual time and how many run boosted, the
+/// player's stack capacity, the mop's radius, and how many seats clean themselves.
+std::string Boosts() {
+    float slowest = 0;
+    int boosted = 0;
+    for (const auto& converter : engine::FindComponents<game::Converter>()) {
+        slowest = std::max(slowest, converter->DurationMultiplier());
+        if (converter->IsBoosted()) ++boosted;
+    }
+    int capacity = 0;
+    float radius = 0;
+    if (game::LevelReferences::HasInstance() && game::LevelReferences::Instance()->playerBrain) {
+        const auto& player = game::LevelReferences::Instance()->playerBrain;
+        if (const auto stack = player->Stacker()) capacity = stack->CollectCapacity();
+        if (player->mopMachine && player->mopMachine->cleaner) radius = player->mopMachine->cleaner->radius;
+    }
+    int selfCleaning = 0;
+    for (const auto& seat : engine::FindComponents<game::CustomerSeat>()) selfCleaning += seat->AutoCleans() ? 1 : 0;
+    return fmt::format(
+        R"({{"machine_time":{:.3f},"boosted_machines":{},"capacity":{},"mop_radius":{:.3f},"self_cleaning":{}}})",
+        slowest, boosted, capacity, radius, selfCleaning);
+}
+
 constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"scene", Scene},
     {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
@@ -189,6 +216,7 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"carried", Carried},
     {"faults", [] { return ToJson(engine::FaultCount()); }},
     {"stuck", Stuck},
+    {"boosts", Boosts},
 };
 
 bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {

@@ -85,7 +85,7 @@ game::RewardBaseRefs& BuildHudReward(SceneObject& object, game::RewardItemUI& it
     const std::string working = reward.id + "_working";
     std::vector<game::GameStateData> conditions = reward.conditions;
     conditions.push_back(flags::Absent(working));
-    refs.baseListener = flags::AddListener(object.AddChild("Conditions"), std::move(conditions));
+    refs.baseListener = flags::AddListener(object.AddChild("Conditions"), std::move(conditions), reward.anyConditions);
     refs.stateInvoker = flags::AddInvoker(object.AddChild("WorkingFlag"), working);
     refs.showInvoker = flags::AddInvoker(object.AddChild("ShownFlag"), reward.id + "_shown");
     game::RewardItemActionInvokePair claims;

@@ -35,6 +35,8 @@ struct HudReward {
     /// Where and when it may be offered, such as the levels that hold its setters; it is never offered while its own
     /// effect works.
     std::vector<game::GameStateData> conditions;
+    /// Of which one must hold too, if there are some: the levels, say, where it may be offered.
+    std::vector<game::GameStateData> anyConditions;
 };
 
 /// Makes the reward's object under `rewards` with its timers, conditions and flags, its button (a round icon with a

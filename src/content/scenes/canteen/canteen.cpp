@@ -8,6 +8,7 @@
 #include "content/scenes/dig/cameras.h"
 #include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
+#include "content/shop/work_room_boosts.h"
 #include "content/templates/cleaning.h"
 #include "content/templates/effects.h"
 #include "content/templates/onboarding.h"
@@ -65,6 +66,7 @@ void FurnishCanteen(Level& level) {
 
     AddCanteenKitchen(canteen);
     AddCanteenDining(canteen);
+    AddCanteenBoosts(canteen);
     AddCanteenGang(canteen);
     AddCanteenGuidance(canteen);
     AddWayOut(canteen, canteen.exit);

@@ -10,6 +10,7 @@
 #include "content/screens/sorting.h"
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/rewards.h"
+#include "content/shop/work_room_boosts.h"
 #include "content/templates/zones.h"
 #include "presentation/camera/view_width_keeper.h"
 #include "presentation/scene/followers.h"
@@ -61,6 +62,7 @@ void FurnishLaundry(Level& level) {
     AddHiring(laundry);
     AddRewardPoints(laundry.scene.Add("Rewards"), {kRewardPoints.begin(), kRewardPoints.end()});
     AddLaundryMachines(laundry);
+    AddLaundryBoosts(laundry);
     AddLaundryCounters(laundry);
     AddLaundryGang(laundry);
     AddLaundryGuidance(laundry);
