@@ -124,8 +124,9 @@ void AddRewardCorners(kit::Node screen, kit::Node features) {
         corner.buttonParent = buttons.Object();
     };
     add(game::RewardUIPosition::TopRight, "TopRight", features);
-    add(game::RewardUIPosition::TopLeft, "TopLeft",
-        regions::AddFeatureColumn(holder, "TopLeftButtons", regions::kRewardsTopLeft));
+    const auto topLeft = regions::AddFeatureColumn(holder, "TopLeftButtons", regions::kRewardsTopLeft);
+    topLeft->alignment = align::kTop;
+    add(game::RewardUIPosition::TopLeft, "TopLeft", topLeft);
     for (const auto& [position, name, region] :
          {std::tuple{game::RewardUIPosition::BottomLeft, "BottomLeft", regions::kRewardsBottomLeft},
           std::tuple{game::RewardUIPosition::BottomRight, "BottomRight", regions::kRewardsBottomRight}}) {

@@ -60,8 +60,9 @@ inline constexpr Region kFightControls{align::kBottom, {0, 12}, {516, 172}};
 inline constexpr Region kBanner{align::kBottom, {0, 0}, {540, 84}};
 
 // The corners where timed rewards offer themselves; each is a column of buttons that closes up. The top right one is
-// the end of the right-hand feature column. The top left one starts below the three buttons of a prison's own column.
-inline constexpr Region kRewardsTopLeft{align::kTopLeft, {8, -384}, {84, 230}};
+// the end of the right-hand feature column. The top left one is above a prison's own column of three, which is
+// centred in its region.
+inline constexpr Region kRewardsTopLeft{align::kTopLeft, {8, -128}, {84, 150}};
 /// Above the exit button, and level with the hint's left edge.
 inline constexpr Region kRewardsBottomLeft{align::kBottomLeft, {10, 188}, {84, 92}};
 /// Above the action button.

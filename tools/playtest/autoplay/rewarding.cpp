@@ -4,6 +4,7 @@
 #include "idle/zones/wait_zone.h"
 #include "shop/rewards/money_bag/money_bag_reward_world.h"
 #include "shop/rewards/resource/resource_generator_reward_world.h"
+#include "shop/rewards/world/gloves_reward_world.h"
 #include "sight.h"
 
 namespace playtest {
@@ -18,6 +19,10 @@ struct Kind {
     const char* shownFlag;
 };
 constexpr Kind kKinds[] = {{"MoneyBagAd", "money_bag_shown"}, {"PotionCrateAd", "potion_crate_shown"}};
+
+// The work rooms' boosts: the HUD's, by the button that opens each popup, and the gloves on their point.
+constexpr const char* kWorkRoomAds[] = {"MachineSpeedAd", "CleanTableAd", "CleanRadiusAd", "GlovesAd"};
+constexpr const char* kWorkRoomButtons[] = {"MachineSpeedOpen", "CleanTableOpen", "CleanRadiusOpen"};
 
 template <class Item>
 std::optional<engine::Vector3> Shown() {
@@ -37,7 +42,19 @@ std::optional<Move> Rewarding::Consider(const Sight& sight) {
             return Move{.tap = ad};
         }
     }
+    for (const char* name : kWorkRoomAds) {
+        if (const auto ad = sight.Button(name)) {
+            _nextClaim = sight.Now() + kClaimPause;
+            return Move{.tap = ad};
+        }
+    }
     if (!sight.IsPlaying() || sight.Now() < _nextClaim) return std::nullopt;
+    for (const char* name : kWorkRoomButtons) {
+        if (const auto open = sight.Button(name)) return Move{.tap = open};
+    }
+    if (sight.Has("gloves_shown")) {
+        if (const auto gloves = Shown<game::GlovesRewardWorld>()) return Move{.place = *gloves};
+    }
     if (sight.Has(kKinds[0].shownFlag)) {
         if (const auto bag = Shown<game::MoneyBagRewardWorld>()) return Move{.place = *bag};
     }

@@ -4,7 +4,8 @@
 
 namespace playtest {
 
-/// Now and then walks over to a money bag or a crate of potions that has turned up, and takes it for an ad.
+/// Now and then walks over to a money bag, a crate of potions or big gloves that have turned up, or taps a boost on
+/// the HUD, and takes it for an ad.
 class Rewarding : public Activity {
 public:
     std::optional<Move> Consider(const Sight& sight) override;
