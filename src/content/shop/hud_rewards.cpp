@@ -70,10 +70,11 @@ game::RewardUIReferenceHolder& AddPopup(const Hud& hud, const HudReward& reward)
 
 }  // namespace
 
-game::RewardBaseRefs& BuildHudReward(SceneObject& object, game::RewardItemUI& item, game::RewardManager& manager,
-                                     const Hud& hud, const HudReward& reward) {
-    item.idHolder = Id(reward.id);
-    item.eventId = reward.id;
+game::RewardBaseRefs& AddEffectRewardBase(SceneObject& object, game::BaseRewardItem& item, game::RewardManager& manager,
+                                          const std::string& id, std::vector<game::GameStateData> conditions,
+                                          std::vector<game::GameStateData> anyConditions) {
+    item.idHolder = Id(id);
+    item.eventId = id;
     manager.rewardItems.push_back(item);
 
     auto& refs = object.AddComponent<game::RewardBaseRefs>();
@@ -82,17 +83,23 @@ game::RewardBaseRefs& BuildHudReward(SceneObject& object, game::RewardItemUI& it
     refs.hideTimer = object.AddChild("HideTimer").AddComponent<game::TimerElement>();
     refs.hideIntervalTimer = object.AddChild("HopTimer").AddComponent<game::TimerElement>();
     refs.listener = object.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
-    const std::string working = reward.id + "_working";
-    std::vector<game::GameStateData> conditions = reward.conditions;
+    const std::string working = id + "_working";
     conditions.push_back(flags::Absent(working));
-    refs.baseListener = flags::AddListener(object.AddChild("Conditions"), std::move(conditions), reward.anyConditions);
+    refs.baseListener =
+        flags::AddListener(object.AddChild("Conditions"), std::move(conditions), std::move(anyConditions));
     refs.stateInvoker = flags::AddInvoker(object.AddChild("WorkingFlag"), working);
-    refs.showInvoker = flags::AddInvoker(object.AddChild("ShownFlag"), reward.id + "_shown");
+    refs.showInvoker = flags::AddInvoker(object.AddChild("ShownFlag"), id + "_shown");
     game::RewardItemActionInvokePair claims;
     claims.actionType = game::RewardItemAction::Claimed;
-    claims.invoker = flags::AddInvoker(object.AddChild("ClaimsFlag"), reward.id + "_claims");
+    claims.invoker = flags::AddInvoker(object.AddChild("ClaimsFlag"), id + "_claims");
     refs.rewardItemActionInvoker.pairs.push_back(claims);
+    return refs;
+}
 
+game::RewardBaseRefs& BuildHudReward(SceneObject& object, game::RewardItemUI& item, game::RewardManager& manager,
+                                     const Hud& hud, const HudReward& reward) {
+    game::RewardBaseRefs& refs =
+        AddEffectRewardBase(object, item, manager, reward.id, reward.conditions, reward.anyConditions);
     game::FillBarController* timeLeft = nullptr;
     item.uiRefs = AddButton(object, hud, reward, timeLeft);
     refs.fillBarController = *timeLeft;

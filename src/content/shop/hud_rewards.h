@@ -39,6 +39,14 @@ struct HudReward {
     std::vector<game::GameStateData> anyConditions;
 };
 
+/// The timers, conditions and flags of a reward whose effect works for a while, on its object, with the item added to
+/// the manager: it is offered while all of `conditions` and any of `anyConditions` hold and its own "<id>_working"
+/// flag, which its state invoker raises, is down; "<id>_shown" and "<id>_claims" as below.
+game::RewardBaseRefs& AddEffectRewardBase(engine::SceneObject& object, game::BaseRewardItem& item,
+                                          game::RewardManager& manager, const std::string& id,
+                                          std::vector<game::GameStateData> conditions,
+                                          std::vector<game::GameStateData> anyConditions = {});
+
 /// Makes the reward's object under `rewards` with its timers, conditions and flags, its button (a round icon with a
 /// ring of the time left, which pops up in its corner while it is on offer) and its popup (an ad button and a price
 /// button), and adds it to the manager. `item` is the kind, already on its own object under `rewards`.

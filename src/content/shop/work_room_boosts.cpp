@@ -75,7 +75,7 @@ void AddGloveSetter(SceneObject& root, game::PlayerBrain& player) {
         const auto anchor = FindBelow(player.GetTransform(), hand);
         if (!anchor) continue;
         SceneObject& glove = anchor->GetObject().AddChild("BigGlove");
-        glove.GetTransform().SetLocalScale(Vector3(1.25f));
+        glove.GetTransform().SetLocalScale(Vector3(1.5f));
         glove.AddComponent<engine::MeshRenderer>().mesh = mesh;
         glove.SetActive(false);
         worn.push_back(glove);

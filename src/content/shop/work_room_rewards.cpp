@@ -4,7 +4,6 @@
 
 #include "content/art/mesh_builder.h"
 #include "content/art/particles.h"
-#include "content/economy/upgrades.h"
 #include "content/flags.h"
 #include "content/screens/bars.h"
 #include "content/screens/buttons.h"
@@ -14,8 +13,6 @@
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/states/remote_game_state_listener.h"
-#include "foundation/timers/timer_element.h"
 #include "shop/rewards/reward_manager.h"
 #include "shop/rewards/reward_refs.h"
 #include "shop/rewards/ui/work_room_reward_uis.h"
@@ -142,24 +139,8 @@ GloveBody AddGloveBody(SceneObject& item) {
 void AddGloves(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
     SceneObject& item = rewards.AddChild("Gloves");
     auto& gloves = item.AddComponent<game::GlovesRewardWorld>();
-    gloves.idHolder = Id(kGlovesId);
-    gloves.eventId = kGlovesId;
-    manager.rewardItems.push_back(gloves);
-
-    auto& refs = item.AddComponent<game::RewardBaseRefs>();
-    gloves.baseRefs = refs;
-    refs.showTimer = item.AddChild("ShowTimer").AddComponent<game::TimerElement>();
-    refs.hideTimer = item.AddChild("HideTimer").AddComponent<game::TimerElement>();
-    refs.hideIntervalTimer = item.AddChild("HopTimer").AddComponent<game::TimerElement>();
-    refs.listener = item.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
-    refs.baseListener = flags::AddListener(item.AddChild("Conditions"), {flags::Absent("gloves_working")},
-                                           {flags::Held("level_laundry"), flags::Held("level_food")});
-    refs.stateInvoker = flags::AddInvoker(item.AddChild("WorkingFlag"), "gloves_working");
-    refs.showInvoker = flags::AddInvoker(item.AddChild("ShownFlag"), "gloves_shown");
-    game::RewardItemActionInvokePair claims;
-    claims.actionType = game::RewardItemAction::Claimed;
-    claims.invoker = flags::AddInvoker(item.AddChild("ClaimsFlag"), "gloves_claims");
-    refs.rewardItemActionInvoker.pairs.push_back(claims);
+    game::RewardBaseRefs& refs = AddEffectRewardBase(item, gloves, manager, kGlovesId, {},
+                                                     {flags::Held("level_laundry"), flags::Held("level_food")});
 
     const GloveBody body = AddGloveBody(item);
     gloves.worldRefs = *body.refs;
