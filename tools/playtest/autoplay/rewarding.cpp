@@ -12,6 +12,8 @@ namespace {
 
 /// Seconds after a claim before the next reward is worth the walk.
 constexpr double kClaimPause = 120;
+/// A boost of the work rooms is taken more rarely: each one is a rewarded ad, which puts off the next interstitial.
+constexpr double kBoostPause = 900;
 
 /// The rewards that it takes, each by its ad button and the flag that says it is out.
 struct Kind {
@@ -45,15 +47,18 @@ std::optional<Move> Rewarding::Consider(const Sight& sight) {
     for (const char* name : kWorkRoomAds) {
         if (const auto ad = sight.Button(name)) {
             _nextClaim = sight.Now() + kClaimPause;
+            _nextBoost = sight.Now() + kBoostPause;
             return Move{.tap = ad};
         }
     }
     if (!sight.IsPlaying() || sight.Now() < _nextClaim) return std::nullopt;
-    for (const char* name : kWorkRoomButtons) {
-        if (const auto open = sight.Button(name)) return Move{.tap = open};
-    }
-    if (sight.Has("gloves_shown")) {
-        if (const auto gloves = Shown<game::GlovesRewardWorld>()) return Move{.place = *gloves};
+    if (sight.Now() >= _nextBoost) {
+        for (const char* name : kWorkRoomButtons) {
+            if (const auto open = sight.Button(name)) return Move{.tap = open};
+        }
+        if (sight.Has("gloves_shown")) {
+            if (const auto gloves = Shown<game::GlovesRewardWorld>()) return Move{.place = *gloves};
+        }
     }
     if (sight.Has(kKinds[0].shownFlag)) {
         if (const auto bag = Shown<game::MoneyBagRewardWorld>()) return Move{.place = *bag};

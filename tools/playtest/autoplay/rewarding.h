@@ -13,6 +13,7 @@ public:
 private:
     /// Not every one: a player busy with the day's work lets some go.
     double _nextClaim = 0;
+    double _nextBoost = 0;
 };
 
 }  // namespace playtest
