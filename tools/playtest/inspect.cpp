@@ -11,6 +11,7 @@
 #include "engine/data/json.h"
 #include "engine/engine.h"
 #include "engine/navigation/nav_path_line.h"
+#include "engine/physics/painting.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_probe.h"
@@ -22,6 +23,7 @@
 #include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/states/game_state_manager.h"
+#include "idle/buildings/converter.h"
 #include "idle/economy/currency.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/idle_references.h"
@@ -31,11 +33,13 @@
 #include "platform/device/url_opener.h"
 #include "platform/store/local_store.h"
 #include "prison/player/player_brain.h"
+#include "quests/canteen/customer_seat.h"
 #include "quests/gang_workers/gang_worker.h"
 #include "quests/gang_workers/mine_gang_worker.h"
 #include "quests/infirmary/customer_brain_infirmary.h"
 #include "quests/infirmary/infirmary_bed.h"
 #include "quests/infirmary/infirmary_customer_task_manager.h"
+#include "quests/mop/mop_machine.h"
 #include "quests/quest_mine/resource_container.h"
 #include "quests/quest_mine/resource_hit_controller.h"
 #include "shop/rewards/base_reward_item.h"
@@ -216,54 +220,77 @@ std::string Rewards() {
         counts[item->Id()] = {{"claim", item->DailySaveData().claim}, {"show", item->DailySaveData().show}};
     }
     return ToJson(counts);
-}
-
-constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
-    {"scene", Scene},
-    {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
-    {"time_scale", [] { return fmt::format("{:g}", engine::Time::Scale()); }},
-    {"date", [] { return ToJson(engine::DateTime::Now().Format("yyyy-MM-ddTHH:mm:ss")); }},
-    {"player", Player},
-    {"flags", Flags},
-    {"currencies", Currencies},
-    {"record", Record},
-    {"store", Store},
-    {"opened", [] { return ToJson(platform::LocalUrlOpener::Instance().Opened()); }},
-    {"buttons", Buttons},
-    {"texts", [] { return ToJson(engine::ui::VisibleTexts()); }},
-    {"arrows", Arrows},
-    {"piles", Piles},
-    {"carried", Carried},
-    {"faults", [] { return ToJson(engine::FaultCount()); }},
-    {"stuck", Stuck},
-    {"quarry", Quarry},
-    {"vips", Vips},
-    {"workers", Workers},
-    {"rewards", Rewards},
-};
-
-bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {
-    for (; object && end.ends_with(object->Name()); object = object->Parent()) {
-        end.remove_suffix(object->Name().size());
-        if (end.empty()) return true;
-        if (!end.ends_with('/')) return false;
-        end.remove_suffix(1);
+    /// What the work rooms' boosts change: the slowest machine's share of its usual time and how many run boosted, the
+    /// player's stack capacity, the mop's radius, and how many seats clean themselves.
+    std::string Boosts() {
+        float slowest = 0;
+        int boosted = 0;
+        for (const auto& converter : engine::FindComponents<game::Converter>()) {
+            slowest = std::max(slowest, converter->DurationMultiplier());
+            if (converter->IsBoosted()) ++boosted;
+        }
+        int capacity = 0;
+        float radius = 0;
+        if (game::LevelReferences::HasInstance() && game::LevelReferences::Instance()->playerBrain) {
+            const auto& player = game::LevelReferences::Instance()->playerBrain;
+            if (const auto stack = player->Stacker()) capacity = stack->CollectCapacity();
+            if (player->mopMachine && player->mopMachine->cleaner) radius = player->mopMachine->cleaner->radius;
+        }
+        int selfCleaning = 0;
+        for (const auto& seat : engine::FindComponents<game::CustomerSeat>())
+            selfCleaning += seat->AutoCleans() ? 1 : 0;
+        return fmt::format(
+            R"({{"machine_time":{:.3f},"boosted_machines":{},"capacity":{},"mop_radius":{:.3f},"self_cleaning":{}}})",
+            slowest, boosted, capacity, radius, selfCleaning);
     }
-    return false;
-}
 
-void Describe(const engine::SceneObject& object, int depth, std::string& text) {
-    const engine::Vector3 position = object.GetTransform().Position();
-    text += fmt::format("{:{}}{}{} ({:.2f}, {:.2f}, {:.2f})", "", 2 * depth, object.Name(),
-                        object.ActiveSelf() ? "" : " [off]", position.x, position.y, position.z);
-    for (const auto& component : object.Components()) {
-        if (component.get() == &object.GetTransform()) continue;
-        text += fmt::format(" {}{}", engine::TypeName(typeid(*component)), component->Enabled() ? "" : "[off]");
+    constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
+        {"scene", Scene},
+        {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
+        {"time_scale", [] { return fmt::format("{:g}", engine::Time::Scale()); }},
+        {"date", [] { return ToJson(engine::DateTime::Now().Format("yyyy-MM-ddTHH:mm:ss")); }},
+        {"player", Player},
+        {"flags", Flags},
+        {"currencies", Currencies},
+        {"record", Record},
+        {"store", Store},
+        {"opened", [] { return ToJson(platform::LocalUrlOpener::Instance().Opened()); }},
+        {"buttons", Buttons},
+        {"texts", [] { return ToJson(engine::ui::VisibleTexts()); }},
+        {"arrows", Arrows},
+        {"piles", Piles},
+        {"carried", Carried},
+        {"faults", [] { return ToJson(engine::FaultCount()); }},
+        {"stuck", Stuck},
+        {"quarry", Quarry},
+        {"vips", Vips},
+        {"workers", Workers},
+        {"rewards", Rewards},
+        {"boosts", Boosts},
+    };
+
+    bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {
+        for (; object && end.ends_with(object->Name()); object = object->Parent()) {
+            end.remove_suffix(object->Name().size());
+            if (end.empty()) return true;
+            if (!end.ends_with('/')) return false;
+            end.remove_suffix(1);
+        }
+        return false;
     }
-    text += '\n';
-    for (const engine::Transform* child : object.GetTransform().Children())
-        Describe(child->GetObject(), depth + 1, text);
-}
+
+    void Describe(const engine::SceneObject& object, int depth, std::string& text) {
+        const engine::Vector3 position = object.GetTransform().Position();
+        text += fmt::format("{:{}}{}{} ({:.2f}, {:.2f}, {:.2f})", "", 2 * depth, object.Name(),
+                            object.ActiveSelf() ? "" : " [off]", position.x, position.y, position.z);
+        for (const auto& component : object.Components()) {
+            if (component.get() == &object.GetTransform()) continue;
+            text += fmt::format(" {}{}", engine::TypeName(typeid(*component)), component->Enabled() ? "" : "[off]");
+        }
+        text += '\n';
+        for (const engine::Transform* child : object.GetTransform().Children())
+            Describe(child->GetObject(), depth + 1, text);
+    }
 
 }  // namespace
 

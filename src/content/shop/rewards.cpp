@@ -18,6 +18,7 @@
 #include "content/shop/reward_items.h"
 #include "content/shop/reward_machines.h"
 #include "content/shop/walking_rewards.h"
+#include "content/shop/work_room_rewards.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
 #include "engine/render/mesh_renderer.h"
@@ -215,6 +216,8 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
     // Goods carried to the player.
     AddDynamiteBox(root, manager, hud);
     AddGoldFoodTray(root, manager, hud);
+    // Boosts of the work rooms.
+    AddWorkRoomRewards(root, manager, hud);
     AddRewardCameraShows(root);
 
     // The quarry's pick and rock, and the walkers of the infirmary and the laundry.

@@ -40,6 +40,7 @@ public:
 
     /// Applies from the next load on.
     void SetDurationMultiplier(float multiplier, bool boosted);
+    float DurationMultiplier() const { return _durationMultiplier; }
     void SetLockAnim(bool state);
     void LoadParticleState() const { fxHandler.SetState(_isWorking && isBoosted); }
     void LoadCapacity();

@@ -50,6 +50,7 @@ public:
     void OnMovementStarted(ResourceItem& item, int amount);
     /// Switched on, the table is cleaned and the trash emptied at once, and later diners leave neither.
     void SetAutoClean(bool state);
+    bool AutoCleans() const { return _autoCleanEnabled; }
     void SetOccupied(bool state) { _isOccupied = state; }
     void CreateDirt();
 

@@ -10,8 +10,10 @@ namespace {
 
 /// Seconds after a claim before the next reward is worth the walk.
 constexpr double kClaimPause = 120;
+/// A boost is taken more rarely: each one is a rewarded ad, which puts off the next interstitial.
+constexpr double kBoostPause = 900;
 
-/// The rewards that it walks up to, each by its id, its ad button and the flag that says it is out.
+/// A reward that it walks up to, by its id, its ad button and the flag that says it is out.
 struct Kind {
     const char* id;
     const char* adButton;
@@ -32,6 +34,11 @@ constexpr Kind kKinds[] = {
     {"reward_worker", "RewardWorkerAd", "reward_worker_shown"},
 };
 
+/// The boosts: the gloves on their point, and the HUD's, by the button that opens each popup.
+constexpr Kind kGloves{"gloves", "GlovesAd", "gloves_shown"};
+constexpr const char* kBoostAds[] = {"MachineSpeedAd", "CleanTableAd", "CleanRadiusAd", "GlovesAd"};
+constexpr const char* kBoostButtons[] = {"MachineSpeedOpen", "CleanTableOpen", "CleanRadiusOpen"};
+
 std::optional<engine::Vector3> ShownWithId(const char* id) {
     for (const auto& item : engine::FindComponents<game::RewardItemWorld>()) {
         if (item->Id() != id || !item->IsShowing() || !item->worldRefs || !item->worldRefs->waitZone) continue;
@@ -49,7 +56,22 @@ std::optional<Move> Rewarding::Consider(const Sight& sight) {
             return Move{.tap = ad};
         }
     }
+    for (const char* name : kBoostAds) {
+        if (const auto ad = sight.Button(name)) {
+            _nextClaim = sight.Now() + kClaimPause;
+            _nextBoost = sight.Now() + kBoostPause;
+            return Move{.tap = ad};
+        }
+    }
     if (!sight.IsPlaying() || sight.Now() < _nextClaim) return std::nullopt;
+    if (sight.Now() >= _nextBoost) {
+        for (const char* name : kBoostButtons) {
+            if (const auto open = sight.Button(name)) return Move{.tap = open};
+        }
+        if (sight.Has(kGloves.shownFlag)) {
+            if (const auto gloves = ShownWithId(kGloves.id)) return Move{.place = *gloves};
+        }
+    }
     for (const Kind& kind : kKinds) {
         if (!sight.Has(kind.shownFlag)) continue;
         if (const auto zone = ShownWithId(kind.id)) return Move{.place = *zone};

@@ -4,8 +4,8 @@
 
 namespace playtest {
 
-/// Now and then walks over to a reward that has turned up (a money bag, a crate of potions, the quarry's pick or
-/// rock, a VIP patient, a hired hand), and takes it for an ad.
+/// Now and then walks over to a reward that has turned up in the room (a money bag, goods, a machine, big gloves, the
+/// quarry's pick or rock, a VIP patient, a hired hand), or taps a boost on the HUD, and takes it for an ad.
 class Rewarding : public Activity {
 public:
     std::optional<Move> Consider(const Sight& sight) override;
@@ -13,6 +13,7 @@ public:
 private:
     /// Not every one: a player busy with the day's work lets some go.
     double _nextClaim = 0;
+    double _nextBoost = 0;
 };
 
 }  // namespace playtest

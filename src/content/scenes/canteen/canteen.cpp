@@ -9,6 +9,7 @@
 #include "content/scenes/room_exit.h"
 #include "content/screens/sorting.h"
 #include "content/shop/rewards.h"
+#include "content/shop/work_room_boosts.h"
 #include "content/templates/cleaning.h"
 #include "content/templates/effects.h"
 #include "content/templates/onboarding.h"
@@ -67,6 +68,7 @@ void FurnishCanteen(Level& level) {
     AddRewardPoints(canteen.scene.Add("Rewards"), {kRewardPoints.begin(), kRewardPoints.end()});
     AddCanteenKitchen(canteen);
     AddCanteenDining(canteen);
+    AddCanteenBoosts(canteen);
     AddCanteenGang(canteen);
     AddCanteenGuidance(canteen);
     AddWayOut(canteen, canteen.exit);

@@ -67,8 +67,9 @@ inline constexpr float kBehindSeat = 0.75f;
 /// The money mat lies beyond the table's end on the side of the kitchen's way in.
 inline constexpr float kMoneyAlong = 1.95f;
 
-/// Where a timed reward may stand: the open aisle between the desks.
-inline constexpr std::array<Vector3, 2> kRewardPoints{{{0, 0, 0.2f}, {0, 0, 4.0f}}};
+/// Where a timed reward may stand: the open aisle between the desks, and the front corner away from the bin, all off
+/// the diners' way.
+inline constexpr std::array<Vector3, 3> kRewardPoints{{{0, 0, 0.2f}, {0, 0, 4.0f}, {-4.6f, 0, 8.6f}}};
 
 /// The machine, whose user stands between it and the low front wall.
 inline constexpr Vector3 kPlateCleaner{0, 0, 8.3f};

@@ -11,6 +11,7 @@
 #include "content/screens/upgrade_screens.h"
 #include "content/shop/reward_machines.h"
 #include "content/shop/rewards.h"
+#include "content/shop/work_room_boosts.h"
 #include "content/templates/zones.h"
 #include "presentation/camera/view_width_keeper.h"
 #include "presentation/scene/followers.h"
@@ -65,6 +66,7 @@ void FurnishLaundry(Level& level) {
     laundry.references.goldMachinePoint = laundry.scene.Add("GoldMachinePoint", kGoldMachine).GetTransform();
     AddGoldMachineSetter(laundry.scene.Add("GoldMachineReward"));
     AddLaundryMachines(laundry);
+    AddLaundryBoosts(laundry);
     AddLaundryCounters(laundry);
     AddLaundryGang(laundry);
     AddLaundryRewardWorker(laundry);

@@ -1,0 +1,178 @@
+#include "content/shop/work_room_rewards.h"
+
+#include <string>
+
+#include "content/art/mesh_builder.h"
+#include "content/art/particles.h"
+#include "content/flags.h"
+#include "content/screens/bars.h"
+#include "content/screens/buttons.h"
+#include "content/screens/hud.h"
+#include "content/screens/panels.h"
+#include "content/shop/hud_rewards.h"
+#include "content/templates/carrying.h"
+#include "content/templates/zones.h"
+#include "engine/render/mesh_renderer.h"
+#include "shop/rewards/reward_manager.h"
+#include "shop/rewards/reward_refs.h"
+#include "shop/rewards/ui/work_room_reward_uis.h"
+#include "shop/rewards/world/gloves_reward_world.h"
+#include "shop/rewards/world/scale_display.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+using engine::SceneObject;
+using engine::Vector3;
+namespace align = kit::align;
+
+constexpr char kGlovesId[] = "gloves";
+/// How far the levels sink a reward's body below its point.
+constexpr float kSink = 0.12f;
+
+/// Fast washers and irons, on the HUD of the laundry.
+void AddMachineSpeed(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    AddHudReward<game::MachineSpeedRewardUI>(
+        rewards, manager, hud,
+        {.id = "machine_speed",
+         .name = "MachineSpeed",
+         .icon = "energy",
+         .caption = "Fast wash",
+         .title = "Fast machines",
+         .description = "The washers and irons run VALUE times as fast until the next load of laundry is done.",
+         .color = kBlue,
+         .corner = game::RewardUIPosition::TopLeft,
+         .conditions = {flags::Held("level_laundry")}});
+}
+
+/// Tables that wipe themselves, on the HUD of the canteen.
+void AddCleanTable(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    AddHudReward<game::CleanTableRewardUI>(
+        rewards, manager, hud,
+        {.id = "clean_table",
+         .name = "CleanTable",
+         .icon = "sparkles",
+         .caption = "Clean tables",
+         .title = "Spotless tables",
+         .description = "The tables clear themselves after every diner until the next canteen job is done.",
+         .color = kTeal,
+         .corner = game::RewardUIPosition::TopLeft,
+         .conditions = {flags::Held("level_food")}});
+}
+
+/// A wider mop, on the HUD of the prisons, whose floors are mopped.
+void AddCleanRadius(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    AddHudReward<game::CleanRadiusRewardUI>(
+        rewards, manager, hud,
+        {.id = "clean_radius",
+         .name = "CleanRadius",
+         .icon = "broom",
+         .caption = "Big mop",
+         .title = "Big mop",
+         .description = "The mop cleans a path VALUE times as wide until the floor is done.",
+         .color = kPurple,
+         .corner = game::RewardUIPosition::BottomLeft,
+         .conditions = {flags::Held("level_ready")},
+         .anyConditions = {flags::Held("level_dig"), flags::Held("level_dig2")}});
+}
+
+/// A thick yellow rubber glove, fingers up, its cuff rolled.
+void Glove(MeshBuilder& m, float side) {
+    m.Cylinder(0.15f, 0.16f, kYellow.Shaded(0.85f), 12, 0.02f).At(0, 0.08f, 0);
+    m.Torus(0.15f, 0.035f, kYellow.Shaded(0.75f), 12, 4).At(0, 0.17f, 0);
+    m.RoundBox({0.32f, 0.3f, 0.16f}, kYellow, 0.07f).At(0, 0.33f, 0);
+    for (int i = 0; i < 4; ++i) {
+        const float x = -0.11f + 0.073f * static_cast<float>(i);
+        const float top = i == 1 || i == 2 ? 0.66f : 0.6f;
+        m.Rod({x, 0.44f, 0}, {x, top, 0}, 0.038f, kYellow, 8);
+        m.Sphere(0.038f, kYellow, 8).At(x, top, 0);
+    }
+    m.Rod({side * 0.15f, 0.3f, 0}, {side * 0.27f, 0.45f, 0.02f}, 0.045f, kYellow, 8);
+    m.Sphere(0.045f, kYellow, 8).At(side * 0.27f, 0.45f, 0.02f);
+}
+
+engine::MeshPtr BigGloves() {
+    MeshBuilder m;
+    m.Group([&] { Glove(m, 1); }).Turn(0, 0, 12).At(-0.22f, 0, 0);
+    m.Group([&] { Glove(m, -1); }).Turn(0, 0, -12).At(0.22f, 0, 0);
+    return m.Build("BigGloves");
+}
+
+struct GloveBody {
+    game::RewardWorldRefs* refs;
+    game::ScaleDisplay* display;
+    SceneObject* shown;
+};
+
+/// The gloves bobbing over the zone that opens the popup, with a burst as they pop up.
+GloveBody AddGloveBody(SceneObject& item) {
+    SceneObject& body = item.AddChild("GlovesBody");
+    auto& refs = body.AddComponent<game::RewardWorldRefs>();
+    auto& display = body.AddComponent<game::ScaleDisplay>();
+    SceneObject& shown = body.AddChild("Shown", {0, kSink, 0});
+    display.panel = shown;
+    display.showDuration = 0.4f;
+    refs.waitZone = AddWaitZone(shown.AddChild("GlovesZone"), {.icon = "glove", .duration = 0.6f, .size = 1.9f});
+
+    SceneObject& bob = shown.AddChild("Bob");
+    auto& idle = bob.AddComponent<game::ShowItemEffectHelper>();
+    idle.targetTransform = bob.AddChild("Sway").GetTransform();
+    idle.startFrom = {0, -20, 0};
+    idle.rotateTo = {0, 20, 0};
+    idle.moveAmount = {0, 0.16f, 0};
+    idle.moveDuration = 0.8f;
+    idle.rotateDuration = 1.5f;
+    refs.openingEffects.showItemEffectHelpers.push_back(idle);
+    SceneObject& model = idle.targetTransform->GetObject().AddChild("Model", {0, 0.12f, 0});
+    model.GetTransform().SetLocalScale(Vector3(1.7f));
+    model.AddComponent<engine::MeshRenderer>().mesh = BigGloves();
+
+    SceneObject& burst = shown.AddChild("Burst", {0, 0.7f, 0});
+    refs.openingEffects.particles.push_back(particles::Confetti(burst));
+    SceneObject& twinkle = shown.AddChild("Twinkle", {0, 0.6f, 0});
+    refs.openingEffects.particles.push_back(particles::Twinkle(twinkle, kYellow));
+    return {&refs, &display, &shown};
+}
+
+/// Big gloves on a reward point of the laundry or the canteen: the player carries several times as much.
+void AddGloves(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    SceneObject& item = rewards.AddChild("Gloves");
+    auto& gloves = item.AddComponent<game::GlovesRewardWorld>();
+    game::RewardBaseRefs& refs = AddEffectRewardBase(item, gloves, manager, kGlovesId, {},
+                                                     {flags::Held("level_laundry"), flags::Held("level_food")});
+
+    const GloveBody body = AddGloveBody(item);
+    gloves.worldRefs = *body.refs;
+    body.refs->scaleDisplay = *body.display;
+    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 2.9f, 0});
+    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
+    kit::Icon(board, "glove", 52).At(align::kLeft, {12, 10});
+    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(150).At(align::kTop, {26, -6});
+    refs.fillBarController = *bars::Bar(board, "TimeLeft", kYellow, {190, 20}).At(align::kBottom, {0, 10});
+
+    const auto popup = panels::Popup(hud.popups, "GlovesPopup", "Big gloves", {440, 440}, kOrange);
+    panels::ShowSound(*popup);
+    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
+    texts.popupTitle = popup.title;
+    kit::Icon(popup.body, "glove", 120).At(align::kTop, {0, 0});
+    texts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
+    texts.outsideDescription = *outside;
+    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
+    ui.panel = *popup;
+    ui.panelReferenceHolder = texts;
+    ui.rewardAdButton = buttons::RewardAd(popup.body, "GlovesAd", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
+    ui.multipleCurrencyButton = buttons::Cost(popup.body, "GlovesBuy").Size(170, 68).At(align::kBottomRight, {-6, 4});
+    refs.uiRefs = ui;
+}
+
+}  // namespace
+
+void AddWorkRoomRewards(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    AddMachineSpeed(rewards, manager, hud);
+    AddCleanTable(rewards, manager, hud);
+    AddCleanRadius(rewards, manager, hud);
+    AddGloves(rewards, manager, hud);
+}
+
+}  // namespace content
