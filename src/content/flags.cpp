@@ -122,6 +122,19 @@ constexpr Entry kCatalogue[] = {
     {"potion_crate_shown", kPerLevel, "A crate of potions stands in the infirmary, on offer."},
     {"potion_crate_claims", kPerLevel, "Its value is the number of potion crates claimed since the level started."},
     {"starter_gift_shown", kPerLevel, "The starter bundle stands on a reward point, on offer."},
+    // The tunnel's and the slap ring's rewards.
+    {"miner_mole_shown", kPerLevel, "The mole's offer stands in the tunnel beside the player."},
+    {"infinite_stamina_shown", kPerLevel, "The button of endless stamina is on the HUD, on offer."},
+    {"infinite_stamina_working", kPerLevel, "Digging takes no stamina until the next day."},
+    {"gold_pickaxe_shown", kPerLevel, "The button of the gold pickaxe is on the HUD, on offer."},
+    {"gold_pickaxe_working", kPerLevel, "The player digs with the lent gold pickaxe until the next day."},
+    {"hand_size_shown", kPerLevel, "The button of bigger slaps is on the HUD, on offer."},
+    {"hand_size_working", kPerLevel, "The player's slaps hit harder until the arena is rebuilt."},
+    {"slap_speed_shown", kPerLevel, "The button of faster slaps is on the HUD, on offer."},
+    {"slap_speed_working", kPerLevel, "The player slaps faster and harder until the arena is rebuilt."},
+    {"fight_ender_shown", kPerLevel, "The button that beats the fighters in the yard is on the HUD, on offer."},
+    {"fight_ender_claims", kPerLevel,
+     "Its value is the number of yard fights won by the HUD's reward since the level or the day started."},
 
     // Intro, tutorials and prompts.
     {"cut_scene", kPerLevel, "The van is bringing the player in."},

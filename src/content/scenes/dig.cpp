@@ -25,6 +25,7 @@
 #include "content/screens/tool_shop.h"
 #include "content/screens/training_screens.h"
 #include "content/screens/wall_popup.h"
+#include "content/shop/dig_rewards.h"
 #include "content/templates/training_stations.h"
 #include "content/training/schedule.h"
 #include "engine/render/light.h"
@@ -102,6 +103,7 @@ void FurnishDig(Level& level) {
     AddGems(dig);
     AddRats(dig);
     AddMinerMole(dig);
+    AddDigRewardSetters(dig);
 
     // The day's work, and the trainings' schedule, which the interface's training button and panel ask.
     AddDayWork(dig);

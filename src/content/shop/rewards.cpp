@@ -13,6 +13,7 @@
 #include "content/screens/buttons.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
+#include "content/shop/dig_rewards.h"
 #include "content/shop/reward_items.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
@@ -205,6 +206,7 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
     AddMoneyBag(root, manager, hud);
     AddPotionCrate(root, manager, hud);
     AddBundleGift(root, manager, hud);
+    AddMinerMoleReward(root, manager, hud);
     AddRewardCameraShows(root);
 }
 
