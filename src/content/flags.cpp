@@ -136,6 +136,22 @@ constexpr Entry kCatalogue[] = {
     {"fight_ender_claims", kPerLevel,
      "Its value is the number of yard fights won by the HUD's reward since the level or the day started."},
 
+    // The work rooms' boosts.
+    {"machine_speed_shown", kPerLevel, "The laundry's fast machines are offered on the HUD."},
+    {"machine_speed_working", kPerLevel, "The laundry's machines run fast."},
+    {"machine_speed_claims", kPerLevel,
+     "Its value is the number of fast-machine boosts claimed since the level started."},
+    {"clean_table_shown", kPerLevel, "Self-cleaning tables are offered on the HUD in the canteen."},
+    {"clean_table_working", kPerLevel, "The canteen's tables clean themselves."},
+    {"clean_table_claims", kPerLevel,
+     "Its value is the number of self-cleaning tables claimed since the level started."},
+    {"clean_radius_shown", kPerLevel, "A wider mop is offered on the HUD."},
+    {"clean_radius_working", kPerLevel, "The mop machine cleans a wider path."},
+    {"clean_radius_claims", kPerLevel, "Its value is the number of wider mops claimed since the level started."},
+    {"gloves_shown", kPerLevel, "A pair of big gloves stands on a reward point, on offer."},
+    {"gloves_working", kPerLevel, "The player wears the big gloves and carries more."},
+    {"gloves_claims", kPerLevel, "Its value is the number of big gloves claimed since the level started."},
+
     // Intro, tutorials and prompts.
     {"cut_scene", kPerLevel, "The van is bringing the player in."},
     {"camera_show", kPerLevel, "A tutorial's camera is showing something."},

@@ -18,6 +18,7 @@
 #include "presentation/currency/key_currency_button.h"
 #include "presentation/panels/experience_panel.h"
 #include "presentation/panels/game_panel.h"
+#include "shop/rewards/ui/reward_item_ui.h"
 
 namespace content {
 namespace {
@@ -112,6 +113,29 @@ game::GamePanel& AddGamePanel(kit::Node screen, kit::Node features) {
     return panel;
 }
 
+/// The four corners that take in the reward buttons. They are enabled as they are made, before the rewards start.
+void AddRewardCorners(kit::Node screen, kit::Node features) {
+    const auto holder = kit::Group(screen, "RewardCorners");
+    const kit::Node panels = kit::Group(holder, "Panels");
+    auto add = [&](game::RewardUIPosition position, std::string name, kit::Node buttons) {
+        auto& corner = kit::Group(holder, std::move(name)).Add<game::RewardUIHandler>();
+        corner.positionType = position;
+        corner.panelParent = panels.Object();
+        corner.buttonParent = buttons.Object();
+    };
+    add(game::RewardUIPosition::TopRight, "TopRight", features);
+    add(game::RewardUIPosition::TopLeft, "TopLeft",
+        regions::AddFeatureColumn(holder, "TopLeftButtons", regions::kRewardsTopLeft));
+    for (const auto& [position, name, region] :
+         {std::tuple{game::RewardUIPosition::BottomLeft, "BottomLeft", regions::kRewardsBottomLeft},
+          std::tuple{game::RewardUIPosition::BottomRight, "BottomRight", regions::kRewardsBottomRight}}) {
+        // These grow upwards, away from the buttons under them.
+        const auto column = regions::AddFeatureColumn(holder, std::string(name) + "Buttons", region);
+        column->alignment = align::kBottom;
+        add(position, name, column);
+    }
+}
+
 }  // namespace
 
 Hud BuildHud(engine::SceneObject& root) {
@@ -131,6 +155,7 @@ Hud BuildHud(engine::SceneObject& root) {
     menu.gamePanel = AddGamePanel(screen, features);
     // The slap ring's fighters' cards take the top corners, and its screen has its own ways out.
     effects::While(screen, {flags::Absent("level_slap")}, {effects::Activate(screen, {features})});
+    AddRewardCorners(screen, features);
 
     const auto popups = AddCanvas(root, "Popups", sorting::kPopups);
     const auto settings = AddSettings(popups);

@@ -59,6 +59,14 @@ inline constexpr Region kFightControls{align::kBottom, {0, 12}, {516, 172}};
 
 inline constexpr Region kBanner{align::kBottom, {0, 0}, {540, 84}};
 
+// The corners where timed rewards offer themselves; each is a column of buttons that closes up. The top right one is
+// the end of the right-hand feature column. The top left one starts below the three buttons of a prison's own column.
+inline constexpr Region kRewardsTopLeft{align::kTopLeft, {8, -384}, {84, 230}};
+/// Above the exit button, and level with the hint's left edge.
+inline constexpr Region kRewardsBottomLeft{align::kBottomLeft, {10, 188}, {84, 92}};
+/// Above the action button.
+inline constexpr Region kRewardsBottomRight{align::kBottomRight, {-10, 188}, {84, 92}};
+
 /// An empty rectangle over the region. The parent must fill the screen.
 kit::Widget<engine::UiRect> Add(kit::Node parent, std::string name, const Region& region);
 /// The same as a column that closes up when one of its buttons goes.

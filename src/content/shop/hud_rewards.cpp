@@ -1,0 +1,103 @@
+#include "content/shop/hud_rewards.h"
+
+#include "content/economy/upgrades.h"
+#include "content/flags.h"
+#include "content/screens/bars.h"
+#include "content/screens/buttons.h"
+#include "content/screens/hud.h"
+#include "content/screens/panels.h"
+#include "content/templates/effects.h"
+#include "foundation/bars/fill_bar_controller.h"
+#include "foundation/ids/id_holder.h"
+#include "foundation/states/remote_game_state_listener.h"
+#include "foundation/timers/timer_element.h"
+#include "shop/rewards/reward_manager.h"
+#include "shop/rewards/reward_refs.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+namespace align = kit::align;
+
+/// The button in its corner: the reward's icon on a round face, with a ring of the time left around it and a caption
+/// under it, which springs up each time it is offered. It is the size of a feature button, to sit in their column.
+game::RewardUIRefs& AddButton(SceneObject& object, const Hud& hud, const HudReward& reward,
+                              game::FillBarController*& timeLeft) {
+    auto& refs = object.AddComponent<game::RewardUIRefs>();
+    refs.positionType = reward.corner;
+
+    // The panel switches the cell, wherever its corner puts it, so that a column closes up while it is not offered.
+    const auto cell = kit::Group(hud.screen, reward.name + "Button").At(align::kCenter).Size(80, 76);
+    auto& panel = kit::Group(hud.screen, reward.name + "ButtonPanel").Add<game::FadePanel>();
+    panel.panel = cell.Object();
+    panel.canvasGroup = cell.Add<engine::CanvasGroup>();
+    panel.SetDurations(0.2f);
+    refs.panel = panel;
+    refs.buttonParent = cell.Object();
+
+    const auto face = kit::Group(cell, "Face").Size(68).At(align::kTop).Pivot(align::kCenter);
+    const auto ring = kit::Picture(face, "TimeLeft", shapes::Ring(), palette::kYellow).Stretch(-5);
+    timeLeft = &*bars::Filling(ring, *ring, engine::Fill::Radial);
+    const auto button = kit::RoundButton(face, reward.name + "Open", reward.icon, reward.color, 58);
+    refs.button = *button;
+    kit::Text(cell, "Label", reward.caption, 16).Width(84).At(align::kBottom, {0, -2});
+    // It costs an ad.
+    kit::Icon(face, "ad", 28).At(align::kTopRight, {8, 4});
+    effects::OnEnable(face, {effects::Pop(face, 0.35f)});
+    return refs;
+}
+
+/// Take it for an ad, or pay for it.
+game::RewardUIReferenceHolder& AddPopup(const Hud& hud, const HudReward& reward) {
+    const auto popup = panels::Popup(hud.popups, reward.name + "Popup", reward.title, {440, 440}, reward.color);
+    panels::ShowSound(*popup);
+    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
+    texts.popupTitle = popup.title;
+    kit::Icon(popup.body, reward.icon, 120).At(align::kTop, {0, 0});
+    texts.popupDescription =
+        kit::Paragraph(popup.body, "Description", reward.description, 360).At(align::kTop, {0, -130});
+
+    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
+    ui.panel = *popup;
+    ui.panelReferenceHolder = texts;
+    ui.rewardAdButton =
+        buttons::RewardAd(popup.body, reward.name + "Ad", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
+    ui.multipleCurrencyButton =
+        buttons::Cost(popup.body, reward.name + "Buy").Size(170, 68).At(align::kBottomRight, {-6, 4});
+    return ui;
+}
+
+}  // namespace
+
+game::RewardBaseRefs& BuildHudReward(SceneObject& object, game::RewardItemUI& item, game::RewardManager& manager,
+                                     const Hud& hud, const HudReward& reward) {
+    item.idHolder = Id(reward.id);
+    item.eventId = reward.id;
+    manager.rewardItems.push_back(item);
+
+    auto& refs = object.AddComponent<game::RewardBaseRefs>();
+    item.baseRefs = refs;
+    refs.showTimer = object.AddChild("ShowTimer").AddComponent<game::TimerElement>();
+    refs.hideTimer = object.AddChild("HideTimer").AddComponent<game::TimerElement>();
+    refs.hideIntervalTimer = object.AddChild("HopTimer").AddComponent<game::TimerElement>();
+    refs.listener = object.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
+    const std::string working = reward.id + "_working";
+    std::vector<game::GameStateData> conditions = reward.conditions;
+    conditions.push_back(flags::Absent(working));
+    refs.baseListener = flags::AddListener(object.AddChild("Conditions"), std::move(conditions));
+    refs.stateInvoker = flags::AddInvoker(object.AddChild("WorkingFlag"), working);
+    refs.showInvoker = flags::AddInvoker(object.AddChild("ShownFlag"), reward.id + "_shown");
+    game::RewardItemActionInvokePair claims;
+    claims.actionType = game::RewardItemAction::Claimed;
+    claims.invoker = flags::AddInvoker(object.AddChild("ClaimsFlag"), reward.id + "_claims");
+    refs.rewardItemActionInvoker.pairs.push_back(claims);
+
+    game::FillBarController* timeLeft = nullptr;
+    item.uiRefs = AddButton(object, hud, reward, timeLeft);
+    refs.fillBarController = *timeLeft;
+    refs.uiRefs = AddPopup(hud, reward);
+    return refs;
+}
+
+}  // namespace content
