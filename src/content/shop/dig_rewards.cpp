@@ -15,6 +15,7 @@
 #include "content/screens/buttons.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
+#include "content/shop/hud_rewards.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
 #include "digging/mining/mine_tool.h"
@@ -29,6 +30,7 @@
 #include "shop/rewards/effects/infinite_stamina_value_setter.h"
 #include "shop/rewards/reward_manager.h"
 #include "shop/rewards/reward_refs.h"
+#include "shop/rewards/ui/effect_setter_reward_kinds.h"
 #include "shop/rewards/world/miner_mole_reward_world.h"
 #include "shop/rewards/world/scale_display.h"
 
@@ -90,7 +92,7 @@ MoleBody AddMoleBody(SceneObject& item) {
     MeshBuilder hill;
     hill.Cone(0.5f, 0.26f, kClay, 10, 0.3f).Roughen(0.04f).Grounded();
     target.AddChild("Molehill").AddComponent<engine::MeshRenderer>().mesh = hill.Build("RewardMolehill");
-    SceneObject& model = idle.targetTransform->GetObject().AddChild("Mole", {0, 0.1f, 0}, {0, 180, 0});
+    SceneObject& model = idle.targetTransform->GetObject().AddChild("Mole", {0, 0.1f, 0});
     model.GetTransform().SetLocalScale(Vector3(0.9f));
     animals::AddMole(model);
 
@@ -116,8 +118,34 @@ void AddDigRewardSetters(DigLevel& dig) {
     AddGoldGlint(dig);
 }
 
+void AddDigHudRewards(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    // While the player digs at night; the night is the prisons' alone.
+    const std::vector<game::GameStateData> digging{flags::Held("night"), flags::Held("in_mine")};
+    AddHudReward<game::InfiniteStaminaRewardUI>(rewards, manager, hud,
+                                                {.id = kInfiniteStaminaRewardId,
+                                                 .name = "InfiniteStamina",
+                                                 .icon = "energy",
+                                                 .caption = "Stamina",
+                                                 .title = "Endless stamina",
+                                                 .description = "Dig without tiring until the next day.",
+                                                 .color = kGreen,
+                                                 .corner = game::RewardUIPosition::BottomRight,
+                                                 .conditions = digging});
+    AddHudReward<game::GoldPickaxeRewardUI>(
+        rewards, manager, hud,
+        {.id = kGoldPickaxeRewardId,
+         .name = "GoldPickaxe",
+         .icon = "pickaxe",
+         .caption = "Gold pick",
+         .title = "Gold pickaxe",
+         .description = "Dig with the gold pickaxe until the next day. Your own one comes back after.",
+         .color = kGold,
+         .corner = game::RewardUIPosition::BottomRight,
+         .conditions = digging});
+}
+
 void AddMinerMoleReward(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
-    SceneObject& item = rewards.AddChild("MinerMole");
+    SceneObject& item = rewards.AddChild("MoleOffer");
     auto& mole = item.AddComponent<game::MinerMoleRewardWorld>();
     mole.idHolder = Id(kMinerMoleRewardId);
     mole.eventId = kMinerMoleRewardId;

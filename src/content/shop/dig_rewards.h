@@ -22,6 +22,9 @@ inline constexpr char kGoldPickaxeRewardId[] = "gold_pickaxe";
 /// the next day, with a golden glint on the player while he holds it.
 void AddDigRewardSetters(DigLevel& dig);
 
+/// The HUD's offers of endless stamina and the gold pickaxe, at night in the tunnel.
+void AddDigHudRewards(engine::SceneObject& rewards, game::RewardManager& manager, const Hud& hud);
+
 /// The mole's offer, which pops up beside the player as he digs. The mole itself and its setter are the level's.
 void AddMinerMoleReward(engine::SceneObject& rewards, game::RewardManager& manager, const Hud& hud);
 

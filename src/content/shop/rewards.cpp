@@ -15,6 +15,7 @@
 #include "content/screens/panels.h"
 #include "content/shop/dig_rewards.h"
 #include "content/shop/reward_items.h"
+#include "content/shop/slap_rewards.h"
 #include "content/shop/work_room_rewards.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
@@ -208,6 +209,8 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
     AddPotionCrate(root, manager, hud);
     AddBundleGift(root, manager, hud);
     AddMinerMoleReward(root, manager, hud);
+    AddDigHudRewards(root, manager, hud);
+    AddSlapHudRewards(root, manager, hud);
     AddWorkRoomRewards(root, manager, hud);
     AddRewardCameraShows(root);
 }

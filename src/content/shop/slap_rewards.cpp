@@ -4,10 +4,14 @@
 #include "content/art/palette.h"
 #include "content/art/particles.h"
 #include "content/economy/upgrades.h"
+#include "content/flags.h"
+#include "content/shop/hud_rewards.h"
 #include "content/templates/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/slap/slap_fighter_container.h"
 #include "shop/rewards/effects/slap_fighter_value_setter.h"
+#include "shop/rewards/ui/effect_setter_reward_kinds.h"
+#include "shop/rewards/ui/fight_ender_reward_ui.h"
 
 namespace content {
 namespace {
@@ -34,6 +38,44 @@ engine::MeshPtr BigHand() {
 }
 
 }  // namespace
+
+void AddSlapHudRewards(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    // Until somebody falls: after that there is nothing left to slap in this arena.
+    const std::vector<game::GameStateData> match{flags::Held("level_slap"), flags::Absent("fighter_fallen")};
+    AddHudReward<game::HandSizeRewardUI>(rewards, manager, hud,
+                                         {.id = kHandSizeRewardId,
+                                          .name = "HandSize",
+                                          .icon = "slap",
+                                          .caption = "Big hand",
+                                          .title = "Big hand",
+                                          .description = "Your slaps hit VALUE times as hard for this match.",
+                                          .color = kRed,
+                                          .corner = game::RewardUIPosition::TopLeft,
+                                          .conditions = match});
+    AddHudReward<game::SlapSpeedRewardUI>(rewards, manager, hud,
+                                          {.id = kSlapSpeedRewardId,
+                                           .name = "SlapSpeed",
+                                           .icon = "speed",
+                                           .caption = "Quick hands",
+                                           .title = "Quick hands",
+                                           .description = "Faster slaps, VALUE times as hard, for this match.",
+                                           .color = kBlue,
+                                           .corner = game::RewardUIPosition::TopLeft,
+                                           .conditions = match});
+    // Once in a level and a day: the fighters' condition hears only the first claim, so a second would buy nothing.
+    AddHudReward<game::FightEnderRewardUI>(
+        rewards, manager, hud,
+        {.id = kFightEnderRewardId,
+         .name = "FightEnder",
+         .icon = "glove",
+         .caption = "Win fight",
+         .title = "Win the fight",
+         .description = "The fighters in the yard give up at once, and you take their money.",
+         .color = kRed,
+         .corner = game::RewardUIPosition::TopLeft,
+         .conditions = {flags::Held("fight_collection_ready"), flags::Absent("fight_sequence"),
+                        flags::AtMost("fight_ender_claims", 0)}});
+}
 
 void AddSlapRewardSetters(SceneObject& arena, game::SlapFighterContainer& player) {
     SceneObject& root = arena.AddChild("RewardSetters");

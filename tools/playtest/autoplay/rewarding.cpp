@@ -19,6 +19,16 @@ struct Kind {
 };
 constexpr Kind kKinds[] = {{"MoneyBagAd", "money_bag_shown"}, {"PotionCrateAd", "potion_crate_shown"}};
 
+/// The HUD's rewards of the tunnel and the slap ring: the button that opens each popup, and the popup's ad button. The
+/// mole's offer opens its popup itself, at the player's feet.
+struct HudKind {
+    const char* openButton;
+    const char* adButton;
+};
+constexpr HudKind kDigSlapKinds[] = {{"GoldPickaxeOpen", "GoldPickaxeAd"}, {"InfiniteStaminaOpen", "InfiniteStaminaAd"},
+                                     {"HandSizeOpen", "HandSizeAd"},       {"SlapSpeedOpen", "SlapSpeedAd"},
+                                     {"FightEnderOpen", "FightEnderAd"},   {nullptr, "MinerMoleAd"}};
+
 template <class Item>
 std::optional<engine::Vector3> Shown() {
     for (const auto& item : engine::FindComponents<Item>()) {
@@ -37,7 +47,17 @@ std::optional<Move> Rewarding::Consider(const Sight& sight) {
             return Move{.tap = ad};
         }
     }
+    for (const HudKind& kind : kDigSlapKinds) {
+        if (const auto ad = sight.Button(kind.adButton)) {
+            _nextClaim = sight.Now() + kClaimPause;
+            return Move{.tap = ad};
+        }
+    }
     if (!sight.IsPlaying() || sight.Now() < _nextClaim) return std::nullopt;
+    for (const HudKind& kind : kDigSlapKinds) {
+        if (!kind.openButton) continue;
+        if (const auto open = sight.Button(kind.openButton)) return Move{.tap = open};
+    }
     if (sight.Has(kKinds[0].shownFlag)) {
         if (const auto bag = Shown<game::MoneyBagRewardWorld>()) return Move{.place = *bag};
     }
