@@ -84,8 +84,7 @@ void AddSlapRewardSetters(SceneObject& arena, game::SlapFighterContainer& player
     auto& hand = root.AddChild("HandSize").AddComponent<game::HandSizeEffectSetter>();
     hand.idHolder = Id(kHandSizeRewardId);
     hand.fighterContainer = player;
-    SceneObject& big = fighter.AddChild("BigHand", {0.15f, 2.25f, 0}, {0, 90, -12});
-    big.GetTransform().SetLocalScale(Vector3(1.3f));
+    SceneObject& big = fighter.AddChild("BigHand", {0.2f, 1.55f, 0.1f}, {0, 90, -12});
     big.AddComponent<engine::MeshRenderer>().mesh = BigHand();
     SceneObject& glow = big.AddChild("Glow", {0, 0.4f, 0});
     particles::Twinkle(glow, kYellow).playOnEnable = true;

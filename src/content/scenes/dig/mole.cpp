@@ -31,8 +31,6 @@ using engine::SceneObject;
 /// It keeps to the camera's side of the tunnel, where the player never hides it.
 constexpr float kLaneZ = plan::kDigZ + 0.42f;
 constexpr float kBeamLength = 1.8f;
-/// Below the cell's floor, where the shaft begins.
-constexpr float kShaftTopY = -0.6f;
 
 game::MoleTransformData& Walls() {
     return engine::Assets::Define<game::MoleTransformData>("MoleWalls", [](game::MoleTransformData& data) {
@@ -40,9 +38,10 @@ game::MoleTransformData& Walls() {
         wall.playerOffsetZ = -0.9f;
         wall.botCornerRotation = {270, 0, 90};
         wall.limitZ = {true, kLaneZ};
-        // The offer comes at the player's feet, wherever he digs, on the camera's side of him as the mole walks.
         wall.rewardPointData.min = {plan::Pipe().mouth.x, plan::kTunnelFloorY, plan::kDigZ};
-        wall.rewardPointData.max = {plan::ShaftX(0), kShaftTopY, plan::kDigZ};
+        wall.rewardPointData.max = {plan::ShaftX(0), plan::kTunnelFloorY, plan::kDigZ};
+        wall.rewardPointData.offset = {2, 0, 0};
+        // On the camera's side of the tunnel, where the mole walks.
         wall.rewardPointData.targetZ = 0.42f;
 
         // The tunnel has no corners, so one wall serves whatever is frozen.
