@@ -81,7 +81,14 @@ TEST_F(DigRewardsTest, TheGoldPickaxeIsLentAndLockedUntilTheDayAndTheOwnToolCome
 TEST_F(DigRewardsTest, LeavingTheLevelEndsTheLoanAndALoanLeftByAKillEndsAtTheNextStart) {
     Claim(content::kGoldPickaxeRewardId);
     ASSERT_EQ(Record().CurrentEquippedToolId(), kGoldPickaxe);
+    // The old level's setter ends it, so that the offer's working flag goes too.
+    std::vector<bool> changes;
+    const engine::ListenerId heard = RewardItemEffectSetter::OnEffectChanged.Add([&](const std::string& id, bool on) {
+        if (id == content::kGoldPickaxeRewardId) changes.push_back(on);
+    });
     Reload();
+    RewardItemEffectSetter::OnEffectChanged.Remove(heard);
+    EXPECT_EQ(changes, std::vector<bool>{false});
     EXPECT_EQ(Record().CurrentEquippedToolId(), kOwnTool);
     EXPECT_EQ(Held(), kOwnTool);
     EXPECT_FALSE(The<GoldPickaxeSetter>().EffectApplied());
