@@ -19,8 +19,12 @@ struct Kind {
 };
 constexpr Kind kKinds[] = {{"MoneyBagAd", "money_bag_shown"}, {"PotionCrateAd", "potion_crate_shown"}};
 
+/// A player takes the boosts of the tunnel and the ring now and then, not at every offer: they change the course of a
+/// night or a match, and each ad puts off the next interstitial.
+constexpr double kBoostClaimPause = 1500;
+
 /// The HUD's rewards of the tunnel and the slap ring: the button that opens each popup, and the popup's ad button. The
-/// mole's offer opens its popup itself, at the player's feet.
+/// mole's offer opens its popup itself, when the player steps onto it.
 struct HudKind {
     const char* openButton;
     const char* adButton;
@@ -50,11 +54,13 @@ std::optional<Move> Rewarding::Consider(const Sight& sight) {
     for (const HudKind& kind : kDigSlapKinds) {
         if (const auto ad = sight.Button(kind.adButton)) {
             _nextClaim = sight.Now() + kClaimPause;
+            _nextBoost = sight.Now() + kBoostClaimPause;
             return Move{.tap = ad};
         }
     }
     if (!sight.IsPlaying() || sight.Now() < _nextClaim) return std::nullopt;
     for (const HudKind& kind : kDigSlapKinds) {
+        if (sight.Now() < _nextBoost) break;
         if (!kind.openButton) continue;
         if (const auto open = sight.Button(kind.openButton)) return Move{.tap = open};
     }
