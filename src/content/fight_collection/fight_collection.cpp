@@ -92,6 +92,8 @@ game::FightCollectionHandler& AddGroup(SceneObject& root) {
     auto& handler = object.AddComponent<game::FightCollectionHandler>();
     handler.taskTimer = AddTimer(object);
     handler.fightingInvoker = flags::AddInvoker(object, "fight_collection_ready");
+    // The HUD's reward that wins the fight: its claims are counted from 0 again at each level and day.
+    handler.winListener = flags::AddListener(object.AddChild("FightEnder"), {flags::AtLeast("fight_ender_claims", 1)});
 
     // A ring on the yard's floor where the fighters wait for the player.
     SceneObject& shift = object.AddChild("ShiftPoint");

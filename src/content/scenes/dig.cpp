@@ -25,6 +25,7 @@
 #include "content/screens/tool_shop.h"
 #include "content/screens/training_screens.h"
 #include "content/screens/wall_popup.h"
+#include "content/shop/dig_rewards.h"
 #include "content/shop/work_room_boosts.h"
 #include "content/templates/training_stations.h"
 #include "content/training/schedule.h"
@@ -103,6 +104,7 @@ void FurnishDig(Level& level) {
     AddGems(dig);
     AddRats(dig);
     AddMinerMole(dig);
+    AddDigRewardSetters(dig);
 
     // The day's work, and the trainings' schedule, which the interface's training button and panel ask.
     AddDayWork(dig);

@@ -13,10 +13,12 @@
 #include "content/screens/buttons.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
+#include "content/shop/dig_rewards.h"
 #include "content/shop/quarry_rewards.h"
 #include "content/shop/reward_goods.h"
 #include "content/shop/reward_items.h"
 #include "content/shop/reward_machines.h"
+#include "content/shop/slap_rewards.h"
 #include "content/shop/walking_rewards.h"
 #include "content/shop/work_room_rewards.h"
 #include "content/templates/carrying.h"
@@ -216,6 +218,10 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
     // Goods carried to the player.
     AddDynamiteBox(root, manager, hud);
     AddGoldFoodTray(root, manager, hud);
+    // The tunnel's mole and boosts, and the ring's.
+    AddMinerMoleReward(root, manager, hud);
+    AddDigHudRewards(root, manager, hud);
+    AddSlapHudRewards(root, manager, hud);
     // Boosts of the work rooms.
     AddWorkRoomRewards(root, manager, hud);
     AddRewardCameraShows(root);

@@ -94,6 +94,7 @@ public:
     // Stamina and power.
     bool HasEnoughStamina() const { return _staminaAmount > 0 && !_isResting; }
     void SetInfiniteStamina(bool state);
+    bool IsStaminaInfinite() const { return _infinite; }
     void GetPersistData(const CharacterPersistData& data);
 
     std::vector<DebugSliderData> GetData() const override;

@@ -33,6 +33,7 @@ void PersistData::Fields(engine::FieldList& f) {
     f("income", income);
     f("lastLoadedLevelName", lastLoadedLevelName);
     f("currentEquippedToolId", currentEquippedToolId);
+    f("lentToolReturnId", lentToolReturnId);
     f("currentSkinId", currentSkinId);
     f("prisonLevelData", prisonLevelData);
     f("collectedRoomDiamonds", collectedRoomDiamonds);

@@ -47,6 +47,9 @@ struct PersistData {
     float income = 0;
     std::string lastLoadedLevelName;
     std::string currentEquippedToolId;
+    /// The player's own tool while a reward lends him another; it is put back at the next start if the loan was never
+    /// ended.
+    std::string lentToolReturnId;
     std::string currentSkinId = kDefaultSkinId;
     PrisonLevelData prisonLevelData;
     std::vector<int> collectedRoomDiamonds;

@@ -108,6 +108,8 @@ public:
     void SetIncome(float value) { Store(data.income, value); }
     const std::string& CurrentEquippedToolId() const { return data.currentEquippedToolId; }
     void SetCurrentEquippedToolId(const std::string& value);
+    const std::string& LentToolReturnId() const { return data.lentToolReturnId; }
+    void SetLentToolReturnId(const std::string& value) { Store(data.lentToolReturnId, value); }
     std::string CurrentSkinId() const;
     void SetCurrentSkinId(const std::string& value);
     std::vector<std::string>& ClaimedSkinIds() { return data.claimedSkinIds; }

@@ -6,6 +6,7 @@
 #include "foundation/analytics/event_id.h"
 #include "foundation/settings/game_settings.h"
 #include "foundation/states/game_state_invoker.h"
+#include "foundation/states/game_state_listener.h"
 #include "foundation/timers/timer_element.h"
 #include "minigames/fighter_collection/fight_collection_npc.h"
 #include "minigames/fighter_collection/fight_collection_reference_holder.h"
@@ -29,6 +30,7 @@ void FightCollectionHandler::Init() {
     FighterCollectionPointInvoker::onLoaded.Add(this, &FightCollectionHandler::OnPathLoaded);
     taskTimer->onTimerFinished.Add(this, &FightCollectionHandler::OnArrival);
     PlayerFightStateHandler::OnWillAfraid.Add(this, &FightCollectionHandler::OnWillAfraid);
+    if (winListener) winListener->onStateUpdated.Add(this, &FightCollectionHandler::OnWinListenerUpdated);
 }
 
 void FightCollectionHandler::OnDestroy() {
@@ -135,6 +137,24 @@ engine::Routine FightCollectionHandler::DropKickRoutine(engine::Vector3 position
     fightEffects.SetActivity(false);
     // A group of one has nobody left to punch: the player's kick is then the whole fight.
     if (const engine::Ref<FightCollectionNpc> punched = NearestStanding(position)) OnPunchNpcFound.Raise(*punched);
+    co_await engine::Seconds(Npcs().fightSequenceDuration);
+    SetState(false, true);
+    onTaskFinished.Raise();
+    SendEvent(EventId::Complete);
+}
+
+// Only a change counts, so a condition that still holds from an earlier fight does not give up the next one. A fight
+// under way is left to end as it will, in the player's favour all the same.
+void FightCollectionHandler::OnWinListenerUpdated(bool state) {
+    if (!state || !IsReady || _dropKick) return;
+    _dropKick = StartRoutine(GiveUpRoutine());
+}
+
+engine::Routine FightCollectionHandler::GiveUpRoutine() {
+    fightEffects.SetActivity(false);
+    // Nobody is left to kick once they are afraid.
+    SetReady(false);
+    OnWillAfraid();
     co_await engine::Seconds(Npcs().fightSequenceDuration);
     SetState(false, true);
     onTaskFinished.Raise();

@@ -14,6 +14,7 @@ namespace game {
 
 class FightCollectionNpc;
 class GameStateInvoker;
+class GameStateListener;
 class TimerElement;
 
 /// The group of fighters: sends them out to the level's collection point and back, says when they are ready for the
@@ -38,6 +39,8 @@ public:
     engine::Ref<TimerElement> taskTimer;
     /// Raised while the fighters are ready.
     engine::Ref<GameStateInvoker> fightingInvoker;
+    /// Optional. When it comes to hold while the fighters wait, they give up: the fight is won without a blow.
+    engine::Ref<GameStateListener> winListener;
     EffectsContainer fightEffects;
     /// The index of each is the id of the path that it runs. At least two: one to kick and one to punch.
     std::vector<engine::Ref<FightCollectionNpc>> npcCollection;
@@ -60,6 +63,8 @@ private:
     void OnPathLoaded(int id, engine::Ref<engine::Spline> path);
     void OnArrival();
     void OnWillAfraid();
+    void OnWinListenerUpdated(bool state);
+    engine::Routine GiveUpRoutine();
     void SetReady(bool value);
     void SetFightEffects(bool state);
     engine::Ref<FightCollectionNpc> Farthest(engine::Vector3 position) const;

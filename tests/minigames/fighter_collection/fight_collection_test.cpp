@@ -321,5 +321,28 @@ TEST_F(FightCollectionTest, WithTheSectionOffNothingOfTheEventStays) {
     EXPECT_EQ(engine::FindComponent<FightTutorialButton>(), nullptr);
 }
 
+// The HUD's reward that wins the fight works through its flag of claims alone.
+
+TEST_F(FightCollectionTest, TheFightEndersClaimWinsTheWaitingFightOnceAndNotTheNextOne) {
+    Begin();
+    auto& claims = content::flags::AddInvoker(engine::SceneObject::Create("FightEnderClaims"), "fight_ender_claims");
+    claims.SetActiveState(true, 0);
+    CallOut();
+    const int before = Money();
+    claims.SetActiveState(true, 1);
+    EXPECT_FALSE(FightCollectionHandler::IsReady) << "nobody waits to be kicked";
+    RunFor(4);
+    EXPECT_FALSE(Group().CurrentState()) << "they went back";
+    EXPECT_EQ(Manager().Index(), 1);
+    EXPECT_EQ(Money(), before + 60) << "paid as a won fight";
+    EXPECT_FALSE(Player().inFightCollection) << "without a blow";
+
+    // The claims still count 1, which is no new claim: the next group waits for the player.
+    CallOut();
+    RunFor(2);
+    EXPECT_TRUE(FightCollectionHandler::IsReady);
+    EXPECT_EQ(Manager().Index(), 1);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "content/art/character/look.h"
 #include "content/characters/model.h"
 #include "content/economy/upgrades.h"
+#include "content/shop/slap_rewards.h"
+#include "engine/animation/animator.h"
 #include "engine/core/dispatcher.h"
 #include "engine/world/template.h"
 #include "idle/characters/character_animator.h"
@@ -12,6 +14,9 @@
 #include "minigames/slap/slap_fighter_container.h"
 #include "minigames/slap/slap_level_interstitial_handler.h"
 #include "prison/player/player_brain.h"
+#include "shop/rewards/base_reward_item.h"
+#include "shop/rewards/effects/reward_item_effect_setter.h"
+#include "shop/rewards/effects/slap_fighter_value_setter.h"
 #include "support/slap_ring_test.h"
 
 namespace game {
@@ -194,6 +199,72 @@ TEST_F(SlapFightTest, AnInterstitialFollowsEverySecondMatchStart) {
     for (int start = 0; start < 5; ++start) SlapFightUIHandler::OnReady.Raise();
     EXPECT_EQ(effect.plays, 2);
     EXPECT_EQ(handler.DestroyedCount(), 1);
+}
+
+// The HUD's slap rewards, carried out by the arena's own setters.
+
+/// Stands for a HUD reward whose claim the setters hear.
+class ClaimedItem : public BaseRewardItem {
+public:
+    bool IsShowing() const override { return false; }
+
+protected:
+    engine::Routine EarnRewardRoutine() override { co_return; }
+    void OnInitSuccess() override {}
+    void SetShow(bool, bool) override {}
+    // It has no button to show its value on.
+    void UpdateVisuals() override {}
+};
+
+void BuildArenaWithRewards(engine::SceneObject& root) {
+    BuildArena(root);
+    content::AddSlapRewardSetters(root, *root.GetComponent<SlapFightHandler>()->slapFighterData[0]);
+}
+
+TEST_F(SlapFightTest, BigAndQuickSlapsLastUntilTheArenaIsRebuilt) {
+    engine::Template& rewarded = engine::Template::Define("TestSlapArenaWithRewards", BuildArenaWithRewards);
+    auto& initializer = Spawn<SlapContainerInitializer>([&](SlapContainerInitializer& each) {
+        each.arenaTemplate = rewarded;
+        each.fightHandler = *rewarded.Instantiate().GetComponent<SlapFightHandler>();
+    });
+    Step();
+    SlapFightHandler& handler = *initializer.fightHandler;
+    std::vector<std::pair<std::string, bool>> changes;
+    RewardItemEffectSetter::OnEffectChanged.Add(&initializer,
+                                                [&](const std::string& id, bool on) { changes.emplace_back(id, on); });
+    const auto claim = [this](const char* id, float value) {
+        auto& item = Spawn<ClaimedItem>([id](ClaimedItem& each) { each.idHolder = content::Id(id); });
+        item.SetItemValue(value);
+        BaseRewardItem::OnActionTriggered.Raise(RewardItemAction::Claimed, item);
+    };
+    const auto bigHand = [] { return engine::FindComponents<HandSizeEffectSetter>().at(0)->go->ActiveSelf(); };
+    const auto slapSpeed = [](const SlapFighterContainer& fighter) {
+        return fighter.brain->characterAnimator->Animator().GetFloat("SlapSpeed");
+    };
+
+    claim(content::kHandSizeRewardId, 2);
+    EXPECT_EQ(Player(handler).SlapDamageMultiplier(), 2);
+    EXPECT_FLOAT_EQ(slapSpeed(Player(handler)), 1.65f);
+    EXPECT_TRUE(bigHand());
+    // A weaker boost after it never lowers the slaps.
+    claim(content::kSlapSpeedRewardId, 1.25f);
+    EXPECT_EQ(Player(handler).SlapDamageMultiplier(), 2);
+
+    Press("weak");
+    ASSERT_TRUE(RunUntil([&] { return Opponent(handler).CurrentHealth() < 500; }, 3));
+    EXPECT_EQ(Opponent(handler).CurrentHealth(), 100) << "200 x 2";
+
+    SlapContainerInitializer::InvokeResetCalled();
+    Step();
+    SlapFightHandler& next = *initializer.fightHandler;
+    EXPECT_EQ(Player(next).SlapDamageMultiplier(), 1);
+    EXPECT_FALSE(bigHand()) << "the new arena comes without it";
+    const std::vector<std::pair<std::string, bool>> expected{{content::kHandSizeRewardId, true},
+                                                             {content::kSlapSpeedRewardId, true},
+                                                             {content::kHandSizeRewardId, false},
+                                                             {content::kSlapSpeedRewardId, false}};
+    EXPECT_EQ(changes, expected) << "both end with the old arena";
+    RewardItemEffectSetter::OnEffectChanged.RemoveAll(&initializer);
 }
 
 }  // namespace

@@ -34,10 +34,14 @@ constexpr Kind kKinds[] = {
     {"reward_worker", "RewardWorkerAd", "reward_worker_shown"},
 };
 
-/// The boosts: the gloves on their point, and the HUD's, by the button that opens each popup.
+/// The boosts: the gloves on their point, and the HUD's, by the button that opens each popup. The mole's offer opens
+/// its popup itself, when the player steps onto it.
 constexpr Kind kGloves{"gloves", "GlovesAd", "gloves_shown"};
-constexpr const char* kBoostAds[] = {"MachineSpeedAd", "CleanTableAd", "CleanRadiusAd", "GlovesAd"};
-constexpr const char* kBoostButtons[] = {"MachineSpeedOpen", "CleanTableOpen", "CleanRadiusOpen"};
+constexpr const char* kBoostAds[] = {"MachineSpeedAd", "CleanTableAd",      "CleanRadiusAd", "GlovesAd",
+                                     "GoldPickaxeAd",  "InfiniteStaminaAd", "HandSizeAd",    "SlapSpeedAd",
+                                     "FightEnderAd",   "MinerMoleAd"};
+constexpr const char* kBoostButtons[] = {"MachineSpeedOpen",    "CleanTableOpen", "CleanRadiusOpen", "GoldPickaxeOpen",
+                                         "InfiniteStaminaOpen", "HandSizeOpen",   "SlapSpeedOpen",   "FightEnderOpen"};
 
 std::optional<engine::Vector3> ShownWithId(const char* id) {
     for (const auto& item : engine::FindComponents<game::RewardItemWorld>()) {

@@ -4,8 +4,10 @@
 #include "content/art/mesh_builder.h"
 #include "content/art/particle_textures.h"
 #include "content/art/particles.h"
+#include "content/economy/upgrades.h"
 #include "content/flags.h"
 #include "content/scenes/dig.h"
+#include "content/shop/dig_rewards.h"
 #include "content/templates/effects.h"
 #include "digging/ladders/ladder_checker.h"
 #include "digging/mining/mine_controller.h"
@@ -17,6 +19,8 @@
 #include "foundation/timers/timer_element.h"
 #include "foundation/utilities/slot_controller.h"
 #include "prison/player/player_brain.h"
+#include "shop/rewards/effects/miner_mole_effect_setter.h"
+#include "shop/rewards/reward_point.h"
 
 namespace content {
 namespace {
@@ -37,6 +41,8 @@ game::MoleTransformData& Walls() {
         wall.rewardPointData.min = {plan::Pipe().mouth.x, plan::kTunnelFloorY, plan::kDigZ};
         wall.rewardPointData.max = {plan::ShaftX(0), plan::kTunnelFloorY, plan::kDigZ};
         wall.rewardPointData.offset = {2, 0, 0};
+        // On the camera's side of the tunnel, where the mole walks.
+        wall.rewardPointData.targetZ = 0.42f;
 
         // The tunnel has no corners, so one wall serves whatever is frozen.
         data.targetY = plan::kTunnelFloorY;
@@ -133,10 +139,15 @@ void AddMovement(game::MoleTransformHandler& movement, SceneObject& root, game::
     movement.characterLocalPoint = player.GetObject().AddChild("MoleLocalPoint").GetTransform();
 }
 
+/// Kept for the mole's offer, which it brings beside the player in the tunnel as the offer takes it.
 void AddRewardPoint(DigLevel& dig) {
     SceneObject& object = dig.scene.Add("MoleRewardPoint");
     auto& adjuster = object.AddComponent<game::MineAreaRewardPointAdjuster>();
-    adjuster.slot = object.AddComponent<game::BaseSlot>();
+    auto& point = object.AddComponent<game::RewardPoint>();
+    point.forcedToFindIds = {Id(kMinerMoleRewardId)};
+    adjuster.slot = point;
+    // The level's only point: the others would stand on the yard, where no dig reward goes.
+    dig.scene.Add("Rewards").AddComponent<game::RewardPointController>().rewardSlots = {point};
     adjuster.target = dig.player->GetTransform();
     adjuster.brain = dig.player;
     adjuster.moleTransformData = Walls();
@@ -162,6 +173,11 @@ void AddMinerMole(DigLevel& dig) {
     AddLooks(mole);
     AddMovement(mole.moleTransformHandler, root, *dig.player);
     AddRewardPoint(dig);
+
+    // Its offer brings it to where the offer stood; the offer's flag "mole_hired" sets it to work.
+    auto& setter = root.AddChild("RewardSetter").AddComponent<game::MinerMoleEffectSetter>();
+    setter.idHolder = Id(kMinerMoleRewardId);
+    setter.target = root.GetTransform();
 }
 
 }  // namespace content

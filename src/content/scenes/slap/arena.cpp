@@ -14,6 +14,7 @@
 #include "content/scenes/slap/opponents.h"
 #include "content/scenes/slap/slap.h"
 #include "content/scenes/slap/slap_plan.h"
+#include "content/shop/slap_rewards.h"
 #include "content/templates/cameras.h"
 #include "content/templates/effects.h"
 #include "engine/audio/audio_source.h"
@@ -213,6 +214,7 @@ void BuildSlapArena(SceneObject& arena) {
     handler.slapFighterData = {you, AddOpponent(arena)};
     AddCameras(handler, arena, you);
     AddBottle(arena);
+    AddSlapRewardSetters(arena, you);
     AddPortrait(arena, kPlayerFighter, -3);
     AddPortrait(arena, kOpponentFighter, 3);
 }

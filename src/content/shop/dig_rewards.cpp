@@ -1,0 +1,195 @@
+#include "content/shop/dig_rewards.h"
+
+#include <string>
+
+#include "content/art/animals/mole_model.h"
+#include "content/art/icons.h"
+#include "content/art/mesh_builder.h"
+#include "content/art/palette.h"
+#include "content/art/particles.h"
+#include "content/characters/mine_tools.h"
+#include "content/economy/upgrades.h"
+#include "content/flags.h"
+#include "content/scenes/dig.h"
+#include "content/screens/bars.h"
+#include "content/screens/buttons.h"
+#include "content/screens/hud.h"
+#include "content/screens/panels.h"
+#include "content/shop/hud_rewards.h"
+#include "content/templates/carrying.h"
+#include "content/templates/zones.h"
+#include "digging/mining/mine_tool.h"
+#include "digging/mining/player_tool_handler.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "foundation/states/remote_game_state_listener.h"
+#include "foundation/timers/timer_element.h"
+#include "prison/player/player_brain.h"
+#include "shop/rewards/effects/gold_pickaxe_effect_listener.h"
+#include "shop/rewards/effects/gold_pickaxe_setter.h"
+#include "shop/rewards/effects/infinite_stamina_value_setter.h"
+#include "shop/rewards/reward_manager.h"
+#include "shop/rewards/reward_refs.h"
+#include "shop/rewards/ui/effect_setter_reward_kinds.h"
+#include "shop/rewards/world/miner_mole_reward_world.h"
+#include "shop/rewards/world/scale_display.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+using engine::SceneObject;
+using engine::Vector3;
+namespace align = kit::align;
+
+engine::Ref<game::MineTool> ToolOf(const game::PlayerToolHandler& tools, std::string_view id) {
+    for (const auto& tool : tools.mineToolsList) {
+        if (tool->GetObject().Name() == id) return tool;
+    }
+    return {};
+}
+
+/// A glint of gold about the player while the pickaxe is lent to him.
+void AddGoldGlint(DigLevel& dig) {
+    SceneObject& glint = dig.player->GetObject().AddChild("GoldPickaxeGlint", {0, 1.1f, 0});
+    particles::Twinkle(glint, kGold);
+    glint.SetActive(false);
+    SceneObject& holder = dig.player->GetObject().AddChild("GoldPickaxeGlintSwitch");
+    auto& listener = holder.AddComponent<game::GoldPickaxeEffectListener>();
+    listener.gameStateListener = flags::AddListener(holder, {flags::Held("gold_pickaxe_working")});
+    listener.activityPack.objectToggles.push_back({{glint}, {}});
+}
+
+/// A molehill of fresh soil that the mole peeps out of, with a sign of its offer above.
+struct MoleBody {
+    game::RewardWorldRefs* refs;
+    game::ScaleDisplay* display;
+    SceneObject* shown;
+    SceneObject* target;
+};
+
+MoleBody AddMoleBody(SceneObject& item) {
+    SceneObject& body = item.AddChild("MinerMoleBody");
+    auto& refs = body.AddComponent<game::RewardWorldRefs>();
+    auto& display = body.AddComponent<game::ScaleDisplay>();
+    SceneObject& shown = body.AddChild("Shown");
+    display.panel = shown;
+    display.showDuration = 0.4f;
+    refs.waitZone = AddWaitZone(shown.AddChild("MinerMoleZone"), {.icon = "pickaxe", .duration = 0.6f, .size = 1.5f});
+
+    // Set back from the zone towards the tunnel's far wall by the point's depth.
+    SceneObject& target = shown.AddChild("Target");
+    SceneObject& bob = target.AddChild("Bob");
+    auto& idle = bob.AddComponent<game::ShowItemEffectHelper>();
+    idle.targetTransform = bob.AddChild("Sway").GetTransform();
+    idle.startFrom = {0, -18, 0};
+    idle.rotateTo = {0, 18, 0};
+    idle.moveAmount = {0, 0.1f, 0};
+    idle.moveDuration = 0.7f;
+    idle.rotateDuration = 1.4f;
+    refs.openingEffects.showItemEffectHelpers.push_back(idle);
+
+    MeshBuilder hill;
+    hill.Cone(0.5f, 0.26f, kClay, 10, 0.3f).Roughen(0.04f).Grounded();
+    target.AddChild("Molehill").AddComponent<engine::MeshRenderer>().mesh = hill.Build("RewardMolehill");
+    SceneObject& model = idle.targetTransform->GetObject().AddChild("Mole", {0, 0.1f, 0});
+    model.GetTransform().SetLocalScale(Vector3(0.9f));
+    animals::AddMole(model);
+
+    SceneObject& burst = shown.AddChild("Burst", {0, 0.5f, 0});
+    refs.openingEffects.particles.push_back(particles::Debris(burst));
+    SceneObject& twinkle = shown.AddChild("Twinkle", {0, 0.6f, 0});
+    refs.openingEffects.particles.push_back(particles::Twinkle(twinkle, kLamp));
+    return {&refs, &display, &shown, &target};
+}
+
+}  // namespace
+
+void AddDigRewardSetters(DigLevel& dig) {
+    SceneObject& root = dig.scene.Add("RewardSetters");
+    auto& stamina = root.AddChild("InfiniteStamina").AddComponent<game::InfiniteStaminaValueSetter>();
+    stamina.idHolder = Id(kInfiniteStaminaRewardId);
+    stamina.playerBrain = dig.player;
+
+    auto& pickaxe = root.AddChild("GoldPickaxe").AddComponent<game::GoldPickaxeSetter>();
+    pickaxe.idHolder = Id(kGoldPickaxeRewardId);
+    pickaxe.playerBrain = dig.player;
+    pickaxe.mineTool = ToolOf(*dig.player->toolHandler, mine_tools::kGoldPickaxe);
+    AddGoldGlint(dig);
+}
+
+void AddDigHudRewards(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    // While the player digs at night; the night is the prisons' alone.
+    const std::vector<game::GameStateData> digging{flags::Held("night"), flags::Held("in_mine")};
+    AddHudReward<game::InfiniteStaminaRewardUI>(rewards, manager, hud,
+                                                {.id = kInfiniteStaminaRewardId,
+                                                 .name = "InfiniteStamina",
+                                                 .icon = "energy",
+                                                 .caption = "Stamina",
+                                                 .title = "Endless stamina",
+                                                 .description = "Dig without tiring until the next day.",
+                                                 .color = kGreen,
+                                                 .corner = game::RewardUIPosition::BottomRight,
+                                                 .conditions = digging});
+    AddHudReward<game::GoldPickaxeRewardUI>(
+        rewards, manager, hud,
+        {.id = kGoldPickaxeRewardId,
+         .name = "GoldPickaxe",
+         .icon = "pickaxe",
+         .caption = "Gold pick",
+         .title = "Gold pickaxe",
+         .description = "Dig with the gold pickaxe until the next day. Your own one comes back after.",
+         .color = kGold,
+         .corner = game::RewardUIPosition::BottomRight,
+         .conditions = digging});
+}
+
+void AddMinerMoleReward(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
+    SceneObject& item = rewards.AddChild("MoleOffer");
+    auto& mole = item.AddComponent<game::MinerMoleRewardWorld>();
+    mole.idHolder = Id(kMinerMoleRewardId);
+    mole.eventId = kMinerMoleRewardId;
+    manager.rewardItems.push_back(mole);
+
+    auto& refs = item.AddComponent<game::RewardBaseRefs>();
+    mole.baseRefs = refs;
+    refs.showTimer = item.AddChild("ShowTimer").AddComponent<game::TimerElement>();
+    refs.hideTimer = item.AddChild("HideTimer").AddComponent<game::TimerElement>();
+    refs.hideIntervalTimer = item.AddChild("HopTimer").AddComponent<game::TimerElement>();
+    refs.listener = item.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
+    // In a prison's tunnel, while the player digs and the mole is not digging with him already.
+    refs.baseListener =
+        flags::AddListener(item.AddChild("Conditions"), {flags::Held("in_mine"), flags::Absent("mole_hired")},
+                           {flags::Held("level_dig"), flags::Held("level_dig2")});
+    refs.showInvoker = flags::AddInvoker(item.AddChild("ShownFlag"), "miner_mole_shown");
+    refs.stateInvoker = flags::AddInvoker(item.AddChild("WorkingFlag"), "mole_hired");
+
+    const MoleBody body = AddMoleBody(item);
+    mole.worldRefs = *body.refs;
+    mole.target = body.target->GetTransform();
+    body.refs->scaleDisplay = *body.display;
+
+    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 1.9f, 0});
+    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
+    kit::Icon(board, "pickaxe", 52).At(align::kLeft, {12, 10});
+    kit::Text(board, "Title", "Mole!", kit::kLarge).Width(150).At(align::kTop, {26, -6});
+    refs.fillBarController = *bars::Bar(board, "TimeLeft", kLamp, {190, 20}).At(align::kBottom, {0, 10});
+
+    // Hire it for an ad, or for a few gems.
+    const auto popup = panels::Popup(hud.popups, "MinerMolePopup", "", {440, 440}, kBrown);
+    panels::ShowSound(*popup);
+    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
+    texts.popupTitle = popup.title;
+    kit::Icon(popup.body, "pickaxe", 120).At(align::kTop, {0, 0});
+    texts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
+    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
+    ui.panel = *popup;
+    ui.panelReferenceHolder = texts;
+    ui.rewardAdButton =
+        buttons::RewardAd(popup.body, "MinerMoleAd", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
+    ui.multipleCurrencyButton =
+        buttons::Cost(popup.body, "MinerMoleBuy").Size(170, 68).At(align::kBottomRight, {-6, 4});
+    refs.uiRefs = ui;
+}
+
+}  // namespace content
