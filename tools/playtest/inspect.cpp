@@ -220,77 +220,78 @@ std::string Rewards() {
         counts[item->Id()] = {{"claim", item->DailySaveData().claim}, {"show", item->DailySaveData().show}};
     }
     return ToJson(counts);
-    /// What the work rooms' boosts change: the slowest machine's share of its usual time and how many run boosted, the
-    /// player's stack capacity, the mop's radius, and how many seats clean themselves.
-    std::string Boosts() {
-        float slowest = 0;
-        int boosted = 0;
-        for (const auto& converter : engine::FindComponents<game::Converter>()) {
-            slowest = std::max(slowest, converter->DurationMultiplier());
-            if (converter->IsBoosted()) ++boosted;
-        }
-        int capacity = 0;
-        float radius = 0;
-        if (game::LevelReferences::HasInstance() && game::LevelReferences::Instance()->playerBrain) {
-            const auto& player = game::LevelReferences::Instance()->playerBrain;
-            if (const auto stack = player->Stacker()) capacity = stack->CollectCapacity();
-            if (player->mopMachine && player->mopMachine->cleaner) radius = player->mopMachine->cleaner->radius;
-        }
-        int selfCleaning = 0;
-        for (const auto& seat : engine::FindComponents<game::CustomerSeat>())
-            selfCleaning += seat->AutoCleans() ? 1 : 0;
-        return fmt::format(
-            R"({{"machine_time":{:.3f},"boosted_machines":{},"capacity":{},"mop_radius":{:.3f},"self_cleaning":{}}})",
-            slowest, boosted, capacity, radius, selfCleaning);
-    }
+}
 
-    constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
-        {"scene", Scene},
-        {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
-        {"time_scale", [] { return fmt::format("{:g}", engine::Time::Scale()); }},
-        {"date", [] { return ToJson(engine::DateTime::Now().Format("yyyy-MM-ddTHH:mm:ss")); }},
-        {"player", Player},
-        {"flags", Flags},
-        {"currencies", Currencies},
-        {"record", Record},
-        {"store", Store},
-        {"opened", [] { return ToJson(platform::LocalUrlOpener::Instance().Opened()); }},
-        {"buttons", Buttons},
-        {"texts", [] { return ToJson(engine::ui::VisibleTexts()); }},
-        {"arrows", Arrows},
-        {"piles", Piles},
-        {"carried", Carried},
-        {"faults", [] { return ToJson(engine::FaultCount()); }},
-        {"stuck", Stuck},
-        {"quarry", Quarry},
-        {"vips", Vips},
-        {"workers", Workers},
-        {"rewards", Rewards},
-        {"boosts", Boosts},
-    };
-
-    bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {
-        for (; object && end.ends_with(object->Name()); object = object->Parent()) {
-            end.remove_suffix(object->Name().size());
-            if (end.empty()) return true;
-            if (!end.ends_with('/')) return false;
-            end.remove_suffix(1);
-        }
-        return false;
+/// What the work rooms' boosts change: the slowest machine's share of its usual time and how many run boosted, the
+/// player's stack capacity, the mop's radius, and how many seats clean themselves.
+std::string Boosts() {
+    float slowest = 0;
+    int boosted = 0;
+    for (const auto& converter : engine::FindComponents<game::Converter>()) {
+        slowest = std::max(slowest, converter->DurationMultiplier());
+        if (converter->IsBoosted()) ++boosted;
     }
-
-    void Describe(const engine::SceneObject& object, int depth, std::string& text) {
-        const engine::Vector3 position = object.GetTransform().Position();
-        text += fmt::format("{:{}}{}{} ({:.2f}, {:.2f}, {:.2f})", "", 2 * depth, object.Name(),
-                            object.ActiveSelf() ? "" : " [off]", position.x, position.y, position.z);
-        for (const auto& component : object.Components()) {
-            if (component.get() == &object.GetTransform()) continue;
-            text += fmt::format(" {}{}", engine::TypeName(typeid(*component)), component->Enabled() ? "" : "[off]");
-        }
-        text += '\n';
-        for (const engine::Transform* child : object.GetTransform().Children())
-            Describe(child->GetObject(), depth + 1, text);
+    int capacity = 0;
+    float radius = 0;
+    if (game::LevelReferences::HasInstance() && game::LevelReferences::Instance()->playerBrain) {
+        const auto& player = game::LevelReferences::Instance()->playerBrain;
+        if (const auto stack = player->Stacker()) capacity = stack->CollectCapacity();
+        if (player->mopMachine && player->mopMachine->cleaner) radius = player->mopMachine->cleaner->radius;
     }
+    int selfCleaning = 0;
+    for (const auto& seat : engine::FindComponents<game::CustomerSeat>()) selfCleaning += seat->AutoCleans() ? 1 : 0;
+    return fmt::format(
+        R"({{"machine_time":{:.3f},"boosted_machines":{},"capacity":{},"mop_radius":{:.3f},"self_cleaning":{}}})",
+        slowest, boosted, capacity, radius, selfCleaning);
+}
+
+constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
+    {"scene", Scene},
+    {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
+    {"time_scale", [] { return fmt::format("{:g}", engine::Time::Scale()); }},
+    {"date", [] { return ToJson(engine::DateTime::Now().Format("yyyy-MM-ddTHH:mm:ss")); }},
+    {"player", Player},
+    {"flags", Flags},
+    {"currencies", Currencies},
+    {"record", Record},
+    {"store", Store},
+    {"opened", [] { return ToJson(platform::LocalUrlOpener::Instance().Opened()); }},
+    {"buttons", Buttons},
+    {"texts", [] { return ToJson(engine::ui::VisibleTexts()); }},
+    {"arrows", Arrows},
+    {"piles", Piles},
+    {"carried", Carried},
+    {"faults", [] { return ToJson(engine::FaultCount()); }},
+    {"stuck", Stuck},
+    {"quarry", Quarry},
+    {"vips", Vips},
+    {"workers", Workers},
+    {"rewards", Rewards},
+    {"boosts", Boosts},
+};
+
+bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {
+    for (; object && end.ends_with(object->Name()); object = object->Parent()) {
+        end.remove_suffix(object->Name().size());
+        if (end.empty()) return true;
+        if (!end.ends_with('/')) return false;
+        end.remove_suffix(1);
+    }
+    return false;
+}
+
+void Describe(const engine::SceneObject& object, int depth, std::string& text) {
+    const engine::Vector3 position = object.GetTransform().Position();
+    text += fmt::format("{:{}}{}{} ({:.2f}, {:.2f}, {:.2f})", "", 2 * depth, object.Name(),
+                        object.ActiveSelf() ? "" : " [off]", position.x, position.y, position.z);
+    for (const auto& component : object.Components()) {
+        if (component.get() == &object.GetTransform()) continue;
+        text += fmt::format(" {}{}", engine::TypeName(typeid(*component)), component->Enabled() ? "" : "[off]");
+    }
+    text += '\n';
+    for (const engine::Transform* child : object.GetTransform().Children())
+        Describe(child->GetObject(), depth + 1, text);
+}
 
 }  // namespace
 
