@@ -1,5 +1,7 @@
 #include "inspect.h"
 
+#include "encounters.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -189,6 +191,8 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"carried", Carried},
     {"faults", [] { return ToJson(engine::FaultCount()); }},
     {"stuck", Stuck},
+    {"met", Encounters::DescribeCurrent},
+    {"bought", Encounters::PurchasesByDay},
 };
 
 bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {

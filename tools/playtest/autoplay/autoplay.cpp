@@ -19,6 +19,7 @@
 #include "sight.h"
 #include "skin_shopping.h"
 #include "slapping.h"
+#include "store_shopping.h"
 #include "tool_shopping.h"
 #include "training.h"
 
@@ -47,6 +48,7 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     // The fighters in the yard wait only until nightfall, so they go before the day's work.
     _activities.push_back(std::make_unique<FighterCollection>());
     _activities.push_back(std::make_unique<ToolShopping>());
+    _activities.push_back(std::make_unique<StoreShopping>());
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<SkinShopping>());
     _activities.push_back(std::make_unique<Sharing>(Sharing::Part::Finish));

@@ -79,7 +79,7 @@ std::optional<Move> Slapping::Consider(const Sight& sight) {
     if (!game::SlapManager::RemoteData().Enabled() || !sight.IsInPrison() || !sight.Has("day")) return std::nullopt;
     if (!game::SlapManager::IsSlapLevelReady()) return std::nullopt;
     if (const auto ready = ButtonOf<game::SlapReadyButton>(sight)) return Move{.tap = ready};
-    if (const auto button = sight.Button("SlapButton")) return Move{.tap = button};
+    if (const auto button = sight.Button("SlapButtonFace")) return Move{.tap = button};
     return std::nullopt;
 }
 
