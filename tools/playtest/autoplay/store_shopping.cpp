@@ -19,9 +19,8 @@ constexpr float kLongestSwipe = 240;
 constexpr double kAnswerWait = 5;
 /// Seconds before a card that was not for sale is looked for again.
 constexpr double kLookAgain = 300;
-/// The one pack paid for with money, after a day or two of play.
+/// The one pack paid for with money, once the player has liked the game enough to reach the second prison.
 constexpr char kPack[] = "money_pack_small";
-constexpr int kPackDay = 2;
 /// Diamonds kept for skins, fights and bribes; only what is beyond goes to trades.
 constexpr int kKeptDiamonds = 40;
 struct Trade {
@@ -58,7 +57,7 @@ std::optional<Move> Buy(engine::SceneObject& price) {
 
 std::string StoreShopping::Choose(const Sight& sight) {
     if (!_hasPaid) _hasPaid = !platform::LocalStore::SavedLedger().empty();
-    if (!*_hasPaid && sight.Record().dayCount + sight.Record().dayCountB >= kPackDay) return kPack;
+    if (!*_hasPaid && sight.Record().dayCountB >= 1) return kPack;
     const int spare = Diamonds() - kKeptDiamonds;
     for (const Trade& trade : kTrades) {
         if (spare >= trade.diamonds) return trade.card;

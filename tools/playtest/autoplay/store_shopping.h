@@ -7,9 +7,10 @@
 
 namespace playtest {
 
-/// Shops in the shop that the HUD opens: once in a save, a small pack of cash through the store's sheet, as a player
-/// who likes the game pays for it once; and whenever diamonds pile up beyond what skins and fights ask, a trade of
-/// them for cash. It brings the card into view, taps its price and answers the sheet or the trade's question.
+/// Shops in the shop that the HUD opens: once in a save, in the second prison, a small pack of cash through the store's
+/// sheet, as a player who likes the game pays for it once; and whenever diamonds pile up beyond what skins and fights
+/// ask, a trade of them for cash. It brings the card into view, taps its price and answers the sheet or the trade's
+/// question.
 class StoreShopping : public Activity {
 public:
     std::optional<Move> Consider(const Sight& sight) override;
