@@ -48,9 +48,10 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     // The fighters in the yard wait only until nightfall, so they go before the day's work.
     _activities.push_back(std::make_unique<FighterCollection>());
     _activities.push_back(std::make_unique<ToolShopping>());
-    _activities.push_back(std::make_unique<StoreShopping>());
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<SkinShopping>());
+    // After the skins, so that no diamonds that a skin wants go to a trade.
+    _activities.push_back(std::make_unique<StoreShopping>());
     _activities.push_back(std::make_unique<Sharing>(Sharing::Part::Finish));
     _activities.push_back(std::make_unique<Hinting>());
     _activities.push_back(std::make_unique<Answering>());
