@@ -23,8 +23,8 @@ namespace {
 
 using game::SceneType;
 
-/// The ledger is on the disk, so it is read only this often.
-constexpr int kFramesBetweenLedgerReads = 60;
+/// The store's log is read only this often.
+constexpr int kFramesBetweenStoreLooks = 60;
 
 /// What each scene is to a player.
 constexpr std::pair<SceneType, const char*> kRooms[] = {
@@ -59,11 +59,8 @@ bool HasFlag(std::string_view id) {
     return false;
 }
 
-size_t DeliveredPurchases() {
-    size_t count = 0;
-    for (const auto& entry : platform::LocalStore::SavedLedger()) count += entry.isFinished ? 1 : 0;
-    return count;
-}
+/// Purchases that the store has been told were delivered in this run, as its log of calls has them.
+int DeliveredPurchases() { return platform::LocalStore::Instance().calls.Count("Finish"); }
 
 }  // namespace
 
@@ -112,7 +109,7 @@ void Encounters::Look() {
             tool != content::mine_tools::kGoldPickaxe)
             Meet("tool_equipped");
     }
-    if (_frames++ % kFramesBetweenLedgerReads == 0) MeetChange("store_purchase", std::to_string(DeliveredPurchases()));
+    if (_frames++ % kFramesBetweenStoreLooks == 0) MeetChange("store_purchase", std::to_string(DeliveredPurchases()));
 }
 
 void Encounters::Meet(const std::string& what) {

@@ -17,6 +17,8 @@ namespace {
 constexpr float kLongestSwipe = 240;
 /// Seconds that a sheet or a question takes to come up.
 constexpr double kAnswerWait = 5;
+/// Seconds after a purchase before the next.
+constexpr double kBetweenPurchases = 60;
 /// Seconds before a card that was not for sale is looked for again.
 constexpr double kLookAgain = 300;
 /// The one pack paid for with money, once the player has liked the game enough to reach the second prison.
@@ -67,17 +69,14 @@ std::string StoreShopping::Choose(const Sight& sight) {
 
 std::optional<Move> StoreShopping::Consider(const Sight& sight) {
     if (!_buying.empty()) {
-        if (const auto pay = sight.Button("BuyButton")) {
-            _hasPaid = true;
-            _buying.clear();
-            return Move{.tap = pay};
-        }
-        if (const auto confirm = sight.Button("ConfirmTrade")) {
-            _buying.clear();
-            return Move{.tap = confirm};
-        }
-        if (sight.Now() < _waitEnd) return Move{};
+        const auto pay = sight.Button("BuyButton");
+        const auto confirm = sight.Button("ConfirmTrade");
+        if (!pay && !confirm && sight.Now() < _waitEnd) return Move{};
+        // One purchase at a time, with a pause after it, so that a shop that does not answer is left for a while.
         _buying.clear();
+        _nextLook = sight.Now() + kBetweenPurchases;
+        if (pay) _hasPaid = true;
+        if (pay || confirm) return Move{.tap = pay ? pay : confirm};
     }
     if (!sight.IsInPrison() || !sight.IsPlaying() || !sight.Has("dig_tutorial_done") || sight.Has("in_mine") ||
         sight.Has("mopping")) {
