@@ -50,6 +50,7 @@ void Driver::Step() {
     const double processorBefore = ThreadMilliseconds();
     const double wall = Milliseconds([this] { GetWorld().Step(kFrame); });
     _stats.AddSimulation(wall, ThreadMilliseconds() - processorBefore);
+    _met.Look();
     if (_options.draw) {
         engine::Graphics& graphics = GetGraphics();
         const double time = Milliseconds([&] {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_run.h"
+#include "encounters.h"
 #include "engine/window/window.h"
 #include "frame_stats.h"
 
@@ -54,6 +55,7 @@ private:
 
     DriverOptions _options;
     app::GameRun _run;
+    Encounters _met;
     std::unique_ptr<engine::Window> _window;
     FrameStats _stats;
     std::chrono::steady_clock::time_point _nextFrame = std::chrono::steady_clock::now();

@@ -1,5 +1,7 @@
 #include "inspect.h"
 
+#include "encounters.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -268,6 +270,8 @@ constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"workers", Workers},
     {"rewards", Rewards},
     {"boosts", Boosts},
+    {"met", Encounters::DescribeCurrent},
+    {"bought", Encounters::PurchasesByDay},
 };
 
 bool PathEndsWith(const engine::SceneObject* object, std::string_view end) {

@@ -19,6 +19,7 @@
 #include "sight.h"
 #include "skin_shopping.h"
 #include "slapping.h"
+#include "store_shopping.h"
 #include "tool_shopping.h"
 #include "training.h"
 
@@ -49,6 +50,8 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<ToolShopping>());
     _activities.push_back(std::make_unique<Shopping>());
     _activities.push_back(std::make_unique<SkinShopping>());
+    // After the skins, so that no diamonds that a skin wants go to a trade.
+    _activities.push_back(std::make_unique<StoreShopping>());
     _activities.push_back(std::make_unique<Sharing>(Sharing::Part::Finish));
     _activities.push_back(std::make_unique<Hinting>());
     _activities.push_back(std::make_unique<Answering>());

@@ -7,6 +7,7 @@
 #include "foundation/saving/persist_data.h"
 #include "prison/money/currency_spawner.h"
 #include "prison/stealing/currency_carrier.h"
+#include "quests/core/quest_controller.h"
 #include "sight.h"
 
 namespace playtest {
@@ -88,8 +89,25 @@ std::optional<Move> Mopping::Consider(const Sight& sight) {
     return Move{.heading = MopCorner(_corner) - sight.Position()};
 }
 
+std::optional<Move> Errands::SkipEmptyHanded(const Sight& sight) {
+    /// Much longer than a purse takes to come after the quest shows, and to be reached and emptied.
+    constexpr double kPatience = 90;
+    const std::optional<game::QuestData> quest = game::QuestController::GetAvailableQuest();
+    if (sight.Quest() != QuestType::StealCurrency || sight.Has("night") || !quest) {
+        _stalled.reset();
+        return std::nullopt;
+    }
+    if (!_stalled || _stalled->left != quest->count) _stalled = Stall{quest->count, sight.Now()};
+    if (sight.Now() - _stalled->since < kPatience) return std::nullopt;
+    for (const char* skip : {"SkipQuestCost", "SkipQuestAd"}) {
+        if (const auto button = sight.Button(skip)) return Move{.tap = button};
+    }
+    return std::nullopt;
+}
+
 std::optional<Move> Errands::Consider(const Sight& sight) {
     if (!sight.IsInPrison()) return std::nullopt;
+    if (const auto skip = SkipEmptyHanded(sight)) return skip;
     const std::optional<Vector3> place = Destination(sight);
     return place ? _walker.To(*place, sight) : Move{};
 }

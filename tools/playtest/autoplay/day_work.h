@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "activity.h"
 #include "walker.h"
 
@@ -21,7 +23,18 @@ public:
     std::optional<Move> Consider(const Sight& sight) override;
 
 private:
+    /// Skips the day's purses when none has been picked for long, as when no one carries one any more, so that the
+    /// day can end.
+    std::optional<Move> SkipEmptyHanded(const Sight& sight);
+
+    struct Stall {
+        int left = 0;
+        double since = 0;
+    };
+
     Walker _walker;
+    /// How many purses the day's quest still wants, and since when.
+    std::optional<Stall> _stalled;
 };
 
 }  // namespace playtest

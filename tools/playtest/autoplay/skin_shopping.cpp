@@ -57,6 +57,12 @@ std::optional<Move> SkinShopping::Consider(const Sight& sight) {
     if (!sight.IsInPrison() || !sight.Has("dig_tutorial_done") || sight.Has("in_mine") || sight.Has("mopping")) {
         return std::nullopt;
     }
+    // Once, to see what is on sale: the cards learn their prices when the shop first shows.
+    if (game::SkinChangeUIController::IsShowing) _hasLooked = true;
+    if (!_hasLooked) {
+        const auto open = sight.Button("SkinButtonFace");
+        return open ? std::optional<Move>(Move{.tap = open}) : std::nullopt;
+    }
     const engine::Ref<SkinProduct> target = Choose();
     // With nothing to buy, an open shop is closed like any other window.
     if (!target) return std::nullopt;

@@ -13,6 +13,7 @@
 #include "minigames/slap/slap_match_end.h"
 #include "presentation/scene/timing_bar.h"
 #include "presentation/ui/toggleable_panel.h"
+#include "quests/core/quest_controller.h"
 #include "sight.h"
 
 namespace playtest {
@@ -77,9 +78,11 @@ std::optional<Move> Slapping::Consider(const Sight& sight) {
     _lastValue.reset();
     _lastAction.reset();
     if (!game::SlapManager::RemoteData().Enabled() || !sight.IsInPrison() || !sight.Has("day")) return std::nullopt;
+    // Once the day's work is done the night is near, and its digging matters more than a match.
+    if (!game::QuestController::GetAvailableQuest()) return std::nullopt;
     if (!game::SlapManager::IsSlapLevelReady()) return std::nullopt;
     if (const auto ready = ButtonOf<game::SlapReadyButton>(sight)) return Move{.tap = ready};
-    if (const auto button = sight.Button("SlapButton")) return Move{.tap = button};
+    if (const auto button = sight.Button("SlapButtonFace")) return Move{.tap = button};
     return std::nullopt;
 }
 

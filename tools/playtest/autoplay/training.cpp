@@ -9,11 +9,15 @@
 #include "minigames/daily_training/daily_quest_stamina_controller.h"
 #include "minigames/daily_training/daily_quest_ui_handler.h"
 #include "minigames/daily_training/map_change_zone_listener.h"
+#include "minigames/daily_training/quest_tap_button.h"
 #include "presentation/ui/toggleable_panel.h"
 #include "sight.h"
 
 namespace playtest {
 namespace {
+
+/// Seconds of holding after which a button that shows no press is pressed again.
+constexpr double kUnheardPress = 0.5;
 
 template <class T>
 engine::Ref<T> Find() {
@@ -55,9 +59,19 @@ std::optional<Move> Training::InYard(const Sight& sight) {
 
     if (sight.Has("training_station_in_use")) {
         const auto tap = sight.Button("TapButton");
-        if (tap && !game::DailyQuestStaminaController::IsRecovering()) return Move{.hold = tap};
+        if (tap && !game::DailyQuestStaminaController::IsRecovering()) {
+            if (!_holdStart) _holdStart = sight.Now();
+            // A press that the button did not take, as when it was still rising into place, is made again.
+            if (!game::QuestTapButton::IsHolding() && sight.Now() - *_holdStart > kUnheardPress) {
+                _holdStart.reset();
+                return Move{};
+            }
+            return Move{.hold = tap};
+        }
+        _holdStart.reset();
         return Move{};
     }
+    _holdStart.reset();
     const auto yard = Find<game::DailyQuestInitializer>();
     if (yard) {
         if (const auto slot = NextSlot(*yard)) return Move{.place = slot->ZonePoint()};

@@ -15,6 +15,9 @@ public:
 
 private:
     std::optional<Move> InYard(const Sight& sight);
+
+    /// When the finger went down on the station's button.
+    std::optional<double> _holdStart;
 };
 
 }  // namespace playtest

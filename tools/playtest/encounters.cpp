@@ -1,0 +1,158 @@
+#include "encounters.h"
+
+#include <cctype>
+
+#include "content/characters/mine_tools.h"
+#include "engine/data/enum_names.h"
+#include "engine/data/json_writer.h"
+#include "engine/engine.h"
+#include "foundation/levels/level_references.h"
+#include "foundation/saving/persist_manager.h"
+#include "foundation/scenes/scene_loader.h"
+#include "foundation/states/game_state_manager.h"
+#include "idle/upgrades/upgrade_controller.h"
+#include "minigames/daily_bank/daily_reward_controller.h"
+#include "minigames/dice/room_dice_roller.h"
+#include "minigames/fighter_collection/fight_collection_manager.h"
+#include "platform/store/local_store.h"
+#include "quests/core/quest_item.h"
+#include "shop/rewards/base_reward_item.h"
+
+namespace playtest {
+namespace {
+
+using game::SceneType;
+
+/// The store's log is read only this often.
+constexpr int kFramesBetweenStoreLooks = 60;
+
+/// What each scene is to a player.
+constexpr std::pair<SceneType, const char*> kRooms[] = {
+    {SceneType::Dig, "prison"},      {SceneType::Dig2, "second_prison"},  {SceneType::Laundry, "laundry"},
+    {SceneType::Food, "canteen"},    {SceneType::Infirmary, "infirmary"}, {SceneType::Gym, "gym"},
+    {SceneType::Mine, "quest_mine"}, {SceneType::Quest, "training_yard"}, {SceneType::Slap, "slap_ring"},
+};
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+const char* RoomOf(SceneType type) {
+    for (const auto& [scene, room] : kRooms) {
+        if (scene == type) return room;
+    }
+    return nullptr;
+}
+
+std::optional<SceneType> RunningScene() {
+    if (!game::LevelReferences::HasInstance() || !game::SceneLoader::IsLevelLoaded()) return std::nullopt;
+    return game::LevelReferences::Instance()->sceneType;
+}
+
+bool HasFlag(std::string_view id) {
+    if (!game::GameStateManager::HasInstance()) return false;
+    for (const auto& [state, value] : game::GameStateManager::Instance()->HeldStates()) {
+        if (state && state->stateId == id) return true;
+    }
+    return false;
+}
+
+/// Purchases that the store has been told were delivered in this run, as its log of calls has them.
+int DeliveredPurchases() { return platform::LocalStore::Instance().calls.Count("Finish"); }
+
+}  // namespace
+
+Encounters::Encounters() {
+    _current = this;
+    const auto listen = [this](auto& event, auto callback) { _listeners.emplace_back(&event, event.Add(callback)); };
+    listen(game::RoomDiceRoller::OnDiceRollEnded, [this](bool) { Meet("dice"); });
+    listen(game::DailyRewardController::OnClaimed, [this] { Meet("bank"); });
+    listen(game::FightCollectionManager::OnRewardGranted, [this](int) { Meet("fighter_collection"); });
+    listen(game::QuestItem::onQuestCompleted,
+           [this](game::QuestData quest) { Meet("work_" + Lower(engine::EnumName(quest.questType))); });
+    listen(game::UpgradeController::OnUpgraded, [this](game::UpgradeController& upgrade) {
+        // The starter pickaxe is in the hands from the start: a level of it is an upgrade like any other.
+        const std::string id = upgrade.UpgradeData() ? upgrade.UpgradeData()->baseIdContainer.UpgradeID() : "";
+        const bool isNewTool = id.starts_with("tool_") && id != content::mine_tools::kStarter;
+        Meet(isNewTool ? "tool_bought" : "upgrade_bought");
+        CountPurchase();
+    });
+    listen(game::BaseRewardItem::OnActionTriggered, [this](game::RewardItemAction action, game::BaseRewardItem& item) {
+        if (action != game::RewardItemAction::Claimed) return;
+        Meet("timed_reward");
+        Meet("timed_reward_" + item.Id());
+    });
+}
+
+Encounters::~Encounters() {
+    for (const auto& [event, id] : _listeners) event->Remove(id);
+    if (_current == this) _current = nullptr;
+}
+
+void Encounters::Look() {
+    if (const std::optional<SceneType> scene = RunningScene()) {
+        if (const char* room = RoomOf(*scene)) Meet(room);
+        if (HasFlag("mopping")) Meet("mop");
+        if (*scene == SceneType::Dig2 && HasFlag("dig_transition")) Meet("second_prison_pipe");
+    }
+    if (game::PersistManager::HasInstance()) {
+        const game::PersistData& record = game::PersistManager::Instance()->data;
+        MeetChange("slap_fight", std::to_string(record.slapSaveData.joinData.count));
+        MeetChange("training", std::to_string(record.questSaveData.completeCount));
+        MeetChange("share", std::to_string(record.sharedCount));
+        MeetChange("skin_bought", std::to_string(record.claimedSkinIds.size()));
+        MeetChange("skin_worn", record.currentSkinId);
+        const std::string& tool = record.currentEquippedToolId;
+        if (_met.contains("tool_bought") && !tool.empty() && tool != content::mine_tools::kStarter &&
+            tool != content::mine_tools::kGoldPickaxe)
+            Meet("tool_equipped");
+    }
+    if (_frames++ % kFramesBetweenStoreLooks == 0) MeetChange("store_purchase", std::to_string(DeliveredPurchases()));
+}
+
+void Encounters::Meet(const std::string& what) {
+    if (_met.contains(what)) return;
+    Moment moment{.time = engine::Time::RealNow()};
+    if (game::PersistManager::HasInstance()) {
+        moment.day = game::PersistManager::Instance()->data.dayCount;
+        moment.dayB = game::PersistManager::Instance()->data.dayCountB;
+    }
+    _met.emplace(what, moment);
+}
+
+void Encounters::CountPurchase() {
+    if (!game::PersistManager::HasInstance()) return;
+    const game::PersistData& record = game::PersistManager::Instance()->data;
+    ++_purchases[record.dayCountB > 0 ? fmt::format("B{}", record.dayCountB) : std::to_string(record.dayCount)];
+}
+
+std::string Encounters::PurchasesByDay() {
+    engine::JsonWriter out;
+    out.BeginObject();
+    for (const auto& [day, count] : _current ? _current->_purchases : std::map<std::string, int>()) {
+        out.Key(day);
+        out.Raw(std::to_string(count));
+    }
+    out.EndObject();
+    return out.Take();
+}
+
+void Encounters::MeetChange(const std::string& what, const std::string& value) {
+    const auto [first, isNew] = _firstValues.try_emplace(what, value);
+    if (!isNew && first->second != value) Meet(what);
+}
+
+std::string Encounters::DescribeCurrent() {
+    engine::JsonWriter out;
+    out.BeginObject();
+    for (const auto& [what, moment] : _current ? _current->_met : std::map<std::string, Moment>()) {
+        out.Key(what);
+        out.Raw(fmt::format(R"({{"time":{:.1f},"day":{},"dayB":{}}})", moment.time, moment.day, moment.dayB));
+    }
+    out.EndObject();
+    return out.Take();
+}
+
+}  // namespace playtest

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+
+namespace playtest {
+
+/// What the player has met of the game in this run, each thing with the moment it was first met: the rooms he entered,
+/// the mini-games he played, what he bought, wore and claimed. It hears the game's events and looks at its state
+/// after every frame, and changes nothing.
+class Encounters {
+public:
+    Encounters();
+    ~Encounters();
+    Encounters(const Encounters&) = delete;
+    Encounters& operator=(const Encounters&) = delete;
+
+    /// After each frame.
+    void Look();
+
+    /// As JSON: for each thing met, the seconds of play and the prison days at that moment. An empty object when
+    /// no game runs.
+    static std::string DescribeCurrent();
+    /// As JSON: how many upgrades, tools and levels of them were bought on each day, by the day's name ("3", or "B2"
+    /// in the second prison).
+    static std::string PurchasesByDay();
+
+private:
+    struct Moment {
+        double time = 0;
+        int day = 0;   ///< Of the first prison.
+        int dayB = 0;  ///< Of the second.
+    };
+
+    void Meet(const std::string& what);
+    void CountPurchase();
+    /// Remembers the first value that the record shows, and meets `what` when it changes from it.
+    void MeetChange(const std::string& what, const std::string& value);
+
+    inline static const Encounters* _current = nullptr;
+
+    std::map<std::string, Moment> _met;
+    std::map<std::string, std::string> _firstValues;
+    std::map<std::string, int> _purchases;
+    int _frames = 0;
+    std::vector<std::pair<engine::EventBase*, engine::ListenerId>> _listeners;
+};
+
+}  // namespace playtest
