@@ -15,6 +15,7 @@
 #include "shop/rewards/base_reward_item.h"
 #include "shop/rewards/effects/reward_item_effect_setter.h"
 #include "shop/rewards/effects/work_room_setters.h"
+#include "shop/rewards/props/converter_prop.h"
 #include "shop/rewards/reward_point.h"
 #include "shop/rewards/ui/work_room_reward_uis.h"
 #include "shop/rewards/world/gloves_reward_world.h"
@@ -68,10 +69,18 @@ protected:
         QuestItem::onQuestCompleted.Raise(quest);
     }
 
+    /// The room's own machines: the gold washer that a reward hands over is not one of its buildings.
+    static std::vector<Converter*> Machines() {
+        std::vector<Converter*> machines;
+        for (const auto& converter : engine::FindComponents<Converter>(Inactive::Include)) {
+            if (!dynamic_cast<ConverterGoldMachine*>(converter.Get())) machines.push_back(converter.Get());
+        }
+        return machines;
+    }
+
     static std::vector<float> MachineTimes() {
         std::vector<float> times;
-        for (const auto& converter : engine::FindComponents<Converter>(Inactive::Include))
-            times.push_back(converter->DurationMultiplier());
+        for (Converter* converter : Machines()) times.push_back(converter->DurationMultiplier());
         return times;
     }
 
@@ -110,8 +119,7 @@ TEST_P(MachineSpeedTest, MachinesTakeOneOverTheValueUntilALaundryQuestAfterTheMi
     Claim<MachineSpeedRewardUI>();
     EXPECT_EQ(MachineTimes(), std::vector<float>(machines, c.effect));
     int boosted = 0;
-    for (const auto& converter : engine::FindComponents<Converter>(Inactive::Include))
-        boosted += converter->IsBoosted();
+    for (Converter* converter : Machines()) boosted += converter->IsBoosted();
     EXPECT_EQ(boosted, c.effect < 1 ? static_cast<int>(machines) : 0);
 
     RunFor(20);
