@@ -224,13 +224,19 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
 game::RewardPointController& AddRewardPoints(engine::SceneObject& parent, const std::vector<Vector3>& places) {
     SceneObject& object = parent.AddChild("RewardPoints");
     auto& controller = object.AddComponent<game::RewardPointController>();
-    for (std::size_t i = 0; i < places.size(); ++i) {
+    AddRewardPoints(controller, object, places);
+    return controller;
+}
+
+void AddRewardPoints(game::RewardPointController& controller, engine::SceneObject& parent,
+                     const std::vector<Vector3>& places) {
+    for (const Vector3& place : places) {
+        const std::size_t index = controller.rewardSlots.size();
         auto& point =
-            object.AddChild("RewardPoint" + std::to_string(i + 1), places[i]).AddComponent<game::RewardPoint>();
-        point.index = static_cast<int>(i);
+            parent.AddChild("RewardPoint" + std::to_string(index + 1), place).AddComponent<game::RewardPoint>();
+        point.index = static_cast<int>(index);
         controller.rewardSlots.push_back(point);
     }
-    return controller;
 }
 
 }  // namespace content
