@@ -18,6 +18,7 @@ class PlayerSpawnPointController;
 class PrisonLevel;
 class PrisonLevelController;
 class PrisonRoom;
+class RewardPointController;
 }  // namespace game
 
 namespace content {
@@ -42,6 +43,8 @@ struct DigLevel : Level {
     engine::Ref<game::PrisonLevel> tunnel;
 
     engine::Ref<game::MopArea> mop;
+    /// The places for the level's world rewards, one set for all of them.
+    engine::Ref<game::RewardPointController> rewardPoints;
     /// By the room that each leads to.
     std::map<game::SceneType, engine::Ref<game::MapChangePoint>> workDoors;
 

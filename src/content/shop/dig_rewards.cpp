@@ -12,10 +12,9 @@
 #include "content/flags.h"
 #include "content/scenes/dig.h"
 #include "content/screens/bars.h"
-#include "content/screens/buttons.h"
 #include "content/screens/hud.h"
-#include "content/screens/panels.h"
 #include "content/shop/hud_rewards.h"
+#include "content/shop/reward_popup.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
 #include "digging/mining/mine_tool.h"
@@ -176,20 +175,7 @@ void AddMinerMoleReward(SceneObject& rewards, game::RewardManager& manager, cons
     refs.fillBarController = *bars::Bar(board, "TimeLeft", kLamp, {190, 20}).At(align::kBottom, {0, 10});
 
     // Hire it for an ad, or for a few gems.
-    const auto popup = panels::Popup(hud.popups, "MinerMolePopup", "", {440, 440}, kBrown);
-    panels::ShowSound(*popup);
-    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
-    texts.popupTitle = popup.title;
-    kit::Icon(popup.body, "pickaxe", 120).At(align::kTop, {0, 0});
-    texts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
-    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
-    ui.panel = *popup;
-    ui.panelReferenceHolder = texts;
-    ui.rewardAdButton =
-        buttons::RewardAd(popup.body, "MinerMoleAd", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
-    ui.multipleCurrencyButton =
-        buttons::Cost(popup.body, "MinerMoleBuy").Size(170, 68).At(align::kBottomRight, {-6, 4});
-    refs.uiRefs = ui;
+    refs.uiRefs = AddRewardPopup(hud.popups, "MinerMole", "pickaxe", kBrown);
 }
 
 }  // namespace content

@@ -13,11 +13,11 @@
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
 #include "content/screens/bars.h"
-#include "content/screens/buttons.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
 #include "content/screens/shop_cards.h"
 #include "content/shop/products.h"
+#include "content/shop/reward_popup.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
 #include "engine/render/mesh_renderer.h"
@@ -161,21 +161,8 @@ void AddPotionCrate(SceneObject& rewards, game::RewardManager& manager, const Hu
     refs.fillBarController = *bar;
 
     // Take it for an ad, or pay a few diamonds for it.
-    const auto popup = panels::Popup(hud.popups, "PotionCratePopup", "", {440, 440}, kPurple);
-    panels::ShowSound(*popup);
-    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
-    texts.popupTitle = popup.title;
-    kit::Icon(popup.body, "potion", 120).At(align::kTop, {0, 0});
-    texts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
-    texts.outsideDescription = *outside;
-    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
-    ui.panel = *popup;
-    ui.panelReferenceHolder = texts;
-    ui.rewardAdButton =
-        buttons::RewardAd(popup.body, "PotionCrateAd", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
-    ui.multipleCurrencyButton =
-        buttons::Cost(popup.body, "PotionCrateBuy").Size(170, 68).At(align::kBottomRight, {-6, 4});
-    refs.uiRefs = ui;
+    refs.uiRefs = AddRewardPopup(hud.popups, "PotionCrate", "potion", kPurple);
+    refs.uiRefs->panelReferenceHolder->outsideDescription = *outside;
 }
 
 void AddBundleGift(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {

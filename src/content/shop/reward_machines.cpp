@@ -13,10 +13,9 @@
 #include "content/flags.h"
 #include "content/scenes/prison/floor_plan.h"
 #include "content/screens/bars.h"
-#include "content/screens/buttons.h"
 #include "content/screens/hud.h"
-#include "content/screens/panels.h"
 #include "content/shop/reward_parts.h"
+#include "content/shop/reward_popup.h"
 #include "content/templates/carrying.h"
 #include "content/templates/effects.h"
 #include "content/templates/storages.h"
@@ -67,22 +66,6 @@ game::FillBarController& AddSign(SceneObject& shown, const char* icon, const cha
     kit::Icon(board, icon, 52).At(align::kLeft, {12, 10});
     kit::Text(board, "Title", title, kit::kLarge).Width(170).At(align::kTop, {26, -6});
     return *bars::Bar(board, "TimeLeft", color, {210, 20}).At(align::kBottom, {0, 10});
-}
-
-/// Take it for an ad, or pay a few diamonds for it.
-game::RewardUIReferenceHolder& AddPopup(const Hud& hud, const std::string& name, const char* icon, Color color) {
-    const auto popup = panels::Popup(hud.popups, name + "Popup", "", {440, 440}, color);
-    panels::ShowSound(*popup);
-    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
-    texts.popupTitle = popup.title;
-    kit::Icon(popup.body, icon, 120).At(align::kTop, {0, 0});
-    texts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
-    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
-    ui.panel = *popup;
-    ui.panelReferenceHolder = texts;
-    ui.rewardAdButton = buttons::RewardAd(popup.body, name + "Ad", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
-    ui.multipleCurrencyButton = buttons::Cost(popup.body, name + "Buy").Size(170, 68).At(align::kBottomRight, {-6, 4});
-    return ui;
 }
 
 /// The item shows only where its machine can work, and not while it works.
@@ -225,7 +208,7 @@ void AddCleaningRobot(SceneObject& rewards, game::RewardManager& manager, const 
     game::DysonRobotBrain& robot = AddRobot(body.model->AddChild("Rest", {0, 0.05f, 0}), workPlace);
     reward.dysonRobotBrain = robot;
     refs.fillBarController = AddSign(*body.shown, "🤖", "Robot!", kTeal, 2.4f);
-    refs.uiRefs = AddPopup(hud, "CleaningRobot", "🤖", kTeal);
+    refs.uiRefs = AddRewardPopup(hud.popups, "CleaningRobot", "🤖", kTeal);
 }
 
 void AddGoldLaundryMachine(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
@@ -242,7 +225,7 @@ void AddGoldLaundryMachine(SceneObject& rewards, game::RewardManager& manager, c
     engine::Ref<engine::Transform> workPlace = item.AddChild("WorkPlace").GetTransform();
     reward.prop = AddGoldWasher(body.model->AddChild("Rest", {0, 0.05f, 0}), workPlace);
     refs.fillBarController = AddSign(*body.shown, "shirt", "Gold washer!", kGold, 3.0f);
-    refs.uiRefs = AddPopup(hud, "GoldLaundryMachine", "shirt", kGold);
+    refs.uiRefs = AddRewardPopup(hud.popups, "GoldLaundryMachine", "shirt", kGold);
 }
 
 void AddCleaningRobotPoints(SceneObject& parent, const std::vector<Vector3>& places) {

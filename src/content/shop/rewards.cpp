@@ -1,5 +1,7 @@
 #include "content/shop/rewards.h"
 
+#include "content/shop/reward_parts.h"
+
 #include <string>
 
 #include "content/art/icons.h"
@@ -170,23 +172,9 @@ BagPopup AddBagPopup(kit::Node parent) {
 void AddMoneyBag(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
     SceneObject& item = rewards.AddChild("MoneyBag");
     auto& bag = item.AddComponent<game::MoneyBagRewardWorld>();
-    bag.idHolder = Id(kMoneyBagId);
-    bag.eventId = kMoneyBagId;
     manager.rewardItems.push_back(bag);
-
-    auto& refs = item.AddComponent<game::RewardBaseRefs>();
-    bag.baseRefs = refs;
-    refs.showTimer = item.AddChild("ShowTimer").AddComponent<game::TimerElement>();
-    refs.hideTimer = item.AddChild("HideTimer").AddComponent<game::TimerElement>();
-    refs.hideIntervalTimer = item.AddChild("HopTimer").AddComponent<game::TimerElement>();
-    refs.listener = item.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
     // Only the laundry has places for it so far.
-    refs.baseListener = flags::AddListener(item.AddChild("Conditions"), {flags::Held("level_laundry")});
-    refs.showInvoker = flags::AddInvoker(item.AddChild("ShownFlag"), "money_bag_shown");
-    game::RewardItemActionInvokePair claims;
-    claims.actionType = game::RewardItemAction::Claimed;
-    claims.invoker = flags::AddInvoker(item.AddChild("ClaimsFlag"), "money_bag_claims");
-    refs.rewardItemActionInvoker.pairs.push_back(claims);
+    game::RewardBaseRefs& refs = AddBase(item, bag, kMoneyBagId, "level_laundry");
 
     auto& sizes = item.AddComponent<game::MoneyBagDataSetter>();
     sizes.moneyBag = bag;
@@ -236,13 +224,19 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud) {
 game::RewardPointController& AddRewardPoints(engine::SceneObject& parent, const std::vector<Vector3>& places) {
     SceneObject& object = parent.AddChild("RewardPoints");
     auto& controller = object.AddComponent<game::RewardPointController>();
-    for (std::size_t i = 0; i < places.size(); ++i) {
+    AddRewardPoints(controller, object, places);
+    return controller;
+}
+
+void AddRewardPoints(game::RewardPointController& controller, engine::SceneObject& parent,
+                     const std::vector<Vector3>& places) {
+    for (const Vector3& place : places) {
+        const std::size_t index = controller.rewardSlots.size();
         auto& point =
-            object.AddChild("RewardPoint" + std::to_string(i + 1), places[i]).AddComponent<game::RewardPoint>();
-        point.index = static_cast<int>(i);
+            parent.AddChild("RewardPoint" + std::to_string(index + 1), place).AddComponent<game::RewardPoint>();
+        point.index = static_cast<int>(index);
         controller.rewardSlots.push_back(point);
     }
-    return controller;
 }
 
 }  // namespace content

@@ -24,4 +24,9 @@ void BuildRewards(engine::SceneObject& root, const Hud& hud);
 /// places reachable and leave room around them for the zone.
 game::RewardPointController& AddRewardPoints(engine::SceneObject& parent, const std::vector<engine::Vector3>& places);
 
+/// More places under `parent` for a level whose set is made already: a level has one set, or the reward manager
+/// would know only the set that started last.
+void AddRewardPoints(game::RewardPointController& controller, engine::SceneObject& parent,
+                     const std::vector<engine::Vector3>& places);
+
 }  // namespace content

@@ -6,10 +6,9 @@
 #include "content/art/particles.h"
 #include "content/flags.h"
 #include "content/screens/bars.h"
-#include "content/screens/buttons.h"
 #include "content/screens/hud.h"
-#include "content/screens/panels.h"
 #include "content/shop/hud_rewards.h"
+#include "content/shop/reward_popup.h"
 #include "content/templates/carrying.h"
 #include "content/templates/zones.h"
 #include "engine/render/mesh_renderer.h"
@@ -151,19 +150,8 @@ void AddGloves(SceneObject& rewards, game::RewardManager& manager, const Hud& hu
     const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(150).At(align::kTop, {26, -6});
     refs.fillBarController = *bars::Bar(board, "TimeLeft", kYellow, {190, 20}).At(align::kBottom, {0, 10});
 
-    const auto popup = panels::Popup(hud.popups, "GlovesPopup", "Big gloves", {440, 440}, kOrange);
-    panels::ShowSound(*popup);
-    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
-    texts.popupTitle = popup.title;
-    kit::Icon(popup.body, "glove", 120).At(align::kTop, {0, 0});
-    texts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
-    texts.outsideDescription = *outside;
-    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
-    ui.panel = *popup;
-    ui.panelReferenceHolder = texts;
-    ui.rewardAdButton = buttons::RewardAd(popup.body, "GlovesAd", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
-    ui.multipleCurrencyButton = buttons::Cost(popup.body, "GlovesBuy").Size(170, 68).At(align::kBottomRight, {-6, 4});
-    refs.uiRefs = ui;
+    refs.uiRefs = AddRewardPopup(hud.popups, "Gloves", "glove", kOrange);
+    refs.uiRefs->panelReferenceHolder->outsideDescription = *outside;
 }
 
 }  // namespace

@@ -220,7 +220,8 @@ TEST_F(WorkRoomBoostTest, TablesCleanThemselvesUntilTheNextCanteenQuest) {
 class CleanRadiusTest : public WorkRoomBoostTest, public testing::WithParamInterface<ValueCase> {};
 
 // The mop's radius is its usual one times the remote value while the effect lasts; 0 or less would paint nothing and
-// leaves it as it is. The saved radius never changes, and a mop quest ends it at once.
+// leaves it as it is. The saved radius never changes, and a mop quest ends it at once; one before the claim changes
+// nothing.
 TEST_P(CleanRadiusTest, TheMopCleansAWiderPathUntilTheFloorIsDone) {
     const ValueCase c = GetParam();
     Tune("clean_radius", c.value);
@@ -231,6 +232,9 @@ TEST_P(CleanRadiusTest, TheMopCleansAWiderPathUntilTheFloorIsDone) {
     // The brush's own size is part of the machine's multiplier.
     const float usual = mop.cleaner->radius;
     ASSERT_FLOAT_EQ(usual, mop.multiplier * saved);
+    // A floor done with no big mop at work leaves the mop as it is.
+    Complete(QuestType::Mop);
+    EXPECT_FLOAT_EQ(mop.cleaner->radius, usual);
 
     Claim<CleanRadiusRewardUI>();
     EXPECT_FLOAT_EQ(mop.cleaner->radius, usual * c.effect);

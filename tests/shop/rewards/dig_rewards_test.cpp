@@ -10,6 +10,7 @@
 #include "prison/day_cycle/day_cycle_manager.h"
 #include "shop/rewards/base_reward_item.h"
 #include "shop/rewards/effects/gold_pickaxe_setter.h"
+#include "shop/rewards/reward_point.h"
 #include "support/dig_site_test.h"
 
 namespace game {
@@ -133,6 +134,20 @@ TEST_F(DigRewardsTest, TheMoleIsBroughtToWhereItsOfferStood) {
     item.GetTransform().SetPosition(place);
     BaseRewardItem::OnActionTriggered.Raise(RewardItemAction::Claimed, item);
     EXPECT_EQ(The<MinerMole>().GetTransform().Position(), place);
+}
+
+// The prison has one set of places for its rewards, or the manager would know only the set that started last: the
+// mole's offer goes to its own place in the tunnel, and the others to the yard.
+TEST_F(DigRewardsTest, TheMoleAndTheYardsRewardsShareOneSetOfPlaces) {
+    const auto controllers = engine::FindComponents<RewardPointController>();
+    ASSERT_EQ(controllers.size(), 1u);
+    const RewardPointController& points = *controllers.front();
+    const engine::Vector3 from = Player().GetTransform().Position();
+    engine::Ref<RewardPoint> mole, robot;
+    ASSERT_TRUE(points.GetRewardPoint(from, content::Id(content::kMinerMoleRewardId), mole));
+    EXPECT_FALSE(mole->forcedToFindIds.empty());
+    ASSERT_TRUE(points.GetRewardPoint(from, content::Id("dyson"), robot));
+    EXPECT_TRUE(robot->forcedToFindIds.empty());
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "quests/mop/mop_area.h"
 #include "quests/mop/mop_machine.h"
 #include "quests/mop/mop_zone.h"
+#include "shop/rewards/reward_point.h"
 
 namespace content {
 namespace {
@@ -155,10 +156,15 @@ void AddShine(game::MopArea& area) {
 /// The cleaning robot is offered on the floor's side by the yard's walk, where the camera sees it. It drives up and
 /// down the floor in lanes a little narrower than its brush: its points lie closer along a lane than across, so the
 /// nearest is always the next on the same lane until it ends.
-void AddRobotRoom(SceneObject& floor) {
+void AddRobotRoom(DigLevel& dig, SceneObject& floor) {
     const float edge = plan::kZoneWidth / 2 - 0.9f;
     SceneObject& rewards = floor.AddChild("Rewards");
-    AddRewardPoints(rewards, {{-edge, 0, edge}, {-edge, 0, 0.4f}});
+    const std::vector<Vector3> places{{-edge, 0, edge}, {-edge, 0, 0.4f}};
+    if (dig.rewardPoints) {
+        AddRewardPoints(*dig.rewardPoints, rewards.AddChild("RewardPoints"), places);
+    } else {
+        dig.rewardPoints = AddRewardPoints(rewards, places);
+    }
 
     constexpr int kLanes = 7;
     constexpr int kStops = 8;
@@ -192,7 +198,7 @@ void AddMopFloor(DigLevel& dig) {
 
     dig.references.questItems.emplace_back(area);
     dig.mop = area;
-    AddRobotRoom(root);
+    AddRobotRoom(dig, root);
 }
 
 void AddWorkDoor(DigLevel& dig, plan::WorkRoom room, std::string name, game::SceneType to, std::string_view icon,

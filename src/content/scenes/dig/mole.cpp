@@ -146,8 +146,10 @@ void AddRewardPoint(DigLevel& dig) {
     auto& point = object.AddComponent<game::RewardPoint>();
     point.forcedToFindIds = {Id(kMinerMoleRewardId)};
     adjuster.slot = point;
-    // The level's only point: the others would stand on the yard, where no dig reward goes.
-    dig.scene.Add("Rewards").AddComponent<game::RewardPointController>().rewardSlots = {point};
+    // Kept for the mole alone; the level's other rewards stand on the yard.
+    if (!dig.rewardPoints) dig.rewardPoints = dig.scene.Add("Rewards").AddComponent<game::RewardPointController>();
+    point.index = static_cast<int>(dig.rewardPoints->rewardSlots.size());
+    dig.rewardPoints->rewardSlots.push_back(point);
     adjuster.target = dig.player->GetTransform();
     adjuster.brain = dig.player;
     adjuster.moleTransformData = Walls();

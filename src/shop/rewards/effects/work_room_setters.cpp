@@ -102,11 +102,13 @@ void CleanRadiusValueSetter::ApplyEffect(BaseRewardItem& item) {
     SetMultiplier(_usualMultiplier * RadiusMultiplier(item.RewardData().value));
 }
 
-// Without a mop machine there is nothing to undo, and the effect stays as it is.
+// Without a mop machine there is nothing to undo, and the effect stays as it is. A floor done while no big mop works
+// leaves the mop as it is: the usual multiplier is known only once a claim has noted it.
 void CleanRadiusValueSetter::ClearEffect() {
     if (!HasMopMachine()) return;
+    const bool wasApplied = effectApplied;
     RewardItemEffectSetter::ClearEffect();
-    SetMultiplier(_usualMultiplier);
+    if (wasApplied) SetMultiplier(_usualMultiplier);
 }
 
 void CleanRadiusValueSetter::SetMultiplier(float multiplier) {
