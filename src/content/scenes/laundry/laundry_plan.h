@@ -40,10 +40,9 @@ inline constexpr Vector3 kBin{4.5f, 0, 2.3f};
 inline constexpr Vector3 kHire{2.2f, 0, 1.9f};
 /// Where a claimed gold washer stands, its zones before it like the washers'.
 inline constexpr Vector3 kGoldMachine{1.4f, 0, -4.6f};
-/// Where a timed reward may stand: on the open floor, clear of the zones and the ways between them. The room has four
-/// rewards that stand on the floor, so it keeps a place for each.
-inline constexpr std::array<Vector3, 4> kRewardPoints{
-    {{0.8f, 0, -1.0f}, {-0.9f, 0, 2.2f}, {-1.5f, 0, -1.4f}, {2.9f, 0, 0.1f}}};
+/// Where a timed reward may stand: on the open floor, clear of the zones and the ways between them (the floor by the
+/// ironers is on the way to their output). Of the room's four standing rewards, one waits its turn when all are out.
+inline constexpr std::array<Vector3, 3> kRewardPoints{{{0.8f, 0, -1.0f}, {-0.9f, 0, 2.2f}, {2.9f, 0, 0.1f}}};
 
 // The counters. These are the washing side's places; the ironing side is their mirror image.
 inline constexpr float kDeskZ = 5.95f;
