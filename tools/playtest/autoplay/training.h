@@ -4,6 +4,10 @@
 
 #include "activity.h"
 
+namespace game {
+class DailyQuestItemContainer;
+}
+
 namespace playtest {
 
 /// Takes the day's training whenever one is ready: opens the panel in the prison and starts it; in the yard walks onto
@@ -15,6 +19,10 @@ public:
 
 private:
     std::optional<Move> InYard(const Sight& sight);
+    Move ToStation(const Sight& sight, const game::DailyQuestItemContainer& slot);
+
+    std::optional<double> _onZoneSince;
+    double _offUntil = 0;
 };
 
 }  // namespace playtest
