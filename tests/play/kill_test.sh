@@ -61,11 +61,15 @@ losses() {
         | {path: $path | join("."), saved: $saved, shown: ($seen | unique)}' "$scratch/shown.$1"
 }
 
-# expand SCRIPT: the play script with its includes in place.
+# expand SCRIPT: the play script with its includes in place, and without its screenshots.
 expand() {
     local line
     while IFS= read -r line; do
-        case $line in '#include '*) expand "$(dirname "$0")/${line#* }" ;; *) echo "$line" ;; esac
+        case $line in
+            '#include '*) expand "$(dirname "$0")/${line#* }" ;;
+            'shot '*) ;;
+            *) echo "$line" ;;
+        esac
     done <"$1"
 }
 
