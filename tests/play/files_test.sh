@@ -17,15 +17,43 @@ while read -r file; do
     cp "$assets/$file" "$scratch/assets/$file"
 done < <(find "$assets" -name '*.json' ! -name remote_config.json -printf '%P\n')
 
+# Played until every kind of save is there: to the laundry with the rating prompt and the update panel shown, the no-ads
+# bought from the store, and on the next start a giveaway of gold and a skin claimed.
+remote=$(dirname "$0")/remote
+jq -s '.[0] * .[1] * .[2]' "$assets/remote_config.json" "$remote/app_rating.json" "$remote/app_update.json" \
+    >"$scratch/prompts.json"
+"$playtest" --data-dir "$scratch/played" --remote-config "$scratch/prompts.json" - >"$scratch/log" 2>&1 <<'EOF' ||
+autoplay 900 scene == Laundry
+until 5 buttons contains ShopButtonFace
+tap ShopButtonFace
+until 2 texts contains "Specials"
+wait 1
+tap no_ads/Face/Buy
+until 3 buttons contains StoreSheet/Window/BuyButton
+wait 0.5
+tap StoreSheet/Window/BuyButton
+until 10 store.ledger.length > 0
+wait 3
+EOF
+    fail "$(grep -v '^warning' "$scratch/log" | tail -5)"
+jq --arg id "$(jq -r .orbiskId "$scratch/played/data/Orbisk/OrbiskId.json")" \
+    '.product_giveaway_data.orbisk_id_product_pairs = {($id): {product_ids: ["com.kelvostudio.tarnwick.skin_cowboy"],
+        currency_pairs: [{currency: "gold", amount: 5}]}}' "$assets/remote_config.json" >"$scratch/giveaway.json"
+"$playtest" --data-dir "$scratch/played" --remote-config "$scratch/giveaway.json" - <<<'autoplay 30' \
+    >"$scratch/log" 2>&1 || fail "$(grep -v '^warning' "$scratch/log" | tail -5)"
+for file in PersistData IAP Giveaway RewardItemData SessionCount AppVersion AppRater; do
+    [ -f "$scratch/played/data/Kelvo/$file" ] || fail "$file was not saved."
+done
+[ -f "$scratch/played/data/LocalStore" ] || fail "The store's ledger was not saved."
+
 # No save of the game shows its contents. The services SDK keeps its queue and caches in formats of its own.
-"$playtest" --data-dir "$scratch/played" - <<<'autoplay 900 scene == Laundry' >"$scratch/log" 2>&1 ||
-    fail "$(cat "$scratch/log")"
-[ -f "$scratch/played/data/Kelvo/PersistData" ] || fail "The player record was not saved."
 readable=$(grep -rlE --exclude-dir Orbisk '"[A-Za-z_]{4,}":' "$scratch/played/data") && fail "Saved in the clear: $readable"
 
-# start FOLDER: starts the game there and plays a little. The log goes to FOLDER.log.
+# start FOLDER: starts the game there and plays a little, with the prompts on, so that their saves are read too. The log
+# goes to FOLDER.log.
 start() {
-    "$playtest" --data-dir "$1" - <<<$'autoplay 60 flags contains level_ready\nautoplay 10' >"$1.log" 2>&1
+    "$playtest" --data-dir "$1" --remote-config "$scratch/prompts.json" - \
+        <<<$'autoplay 60 flags contains level_ready\nautoplay 10' >"$1.log" 2>&1
 }
 
 # Each file of the game's, in turn, cut short, garbled or deleted. The game starts and plays on; it names a file that

@@ -11,6 +11,7 @@
 #include "minigames/daily_training/map_change_zone_listener.h"
 #include "minigames/daily_training/quest_tap_button.h"
 #include "presentation/ui/toggleable_panel.h"
+#include "screens.h"
 #include "sight.h"
 
 namespace playtest {
@@ -18,6 +19,10 @@ namespace {
 
 /// Seconds of holding after which a button that shows no press is pressed again.
 constexpr double kUnheardPress = 0.5;
+/// Near enough to stand in a station's zone, and long enough to be taken onto the station there.
+constexpr float kOnZone = 1;
+constexpr double kSnapSeconds = 3;
+constexpr double kStepOffSeconds = 1;
 
 template <class T>
 engine::Ref<T> Find() {
@@ -57,6 +62,13 @@ std::optional<Move> Training::InYard(const Sight& sight) {
     if (const auto next = sight.Button("TrainingRewardContinue")) return Move{.tap = next};
     if (sight.Has("celebrating")) return Move{};
 
+    const auto yard = Find<game::DailyQuestInitializer>();
+    const auto slot = yard ? NextSlot(*yard) : nullptr;
+    // A window that stray taps opened over the yard, such as the settings or the looks, stops both the button and the
+    // feet: it is closed first. Only the question whether to leave a finished training is answered below.
+    if (slot || !sight.Button("LeaveButton")) {
+        if (const std::optional<Move> close = Answering().Consider(sight)) return close;
+    }
     if (sight.Has("training_station_in_use")) {
         const auto tap = sight.Button("TapButton");
         if (tap && !game::DailyQuestStaminaController::IsRecovering()) {
@@ -72,15 +84,33 @@ std::optional<Move> Training::InYard(const Sight& sight) {
         return Move{};
     }
     _holdStart.reset();
-    const auto yard = Find<game::DailyQuestInitializer>();
-    if (yard) {
-        if (const auto slot = NextSlot(*yard)) return Move{.place = slot->ZonePoint()};
-    }
+    if (slot) return ToStation(sight, *slot);
     // All done, or nothing to do today: out. An unfinished training asks first; whoever gets that far leaves.
     if (const auto leave = sight.Button("LeaveButton")) return Move{.tap = leave};
     const auto exit = Find<game::MapChangeZoneListener>();
     if (exit && exit->zone) return Move{.place = exit->zone->GetTransform().Position()};
     return Move{};
+}
+
+// A station's zone takes whoever stops in it once, until he steps out of it: one who was sent off a station and still
+// stands in its zone walks out of it, away from the station, and back.
+Move Training::ToStation(const Sight& sight, const game::DailyQuestItemContainer& slot) {
+    const engine::Vector3 zone = slot.ZonePoint();
+    const engine::Vector3 away = zone - slot.GetTransform().Position();
+    const double now = sight.Now();
+    if (now < _offUntil) return Move{.heading = away};
+    engine::Vector3 gap = sight.Position() - zone;
+    gap.y = 0;
+    if (engine::Length(gap) > kOnZone) {
+        _onZoneSince.reset();
+    } else if (!_onZoneSince) {
+        _onZoneSince = now;
+    } else if (now - *_onZoneSince > kSnapSeconds) {
+        _onZoneSince.reset();
+        _offUntil = now + kStepOffSeconds;
+        return Move{.heading = away};
+    }
+    return Move{.place = zone};
 }
 
 }  // namespace playtest

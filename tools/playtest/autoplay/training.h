@@ -4,6 +4,10 @@
 
 #include "activity.h"
 
+namespace game {
+class DailyQuestItemContainer;
+}
+
 namespace playtest {
 
 /// Takes the day's training whenever one is ready: opens the panel in the prison and starts it; in the yard walks onto
@@ -15,9 +19,12 @@ public:
 
 private:
     std::optional<Move> InYard(const Sight& sight);
+    Move ToStation(const Sight& sight, const game::DailyQuestItemContainer& slot);
 
     /// When the finger went down on the station's button.
     std::optional<double> _holdStart;
+    std::optional<double> _onZoneSince;
+    double _offUntil = 0;
 };
 
 }  // namespace playtest
