@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
@@ -38,15 +40,23 @@ void PaintableTexture::Activate() {
 }
 
 void PaintableTexture::Clear() {
-    for (size_t i = 0; i < _cells.size(); ++i) SetCell(static_cast<int>(i), color);
+    if (!IsActivated()) return;
+    const Cells cells = Edit();
+    for (size_t i = 0; i < _cells.size(); ++i) SetCell(cells, static_cast<int>(i), color);
 }
 
 void PaintableTexture::FadeTowardsColor(float amount) {
+    // The pixels are taken for editing at the first cell that changes, so that a layer at rest keeps its revision
+    // and is not sent to the device again. A fade touches every cell on every frame, so it must not look the
+    // texture and the pattern up for each.
+    std::optional<Cells> cells;
     for (size_t i = 0; i < _cells.size(); ++i) {
         const Color cell = _cells[i];
         if (cell == color) continue;
-        SetCell(static_cast<int>(i), {MoveTowards(cell.r, color.r, amount), MoveTowards(cell.g, color.g, amount),
-                                      MoveTowards(cell.b, color.b, amount), MoveTowards(cell.a, color.a, amount)});
+        if (!cells) cells = Edit();
+        SetCell(*cells, static_cast<int>(i),
+                {MoveTowards(cell.r, color.r, amount), MoveTowards(cell.g, color.g, amount),
+                 MoveTowards(cell.b, color.b, amount), MoveTowards(cell.a, color.a, amount)});
     }
 }
 
@@ -87,16 +97,29 @@ void PaintableTexture::OnEnable() { _enabledLayers.push_back(this); }
 
 void PaintableTexture::OnDisable() { std::erase(_enabledLayers, this); }
 
-void PaintableTexture::SetCell(int index, const Color& value) {
+PaintableTexture::Cells PaintableTexture::Edit() {
+    Cells cells{.pixels = _texture->EditPixels(), .width = _texture->Width(), .height = _texture->Height()};
+    if (pattern) {
+        cells.pattern = pattern->Pixels();
+        cells.patternWidth = pattern->Width();
+        cells.patternHeight = pattern->Height();
+    }
+    return cells;
+}
+
+void PaintableTexture::SetCell(int index, const Color& value) { SetCell(Edit(), index, value); }
+
+void PaintableTexture::SetCell(const Cells& cells, int index, const Color& value) {
     _cleanCells += IsClean(value) - IsClean(_cells[index]);
     _cells[index] = value;
 
-    const int x = index % _texture->Width();
-    const int y = index / _texture->Width();
-    const Color look = pattern ? ToColor(pattern->Pixel(x * pattern->Width() / _texture->Width(),
-                                                        y * pattern->Height() / _texture->Height()))
-                               : kWhite;
-    _texture->SetPixel(x, y, ToColor32(look * value));
+    const int x = index % cells.width;
+    const int y = index / cells.width;
+    const Color look = cells.pattern.empty()
+                           ? kWhite
+                           : ToColor(cells.pattern[(y * cells.patternHeight / cells.height) * cells.patternWidth +
+                                                   x * cells.patternWidth / cells.width]);
+    cells.pixels[index] = ToColor32(look * value);
 }
 
 void GradualFade::OnFrame() {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
+#include "engine/render/color32.h"
 #include "engine/world/component.h"
 
 namespace engine {
@@ -43,7 +45,18 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The texture's pixels, taken for editing, and the pattern's, for a run of cell changes.
+    struct Cells {
+        std::span<Color32> pixels;
+        int width = 0;
+        int height = 0;
+        std::span<const Color32> pattern;
+        int patternWidth = 0;
+        int patternHeight = 0;
+    };
+    Cells Edit();
     void SetCell(int index, const Color& value);
+    void SetCell(const Cells& cells, int index, const Color& value);
 
     inline static std::vector<PaintableTexture*> _enabledLayers;
 

@@ -72,5 +72,30 @@ TEST_F(PaintingTest, AFadeBringsTheDirtBackAtItsSpeed) {
     EXPECT_EQ(counter.Ratio(), 0);
 }
 
+TEST_F(PaintingTest, AFadeShowsThePatternStretchedOverTheLayerAndLeavesARestingLayerAlone) {
+    const auto pattern = std::make_shared<Texture>(2, 2);
+    pattern->SetPixel(0, 0, {255, 0, 0, 255});
+    pattern->SetPixel(1, 0, {0, 255, 0, 255});
+    pattern->SetPixel(0, 1, {0, 0, 255, 255});
+    pattern->SetPixel(1, 1, {255, 255, 255, 255});
+    dirt.pattern = pattern;
+    dirt.color = kWhite.WithAlpha(0);
+    dirt.Clear();
+    dirt.color = kWhite;
+    floor.AddComponent<GradualFade>().speed = 0.6f;
+    RunFor(2);
+
+    // The layer is 50 by 100 cells: each of the pattern's pixels covers a quarter of it.
+    const TexturePtr shown = dirt.ShownTexture();
+    EXPECT_EQ(shown->Pixel(10, 10), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shown->Pixel(40, 10), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(shown->Pixel(10, 90), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(shown->Pixel(49, 99), (Color32{255, 255, 255, 255}));
+
+    const auto revision = shown->Revision();
+    RunFor(0.5f);
+    EXPECT_EQ(shown->Revision(), revision);
+}
+
 }  // namespace
 }  // namespace engine
