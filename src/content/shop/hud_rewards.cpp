@@ -1,16 +1,13 @@
 #include "content/shop/hud_rewards.h"
 
-#include "content/economy/upgrades.h"
-#include "content/flags.h"
+#include "content/shop/reward_parts.h"
+
 #include "content/screens/bars.h"
 #include "content/screens/buttons.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
 #include "content/templates/effects.h"
 #include "foundation/bars/fill_bar_controller.h"
-#include "foundation/ids/id_holder.h"
-#include "foundation/states/remote_game_state_listener.h"
-#include "foundation/timers/timer_element.h"
 #include "shop/rewards/reward_manager.h"
 #include "shop/rewards/reward_refs.h"
 
@@ -73,27 +70,10 @@ game::RewardUIReferenceHolder& AddPopup(const Hud& hud, const HudReward& reward)
 game::RewardBaseRefs& AddEffectRewardBase(SceneObject& object, game::BaseRewardItem& item, game::RewardManager& manager,
                                           const std::string& id, std::vector<game::GameStateData> conditions,
                                           std::vector<game::GameStateData> anyConditions) {
-    item.idHolder = Id(id);
-    item.eventId = id;
     manager.rewardItems.push_back(item);
-
-    auto& refs = object.AddComponent<game::RewardBaseRefs>();
-    item.baseRefs = refs;
-    refs.showTimer = object.AddChild("ShowTimer").AddComponent<game::TimerElement>();
-    refs.hideTimer = object.AddChild("HideTimer").AddComponent<game::TimerElement>();
-    refs.hideIntervalTimer = object.AddChild("HopTimer").AddComponent<game::TimerElement>();
-    refs.listener = object.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
-    const std::string working = id + "_working";
-    conditions.push_back(flags::Absent(working));
-    refs.baseListener =
-        flags::AddListener(object.AddChild("Conditions"), std::move(conditions), std::move(anyConditions));
-    refs.stateInvoker = flags::AddInvoker(object.AddChild("WorkingFlag"), working);
-    refs.showInvoker = flags::AddInvoker(object.AddChild("ShownFlag"), id + "_shown");
-    game::RewardItemActionInvokePair claims;
-    claims.actionType = game::RewardItemAction::Claimed;
-    claims.invoker = flags::AddInvoker(object.AddChild("ClaimsFlag"), id + "_claims");
-    refs.rewardItemActionInvoker.pairs.push_back(claims);
-    return refs;
+    return AddBase(
+        object, item,
+        {.id = id, .conditions = std::move(conditions), .anyConditions = std::move(anyConditions), .works = true});
 }
 
 game::RewardBaseRefs& BuildHudReward(SceneObject& object, game::RewardItemUI& item, game::RewardManager& manager,

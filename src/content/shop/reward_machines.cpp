@@ -68,13 +68,6 @@ game::FillBarController& AddSign(SceneObject& shown, const char* icon, const cha
     return *bars::Bar(board, "TimeLeft", color, {210, 20}).At(align::kBottom, {0, 10});
 }
 
-/// The item shows only where its machine can work, and not while it works.
-void AddConditions(SceneObject& item, game::RewardBaseRefs& refs, const std::string& working,
-                   std::vector<game::GameStateData> levels) {
-    refs.baseListener = flags::AddListener(item.AddChild("WhereAndWhen"), {flags::Absent(working)}, std::move(levels));
-    refs.stateInvoker = flags::AddInvoker(item.AddChild("WorkingFlag"), working);
-}
-
 game::DysonRobotBrain& AddRobot(SceneObject& parent, engine::Ref<engine::Transform> workPlace) {
     SceneObject& object = parent.AddChild("CleaningRobot");
     auto& robot = object.AddComponent<game::DysonRobotBrain>();
@@ -197,8 +190,10 @@ void AddCleaningRobot(SceneObject& rewards, game::RewardManager& manager, const 
     SceneObject& item = rewards.AddChild("CleaningRobotReward");
     auto& reward = item.AddComponent<game::DysonRewardWorld>();
     manager.rewardItems.push_back(reward);
-    game::RewardBaseRefs& refs = AddBase(item, reward, kRobotId, "level_dig");
-    AddConditions(item, refs, "dyson_working", {flags::Held("level_dig"), flags::Held("level_dig2")});
+    // Only where it can work, and not while it works.
+    game::RewardBaseRefs& refs = AddBase(
+        item, reward,
+        {.id = kRobotId, .anyConditions = {flags::Held("level_dig"), flags::Held("level_dig2")}, .works = true});
 
     const Body body = AddBody(item, "CleaningRobot", "🤖", props::OfferPad(kTeal), 0.75f, kTeal);
     reward.worldRefs = *body.refs;
@@ -215,8 +210,8 @@ void AddGoldLaundryMachine(SceneObject& rewards, game::RewardManager& manager, c
     SceneObject& item = rewards.AddChild("GoldLaundryMachineReward");
     auto& reward = item.AddComponent<game::GoldLaundryMachineRewardWorld>();
     manager.rewardItems.push_back(reward);
-    game::RewardBaseRefs& refs = AddBase(item, reward, kGoldMachineId, "level_laundry");
-    AddConditions(item, refs, "gold_laundry_machine_working", {flags::Held("level_laundry")});
+    game::RewardBaseRefs& refs =
+        AddBase(item, reward, {.id = kGoldMachineId, .anyConditions = {flags::Held("level_laundry")}, .works = true});
 
     const Body body = AddBody(item, "GoldLaundryMachine", "shirt", props::OfferPad(kGold), 0.8f, kGold);
     reward.worldRefs = *body.refs;

@@ -1,6 +1,5 @@
 #include "content/shop/reward_popup.h"
 
-#include "content/flags.h"
 #include "content/screens/bars.h"
 #include "content/screens/buttons.h"
 #include "content/screens/panels.h"
@@ -25,12 +24,6 @@ game::RewardUIReferenceHolder& AddRewardPopup(kit::Node parent, const std::strin
     ui.rewardAdButton = buttons::RewardAd(popup.body, name + "Ad", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
     ui.multipleCurrencyButton = buttons::Cost(popup.body, name + "Buy").Size(170, 68).At(align::kBottomRight, {-6, 4});
     return ui;
-}
-
-void AddWorkingFlag(game::RewardBaseRefs& refs, const char* id) {
-    const std::string working = std::string(id) + "_working";
-    refs.baseListener->activityHandlers.front().gameStateData.push_back(flags::Absent(working));
-    refs.stateInvoker = flags::AddInvoker(refs.GetObject().AddChild("WorkingFlag"), working);
 }
 
 void AddRewardSign(engine::SceneObject& shown, game::RewardBaseRefs& refs, const char* icon, engine::Color color,

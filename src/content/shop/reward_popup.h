@@ -16,9 +16,6 @@ namespace content {
 game::RewardUIReferenceHolder& AddRewardPopup(kit::Node parent, const std::string& name, const char* icon,
                                               engine::Color color);
 
-/// The flag "<id>_working", up while the reward's effect works; the reward shows only while it is down.
-void AddWorkingFlag(game::RewardBaseRefs& refs, const char* id);
-
 /// The board over a world reward, at `height`: its icon, its value and the bar of the time that it stays. Wires them
 /// to the item's refs, whose popup must be in place.
 void AddRewardSign(engine::SceneObject& shown, game::RewardBaseRefs& refs, const char* icon, engine::Color color,

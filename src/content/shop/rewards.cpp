@@ -24,11 +24,7 @@
 #include "content/shop/walking_rewards.h"
 #include "content/shop/work_room_rewards.h"
 #include "content/templates/carrying.h"
-#include "content/templates/zones.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
-#include "foundation/states/remote_game_state_listener.h"
-#include "foundation/timers/timer_element.h"
 #include "shop/rewards/money_bag/money_bag_data_setter.h"
 #include "shop/rewards/money_bag/money_bag_reward_world.h"
 #include "shop/rewards/reward_item_action_saver.h"
@@ -57,8 +53,6 @@ struct BagSize {
 };
 constexpr BagSize kBagSizes[] = {
     {"small", "money_bag_small", 1.3f}, {"medium", "money_bag_medium", 1.6f}, {"large", "money_bag_large", 1.95f}};
-/// How far the levels sink a reward's body below its point.
-constexpr float kSink = 0.12f;
 
 /// A fat burlap sack tied at the neck, with a big dollar sign on its front.
 engine::MeshPtr MoneySack() {
@@ -106,44 +100,30 @@ struct BagBody {
     engine::Label* outside;
 };
 
-/// What the player sees and stands on: the sack bobbing over its zone, with its value and time left above it.
+/// What the player sees and stands on: the sack bobbing over its zone, in the size that the remote table gives it,
+/// with its value and time left above it.
 BagBody AddBagBody(SceneObject& item, game::MoneyBagDataSetter& sizes) {
-    SceneObject& body = item.AddChild("MoneyBagBody");
-    auto& refs = body.AddComponent<game::RewardWorldRefs>();
-    auto& display = body.AddComponent<game::ScaleDisplay>();
-    // Levels sink a reward's body a little into the floor, for the models that stand on it; the zone lies on the floor.
-    SceneObject& shown = body.AddChild("Shown", {0, kSink, 0});
-    display.panel = shown;
-    display.showDuration = 0.4f;
+    const Body body =
+        AddBody(item, {.name = "MoneyBag",
+                       .zoneIcon = "money_bag",
+                       .sway = {.angle = 12, .lift = 0.14f, .liftDuration = 0.9f, .turnDuration = 1.6f},
+                       .model =
+                           [&sizes](SceneObject& sway) {
+                               for (const BagSize& size : kBagSizes) {
+                                   SceneObject& sack = AddSack(sway, size);
+                                   sack.GetTransform().SetLocalPosition({0, 0.08f, 0});
+                                   sizes.pairs.push_back({size.name, size.eventId, sack, icons::Get("money_bag")});
+                               }
+                           },
+                       .burst = particles::Coins,
+                       .glow = kGold});
 
-    refs.waitZone = AddWaitZone(shown.AddChild("MoneyBagZone"), {.icon = "money_bag", .duration = 0.6f, .size = 1.9f});
-
-    SceneObject& bob = shown.AddChild("Bob");
-    auto& idle = bob.AddComponent<game::ShowItemEffectHelper>();
-    idle.targetTransform = bob.AddChild("Sway").GetTransform();
-    idle.startFrom = {0, -12, 0};
-    idle.rotateTo = {0, 12, 0};
-    idle.moveAmount = {0, 0.14f, 0};
-    idle.moveDuration = 0.9f;
-    idle.rotateDuration = 1.6f;
-    refs.openingEffects.showItemEffectHelpers.push_back(idle);
-    for (const BagSize& size : kBagSizes) {
-        SceneObject& sack = AddSack(idle.targetTransform->GetObject(), size);
-        sack.GetTransform().SetLocalPosition({0, 0.08f, 0});
-        sizes.pairs.push_back({size.name, size.eventId, sack, icons::Get("money_bag")});
-    }
-
-    SceneObject& burst = shown.AddChild("Burst", {0, 0.6f, 0});
-    refs.openingEffects.particles.push_back(particles::Coins(burst));
-    SceneObject& twinkle = shown.AddChild("Twinkle", {0, 0.5f, 0});
-    refs.openingEffects.particles.push_back(particles::Twinkle(twinkle, kGold));
-
-    SceneObject& sign = AddBillboard(shown, "Sign", {0, 2.3f, 0});
+    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 2.3f, 0});
     const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
     kit::Icon(board, "money", 52).At(align::kLeft, {12, 10});
     const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(150).At(align::kTop, {26, -6});
     const auto bar = bars::Bar(board, "TimeLeft", kGold, {190, 20}).At(align::kBottom, {0, 10});
-    return {&refs, &display, &*bar, &*outside};
+    return {body.refs, body.display, &*bar, &*outside};
 }
 
 struct BagPopup {
