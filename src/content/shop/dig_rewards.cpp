@@ -11,12 +11,10 @@
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
 #include "content/scenes/dig.h"
-#include "content/screens/bars.h"
 #include "content/screens/hud.h"
 #include "content/shop/hud_rewards.h"
 #include "content/shop/reward_parts.h"
 #include "content/shop/reward_popup.h"
-#include "content/templates/carrying.h"
 #include "digging/mining/mine_tool.h"
 #include "digging/mining/player_tool_handler.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,7 +35,6 @@ namespace {
 using namespace palette;
 using engine::SceneObject;
 using engine::Vector3;
-namespace align = kit::align;
 
 engine::Ref<game::MineTool> ToolOf(const game::PlayerToolHandler& tools, std::string_view id) {
     for (const auto& tool : tools.mineToolsList) {
@@ -141,11 +138,7 @@ void AddMinerMoleReward(SceneObject& rewards, game::RewardManager& manager, cons
     mole.target = body.stand->GetTransform();
     body.refs->scaleDisplay = *body.display;
 
-    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 1.9f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
-    kit::Icon(board, "pickaxe", 52).At(align::kLeft, {12, 10});
-    kit::Text(board, "Title", "Mole!", kit::kLarge).Width(150).At(align::kTop, {26, -6});
-    refs.fillBarController = *bars::Bar(board, "TimeLeft", kLamp, {190, 20}).At(align::kBottom, {0, 10});
+    AddRewardSign(*body.shown, refs, "pickaxe", kLamp, 1.9f, 230, "Mole!");
 
     // Hire it for an ad, or for a few gems.
     refs.uiRefs = AddRewardPopup(hud.popups, "MinerMole", "pickaxe", kBrown);

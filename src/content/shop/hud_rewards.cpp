@@ -1,9 +1,9 @@
 #include "content/shop/hud_rewards.h"
 
 #include "content/shop/reward_parts.h"
+#include "content/shop/reward_popup.h"
 
 #include "content/screens/bars.h"
-#include "content/screens/buttons.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
 #include "content/templates/effects.h"
@@ -45,26 +45,6 @@ game::RewardUIRefs& AddButton(SceneObject& object, const Hud& hud, const HudRewa
     return refs;
 }
 
-/// Take it for an ad, or pay for it.
-game::RewardUIReferenceHolder& AddPopup(const Hud& hud, const HudReward& reward) {
-    const auto popup = panels::Popup(hud.popups, reward.name + "Popup", reward.title, {440, 440}, reward.color);
-    panels::ShowSound(*popup);
-    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
-    texts.popupTitle = popup.title;
-    kit::Icon(popup.body, reward.icon, 120).At(align::kTop, {0, 0});
-    texts.popupDescription =
-        kit::Paragraph(popup.body, "Description", reward.description, 360).At(align::kTop, {0, -130});
-
-    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
-    ui.panel = *popup;
-    ui.panelReferenceHolder = texts;
-    ui.rewardAdButton =
-        buttons::RewardAd(popup.body, reward.name + "Ad", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
-    ui.multipleCurrencyButton =
-        buttons::Cost(popup.body, reward.name + "Buy").Size(170, 68).At(align::kBottomRight, {-6, 4});
-    return ui;
-}
-
 }  // namespace
 
 game::RewardBaseRefs& AddEffectRewardBase(SceneObject& object, game::BaseRewardItem& item, game::RewardManager& manager,
@@ -83,7 +63,8 @@ game::RewardBaseRefs& BuildHudReward(SceneObject& object, game::RewardItemUI& it
     game::FillBarController* timeLeft = nullptr;
     item.uiRefs = AddButton(object, hud, reward, timeLeft);
     refs.fillBarController = *timeLeft;
-    refs.uiRefs = AddPopup(hud, reward);
+    // Take it for an ad, or pay for it.
+    refs.uiRefs = AddRewardPopup(hud.popups, reward.name, reward.icon, reward.color, reward.title, reward.description);
     return refs;
 }
 

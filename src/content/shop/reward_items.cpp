@@ -11,14 +11,11 @@
 #include "content/economy/currency_models.h"
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
-#include "content/screens/bars.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
 #include "content/screens/shop_cards.h"
 #include "content/shop/products.h"
 #include "content/shop/reward_popup.h"
-#include "content/templates/carrying.h"
-#include "engine/render/mesh_renderer.h"
 #include "firstplay/rewards/reward_camera_show_handler.h"
 #include "shop/products/iap_shop_product.h"
 #include "shop/rewards/iap/iap_reward_item.h"
@@ -97,16 +94,9 @@ void AddPotionCrate(SceneObject& rewards, game::RewardManager& manager, const Hu
     generator.pairs.push_back({.amount = 0, .item = currencies::ItemTemplate(currencies::kPotion)});
     crate.generator = generator;
 
-    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 3.0f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(210, 100);
-    kit::Icon(board, "potion", 52).At(align::kLeft, {12, 10});
-    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(130).At(align::kTop, {26, -6});
-    const auto bar = bars::Bar(board, "TimeLeft", kPink, {170, 20}).At(align::kBottom, {0, 10});
-    refs.fillBarController = *bar;
-
     // Take it for an ad, or pay a few diamonds for it.
     refs.uiRefs = AddRewardPopup(hud.popups, "PotionCrate", "potion", kPurple);
-    refs.uiRefs->panelReferenceHolder->outsideDescription = *outside;
+    AddRewardSign(*body.shown, refs, "potion", kPink, 3.0f);
 }
 
 void AddBundleGift(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
@@ -119,11 +109,7 @@ void AddBundleGift(SceneObject& rewards, game::RewardManager& manager, const Hud
     gift.worldRefs = *body.refs;
     body.refs->scaleDisplay = *body.display;
 
-    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 3.0f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
-    kit::Icon(board, "gift", 52).At(align::kLeft, {12, 10});
-    kit::Text(board, "Title", "Offer!", kit::kLarge).Width(150).At(align::kTop, {26, -6});
-    refs.fillBarController = *bars::Bar(board, "TimeLeft", kGold, {190, 20}).At(align::kBottom, {0, 10});
+    AddRewardSign(*body.shown, refs, "gift", kGold, 3.0f, 230, "Offer!");
 
     // The popup is the starter bundle's card; its own buy button goes to the store.
     const auto popup = panels::Popup(hud.popups, "BundleGiftPopup", "A gift for you", {460, 360}, kPurple);

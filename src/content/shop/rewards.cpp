@@ -11,19 +11,16 @@
 #include "content/economy/currencies.h"
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
-#include "content/screens/bars.h"
-#include "content/screens/buttons.h"
 #include "content/screens/hud.h"
-#include "content/screens/panels.h"
 #include "content/shop/dig_rewards.h"
 #include "content/shop/quarry_rewards.h"
 #include "content/shop/reward_goods.h"
 #include "content/shop/reward_items.h"
 #include "content/shop/reward_machines.h"
+#include "content/shop/reward_popup.h"
 #include "content/shop/slap_rewards.h"
 #include "content/shop/walking_rewards.h"
 #include "content/shop/work_room_rewards.h"
-#include "content/templates/carrying.h"
 #include "engine/render/mesh_renderer.h"
 #include "shop/rewards/money_bag/money_bag_data_setter.h"
 #include "shop/rewards/money_bag/money_bag_reward_world.h"
@@ -40,7 +37,6 @@ using namespace palette;
 using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
-namespace align = kit::align;
 
 /// A reward's id keys its remote record and conditions and its saved counts.
 constexpr char kMoneyBagId[] = "money_bag";
@@ -93,60 +89,21 @@ SceneObject& AddSack(SceneObject& parent, const BagSize& size) {
     return object;
 }
 
-struct BagBody {
-    game::RewardWorldRefs* refs;
-    game::ScaleDisplay* display;
-    game::FillBarController* bar;
-    engine::Label* outside;
-};
-
-/// What the player sees and stands on: the sack bobbing over its zone, in the size that the remote table gives it,
-/// with its value and time left above it.
-BagBody AddBagBody(SceneObject& item, game::MoneyBagDataSetter& sizes) {
-    const Body body =
-        AddBody(item, {.name = "MoneyBag",
-                       .zoneIcon = "money_bag",
-                       .sway = {.angle = 12, .lift = 0.14f, .liftDuration = 0.9f, .turnDuration = 1.6f},
-                       .model =
-                           [&sizes](SceneObject& sway) {
-                               for (const BagSize& size : kBagSizes) {
-                                   SceneObject& sack = AddSack(sway, size);
-                                   sack.GetTransform().SetLocalPosition({0, 0.08f, 0});
-                                   sizes.pairs.push_back({size.name, size.eventId, sack, icons::Get("money_bag")});
-                               }
-                           },
-                       .burst = particles::Coins,
-                       .glow = kGold});
-
-    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 2.3f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
-    kit::Icon(board, "money", 52).At(align::kLeft, {12, 10});
-    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(150).At(align::kTop, {26, -6});
-    const auto bar = bars::Bar(board, "TimeLeft", kGold, {190, 20}).At(align::kBottom, {0, 10});
-    return {body.refs, body.display, &*bar, &*outside};
-}
-
-struct BagPopup {
-    game::RewardUIReferenceHolder* ui;
-    engine::Image* picture;
-};
-
-/// Take it for an ad, or pay a little for it.
-BagPopup AddBagPopup(kit::Node parent) {
-    const auto popup = panels::Popup(parent, "MoneyBagPopup", "", {440, 440}, kGreen);
-    panels::ShowSound(*popup);
-    auto& panelTexts = popup.Add<game::RewardPanelReferenceHolder>();
-    panelTexts.popupTitle = popup.title;
-    const auto picture = kit::Icon(popup.body, "money_bag", 120).At(align::kTop, {0, 0});
-    panelTexts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
-
-    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
-    ui.panel = *popup;
-    ui.panelReferenceHolder = panelTexts;
-    ui.rewardAdButton =
-        buttons::RewardAd(popup.body, "MoneyBagAd", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
-    ui.multipleCurrencyButton = buttons::Cost(popup.body, "MoneyBagBuy").Size(170, 68).At(align::kBottomRight, {-6, 4});
-    return {&ui, &*picture};
+/// What the player sees and stands on: the sack bobbing over its zone, in the size that the remote table gives it.
+Body AddBagBody(SceneObject& item, game::MoneyBagDataSetter& sizes) {
+    return AddBody(item, {.name = "MoneyBag",
+                          .zoneIcon = "money_bag",
+                          .sway = {.angle = 12, .lift = 0.14f, .liftDuration = 0.9f, .turnDuration = 1.6f},
+                          .model =
+                              [&sizes](SceneObject& sway) {
+                                  for (const BagSize& size : kBagSizes) {
+                                      SceneObject& sack = AddSack(sway, size);
+                                      sack.GetTransform().SetLocalPosition({0, 0.08f, 0});
+                                      sizes.pairs.push_back({size.name, size.eventId, sack, icons::Get("money_bag")});
+                                  }
+                              },
+                          .burst = particles::Coins,
+                          .glow = kGold});
 }
 
 void AddMoneyBag(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
@@ -160,15 +117,15 @@ void AddMoneyBag(SceneObject& rewards, game::RewardManager& manager, const Hud& 
     sizes.moneyBag = bag;
     sizes.currencyId = Id(currencies::kMoney);
 
-    const BagBody body = AddBagBody(item, sizes);
+    const Body body = AddBagBody(item, sizes);
     bag.worldRefs = *body.refs;
     body.refs->scaleDisplay = *body.display;
-    refs.fillBarController = *body.bar;
 
-    const BagPopup popup = AddBagPopup(hud.popups);
-    refs.uiRefs = *popup.ui;
-    popup.ui->panelReferenceHolder->outsideDescription = *body.outside;
-    sizes.icons.push_back(*popup.picture);
+    // Take it for an ad, or pay a little for it.
+    engine::Image* picture = nullptr;
+    refs.uiRefs = AddRewardPopup(hud.popups, "MoneyBag", "money_bag", kGreen, "", "", &picture);
+    sizes.icons.push_back(*picture);
+    AddRewardSign(*body.shown, refs, "money", kGold, 2.3f, 230);
 }
 
 }  // namespace

@@ -4,13 +4,10 @@
 
 #include "content/art/mesh_builder.h"
 #include "content/flags.h"
-#include "content/screens/bars.h"
 #include "content/screens/hud.h"
 #include "content/shop/hud_rewards.h"
 #include "content/shop/reward_parts.h"
 #include "content/shop/reward_popup.h"
-#include "content/templates/carrying.h"
-#include "engine/render/mesh_renderer.h"
 #include "shop/rewards/reward_manager.h"
 #include "shop/rewards/reward_refs.h"
 #include "shop/rewards/ui/work_room_reward_uis.h"
@@ -23,7 +20,6 @@ namespace {
 using namespace palette;
 using engine::SceneObject;
 using engine::Vector3;
-namespace align = kit::align;
 
 constexpr char kGlovesId[] = "gloves";
 
@@ -114,14 +110,8 @@ void AddGloves(SceneObject& rewards, game::RewardManager& manager, const Hud& hu
                                      .glowHeight = 0.6f});
     gloves.worldRefs = *body.refs;
     body.refs->scaleDisplay = *body.display;
-    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 2.9f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
-    kit::Icon(board, "glove", 52).At(align::kLeft, {12, 10});
-    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(150).At(align::kTop, {26, -6});
-    refs.fillBarController = *bars::Bar(board, "TimeLeft", kYellow, {190, 20}).At(align::kBottom, {0, 10});
-
     refs.uiRefs = AddRewardPopup(hud.popups, "Gloves", "glove", kOrange);
-    refs.uiRefs->panelReferenceHolder->outsideDescription = *outside;
+    AddRewardSign(*body.shown, refs, "glove", kYellow, 2.9f, 230);
 }
 
 }  // namespace
