@@ -1,11 +1,11 @@
 #include "content/shop/hud_rewards.h"
 
 #include "content/shop/reward_parts.h"
-#include "content/shop/reward_popup.h"
 
 #include "content/screens/bars.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
+#include "content/shop/reward_popup.h"
 #include "content/templates/effects.h"
 #include "foundation/bars/fill_bar_controller.h"
 #include "shop/rewards/reward_manager.h"
