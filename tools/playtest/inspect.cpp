@@ -25,6 +25,7 @@
 #include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/states/game_state_manager.h"
+#include "idle/buildings/building_manager.h"
 #include "idle/buildings/converter.h"
 #include "idle/economy/currency.h"
 #include "idle/economy/idle_inventory.h"
@@ -224,14 +225,19 @@ std::string Rewards() {
     return ToJson(counts);
 }
 
-/// What the work rooms' boosts change: the slowest machine's share of its usual time and how many run boosted, the
-/// player's stack capacity, the mop's radius, and how many seats clean themselves.
+/// What the work rooms' boosts change: the slowest of the room's own machines' share of its usual time and how many run
+/// boosted, the player's stack capacity, the mop's radius, and how many seats clean themselves. The room's machines
+/// are its building manager's, which leaves out a gold washer handed over by a reward.
 std::string Boosts() {
     float slowest = 0;
     int boosted = 0;
-    for (const auto& converter : engine::FindComponents<game::Converter>()) {
-        slowest = std::max(slowest, converter->DurationMultiplier());
-        if (converter->IsBoosted()) ++boosted;
+    if (game::BuildingManager::HasInstance()) {
+        for (const auto& building : game::BuildingManager::Instance()->Buildings()) {
+            const auto converter = building.As<game::Converter>();
+            if (!converter || !converter->IsActiveAndEnabled()) continue;
+            slowest = std::max(slowest, converter->DurationMultiplier());
+            if (converter->IsBoosted()) ++boosted;
+        }
     }
     int capacity = 0;
     float radius = 0;

@@ -11,18 +11,14 @@
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
 #include "content/scenes/dig.h"
-#include "content/screens/bars.h"
 #include "content/screens/hud.h"
 #include "content/shop/hud_rewards.h"
+#include "content/shop/reward_parts.h"
 #include "content/shop/reward_popup.h"
-#include "content/templates/carrying.h"
-#include "content/templates/zones.h"
 #include "digging/mining/mine_tool.h"
 #include "digging/mining/player_tool_handler.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "foundation/states/remote_game_state_listener.h"
-#include "foundation/timers/timer_element.h"
 #include "prison/player/player_brain.h"
 #include "shop/rewards/effects/gold_pickaxe_effect_listener.h"
 #include "shop/rewards/effects/gold_pickaxe_setter.h"
@@ -39,7 +35,6 @@ namespace {
 using namespace palette;
 using engine::SceneObject;
 using engine::Vector3;
-namespace align = kit::align;
 
 engine::Ref<game::MineTool> ToolOf(const game::PlayerToolHandler& tools, std::string_view id) {
     for (const auto& tool : tools.mineToolsList) {
@@ -59,47 +54,30 @@ void AddGoldGlint(DigLevel& dig) {
     listener.activityPack.objectToggles.push_back({{glint}, {}});
 }
 
-/// A molehill of fresh soil that the mole peeps out of, with a sign of its offer above.
-struct MoleBody {
-    game::RewardWorldRefs* refs;
-    game::ScaleDisplay* display;
-    SceneObject* shown;
-    SceneObject* target;
-};
-
-MoleBody AddMoleBody(SceneObject& item) {
-    SceneObject& body = item.AddChild("MinerMoleBody");
-    auto& refs = body.AddComponent<game::RewardWorldRefs>();
-    auto& display = body.AddComponent<game::ScaleDisplay>();
-    SceneObject& shown = body.AddChild("Shown");
-    display.panel = shown;
-    display.showDuration = 0.4f;
-    refs.waitZone = AddWaitZone(shown.AddChild("MinerMoleZone"), {.icon = "pickaxe", .duration = 0.6f, .size = 1.5f});
-
-    // Set back from the zone towards the tunnel's far wall by the point's depth.
-    SceneObject& target = shown.AddChild("Target");
-    SceneObject& bob = target.AddChild("Bob");
-    auto& idle = bob.AddComponent<game::ShowItemEffectHelper>();
-    idle.targetTransform = bob.AddChild("Sway").GetTransform();
-    idle.startFrom = {0, -18, 0};
-    idle.rotateTo = {0, 18, 0};
-    idle.moveAmount = {0, 0.1f, 0};
-    idle.moveDuration = 0.7f;
-    idle.rotateDuration = 1.4f;
-    refs.openingEffects.showItemEffectHelpers.push_back(idle);
-
+/// A molehill of fresh soil that the mole peeps out of. Its stand is set back from the zone towards the tunnel's far
+/// wall by the point's depth.
+Body AddMoleBody(SceneObject& item) {
+    const Body body =
+        AddBody(item, {.name = "MinerMole",
+                       .zoneIcon = "pickaxe",
+                       .zoneSize = 1.5f,
+                       .sink = 0,
+                       .stand = "Target",
+                       .sway = {.angle = 18, .lift = 0.1f, .liftDuration = 0.7f, .turnDuration = 1.4f},
+                       .model =
+                           [](SceneObject& sway) {
+                               SceneObject& model = sway.AddChild("Mole", {0, 0.1f, 0});
+                               model.GetTransform().SetLocalScale(Vector3(0.9f));
+                               animals::AddMole(model);
+                           },
+                       .burst = [](SceneObject& burst) -> engine::ParticleSystem& { return particles::Debris(burst); },
+                       .burstHeight = 0.5f,
+                       .glow = kLamp,
+                       .glowHeight = 0.6f});
     MeshBuilder hill;
     hill.Cone(0.5f, 0.26f, kClay, 10, 0.3f).Roughen(0.04f).Grounded();
-    target.AddChild("Molehill").AddComponent<engine::MeshRenderer>().mesh = hill.Build("RewardMolehill");
-    SceneObject& model = idle.targetTransform->GetObject().AddChild("Mole", {0, 0.1f, 0});
-    model.GetTransform().SetLocalScale(Vector3(0.9f));
-    animals::AddMole(model);
-
-    SceneObject& burst = shown.AddChild("Burst", {0, 0.5f, 0});
-    refs.openingEffects.particles.push_back(particles::Debris(burst));
-    SceneObject& twinkle = shown.AddChild("Twinkle", {0, 0.6f, 0});
-    refs.openingEffects.particles.push_back(particles::Twinkle(twinkle, kLamp));
-    return {&refs, &display, &shown, &target};
+    body.stand->AddChild("Molehill").AddComponent<engine::MeshRenderer>().mesh = hill.Build("RewardMolehill");
+    return body;
 }
 
 }  // namespace
@@ -146,33 +124,21 @@ void AddDigHudRewards(SceneObject& rewards, game::RewardManager& manager, const 
 void AddMinerMoleReward(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
     SceneObject& item = rewards.AddChild("MoleOffer");
     auto& mole = item.AddComponent<game::MinerMoleRewardWorld>();
-    mole.idHolder = Id(kMinerMoleRewardId);
-    mole.eventId = kMinerMoleRewardId;
     manager.rewardItems.push_back(mole);
-
-    auto& refs = item.AddComponent<game::RewardBaseRefs>();
-    mole.baseRefs = refs;
-    refs.showTimer = item.AddChild("ShowTimer").AddComponent<game::TimerElement>();
-    refs.hideTimer = item.AddChild("HideTimer").AddComponent<game::TimerElement>();
-    refs.hideIntervalTimer = item.AddChild("HopTimer").AddComponent<game::TimerElement>();
-    refs.listener = item.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
     // In a prison's tunnel, while the player digs and the mole is not digging with him already.
-    refs.baseListener =
-        flags::AddListener(item.AddChild("Conditions"), {flags::Held("in_mine"), flags::Absent("mole_hired")},
-                           {flags::Held("level_dig"), flags::Held("level_dig2")});
-    refs.showInvoker = flags::AddInvoker(item.AddChild("ShownFlag"), "miner_mole_shown");
-    refs.stateInvoker = flags::AddInvoker(item.AddChild("WorkingFlag"), "mole_hired");
+    game::RewardBaseRefs& refs = AddBase(item, mole,
+                                         {.id = kMinerMoleRewardId,
+                                          .conditions = {flags::Held("in_mine")},
+                                          .anyConditions = {flags::Held("level_dig"), flags::Held("level_dig2")},
+                                          .workingFlag = "mole_hired",
+                                          .countsClaims = false});
 
-    const MoleBody body = AddMoleBody(item);
+    const Body body = AddMoleBody(item);
     mole.worldRefs = *body.refs;
-    mole.target = body.target->GetTransform();
+    mole.target = body.stand->GetTransform();
     body.refs->scaleDisplay = *body.display;
 
-    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 1.9f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
-    kit::Icon(board, "pickaxe", 52).At(align::kLeft, {12, 10});
-    kit::Text(board, "Title", "Mole!", kit::kLarge).Width(150).At(align::kTop, {26, -6});
-    refs.fillBarController = *bars::Bar(board, "TimeLeft", kLamp, {190, 20}).At(align::kBottom, {0, 10});
+    AddRewardSign(*body.shown, refs, "pickaxe", kLamp, 1.9f, 230, "Mole!");
 
     // Hire it for an ad, or for a few gems.
     refs.uiRefs = AddRewardPopup(hud.popups, "MinerMole", "pickaxe", kBrown);

@@ -1,16 +1,13 @@
 #include "content/shop/hud_rewards.h"
 
-#include "content/economy/upgrades.h"
-#include "content/flags.h"
+#include "content/shop/reward_parts.h"
+
 #include "content/screens/bars.h"
-#include "content/screens/buttons.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
+#include "content/shop/reward_popup.h"
 #include "content/templates/effects.h"
 #include "foundation/bars/fill_bar_controller.h"
-#include "foundation/ids/id_holder.h"
-#include "foundation/states/remote_game_state_listener.h"
-#include "foundation/timers/timer_element.h"
 #include "shop/rewards/reward_manager.h"
 #include "shop/rewards/reward_refs.h"
 
@@ -48,52 +45,15 @@ game::RewardUIRefs& AddButton(SceneObject& object, const Hud& hud, const HudRewa
     return refs;
 }
 
-/// Take it for an ad, or pay for it.
-game::RewardUIReferenceHolder& AddPopup(const Hud& hud, const HudReward& reward) {
-    const auto popup = panels::Popup(hud.popups, reward.name + "Popup", reward.title, {440, 440}, reward.color);
-    panels::ShowSound(*popup);
-    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
-    texts.popupTitle = popup.title;
-    kit::Icon(popup.body, reward.icon, 120).At(align::kTop, {0, 0});
-    texts.popupDescription =
-        kit::Paragraph(popup.body, "Description", reward.description, 360).At(align::kTop, {0, -130});
-
-    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
-    ui.panel = *popup;
-    ui.panelReferenceHolder = texts;
-    ui.rewardAdButton =
-        buttons::RewardAd(popup.body, reward.name + "Ad", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
-    ui.multipleCurrencyButton =
-        buttons::Cost(popup.body, reward.name + "Buy").Size(170, 68).At(align::kBottomRight, {-6, 4});
-    return ui;
-}
-
 }  // namespace
 
 game::RewardBaseRefs& AddEffectRewardBase(SceneObject& object, game::BaseRewardItem& item, game::RewardManager& manager,
                                           const std::string& id, std::vector<game::GameStateData> conditions,
                                           std::vector<game::GameStateData> anyConditions) {
-    item.idHolder = Id(id);
-    item.eventId = id;
     manager.rewardItems.push_back(item);
-
-    auto& refs = object.AddComponent<game::RewardBaseRefs>();
-    item.baseRefs = refs;
-    refs.showTimer = object.AddChild("ShowTimer").AddComponent<game::TimerElement>();
-    refs.hideTimer = object.AddChild("HideTimer").AddComponent<game::TimerElement>();
-    refs.hideIntervalTimer = object.AddChild("HopTimer").AddComponent<game::TimerElement>();
-    refs.listener = object.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
-    const std::string working = id + "_working";
-    conditions.push_back(flags::Absent(working));
-    refs.baseListener =
-        flags::AddListener(object.AddChild("Conditions"), std::move(conditions), std::move(anyConditions));
-    refs.stateInvoker = flags::AddInvoker(object.AddChild("WorkingFlag"), working);
-    refs.showInvoker = flags::AddInvoker(object.AddChild("ShownFlag"), id + "_shown");
-    game::RewardItemActionInvokePair claims;
-    claims.actionType = game::RewardItemAction::Claimed;
-    claims.invoker = flags::AddInvoker(object.AddChild("ClaimsFlag"), id + "_claims");
-    refs.rewardItemActionInvoker.pairs.push_back(claims);
-    return refs;
+    return AddBase(
+        object, item,
+        {.id = id, .conditions = std::move(conditions), .anyConditions = std::move(anyConditions), .works = true});
 }
 
 game::RewardBaseRefs& BuildHudReward(SceneObject& object, game::RewardItemUI& item, game::RewardManager& manager,
@@ -103,7 +63,8 @@ game::RewardBaseRefs& BuildHudReward(SceneObject& object, game::RewardItemUI& it
     game::FillBarController* timeLeft = nullptr;
     item.uiRefs = AddButton(object, hud, reward, timeLeft);
     refs.fillBarController = *timeLeft;
-    refs.uiRefs = AddPopup(hud, reward);
+    // Take it for an ad, or pay for it.
+    refs.uiRefs = AddRewardPopup(hud.popups, reward.name, reward.icon, reward.color, reward.title, reward.description);
     return refs;
 }
 

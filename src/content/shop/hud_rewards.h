@@ -40,8 +40,7 @@ struct HudReward {
 };
 
 /// The timers, conditions and flags of a reward whose effect works for a while, on its object, with the item added to
-/// the manager: it is offered while all of `conditions` and any of `anyConditions` hold and its own "<id>_working"
-/// flag, which its state invoker raises, is down; "<id>_shown" and "<id>_claims" as below.
+/// the manager, as AddBase makes them, with the reward's own "<id>_working" for its working flag.
 game::RewardBaseRefs& AddEffectRewardBase(engine::SceneObject& object, game::BaseRewardItem& item,
                                           game::RewardManager& manager, const std::string& id,
                                           std::vector<game::GameStateData> conditions,

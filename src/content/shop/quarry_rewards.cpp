@@ -48,8 +48,8 @@ void AddMineToolReward(SceneObject& rewards, game::RewardManager& manager, const
     SceneObject& item = rewards.AddChild("MineToolReward");
     auto& tool = item.AddComponent<game::MineToolRewardWorld>();
     manager.rewardItems.push_back(tool);
-    game::RewardBaseRefs& refs = AddBase(item, tool, kMineToolRewardId, "level_mine");
-    AddWorkingFlag(refs, kMineToolRewardId);
+    game::RewardBaseRefs& refs =
+        AddBase(item, tool, {.id = kMineToolRewardId, .conditions = {flags::Held("level_mine")}, .works = true});
 
     // Leaning over its point, head up, twice the size of a pick in the hand.
     const Body body = AddBody(item, "MineTool", "pickaxe", RewardPickMesh(), 3.4f, kGold);
@@ -70,8 +70,8 @@ void AddMineRockReward(SceneObject& rewards, game::RewardManager& manager, const
     SceneObject& item = rewards.AddChild("MineRockReward");
     auto& rock = item.AddComponent<game::MineResourceContainerReward>();
     manager.rewardItems.push_back(rock);
-    game::RewardBaseRefs& refs = AddBase(item, rock, kMineRockRewardId, "level_mine");
-    AddWorkingFlag(refs, kMineRockRewardId);
+    game::RewardBaseRefs& refs =
+        AddBase(item, rock, {.id = kMineRockRewardId, .conditions = {flags::Held("level_mine")}, .works = true});
 
     const Body body = AddBody(item, "MineRock", "rock", OreChunk(), 1.5f, kTeal);
     rock.worldRefs = *body.refs;

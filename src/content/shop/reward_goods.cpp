@@ -7,12 +7,9 @@
 #include "content/art/palette.h"
 #include "content/economy/currencies.h"
 #include "content/economy/currency_models.h"
-#include "content/screens/bars.h"
-#include "content/screens/buttons.h"
 #include "content/screens/hud.h"
-#include "content/screens/panels.h"
 #include "content/shop/reward_parts.h"
-#include "content/templates/carrying.h"
+#include "content/shop/reward_popup.h"
 #include "idle/economy/resource_item.h"
 #include "shop/rewards/resource/resource_generator.h"
 #include "shop/rewards/resource/resource_generator_reward_world.h"
@@ -26,7 +23,6 @@ namespace {
 using namespace palette;
 using engine::SceneObject;
 using engine::Vector3;
-namespace align = kit::align;
 
 // A reward's id keys its remote record and conditions and its saved counts.
 constexpr char kDynamiteId[] = "mine_dynamite";
@@ -87,26 +83,8 @@ game::ResourceGeneratorRewardWorld& AddGoods(game::RewardManager& manager, const
     generator.pairs.push_back({.amount = 0, .item = currencies::ItemTemplate(kind.currency)});
     reward.generator = generator;
 
-    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 2.6f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(210, 100);
-    kit::Icon(board, kind.icon, 52).At(align::kLeft, {12, 10});
-    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(130).At(align::kTop, {26, -6});
-    refs.fillBarController = *bars::Bar(board, "TimeLeft", kind.color, {170, 20}).At(align::kBottom, {0, 10});
-
-    const std::string name = kind.name;
-    const auto popup = panels::Popup(hud.popups, name + "Popup", "", {440, 440}, kPurple);
-    panels::ShowSound(*popup);
-    auto& texts = popup.Add<game::RewardPanelReferenceHolder>();
-    texts.popupTitle = popup.title;
-    kit::Icon(popup.body, kind.icon, 120).At(align::kTop, {0, 0});
-    texts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
-    texts.outsideDescription = *outside;
-    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
-    ui.panel = *popup;
-    ui.panelReferenceHolder = texts;
-    ui.rewardAdButton = buttons::RewardAd(popup.body, name + "Ad", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
-    ui.multipleCurrencyButton = buttons::Cost(popup.body, name + "Buy").Size(170, 68).At(align::kBottomRight, {-6, 4});
-    refs.uiRefs = ui;
+    refs.uiRefs = AddRewardPopup(hud.popups, kind.name, kind.icon, kPurple);
+    AddRewardSign(*body.shown, refs, kind.icon, kind.color, 2.6f);
     return reward;
 }
 

@@ -7,23 +7,16 @@
 #include "content/art/icons.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
-#include "content/art/particles.h"
 #include "content/economy/currencies.h"
 #include "content/economy/currency_models.h"
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
-#include "content/screens/bars.h"
 #include "content/screens/hud.h"
 #include "content/screens/panels.h"
 #include "content/screens/shop_cards.h"
 #include "content/shop/products.h"
 #include "content/shop/reward_popup.h"
-#include "content/templates/carrying.h"
-#include "content/templates/zones.h"
-#include "engine/render/mesh_renderer.h"
 #include "firstplay/rewards/reward_camera_show_handler.h"
-#include "foundation/states/remote_game_state_listener.h"
-#include "foundation/timers/timer_element.h"
 #include "shop/products/iap_shop_product.h"
 #include "shop/rewards/iap/iap_reward_item.h"
 #include "shop/rewards/resource/resource_generator.h"
@@ -44,8 +37,6 @@ namespace align = kit::align;
 // A reward's id keys its remote record and conditions and its saved counts.
 constexpr char kPotionCrateId[] = "potion_crate";
 constexpr char kBundleGiftId[] = "starter_gift";
-/// How far the levels sink a reward's body below its point.
-constexpr float kSink = 0.12f;
 
 /// A wooden crate with a red cross on its front and four potions standing in its straw.
 engine::MeshPtr PotionCrate() {
@@ -87,56 +78,6 @@ engine::MeshPtr GiftBox() {
 
 }  // namespace
 
-Body AddBody(SceneObject& item, const std::string& name, const char* zoneIcon, engine::MeshPtr mesh, float scale,
-             engine::Color glow) {
-    SceneObject& body = item.AddChild(name + "Body");
-    auto& refs = body.AddComponent<game::RewardWorldRefs>();
-    auto& display = body.AddComponent<game::ScaleDisplay>();
-    SceneObject& shown = body.AddChild("Shown", {0, kSink, 0});
-    display.panel = shown;
-    display.showDuration = 0.4f;
-    refs.waitZone = AddWaitZone(shown.AddChild(name + "Zone"), {.icon = zoneIcon, .duration = 0.6f, .size = 1.9f});
-
-    SceneObject& bob = shown.AddChild("Bob");
-    auto& idle = bob.AddComponent<game::ShowItemEffectHelper>();
-    idle.targetTransform = bob.AddChild("Sway").GetTransform();
-    idle.startFrom = {0, -14, 0};
-    idle.rotateTo = {0, 14, 0};
-    idle.moveAmount = {0, 0.12f, 0};
-    idle.moveDuration = 0.9f;
-    idle.rotateDuration = 1.7f;
-    refs.openingEffects.showItemEffectHelpers.push_back(idle);
-    SceneObject& model = idle.targetTransform->GetObject().AddChild("Model", {0, 0.08f, 0});
-    model.GetTransform().SetLocalScale(Vector3(scale));
-    model.AddComponent<engine::MeshRenderer>().mesh = std::move(mesh);
-
-    SceneObject& burst = shown.AddChild("Burst", {0, 0.6f, 0});
-    refs.openingEffects.particles.push_back(particles::Confetti(burst));
-    SceneObject& twinkle = shown.AddChild("Twinkle", {0, 0.5f, 0});
-    refs.openingEffects.particles.push_back(particles::Twinkle(twinkle, glow));
-    return {&refs, &display, &shown, &model};
-}
-
-game::RewardBaseRefs& AddBase(SceneObject& item, game::RewardItemWorld& reward, const char* id, const char* level,
-                              bool countsClaims) {
-    reward.idHolder = Id(id);
-    reward.eventId = id;
-    auto& refs = item.AddComponent<game::RewardBaseRefs>();
-    reward.baseRefs = refs;
-    refs.showTimer = item.AddChild("ShowTimer").AddComponent<game::TimerElement>();
-    refs.hideTimer = item.AddChild("HideTimer").AddComponent<game::TimerElement>();
-    refs.hideIntervalTimer = item.AddChild("HopTimer").AddComponent<game::TimerElement>();
-    refs.listener = item.AddChild("RemoteConditions").AddComponent<game::RemoteGameStateListener>();
-    refs.baseListener = flags::AddListener(item.AddChild("Conditions"), {flags::Held(level)});
-    refs.showInvoker = flags::AddInvoker(item.AddChild("ShownFlag"), std::string(id) + "_shown");
-    if (!countsClaims) return refs;
-    game::RewardItemActionInvokePair claims;
-    claims.actionType = game::RewardItemAction::Claimed;
-    claims.invoker = flags::AddInvoker(item.AddChild("ClaimsFlag"), std::string(id) + "_claims");
-    refs.rewardItemActionInvoker.pairs.push_back(claims);
-    return refs;
-}
-
 void AddPotionCrate(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
     SceneObject& item = rewards.AddChild("PotionCrate");
     auto& crate = item.AddComponent<game::InfirmaryPotionRewardWorld>();
@@ -153,16 +94,9 @@ void AddPotionCrate(SceneObject& rewards, game::RewardManager& manager, const Hu
     generator.pairs.push_back({.amount = 0, .item = currencies::ItemTemplate(currencies::kPotion)});
     crate.generator = generator;
 
-    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 3.0f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(210, 100);
-    kit::Icon(board, "potion", 52).At(align::kLeft, {12, 10});
-    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(130).At(align::kTop, {26, -6});
-    const auto bar = bars::Bar(board, "TimeLeft", kPink, {170, 20}).At(align::kBottom, {0, 10});
-    refs.fillBarController = *bar;
-
     // Take it for an ad, or pay a few diamonds for it.
     refs.uiRefs = AddRewardPopup(hud.popups, "PotionCrate", "potion", kPurple);
-    refs.uiRefs->panelReferenceHolder->outsideDescription = *outside;
+    AddRewardSign(*body.shown, refs, "potion", kPink, 3.0f);
 }
 
 void AddBundleGift(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
@@ -175,11 +109,7 @@ void AddBundleGift(SceneObject& rewards, game::RewardManager& manager, const Hud
     gift.worldRefs = *body.refs;
     body.refs->scaleDisplay = *body.display;
 
-    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 3.0f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
-    kit::Icon(board, "gift", 52).At(align::kLeft, {12, 10});
-    kit::Text(board, "Title", "Offer!", kit::kLarge).Width(150).At(align::kTop, {26, -6});
-    refs.fillBarController = *bars::Bar(board, "TimeLeft", kGold, {190, 20}).At(align::kBottom, {0, 10});
+    AddRewardSign(*body.shown, refs, "gift", kGold, 3.0f, 230, "Offer!");
 
     // The popup is the starter bundle's card; its own buy button goes to the store.
     const auto popup = panels::Popup(hud.popups, "BundleGiftPopup", "A gift for you", {460, 360}, kPurple);

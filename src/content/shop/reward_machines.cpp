@@ -12,7 +12,6 @@
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
 #include "content/scenes/prison/floor_plan.h"
-#include "content/screens/bars.h"
 #include "content/screens/hud.h"
 #include "content/shop/reward_parts.h"
 #include "content/shop/reward_popup.h"
@@ -57,22 +56,6 @@ engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.mesh = std::move(mesh);
     return renderer;
-}
-
-/// Its title, value and time left, over the offer.
-game::FillBarController& AddSign(SceneObject& shown, const char* icon, const char* title, Color color, float height) {
-    SceneObject& sign = AddBillboard(shown, "Sign", {0, height, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(250, 100);
-    kit::Icon(board, icon, 52).At(align::kLeft, {12, 10});
-    kit::Text(board, "Title", title, kit::kLarge).Width(170).At(align::kTop, {26, -6});
-    return *bars::Bar(board, "TimeLeft", color, {210, 20}).At(align::kBottom, {0, 10});
-}
-
-/// The item shows only where its machine can work, and not while it works.
-void AddConditions(SceneObject& item, game::RewardBaseRefs& refs, const std::string& working,
-                   std::vector<game::GameStateData> levels) {
-    refs.baseListener = flags::AddListener(item.AddChild("WhereAndWhen"), {flags::Absent(working)}, std::move(levels));
-    refs.stateInvoker = flags::AddInvoker(item.AddChild("WorkingFlag"), working);
 }
 
 game::DysonRobotBrain& AddRobot(SceneObject& parent, engine::Ref<engine::Transform> workPlace) {
@@ -197,8 +180,10 @@ void AddCleaningRobot(SceneObject& rewards, game::RewardManager& manager, const 
     SceneObject& item = rewards.AddChild("CleaningRobotReward");
     auto& reward = item.AddComponent<game::DysonRewardWorld>();
     manager.rewardItems.push_back(reward);
-    game::RewardBaseRefs& refs = AddBase(item, reward, kRobotId, "level_dig");
-    AddConditions(item, refs, "dyson_working", {flags::Held("level_dig"), flags::Held("level_dig2")});
+    // Only where it can work, and not while it works.
+    game::RewardBaseRefs& refs = AddBase(
+        item, reward,
+        {.id = kRobotId, .anyConditions = {flags::Held("level_dig"), flags::Held("level_dig2")}, .works = true});
 
     const Body body = AddBody(item, "CleaningRobot", "🤖", props::OfferPad(kTeal), 0.75f, kTeal);
     reward.worldRefs = *body.refs;
@@ -207,7 +192,7 @@ void AddCleaningRobot(SceneObject& rewards, game::RewardManager& manager, const 
     engine::Ref<engine::Transform> workPlace = item.AddChild("WorkPlace").GetTransform();
     game::DysonRobotBrain& robot = AddRobot(body.model->AddChild("Rest", {0, 0.05f, 0}), workPlace);
     reward.dysonRobotBrain = robot;
-    refs.fillBarController = AddSign(*body.shown, "🤖", "Robot!", kTeal, 2.4f);
+    AddRewardSign(*body.shown, refs, "🤖", kTeal, 2.4f, 250, "Robot!");
     refs.uiRefs = AddRewardPopup(hud.popups, "CleaningRobot", "🤖", kTeal);
 }
 
@@ -215,8 +200,8 @@ void AddGoldLaundryMachine(SceneObject& rewards, game::RewardManager& manager, c
     SceneObject& item = rewards.AddChild("GoldLaundryMachineReward");
     auto& reward = item.AddComponent<game::GoldLaundryMachineRewardWorld>();
     manager.rewardItems.push_back(reward);
-    game::RewardBaseRefs& refs = AddBase(item, reward, kGoldMachineId, "level_laundry");
-    AddConditions(item, refs, "gold_laundry_machine_working", {flags::Held("level_laundry")});
+    game::RewardBaseRefs& refs =
+        AddBase(item, reward, {.id = kGoldMachineId, .anyConditions = {flags::Held("level_laundry")}, .works = true});
 
     const Body body = AddBody(item, "GoldLaundryMachine", "shirt", props::OfferPad(kGold), 0.8f, kGold);
     reward.worldRefs = *body.refs;
@@ -224,7 +209,7 @@ void AddGoldLaundryMachine(SceneObject& rewards, game::RewardManager& manager, c
     // The item is moved to the level's gold-machine point when claimed, and the machine with it.
     engine::Ref<engine::Transform> workPlace = item.AddChild("WorkPlace").GetTransform();
     reward.prop = AddGoldWasher(body.model->AddChild("Rest", {0, 0.05f, 0}), workPlace);
-    refs.fillBarController = AddSign(*body.shown, "shirt", "Gold washer!", kGold, 3.0f);
+    AddRewardSign(*body.shown, refs, "shirt", kGold, 3.0f, 250, "Gold washer!");
     refs.uiRefs = AddRewardPopup(hud.popups, "GoldLaundryMachine", "shirt", kGold);
 }
 

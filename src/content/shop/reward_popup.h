@@ -11,17 +11,17 @@ class RewardUIReferenceHolder;
 
 namespace content {
 
-/// A world reward's popup: its picture, title and description, taken for an ad on the left or for its price on the
-/// right. The buttons are named `name` + "Ad" and `name` + "Buy".
-game::RewardUIReferenceHolder& AddRewardPopup(kit::Node parent, const std::string& name, const char* icon,
-                                              engine::Color color);
-
-/// The flag "<id>_working", up while the reward's effect works; the reward shows only while it is down.
-void AddWorkingFlag(game::RewardBaseRefs& refs, const char* id);
+/// A reward's popup: its picture, title and description, taken for an ad on the left or for its price on the right.
+/// The buttons are named `name` + "Ad" and `name` + "Buy". The title and description stand until the remote record
+/// gives its own; `picture`, if given, is set to the picture, for an item that changes it.
+game::RewardUIReferenceHolder& AddRewardPopup(kit::Node parent, const std::string& name, const std::string& icon,
+                                              engine::Color color, const std::string& title = "",
+                                              const std::string& description = "", engine::Image** picture = nullptr);
 
 /// The board over a world reward, at `height`: its icon, its value and the bar of the time that it stays. Wires them
-/// to the item's refs, whose popup must be in place.
+/// to the item's refs, whose popup must be in place for the value. A board with a `title` shows that in place of the
+/// value.
 void AddRewardSign(engine::SceneObject& shown, game::RewardBaseRefs& refs, const char* icon, engine::Color color,
-                   float height);
+                   float height, float width = 210, const char* title = nullptr);
 
 }  // namespace content

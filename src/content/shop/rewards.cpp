@@ -11,24 +11,17 @@
 #include "content/economy/currencies.h"
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
-#include "content/screens/bars.h"
-#include "content/screens/buttons.h"
 #include "content/screens/hud.h"
-#include "content/screens/panels.h"
 #include "content/shop/dig_rewards.h"
 #include "content/shop/quarry_rewards.h"
 #include "content/shop/reward_goods.h"
 #include "content/shop/reward_items.h"
 #include "content/shop/reward_machines.h"
+#include "content/shop/reward_popup.h"
 #include "content/shop/slap_rewards.h"
 #include "content/shop/walking_rewards.h"
 #include "content/shop/work_room_rewards.h"
-#include "content/templates/carrying.h"
-#include "content/templates/zones.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
-#include "foundation/states/remote_game_state_listener.h"
-#include "foundation/timers/timer_element.h"
 #include "shop/rewards/money_bag/money_bag_data_setter.h"
 #include "shop/rewards/money_bag/money_bag_reward_world.h"
 #include "shop/rewards/reward_item_action_saver.h"
@@ -44,7 +37,6 @@ using namespace palette;
 using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
-namespace align = kit::align;
 
 /// A reward's id keys its remote record and conditions and its saved counts.
 constexpr char kMoneyBagId[] = "money_bag";
@@ -57,8 +49,6 @@ struct BagSize {
 };
 constexpr BagSize kBagSizes[] = {
     {"small", "money_bag_small", 1.3f}, {"medium", "money_bag_medium", 1.6f}, {"large", "money_bag_large", 1.95f}};
-/// How far the levels sink a reward's body below its point.
-constexpr float kSink = 0.12f;
 
 /// A fat burlap sack tied at the neck, with a big dollar sign on its front.
 engine::MeshPtr MoneySack() {
@@ -99,74 +89,21 @@ SceneObject& AddSack(SceneObject& parent, const BagSize& size) {
     return object;
 }
 
-struct BagBody {
-    game::RewardWorldRefs* refs;
-    game::ScaleDisplay* display;
-    game::FillBarController* bar;
-    engine::Label* outside;
-};
-
-/// What the player sees and stands on: the sack bobbing over its zone, with its value and time left above it.
-BagBody AddBagBody(SceneObject& item, game::MoneyBagDataSetter& sizes) {
-    SceneObject& body = item.AddChild("MoneyBagBody");
-    auto& refs = body.AddComponent<game::RewardWorldRefs>();
-    auto& display = body.AddComponent<game::ScaleDisplay>();
-    // Levels sink a reward's body a little into the floor, for the models that stand on it; the zone lies on the floor.
-    SceneObject& shown = body.AddChild("Shown", {0, kSink, 0});
-    display.panel = shown;
-    display.showDuration = 0.4f;
-
-    refs.waitZone = AddWaitZone(shown.AddChild("MoneyBagZone"), {.icon = "money_bag", .duration = 0.6f, .size = 1.9f});
-
-    SceneObject& bob = shown.AddChild("Bob");
-    auto& idle = bob.AddComponent<game::ShowItemEffectHelper>();
-    idle.targetTransform = bob.AddChild("Sway").GetTransform();
-    idle.startFrom = {0, -12, 0};
-    idle.rotateTo = {0, 12, 0};
-    idle.moveAmount = {0, 0.14f, 0};
-    idle.moveDuration = 0.9f;
-    idle.rotateDuration = 1.6f;
-    refs.openingEffects.showItemEffectHelpers.push_back(idle);
-    for (const BagSize& size : kBagSizes) {
-        SceneObject& sack = AddSack(idle.targetTransform->GetObject(), size);
-        sack.GetTransform().SetLocalPosition({0, 0.08f, 0});
-        sizes.pairs.push_back({size.name, size.eventId, sack, icons::Get("money_bag")});
-    }
-
-    SceneObject& burst = shown.AddChild("Burst", {0, 0.6f, 0});
-    refs.openingEffects.particles.push_back(particles::Coins(burst));
-    SceneObject& twinkle = shown.AddChild("Twinkle", {0, 0.5f, 0});
-    refs.openingEffects.particles.push_back(particles::Twinkle(twinkle, kGold));
-
-    SceneObject& sign = AddBillboard(shown, "Sign", {0, 2.3f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
-    kit::Icon(board, "money", 52).At(align::kLeft, {12, 10});
-    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(150).At(align::kTop, {26, -6});
-    const auto bar = bars::Bar(board, "TimeLeft", kGold, {190, 20}).At(align::kBottom, {0, 10});
-    return {&refs, &display, &*bar, &*outside};
-}
-
-struct BagPopup {
-    game::RewardUIReferenceHolder* ui;
-    engine::Image* picture;
-};
-
-/// Take it for an ad, or pay a little for it.
-BagPopup AddBagPopup(kit::Node parent) {
-    const auto popup = panels::Popup(parent, "MoneyBagPopup", "", {440, 440}, kGreen);
-    panels::ShowSound(*popup);
-    auto& panelTexts = popup.Add<game::RewardPanelReferenceHolder>();
-    panelTexts.popupTitle = popup.title;
-    const auto picture = kit::Icon(popup.body, "money_bag", 120).At(align::kTop, {0, 0});
-    panelTexts.popupDescription = kit::Paragraph(popup.body, "Description", "", 360).At(align::kTop, {0, -130});
-
-    auto& ui = popup.Add<game::RewardUIReferenceHolder>();
-    ui.panel = *popup;
-    ui.panelReferenceHolder = panelTexts;
-    ui.rewardAdButton =
-        buttons::RewardAd(popup.body, "MoneyBagAd", "Free").Size(170, 68).At(align::kBottomLeft, {6, 4});
-    ui.multipleCurrencyButton = buttons::Cost(popup.body, "MoneyBagBuy").Size(170, 68).At(align::kBottomRight, {-6, 4});
-    return {&ui, &*picture};
+/// What the player sees and stands on: the sack bobbing over its zone, in the size that the remote table gives it.
+Body AddBagBody(SceneObject& item, game::MoneyBagDataSetter& sizes) {
+    return AddBody(item, {.name = "MoneyBag",
+                          .zoneIcon = "money_bag",
+                          .sway = {.angle = 12, .lift = 0.14f, .liftDuration = 0.9f, .turnDuration = 1.6f},
+                          .model =
+                              [&sizes](SceneObject& sway) {
+                                  for (const BagSize& size : kBagSizes) {
+                                      SceneObject& sack = AddSack(sway, size);
+                                      sack.GetTransform().SetLocalPosition({0, 0.08f, 0});
+                                      sizes.pairs.push_back({size.name, size.eventId, sack, icons::Get("money_bag")});
+                                  }
+                              },
+                          .burst = particles::Coins,
+                          .glow = kGold});
 }
 
 void AddMoneyBag(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
@@ -180,15 +117,15 @@ void AddMoneyBag(SceneObject& rewards, game::RewardManager& manager, const Hud& 
     sizes.moneyBag = bag;
     sizes.currencyId = Id(currencies::kMoney);
 
-    const BagBody body = AddBagBody(item, sizes);
+    const Body body = AddBagBody(item, sizes);
     bag.worldRefs = *body.refs;
     body.refs->scaleDisplay = *body.display;
-    refs.fillBarController = *body.bar;
 
-    const BagPopup popup = AddBagPopup(hud.popups);
-    refs.uiRefs = *popup.ui;
-    popup.ui->panelReferenceHolder->outsideDescription = *body.outside;
-    sizes.icons.push_back(*popup.picture);
+    // Take it for an ad, or pay a little for it.
+    engine::Image* picture = nullptr;
+    refs.uiRefs = AddRewardPopup(hud.popups, "MoneyBag", "money_bag", kGreen, "", "", &picture);
+    sizes.icons.push_back(*picture);
+    AddRewardSign(*body.shown, refs, "money", kGold, 2.3f, 230);
 }
 
 }  // namespace

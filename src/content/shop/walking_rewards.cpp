@@ -109,8 +109,8 @@ void AddWorkerReward(SceneObject& rewards, game::RewardManager& manager, const H
     SceneObject& item = rewards.AddChild("WorkerReward");
     auto& worker = item.AddComponent<game::WorkerRewardWorld>();
     manager.rewardItems.push_back(worker);
-    game::RewardBaseRefs& refs = AddBase(item, worker, kRewardWorkerId, "level_laundry");
-    AddWorkingFlag(refs, kRewardWorkerId);
+    game::RewardBaseRefs& refs =
+        AddBase(item, worker, {.id = kRewardWorkerId, .conditions = {flags::Held("level_laundry")}, .works = true});
 
     const WalkerBody body = AddWalker(item, worker, "RewardWorker", "worker", RewardWorker());
     worker.worldRefs = *body.refs;
@@ -125,8 +125,8 @@ void AddVipPatientReward(SceneObject& rewards, game::RewardManager& manager, con
     SceneObject& item = rewards.AddChild("VipPatientReward");
     auto& vip = item.AddComponent<game::InfirmaryVipCustomerRewardWorld>();
     manager.rewardItems.push_back(vip);
-    game::RewardBaseRefs& refs = AddBase(item, vip, kVipPatientRewardId, "level_infirmary");
-    AddWorkingFlag(refs, kVipPatientRewardId);
+    game::RewardBaseRefs& refs =
+        AddBase(item, vip, {.id = kVipPatientRewardId, .conditions = {flags::Held("level_infirmary")}, .works = true});
 
     const WalkerBody body = AddWalker(item, vip, "VipPatient", "crown", RewardVip());
     vip.worldRefs = *body.refs;

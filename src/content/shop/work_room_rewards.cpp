@@ -3,15 +3,11 @@
 #include <string>
 
 #include "content/art/mesh_builder.h"
-#include "content/art/particles.h"
 #include "content/flags.h"
-#include "content/screens/bars.h"
 #include "content/screens/hud.h"
 #include "content/shop/hud_rewards.h"
+#include "content/shop/reward_parts.h"
 #include "content/shop/reward_popup.h"
-#include "content/templates/carrying.h"
-#include "content/templates/zones.h"
-#include "engine/render/mesh_renderer.h"
 #include "shop/rewards/reward_manager.h"
 #include "shop/rewards/reward_refs.h"
 #include "shop/rewards/ui/work_room_reward_uis.h"
@@ -24,11 +20,8 @@ namespace {
 using namespace palette;
 using engine::SceneObject;
 using engine::Vector3;
-namespace align = kit::align;
 
 constexpr char kGlovesId[] = "gloves";
-/// How far the levels sink a reward's body below its point.
-constexpr float kSink = 0.12f;
 
 /// Fast washers and irons, on the HUD of the laundry.
 void AddMachineSpeed(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
@@ -98,42 +91,6 @@ engine::MeshPtr BigGloves() {
     return m.Build("BigGloves");
 }
 
-struct GloveBody {
-    game::RewardWorldRefs* refs;
-    game::ScaleDisplay* display;
-    SceneObject* shown;
-};
-
-/// The gloves bobbing over the zone that opens the popup, with a burst as they pop up.
-GloveBody AddGloveBody(SceneObject& item) {
-    SceneObject& body = item.AddChild("GlovesBody");
-    auto& refs = body.AddComponent<game::RewardWorldRefs>();
-    auto& display = body.AddComponent<game::ScaleDisplay>();
-    SceneObject& shown = body.AddChild("Shown", {0, kSink, 0});
-    display.panel = shown;
-    display.showDuration = 0.4f;
-    refs.waitZone = AddWaitZone(shown.AddChild("GlovesZone"), {.icon = "glove", .duration = 0.6f, .size = 1.9f});
-
-    SceneObject& bob = shown.AddChild("Bob");
-    auto& idle = bob.AddComponent<game::ShowItemEffectHelper>();
-    idle.targetTransform = bob.AddChild("Sway").GetTransform();
-    idle.startFrom = {0, -20, 0};
-    idle.rotateTo = {0, 20, 0};
-    idle.moveAmount = {0, 0.16f, 0};
-    idle.moveDuration = 0.8f;
-    idle.rotateDuration = 1.5f;
-    refs.openingEffects.showItemEffectHelpers.push_back(idle);
-    SceneObject& model = idle.targetTransform->GetObject().AddChild("Model", {0, 0.12f, 0});
-    model.GetTransform().SetLocalScale(Vector3(1.7f));
-    model.AddComponent<engine::MeshRenderer>().mesh = BigGloves();
-
-    SceneObject& burst = shown.AddChild("Burst", {0, 0.7f, 0});
-    refs.openingEffects.particles.push_back(particles::Confetti(burst));
-    SceneObject& twinkle = shown.AddChild("Twinkle", {0, 0.6f, 0});
-    refs.openingEffects.particles.push_back(particles::Twinkle(twinkle, kYellow));
-    return {&refs, &display, &shown};
-}
-
 /// Big gloves on a reward point of the laundry or the canteen: the player carries several times as much.
 void AddGloves(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {
     SceneObject& item = rewards.AddChild("Gloves");
@@ -141,17 +98,20 @@ void AddGloves(SceneObject& rewards, game::RewardManager& manager, const Hud& hu
     game::RewardBaseRefs& refs = AddEffectRewardBase(item, gloves, manager, kGlovesId, {},
                                                      {flags::Held("level_laundry"), flags::Held("level_food")});
 
-    const GloveBody body = AddGloveBody(item);
+    // Bobbing over the zone that opens the popup, with a burst as they pop up.
+    const Body body = AddBody(item, {.name = "Gloves",
+                                     .zoneIcon = "glove",
+                                     .sway = {.angle = 20, .lift = 0.16f, .liftDuration = 0.8f, .turnDuration = 1.5f},
+                                     .mesh = BigGloves(),
+                                     .scale = 1.7f,
+                                     .modelHeight = 0.12f,
+                                     .burstHeight = 0.7f,
+                                     .glow = kYellow,
+                                     .glowHeight = 0.6f});
     gloves.worldRefs = *body.refs;
     body.refs->scaleDisplay = *body.display;
-    SceneObject& sign = AddBillboard(*body.shown, "Sign", {0, 2.9f, 0});
-    const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(230, 100);
-    kit::Icon(board, "glove", 52).At(align::kLeft, {12, 10});
-    const auto outside = kit::Text(board, "Value", "", kit::kLarge).Width(150).At(align::kTop, {26, -6});
-    refs.fillBarController = *bars::Bar(board, "TimeLeft", kYellow, {190, 20}).At(align::kBottom, {0, 10});
-
     refs.uiRefs = AddRewardPopup(hud.popups, "Gloves", "glove", kOrange);
-    refs.uiRefs->panelReferenceHolder->outsideDescription = *outside;
+    AddRewardSign(*body.shown, refs, "glove", kYellow, 2.9f, 230);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/scenes/dig.h"
 #include "engine/physics/painting.h"
 #include "foundation/levels/level_references.h"
+#include "idle/buildings/building_manager.h"
 #include "idle/buildings/converter.h"
 #include "idle/economy/idle_persist_data.h"
 #include "idle/stacks/idle_stack.h"
@@ -15,7 +16,6 @@
 #include "shop/rewards/base_reward_item.h"
 #include "shop/rewards/effects/reward_item_effect_setter.h"
 #include "shop/rewards/effects/work_room_setters.h"
-#include "shop/rewards/props/converter_prop.h"
 #include "shop/rewards/reward_point.h"
 #include "shop/rewards/ui/work_room_reward_uis.h"
 #include "shop/rewards/world/gloves_reward_world.h"
@@ -69,11 +69,12 @@ protected:
         QuestItem::onQuestCompleted.Raise(quest);
     }
 
-    /// The room's own machines: the gold washer that a reward hands over is not one of its buildings.
+    /// The room's own machines, as its building manager lists them: the gold washer that a reward hands over is not
+    /// one of its buildings.
     static std::vector<Converter*> Machines() {
         std::vector<Converter*> machines;
-        for (const auto& converter : engine::FindComponents<Converter>(Inactive::Include)) {
-            if (!dynamic_cast<ConverterGoldMachine*>(converter.Get())) machines.push_back(converter.Get());
+        for (const auto& building : BuildingManager::Instance()->Buildings()) {
+            if (const auto converter = building.As<Converter>()) machines.push_back(converter.Get());
         }
         return machines;
     }

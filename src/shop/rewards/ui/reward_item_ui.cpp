@@ -47,31 +47,6 @@ void RewardItemUI::OnClick() {
     if (baseRefs->uiRefs && baseRefs->uiRefs->panel) baseRefs->uiRefs->panel->Show();
 }
 
-engine::Routine EffectSetterRewardItemUI::EarnRewardRoutine() {
-    if (baseRefs->stateInvoker) baseRefs->stateInvoker->SetActiveState(true, 0);
-    ExecuteClaimTasks();
-    co_await engine::NextFrame();
-}
-
-void EffectSetterRewardItemUI::Subscribe() {
-    RewardItemUI::Subscribe();
-    if (_effectSubscribed) return;
-    _effectSubscribed = true;
-    RewardItemEffectSetter::OnEffectChanged.Add(this, &EffectSetterRewardItemUI::OnEffectChanged);
-}
-
-void EffectSetterRewardItemUI::UnSubscribe() {
-    RewardItemUI::UnSubscribe();
-    if (!_effectSubscribed) return;
-    _effectSubscribed = false;
-    RewardItemEffectSetter::OnEffectChanged.Remove(this, &EffectSetterRewardItemUI::OnEffectChanged);
-}
-
-void EffectSetterRewardItemUI::OnEffectChanged(const std::string& id, bool state) {
-    if (state || id != Id() || !baseRefs->stateInvoker) return;
-    baseRefs->stateInvoker->SetActiveState(false);
-}
-
 // Items of other corners are left where they were authored.
 void RewardUIHandler::TryAddItem(RewardItemUI& item) {
     if (!item.uiRefs || item.uiRefs->positionType != positionType) return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shop/rewards/base_reward_item.h"
+#include "shop/rewards/effects/effect_setter_reward.h"
 #include "shop/rewards/reward_refs.h"
 
 namespace engine {
@@ -54,16 +55,7 @@ private:
 
 /// A HUD reward whose reward is carried out by the effect setters of its id. Its state flag stays up while the effect
 /// works.
-class EffectSetterRewardItemUI : public RewardItemUI {
-protected:
-    engine::Routine EarnRewardRoutine() override;
-    void Subscribe() override;
-    void UnSubscribe() override;
-    void OnEffectChanged(const std::string& id, bool state);
-
-private:
-    bool _effectSubscribed = false;
-};
+class EffectSetterRewardItemUI : public EffectSetterReward<RewardItemUI> {};
 
 /// One corner of the HUD: it takes in the reward buttons that belong there when the rewards start.
 class RewardUIHandler : public engine::Component {
