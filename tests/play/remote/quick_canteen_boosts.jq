@@ -5,3 +5,5 @@
 | .rewarded_data.data.gloves.durations = [{"show_duration": 5, "hide_duration": 400, "hide_interval": 60}]
 | .rewarded_data.data.gloves.minimum_work_duration = 10
 | .game_state_data.clean_table.data[0].states |= map(select(.game_state != "food_tutorial_done"))
+| .rewarded_data.data.clean_table.max_claim_per_irl_day = 2
+| .rewarded_data.data.gloves.max_claim_per_irl_day = 2
