@@ -8,8 +8,10 @@
 namespace playtest {
 namespace {
 
-/// Seconds after a claim before the next reward is worth the walk.
-constexpr double kClaimPause = 120;
+/// Seconds after a claim before the next reward is worth the walk. Each claim is a rewarded ad, and each of those puts
+/// the next interstitial off by two minutes; with the ads that the rest of the game offers, a claim every few minutes
+/// would keep the interstitials away for good, which no player busy with the day's work would do.
+constexpr double kClaimPause = 600;
 /// A boost is taken more rarely: each one is a rewarded ad, which puts off the next interstitial.
 constexpr double kBoostPause = 900;
 
