@@ -1,9 +1,12 @@
 #include "content/templates/stealing.h"
 
 #include "content/economy/currencies.h"
+#include "content/quests/quest_lists.h"
+#include "digging/level/prison_level_data.h"
 #include "foundation/bars/fill_bar_controller.h"
 #include "idle/economy/idle_inventory.h"
 #include "prison/npc/guard_brain.h"
+#include "prison/stealing/currency_carrier.h"
 #include "prison/stealing/currency_stealer.h"
 #include "quests/core/quest_controller.h"
 #include "quests/core/quest_data_asset.h"
@@ -92,6 +95,47 @@ TEST_F(StealingTest, ARingThatWasSwitchedOffRobsNobodyFromAfar) {
     EXPECT_EQ(Purse(0).Duration(), 0);
     EXPECT_EQ(Quest().count, 2);
 }
+
+/// A gang member who has joined carries no purse: once the gang is won, only the guards and the inmates outside it
+/// are left to rob.
+class PurseDaysTest : public support::PrisonLifeTest, public testing::WithParamInterface<int> {
+protected:
+    /// Cells 1 to `lastWon` won, and the player living in the last of them.
+    void BeginWon(int lastWon) {
+        Begin(false, [=] {
+            game::PrisonLevelData& prison = Persist().PrisonLevelData();
+            prison.clearedRooms.clear();
+            for (int cell = 1; cell <= lastWon; ++cell) prison.clearedRooms.push_back(cell);
+            prison.roomIndex = lastWon;
+            Persist().ClearQuestData();
+            Persist().AddQuestData("StealCurrency", QuestData(QuestType::StealCurrency, 0, 0, 1, false, 0));
+        });
+        RunFor(2);
+    }
+
+    static int Carriers() {
+        return static_cast<int>(std::ranges::count_if(engine::FindComponents<QuestCurrencyCarrier>(),
+                                                      [](const auto& carrier) { return carrier->IsInteractable(); }));
+    }
+};
+
+// Both prisons are furnished alike: a day that asks for more purses than this can never be finished.
+TEST_P(PurseDaysTest, NoDayAsksForMorePursesThanThePrisonCarries) {
+    BeginWon(GetParam());
+    const int carriers = Carriers();
+    ASSERT_GE(carriers, 4) << "the guards carry purses whatever is won";
+    for (const char* level : {"dig", "dig2"}) {
+        const auto& days = content::QuestList(level).dailyQuestsList;
+        for (size_t day = 0; day < days.size(); ++day) {
+            for (const QuestReferences& quest : days[day].quests) {
+                if (quest.id != "steal") continue;
+                EXPECT_LE(quest.count, carriers) << level << " day " << day + 1;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GangWon, PurseDaysTest, testing::Values(4, 5));
 
 }  // namespace
 }  // namespace game
