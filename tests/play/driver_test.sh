@@ -67,6 +67,15 @@ status=$?
 [ $status = 2 ] && grep -qF 'nothing was remembered as "never"' <<<"$output" ||
     fail "The runs of a script ended with $status, not at the unknown name:"$'\n'"$output"
 
+# --types-file adds a line for each run, also for one that failed, as `types` prints it.
+types=$scratch/types.txt
+"$playtest" --types-file "$types" - <<<$'wait 0.5\ntypes' >"$scratch/types_printed.txt" 2>/dev/null
+"$playtest" --types-file "$types" - <<<'until 0.1 texts contains no such words' >/dev/null 2>&1
+if [ "$(wc -l <"$types")" != 2 ] || ! grep -qF '"PersistManager"' "$types" ||
+    ! grep -qxF "$(head -1 "$types")" "$scratch/types_printed.txt"; then
+    fail "--types-file did not add a line for each run as types prints it:"$'\n'"$(cat "$types")"
+fi
+
 # A pool is named after its GUID, which no seed decides.
 replay() {
     "$playtest" --seed "$1" --date 2025-03-09T14:30:00 - <<<$'monkey 20\nstate\ntree' 2>/dev/null |

@@ -2,7 +2,9 @@
 
 #include "content/screens/share_screen.h"
 #include "content/screens/share_sheet.h"
+#include "engine/storage/save_store.h"
 #include "foundation/bars/fill_bar_controller.h"
+#include "idle/economy/idle_inventory.h"
 #include "platform/share/local_share_sheet.h"
 #include "platform/share/share_sheet_view.h"
 #include "presentation/ui/toggleable_panel.h"
@@ -154,6 +156,46 @@ TEST_F(ShareTest, ThePaidRewardIsInTheWalletAtOnceAndIsNotCreditedAgainByItsFlig
     RunFor(3);
     EXPECT_EQ(Total("money"), money + 100) << "the flight only shows it";
 }
+
+struct Interrupted {
+    const char* name;
+    /// The share count in the player record, and the rewards that the wallet's file says were paid (-1: a save
+    /// from before that was kept).
+    int counted, paid;
+    /// What the start then pays, in money, gold and diamonds, and the count it leaves.
+    int money, gold, diamonds, settled;
+};
+
+class ShareInterruptedTest : public ShareTest, public testing::WithParamInterface<Interrupted> {};
+
+// The count and the wallet are two files: a run that ended between their writes is settled at the next start, so
+// that each reward of the row is paid exactly once.
+TEST_P(ShareInterruptedTest, TheNextStartPaysWhatTheWalletLacksAndCountsWhatItHas) {
+    const Interrupted run = GetParam();
+    Persist().SetSharedCount(run.counted);
+    if (run.paid >= 0) engine::SaveStore::Save("SharedRewardsPaid", run.paid, IdleInventory::FileInventoryPath());
+    const int money = Total("money"), gold = Total("gold"), diamonds = Total("diamond");
+    AddShare();
+    EXPECT_EQ(Persist().SharedCount(), run.settled);
+    EXPECT_EQ(Total("money") - money, run.money);
+    EXPECT_EQ(Total("gold") - gold, run.gold);
+    EXPECT_EQ(Total("diamond") - diamonds, run.diamonds);
+
+    // The next share pays the next reward of the row, once.
+    constexpr int kRow[] = {100, 7, 3};
+    const int before = Wallet();
+    manager->TryClaim();
+    EXPECT_EQ(Persist().SharedCount(), run.settled + 1);
+    EXPECT_EQ(Wallet() - before, kRow[run.settled]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShareInterruptedTest,
+                         testing::Values(Interrupted{"countedButNotPaid", 1, 0, 100, 0, 0, 1},
+                                         Interrupted{"twoCountedNonePaid", 2, 0, 100, 7, 0, 2},
+                                         Interrupted{"paidButNotCounted", 0, 1, 0, 0, 0, 1},
+                                         Interrupted{"settled", 1, 1, 0, 0, 0, 1},
+                                         Interrupted{"anOlderSave", 2, -1, 0, 0, 0, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShareTest, TheSheetCarriesTheLinkTextFollowedByTheStoreLink) {
     AddShare();

@@ -26,6 +26,7 @@ struct DriverOptions : app::Options {
     uint64_t seed = 1;
     std::string date;         ///< Empty: now.
     std::string endDateFile;  ///< Where the wall clock at the end is written, if anywhere.
+    std::string typesFile;    ///< Where the component classes created are added at the end, if anywhere.
     bool draw = false;
     bool realTime = false;
 };

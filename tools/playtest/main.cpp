@@ -11,6 +11,7 @@
 #include "engine/data/date_time.h"
 #include "engine/storage/data_folder.h"
 #include "engine/window/quit_signals.h"
+#include "inspect.h"
 #include "script.h"
 
 namespace playtest {
@@ -63,6 +64,15 @@ void WriteEndDate(const std::string& file) {
     if (!out) throw std::runtime_error("cannot write " + file);
 }
 
+/// Adds a line with the component classes created in this run, as `types` prints it, so that several runs can
+/// gather into one file whether or not their scripts held.
+void AppendTypes(const std::string& file) {
+    std::ofstream out(file, std::ios::app);
+    out << CreatedTypes() << '\n';
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + file);
+}
+
 int Play(const DriverOptions& options, std::istream& lines) {
     int status = EXIT_FAILURE;
     try {
@@ -70,6 +80,7 @@ int Play(const DriverOptions& options, std::istream& lines) {
         status = RunLines(driver, lines, options);
         driver.GetWorld().Quit();
         if (!options.endDateFile.empty()) WriteEndDate(options.endDateFile);
+        if (!options.typesFile.empty()) AppendTypes(options.typesFile);
     } catch (const std::exception& error) {
         fmt::print(stderr, "playtest: {}\n", error.what());
         return EXIT_FAILURE;
@@ -94,6 +105,10 @@ void AddOptions(CLI::App& program, DriverOptions& options) {
     program
         .add_option("--end-date", options.endDateFile,
                     "Writes the wall clock at the end to this file, as --date takes it")
+        ->type_name("FILE");
+    program
+        .add_option("--types-file", options.typesFile,
+                    "Adds a line with the component classes created in the run to this file at the end")
         ->type_name("FILE");
     program.add_option("--scene", options.scene, "Opens this scene in place of the game's first")->type_name("NAME");
     program.add_flag("--draw", options.draw, "Draws every frame, not only for 'shot'");

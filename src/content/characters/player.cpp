@@ -71,6 +71,7 @@ void AddCarrying(PlayerBrain& brain) {
                    .animator = brain.characterAnimator};
     spec.isPlayers = true;
     brain.stacker = AddStack(brain.GetObject(), spec);
+    AddGoldenItemChecker(*brain.stacker, {kGoldFood});
     // What is left on the tables, which the hands carry only when they hold nothing else.
     spec.name = "TrashStack";
     spec.currencies = {kDirtyPlate};

@@ -47,6 +47,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnShareAnswered(const platform::ShareAnswer& answer);
+    /// Makes the share count and the rewards paid agree again after a run that ended between their two files.
+    void SettleLastClaim();
     void PublishCount();
 
     bool _isRunning = false;
