@@ -173,6 +173,11 @@ Widget<Label> Paragraph(Node parent, std::string name, std::string text, float w
     return label.Width(width);
 }
 
+Widget<Label> Verbatim(Widget<Label> label) {
+    label->style.rich = false;
+    return label;
+}
+
 Widget<engine::Button, Faced> BlankButton(Node parent, std::string name, Color color) {
     engine::Button& button = ButtonOf(parent, std::move(name), shapes::Button(color), {200, 68});
     return {button, {Group(button, "Face").Stretch({kSmall + kRim, kSmall + kRim, kRim, kRim + kLip})}};

@@ -79,6 +79,8 @@ Widget<engine::Label> Text(Node parent, std::string name, std::string text, floa
 Widget<engine::Label> PlainText(Node parent, std::string name, std::string text, float size = kBody);
 /// Plain text that wraps, and is as tall as it needs until it is given a height.
 Widget<engine::Label> Paragraph(Node parent, std::string name, std::string text, float width, float size = kBody);
+/// Shows text from outside (the remote configuration, a store's listing) as it stands: its angle brackets are no tags.
+Widget<engine::Label> Verbatim(Widget<engine::Label> label);
 
 // Buttons. Green confirms and buys, blue is neutral, orange and purple promote, red closes or refuses.
 

@@ -16,7 +16,6 @@ class PlayerToolHandler;
 /// The pickaxes and drills. A tool's id is that of its upgrade in assets/upgrades.json, whose value is its damage.
 namespace content::mine_tools {
 
-inline constexpr char kMainId[] = "tools";
 inline constexpr char kStarter[] = "tool_pickaxe";
 /// Lent by a reward, and not for sale.
 inline constexpr char kGoldPickaxe[] = "tool_gold_pickaxe";

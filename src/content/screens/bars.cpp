@@ -1,5 +1,8 @@
 #include "content/screens/bars.h"
 
+#include "content/economy/currencies.h"
+#include "presentation/currency/currency_bar.h"
+
 namespace content::bars {
 
 kit::Widget<game::FillBarController> Bar(kit::Node parent, std::string name, engine::Color color,
@@ -9,6 +12,15 @@ kit::Widget<game::FillBarController> Bar(kit::Node parent, std::string name, eng
     controller.fillImage = bar.fill;
     controller.background = bar;
     return controller;
+}
+
+kit::Widget<game::CurrencyBar> Currency(kit::Node parent, std::string name, std::string_view currency) {
+    const auto counter = kit::Counter(parent, std::move(name), currency);
+    auto& bar = counter.Add<game::CurrencyBar>();
+    bar.currency = currencies::Get(currency);
+    bar.text = counter.label;
+    bar.icon = counter.icon.Pivot(kit::align::kCenter);
+    return bar;
 }
 
 kit::Widget<game::HealthBar> Health(kit::Node parent, engine::Color color) {

@@ -3,6 +3,7 @@
 #include "content/economy/currencies.h"
 #include "content/economy/economy.h"
 #include "content/flags.h"
+#include "content/screens/bars.h"
 #include "content/screens/developer_panel.h"
 #include "content/screens/panels.h"
 #include "content/screens/regions.h"
@@ -30,20 +31,11 @@ kit::Widget<engine::Canvas> AddCanvas(engine::SceneObject& root, std::string nam
     return kit::ScreenCanvas(root.AddChild(std::move(name)), sortingOrder);
 }
 
-kit::Widget<game::CurrencyBar> AddBar(kit::Node parent, std::string name, std::string_view currency) {
-    const auto counter = kit::Counter(parent, std::move(name), currency);
-    auto& bar = counter.Add<game::CurrencyBar>();
-    bar.currency = currencies::Get(currency);
-    bar.text = counter.label;
-    bar.icon = counter.icon.Pivot(align::kCenter);
-    return bar;
-}
-
 void AddMainBars(kit::Node screen, game::MenuManager& menu) {
     const auto row = kit::Row(regions::Add(screen, "Currencies", regions::kCurrencies), "Bars", 18).Stretch();
-    menu.moneyCurrencyBar = AddBar(row, "MoneyBar", currencies::kMoney).Flex();
-    menu.goldCurrencyBar = AddBar(row, "GoldBar", currencies::kGold).Flex();
-    menu.diamondCurrencyBar = AddBar(row, "DiamondBar", currencies::kDiamond).Flex();
+    menu.moneyCurrencyBar = bars::Currency(row, "MoneyBar", currencies::kMoney).Flex();
+    menu.goldCurrencyBar = bars::Currency(row, "GoldBar", currencies::kGold).Flex();
+    menu.diamondCurrencyBar = bars::Currency(row, "DiamondBar", currencies::kDiamond).Flex();
 }
 
 /// A panel in the corner that the levels share, shown in these levels only.
@@ -63,7 +55,7 @@ game::CurrencyBar& AddKeyBar(kit::Node corner) {
     const auto touch = kit::TouchArea(panel.body, "KeyButton");
     touch.Add<game::KeyCurrencyButton>().button = touch.Add<engine::Button>();
     AddButtonHint(touch, "key_button");
-    return *AddBar(touch, "KeyBar", currencies::kKey).Width(112).At(align::kRight);
+    return *bars::Currency(touch, "KeyBar", currencies::kKey).Width(112).At(align::kRight);
 }
 
 game::CurrencyBar& AddCapsuleBar(kit::Node corner) {

@@ -51,28 +51,22 @@ void AddOfflineView(Node canvas) {
     retry->onClick.AddAuthored(&view, &OrbiskSDK::OfflineView::OnTryAgainClick);
 }
 
-/// Text from outside is shown as it stands: its angle brackets are no tags.
-kit::Widget<engine::Label> Verbatim(kit::Widget<engine::Label> label) {
-    label->style.rich = false;
-    return label;
-}
-
 void AddDialogMessage(Node window, const std::string& message) {
     const auto frame = kit::Group(window, "Frame").At(align::kCenter);
     const auto scroll = kit::ScrollColumn(frame, "Scroll");
-    const auto text = Verbatim(kit::Paragraph(scroll.content, "Message", message, kDialogWidth));
+    const auto text = kit::Verbatim(kit::Paragraph(scroll.content, "Message", message, kDialogWidth));
     frame.Size(kDialogWidth, std::min(text->PreferredSize().y + kit::kSmall, kTallestMessage));
 }
 
 engine::Button& AddLink(Node window, const DialogButton& link) {
     const auto area = kit::TouchArea(window, link.name).At(align::kCenter).Size(kDialogWidth, kit::kTouchSize);
-    Verbatim(kit::PlainText(area, "Label", link.label)).Width(kDialogWidth).Tint(kBlue.Shaded(0.8f));
+    kit::Verbatim(kit::PlainText(area, "Label", link.label)).Width(kDialogWidth).Tint(kBlue.Shaded(0.8f));
     return area.Add<engine::Button>();
 }
 
 engine::Button& AddAnswer(Node window, const DialogButton& answer, bool isSuggested) {
     const auto button = kit::TextButton(window, answer.name, answer.label, isSuggested ? kBlue : kConcreteDark);
-    Verbatim(button.label);
+    kit::Verbatim(button.label);
     return *button.Width(300);
 }
 
@@ -91,7 +85,7 @@ void BuildSystemDialog(platform::SystemDialog& dialog) {
     kit::Dimmer(canvas, "Dimmer");
     const auto window = kit::Column(canvas, "Window", kit::kSmall).Pad(kit::kWide + kit::kSmall);
     kit::Panel(window, "Ground", kWhite).Free().Stretch();
-    Verbatim(kit::PlainText(window, "Title", content.title, kit::kLarge)).Width(kDialogWidth);
+    kit::Verbatim(kit::PlainText(window, "Title", content.title, kit::kLarge)).Width(kDialogWidth);
     AddDialogMessage(window, content.message);
 
     bool hasAnswer = false;

@@ -11,12 +11,6 @@ namespace align = engine::align;
 
 constexpr float kSheetWidth = 420;
 
-/// The message comes from the remote configuration: its angle brackets are no tags.
-kit::Widget<engine::Label> Verbatim(kit::Widget<engine::Label> label) {
-    label->style.rich = false;
-    return label;
-}
-
 }  // namespace
 
 void BuildShareSheet(platform::ShareSheetView& sheet) {
@@ -29,10 +23,10 @@ void BuildShareSheet(platform::ShareSheetView& sheet) {
     kit::Panel(window, "Ground", kWhite).Free().Stretch();
     const auto notice = kit::Card(window, "NoticeStrip", kYellow).Size(kSheetWidth, 56);
     kit::PlainText(notice, "Notice", platform::ShareSheetView::kNotice, kit::kBody).Width(kSheetWidth - kit::kGap);
-    Verbatim(kit::PlainText(window, "Subject", content.subject, kit::kLarge)).Width(kSheetWidth);
+    kit::Verbatim(kit::PlainText(window, "Subject", content.subject, kit::kLarge)).Width(kSheetWidth);
 
     const auto message = kit::Well(window, "MessageWell").Size(kSheetWidth, 112);
-    Verbatim(kit::Paragraph(message, "Message", content.text, kSheetWidth - 2 * kit::kGap, kit::kCaption));
+    kit::Verbatim(kit::Paragraph(message, "Message", content.text, kSheetWidth - 2 * kit::kGap, kit::kCaption));
 
     const auto send = kit::TextButton(window, "SendButton", "<icon=mail> Send", kGreen).Width(300);
     send->onClick.AddAuthored(&sheet, &platform::ShareSheetView::Send);

@@ -11,12 +11,6 @@ namespace align = engine::align;
 
 constexpr float kSheetWidth = 420;
 
-/// Names and prices come from the store's listing: their angle brackets are no tags.
-kit::Widget<engine::Label> Verbatim(kit::Widget<engine::Label> label) {
-    label->style.rich = false;
-    return label;
-}
-
 }  // namespace
 
 void BuildStoreSheet(platform::StoreSheet& sheet) {
@@ -28,8 +22,8 @@ void BuildStoreSheet(platform::StoreSheet& sheet) {
     kit::Panel(window, "Ground", kWhite).Free().Stretch();
     const auto notice = kit::Card(window, "NoticeStrip", kYellow).Size(kSheetWidth, 56);
     kit::PlainText(notice, "Notice", platform::StoreSheet::kNotice, kit::kBody).Width(kSheetWidth - kit::kGap);
-    Verbatim(kit::PlainText(window, "Product", content.title, kit::kLarge)).Width(kSheetWidth);
-    Verbatim(kit::PlainText(window, "Price", content.price, kit::kTitle)).Width(kSheetWidth);
+    kit::Verbatim(kit::PlainText(window, "Product", content.title, kit::kLarge)).Width(kSheetWidth);
+    kit::Verbatim(kit::PlainText(window, "Price", content.price, kit::kTitle)).Width(kSheetWidth);
 
     const auto buy = kit::TextButton(window, "BuyButton", "Buy", kGreen).Width(300);
     buy->onClick.AddAuthored(&sheet, &platform::StoreSheet::Buy);

@@ -8,6 +8,7 @@
 #include "content/economy/currencies.h"
 #include "content/economy/upgrades.h"
 #include "content/flags.h"
+#include "content/screens/bars.h"
 #include "content/screens/buttons.h"
 #include "content/screens/panels.h"
 #include "content/shop/mine_tool_products.h"
@@ -301,15 +302,6 @@ game::MineToolCurrencyButton& AddActionArea(kit::Node body) {
     return actions;
 }
 
-kit::Widget<game::CurrencyBar> AddWallet(kit::Node row, std::string name, std::string_view currency) {
-    const auto counter = kit::Counter(row, std::move(name), currency);
-    auto& bar = counter.Add<game::CurrencyBar>();
-    bar.currency = currencies::Get(currency);
-    bar.text = counter.label;
-    bar.icon = counter.icon.Pivot(align::kCenter);
-    return bar;
-}
-
 game::ScrollSnapper& AddList(kit::Node body, kit::Node& content) {
     const auto view = kit::ScrollRow(body, "ToolList").AcrossTop(kListHeight, 52);
     view->bounded = view->inertia = false;
@@ -340,9 +332,9 @@ ToolShop AddToolShop(kit::Node canvas) {
     auto& windowGroup = window.content.Add<engine::CanvasGroup>();
 
     const auto wallet = kit::Row(window.body, "Wallet", kit::kSmall).At(align::kTop);
-    AddWallet(wallet, "ToolMoney", currencies::kMoney);
-    AddWallet(wallet, "ToolGold", currencies::kGold);
-    AddWallet(wallet, "ToolDiamonds", currencies::kDiamond);
+    bars::Currency(wallet, "ToolMoney", currencies::kMoney);
+    bars::Currency(wallet, "ToolGold", currencies::kGold);
+    bars::Currency(wallet, "ToolDiamonds", currencies::kDiamond);
 
     kit::Node list = window.body;
     shop->scrollSnapper = AddList(window.body, list);

@@ -3,15 +3,12 @@
 #include "engine/core/time.h"
 #include "engine/data/enum_names.h"
 #include "engine/world/scene_object.h"
+#include "platform/core/built_view.h"
 
 namespace platform {
 
 PlaceholderAd& PlaceholderAd::Create(AdFormat format, bool isTall) {
-    engine::SceneObject& object = engine::SceneObject::Create(std::string(engine::EnumName(format)) + "Ad", false);
-    auto& ad = object.AddComponent<PlaceholderAd>(format, isTall);
-    if (buildView) buildView(ad);
-    object.SurviveLoads();
-    return ad;
+    return CreateBuiltView<PlaceholderAd>(std::string(engine::EnumName(format)) + "Ad", format, isTall);
 }
 
 void PlaceholderAd::Play(float duration) {

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "engine/world/scene_object.h"
+#include "platform/core/built_view.h"
 
 namespace platform {
 
 SystemDialog& SystemDialog::Show(DialogContent content) {
-    engine::SceneObject& object = engine::SceneObject::Create(content.name, false);
-    auto& dialog = object.AddComponent<SystemDialog>(std::move(content));
-    if (buildView) buildView(dialog);
-    object.SurviveLoads();
-    object.SetActive(true);
+    std::string name = content.name;
+    auto& dialog = CreateBuiltView<SystemDialog>(std::move(name), std::move(content));
+    dialog.GetObject().SetActive(true);
     return dialog;
 }
 

@@ -3,15 +3,13 @@
 #include <utility>
 
 #include "engine/world/scene_object.h"
+#include "platform/core/built_view.h"
 
 namespace platform {
 
 ShareSheetView& ShareSheetView::Show(ShareContent content) {
-    engine::SceneObject& object = engine::SceneObject::Create("ShareSheet", false);
-    auto& sheet = object.AddComponent<ShareSheetView>(std::move(content));
-    if (buildView) buildView(sheet);
-    object.SurviveLoads();
-    object.SetActive(true);
+    auto& sheet = CreateBuiltView<ShareSheetView>("ShareSheet", std::move(content));
+    sheet.GetObject().SetActive(true);
     return sheet;
 }
 

@@ -1,15 +1,13 @@
 #include "platform/store/store_sheet.h"
 
 #include "engine/world/scene_object.h"
+#include "platform/core/built_view.h"
 
 namespace platform {
 
 StoreSheet& StoreSheet::Show(StoreSheetContent content) {
-    engine::SceneObject& object = engine::SceneObject::Create("StoreSheet", false);
-    auto& sheet = object.AddComponent<StoreSheet>(std::move(content));
-    if (buildView) buildView(sheet);
-    object.SurviveLoads();
-    object.SetActive(true);
+    auto& sheet = CreateBuiltView<StoreSheet>("StoreSheet", std::move(content));
+    sheet.GetObject().SetActive(true);
     return sheet;
 }
 

@@ -1,5 +1,6 @@
 #include "content/art/character/character_mesh.h"
 
+#include "content/art/character/body_measures.h"
 #include "content/art/character/skeleton.h"
 #include "content/art/mesh_builder.h"
 
@@ -8,33 +9,7 @@ namespace {
 
 using namespace palette;
 
-/// The flat front of the head, which is 0.58 wide and runs from 0 to 0.52 above the head bone.
-constexpr float kFaceZ = 0.26f;
-constexpr float kEyeX = 0.11f;
-constexpr float kEyeY = 0.25f;
 constexpr Color kMouth = Color::Hex(0x7A2434);
-
-struct Girth {
-    float waist;
-    float shoulders;
-    float depth;
-    float arm;
-};
-
-Girth GirthOf(Physique physique) {
-    switch (physique) {
-        case Physique::Slim: return {0.38f, 0.4f, 0.28f, 0.066f};
-        case Physique::Stout: return {0.6f, 0.46f, 0.48f, 0.085f};
-        case Physique::Brawny: return {0.42f, 0.6f, 0.33f, 0.105f};
-        case Physique::Regular: break;
-    }
-    return {0.45f, 0.45f, 0.33f, 0.078f};
-}
-
-/// Adds whatever `build` draws about the origin to a bone.
-void OnBone(MeshBuilder& m, Bone bone, const std::function<void()>& build) {
-    m.Group(build).At(JointOf(bone).position).FollowBone(static_cast<int>(bone));
-}
 
 /// A piece of arm or leg that hangs from the origin; its round top fills the joint.
 void Limb(MeshBuilder& m, float top, float bottom, float length, Color color) {
@@ -309,20 +284,18 @@ MeshBuilder::Shape Band(MeshBuilder& m, const Girth& girth, Color color) {
 }
 
 void AddTorso(MeshBuilder& m, const Look& look) {
-    constexpr float kHeight = 0.47f;
-    constexpr float kMiddle = 0.195f;
     const Girth girth = GirthOf(look.physique);
     const Color cloth = look.outfit == Outfit::Vest ? kWhite : look.top;
     OnBone(m, Bone::Chest, [&] {
         m.Group([&] {
-             m.Box({girth.waist, kHeight, girth.depth}, cloth, 0.08f);
+             m.Box({girth.waist, kTorsoHeight, girth.depth}, cloth, 0.08f);
              m.Group([&] { AddChestDetails(m, look); }).At(0, 0, girth.depth / 2 + 0.003f);
              if (look.outfit == Outfit::Jumpsuit)
                  m.Rectangle(0.2f, 0.09f, kWhite).Turn(0, 180).At(0, 0.05f, -girth.depth / 2 - 0.003f);
              if (look.outfit == Outfit::Stripes) Band(m, girth, kInk).At(0, -0.065f, 0).Repeat(2, {0, 0.15f, 0});
          })
-            .Taper(girth.shoulders / girth.waist)
-            .At(0, kMiddle, 0);
+            .Taper(girth.Taper())
+            .At(0, kTorsoMiddle, 0);
     });
     OnBone(m, Bone::Hips, [&] {
         m.Box({girth.waist * 0.97f, 0.26f, girth.depth * 0.97f}, IsLong(look.outfit) ? look.top : look.trousers, 0.07f)

@@ -1,5 +1,6 @@
 #include "content/art/character/costumes.h"
 
+#include "content/art/character/body_measures.h"
 #include "content/art/character/character_mesh.h"
 #include "content/art/character/skeleton.h"
 #include "content/art/mesh_builder.h"
@@ -16,38 +17,6 @@ constexpr Color kRoyal = Color::Hex(0xC8283E);
 constexpr Color kLeather = Color::Hex(0x6E4326);
 constexpr Color kErmine = Color::Hex(0xFFF8EC);
 
-/// The front of the head, as CharacterMesh draws it.
-constexpr float kFaceZ = 0.26f;
-constexpr float kEyeY = 0.25f;
-/// The torso: the chest box's middle above the chest bone, and its height.
-constexpr float kTorsoMiddle = 0.195f;
-constexpr float kTorsoHeight = 0.47f;
-
-/// The girth of each physique, as CharacterMesh draws it. The torso widens or narrows from its waist up to its
-/// shoulders, in depth too.
-struct Build {
-    float waist;
-    float shoulders;
-    float depth;
-    float arm;
-
-    float Taper() const { return shoulders / waist; }
-};
-
-Build BuildOf(Physique physique) {
-    switch (physique) {
-        case Physique::Slim: return {0.38f, 0.4f, 0.28f, 0.066f};
-        case Physique::Stout: return {0.6f, 0.46f, 0.48f, 0.085f};
-        case Physique::Brawny: return {0.42f, 0.6f, 0.33f, 0.105f};
-        case Physique::Regular: break;
-    }
-    return {0.45f, 0.45f, 0.33f, 0.078f};
-}
-
-void OnBone(MeshBuilder& m, Bone bone, const std::function<void()>& build) {
-    m.Group(build).At(JointOf(bone).position).FollowBone(static_cast<int>(bone));
-}
-
 /// About the middle of the torso, shaped as the torso is. The edge of no area that runs from the torso's bottom to
 /// its top draws nothing, but makes the taper start and end where the torso's does.
 void OnTorso(MeshBuilder& m, const Look& look, const std::function<void()>& build) {
@@ -56,20 +25,20 @@ void OnTorso(MeshBuilder& m, const Look& look, const std::function<void()>& buil
              m.Plate({{0, -kTorsoHeight / 2}, {0, kTorsoHeight / 2}, {0, 0}}, kInk);
              build();
          })
-            .Taper(BuildOf(look.physique).Taper())
+            .Taper(GirthOf(look.physique).Taper())
             .At(0, kTorsoMiddle, 0);
     });
 }
 
 /// On the front of the torso, about its middle.
 void OnChestFront(MeshBuilder& m, const Look& look, const std::function<void()>& build) {
-    const Build body = BuildOf(look.physique);
+    const Girth body = GirthOf(look.physique);
     OnTorso(m, look, [&] { m.Group(build).At(0, 0, body.depth / 2 + 0.016f); });
 }
 
 /// A jacket or waistcoat over the shirt, which shows in a V down the front.
 void OpenJacket(MeshBuilder& m, const Look& look, Color cloth, Color shirt, float opening) {
-    const Build body = BuildOf(look.physique);
+    const Girth body = GirthOf(look.physique);
     OnTorso(m, look, [&] { m.Box({body.waist + 0.025f, kTorsoHeight - 0.03f, body.depth + 0.025f}, cloth, 0.08f); });
     OnChestFront(m, look, [&] {
         m.Plate({{-0.1f, 0.21f}, {0, 0.21f - opening}, {0.1f, 0.21f}}, shirt);
@@ -81,7 +50,7 @@ void OpenJacket(MeshBuilder& m, const Look& look, Color cloth, Color shirt, floa
 }
 
 void Belt(MeshBuilder& m, const Look& look, Color strap, Color buckle) {
-    const Build body = BuildOf(look.physique);
+    const Girth body = GirthOf(look.physique);
     OnBone(m, Bone::Hips, [&] {
         m.Box({body.waist + 0.03f, 0.075f, body.depth + 0.03f}, strap).At(0, 0.1f, 0);
         m.Box({0.11f, 0.075f, 0.02f}, buckle).At(0, 0.1f, (body.depth + 0.03f) / 2 + 0.005f);
@@ -90,7 +59,7 @@ void Belt(MeshBuilder& m, const Look& look, Color strap, Color buckle) {
 
 /// Snug gloves over the fists.
 void Gloves(MeshBuilder& m, const Look& look, Color color) {
-    const float fist = BuildOf(look.physique).arm * 0.4f + 0.066f;
+    const float fist = GirthOf(look.physique).arm * 0.4f + 0.066f;
     for (const Bone hand : {Bone::LeftHand, Bone::RightHand}) {
         OnBone(m, hand, [&] { m.Sphere(fist + 0.009f, color, 5); });
     }
@@ -98,7 +67,7 @@ void Gloves(MeshBuilder& m, const Look& look, Color color) {
 
 /// Hangs from the shoulders behind the back, down to `length` below them.
 void Cape(MeshBuilder& m, const Look& look, Color outside, Color trim, float length) {
-    const Build body = BuildOf(look.physique);
+    const Girth body = GirthOf(look.physique);
     OnBone(m, Bone::Chest, [&] {
         const float top = kTorsoMiddle + kTorsoHeight / 2 - 0.02f;
         m.Group([&] {
@@ -113,7 +82,7 @@ void Cape(MeshBuilder& m, const Look& look, Color outside, Color trim, float len
 
 /// A stiff collar that stands up behind the head, showing its lining.
 void HighCollar(MeshBuilder& m, const Look& look, Color outside, Color lining) {
-    const Build body = BuildOf(look.physique);
+    const Girth body = GirthOf(look.physique);
     OnBone(m, Bone::Chest, [&] {
         const std::vector<Vector2> fan{{-0.2f, 0}, {0.2f, 0}, {0.36f, 0.33f}, {0, 0.3f}, {-0.36f, 0.33f}};
         m.Group([&] {
@@ -161,7 +130,7 @@ void PirateScarf(MeshBuilder& m, const Look& look) {
 }
 
 void Parrot(MeshBuilder& m, const Look& look) {
-    const Build body = BuildOf(look.physique);
+    const Girth body = GirthOf(look.physique);
     OnBone(m, Bone::Chest, [&] {
         m.Group([&] {
              m.Sphere(0.085f, kRed, 5).Scale(0.9f, 1.15f, 1).At(0, 0.09f, 0);
@@ -177,7 +146,7 @@ void Parrot(MeshBuilder& m, const Look& look) {
 }
 
 void Overalls(MeshBuilder& m, const Look& look) {
-    const Build body = BuildOf(look.physique);
+    const Girth body = GirthOf(look.physique);
     const float strap = body.waist * 0.26f, front = body.depth / 2 + 0.012f;
     OnChestFront(m, look, [&] {
         m.Box({body.waist * 0.64f, 0.22f, 0.02f}, kDenim, 0.01f).At(0, -0.1f, -0.008f);
@@ -206,7 +175,7 @@ void GoldChain(MeshBuilder& m, const Look& look, float drop) {
 }
 
 void ErmineTrim(MeshBuilder& m, const Look& look) {
-    const Build body = BuildOf(look.physique);
+    const Girth body = GirthOf(look.physique);
     OnTorso(m, look, [&] {
         m.Torus(0.2f, 0.11f, kErmine, 8, 3).Scale(body.waist / 0.38f, 1, body.depth / 0.3f).At(0, 0.225f, 0);
     });

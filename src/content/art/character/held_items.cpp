@@ -1,7 +1,6 @@
 #include "content/art/character/held_items.h"
 
 #include "content/art/mesh_builder.h"
-#include "content/economy/currency_models.h"
 
 namespace content {
 
@@ -52,12 +51,6 @@ engine::MeshPtr MopMesh() {
     m.Rod({0, -0.55f, 0}, {0, 0.4f, 0}, 0.025f, kWood);
     m.Cone(0.19f, 0.17f, kCream, 7, 0.05f).Roughen(0.015f).At(0, -0.6f, 0);
     return m.Build("Mop");
-}
-
-engine::MeshPtr PotionMesh() {
-    MeshBuilder m;
-    m.Group([&] { models::Potion(m); }).Scale(0.8f).At(0, -0.13f, 0);
-    return m.Build("Potion");
 }
 
 }  // namespace content

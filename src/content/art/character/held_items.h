@@ -11,7 +11,5 @@ engine::MeshPtr DrillMesh(engine::Color housing = palette::kYellow);
 engine::MeshPtr TorchMesh();
 engine::MeshPtr BatonMesh();
 engine::MeshPtr MopMesh();
-/// The potion that a patient drinks, held by its body with the neck up.
-engine::MeshPtr PotionMesh();
 
 }  // namespace content

@@ -77,7 +77,6 @@ engine::MeshPtr PlateCleaner();
 inline constexpr engine::Vector3 kPlateCleanerDrop{-0.7f, 0.84f, 0.2f};
 inline constexpr engine::Vector3 kPlateCleanerSize{2.1f, 1.75f, 0.9f};
 engine::MeshPtr TrashBin();
-inline constexpr engine::Vector3 kTrashBinMouth{0, 1.05f, 0};
 
 // Dressing for the walls. Each lies flat against a wall at z = 0 and faces +Z; its lowest edge is at y = 0.
 /// A board with the day's foods on it.

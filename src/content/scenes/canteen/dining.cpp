@@ -14,6 +14,7 @@
 #include "content/scenes/canteen/tuning.h"
 #include "content/templates/buildings.h"
 #include "content/templates/carrying.h"
+#include "content/templates/cleaning.h"
 #include "content/templates/effects.h"
 #include "content/templates/quest_signs.h"
 #include "content/templates/storages.h"
@@ -22,8 +23,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/spline/spline.h"
-#include "engine/spline/spline_follower.h"
-#include "engine/ui/image.h"
 #include "idle/economy/building_item.h"
 #include "prison/money/currency_spawner.h"
 #include "quests/canteen/customer_desk.h"
@@ -54,13 +53,7 @@ engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
 
 /// A bar that fills while the table is wiped, and the mark that asks for it, both over the seat.
 void AddCleaningSigns(game::DirtyTableArea& area, SceneObject& seat) {
-    SceneObject& bar = AddBillboard(seat, "CleanBar", {0, 1.9f, 0});
-    const auto canvas = kit::WorldCanvas(bar, "Canvas", {120, 30}, 90);
-    const auto fill = kit::Bar(canvas, "Bar", kTeal, {110, 24}).At(kit::align::kCenter);
-    area.fillImage = fill;
-    area.fillImage->SetFillAmount(0);
-    area.fillBackground = bar;
-    bar.SetActive(false);
+    AddCleanBar(area, seat, {0, 1.9f, 0}, {120, 30}, {110, 24});
 
     // It bobs about its own origin, and comes back to it.
     SceneObject& anchor = seat.AddChild("MarkAnchor", {0, 1.25f, 0});
@@ -79,15 +72,7 @@ void AddSponge(game::DirtyTableArea& area, SceneObject& place) {
     const Vector3 start = props::SpongePath().front() + Vector3(0, 0.005f, 0);
     SceneObject& sponge = place.AddChild("Sponge", start);
     AddMesh(sponge, props::Sponge());
-    auto& follower = sponge.AddComponent<engine::SplineFollower>();
-    follower.SetPath(spline);
-    follower.clamping = engine::SplineClamping::Loop;
-    follower.facing = engine::SplineFacing::None;
-    follower.SetEnabled(false);
-    sponge.SetActive(false);
-    area.spongeModel = sponge.GetTransform();
-    area.splineController = follower;
-    area.speed = kSpongeSpeed;
+    AddSpongeFollower(area, sponge, spline, kSpongeSpeed);
     area.startPoint = place.AddChild("SpongeStart", start).GetTransform();
     area.cleaningParticle = particles::Suds(sponge);
 }

@@ -8,7 +8,6 @@
 #include "content/templates/carrying.h"
 #include "content/templates/storages.h"
 #include "engine/engine.h"
-#include "idle/storages/input_storage.h"
 #include "prison/money/currency_spawner.h"
 
 namespace content {

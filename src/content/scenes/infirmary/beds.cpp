@@ -16,6 +16,7 @@
 #include "content/scenes/infirmary/ward_props.h"
 #include "content/templates/buildings.h"
 #include "content/templates/carrying.h"
+#include "content/templates/cleaning.h"
 #include "content/templates/effects.h"
 #include "content/templates/storages.h"
 #include "engine/engine.h"
@@ -23,8 +24,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/spline/spline.h"
-#include "engine/spline/spline_follower.h"
-#include "engine/ui/image.h"
 #include "foundation/timers/timer_element.h"
 #include "idle/buildings/building.h"
 #include "idle/economy/building_item.h"
@@ -144,25 +143,11 @@ void AddDirt(game::InfirmaryBed& bed, SceneObject& object) {
     MeshBuilder spongeMesh;
     spongeMesh.RoundBox({0.22f, 0.06f, 0.14f}, kYellow, 0.02f).Grounded();
     AddMesh(sponge, spongeMesh.Build("BedSponge"));
-    auto& follower = sponge.AddComponent<engine::SplineFollower>();
-    follower.SetPath(spline);
-    follower.clamping = engine::SplineClamping::Loop;
-    follower.facing = engine::SplineFacing::None;
-    follower.SetEnabled(false);
-    sponge.SetActive(false);
-    area.spongeModel = sponge.GetTransform();
-    area.splineController = follower;
-    area.speed = kSpongeSpeed;
+    AddSpongeFollower(area, sponge, spline, kSpongeSpeed);
     area.startPoint = path.AddChild("SpongeStart", {-0.3f, 0, -0.5f}).GetTransform();
     area.cleaningParticle = particles::Suds(sponge.AddChild("Suds"));
 
-    SceneObject& bar = AddBillboard(object, "CleanBar", {0, 2.3f, 0});
-    const auto canvas = kit::WorldCanvas(bar, "Canvas", {140, 32}, 90);
-    const auto fill = kit::Bar(canvas, "Bar", kTeal, {130, 26}).At(kit::align::kCenter);
-    area.fillImage = fill;
-    area.fillImage->SetFillAmount(0);
-    area.fillBackground = bar;
-    bar.SetActive(false);
+    AddCleanBar(area, object, {0, 2.3f, 0}, {140, 32}, {130, 26});
     SceneObject& anchor = AddBillboard(object, "MarkAnchor", {0.2f, 1.6f, 0});
     SceneObject& mark = anchor.AddChild("Mark");
     kit::Icon(kit::WorldCanvas(mark, "Canvas", {0, 0}, 110), "exclamation", 64).At(kit::align::kCenter);

@@ -29,8 +29,6 @@ inline constexpr std::array<Vector3, kBedCount> kBeds{
 /// The partition at the heads of the second row.
 inline constexpr float kPartitionZ = -3.5f;
 inline constexpr float kPartitionHeight = 1.2f;
-/// From a bed's middle to the doctors' places at its sides.
-inline constexpr float kBedsideX = 0.95f;
 /// From a bed's middle to halfway to the next.
 inline constexpr float kCurtainX = 1.6f;
 /// From a bed's middle to the middle of the strip from which it is wiped, between the doctor's place and the curtain.

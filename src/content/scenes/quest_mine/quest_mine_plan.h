@@ -52,7 +52,6 @@ inline constexpr std::array<Vector3, 4> kRewardPoints{
 inline constexpr float kRailZ = 2.7f;
 inline constexpr Vector3 kCart{0.4f, 0, kRailZ};
 inline constexpr float kCartReach = 1.3f;
-inline constexpr Vector3 kCartUser = kCart - Vector3(0, 0, kCartReach);
 inline constexpr Vector3 kMoneyPile{-2.7f, 0, 1.2f};
 
 // The lamps: posts along the walls, each with its pool of light.
