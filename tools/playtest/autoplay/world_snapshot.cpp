@@ -30,9 +30,7 @@ const WorldSnapshot::Taken& WorldSnapshot::Take(Inactive inactive) const {
     Taken& taken = inactive == Inactive::Skip ? _active : _everything;
     // Objects are created and destroyed only while a frame runs.
     if (taken.frame == engine::Time::Frame()) return taken;
-    const size_t lastCount = taken.components.size();
     taken = {.frame = engine::Time::Frame()};
-    taken.components.reserve(lastCount);
     for (const auto& scene : engine::Scenes::Loaded()) Gather(scene->Roots(), inactive, taken.components);
 
     // Most components are of a few classes: a small table in front of the map spares most of its look-ups.
