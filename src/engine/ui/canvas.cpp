@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -22,6 +24,26 @@ bool HasArea(const Transform& transform) {
 void SetEvenWorldScale(Transform& transform, float scale) {
     const Ref<Transform> parent = transform.Parent();
     transform.SetLocalScale(scale / (parent && HasArea(*parent) ? parent->WorldScale() : kOne));
+}
+
+/// What a class of component is to a walk of the interface.
+struct UiKind {
+    bool isUi = false;
+    bool isCanvas = false;
+    bool isGraphic = false;
+};
+
+/// The interface is walked several times a frame, to draw it and to find what a finger touches, and a dynamic_cast
+/// climbs the component's classes comparing their names; so each class is asked once.
+const UiKind& KindOf(Component& component) {
+    thread_local std::unordered_map<const std::type_info*, UiKind> kinds;
+    const auto [kind, isNew] = kinds.try_emplace(&typeid(component));
+    if (isNew) {
+        kind->second = {.isUi = dynamic_cast<UiComponent*>(&component) != nullptr,
+                        .isCanvas = dynamic_cast<Canvas*>(&component) != nullptr,
+                        .isGraphic = dynamic_cast<Graphic*>(&component) != nullptr};
+    }
+    return kind->second;
 }
 
 }  // namespace
@@ -96,11 +118,13 @@ void Canvas::Walk(const Transform& transform, UiContext context, const Visitor& 
     Graphic* graphic = nullptr;
     // By index: a component may add the rectangle that it lacks.
     for (size_t i = 1; i < object.Components().size(); ++i) {
-        auto* component = dynamic_cast<UiComponent*>(object.Components()[i].get());
-        if (!component) continue;
-        if (component != this && dynamic_cast<Canvas*>(component)) return;
+        Component& each = *object.Components()[i];
+        const UiKind& kind = KindOf(each);
+        if (!kind.isUi) continue;
+        auto* component = static_cast<UiComponent*>(&each);
+        if (component != this && kind.isCanvas) return;
         component->Affect(context);
-        if (!graphic && component->Enabled()) graphic = dynamic_cast<Graphic*>(component);
+        if (!graphic && component->Enabled() && kind.isGraphic) graphic = static_cast<Graphic*>(component);
     }
     if (graphic) visit(*graphic, context);
     for (const Transform* child : transform.Children()) Walk(*child, context, visit);

@@ -8,6 +8,7 @@
 #include "minigames/daily_bank/daily_reward_ui_handler.h"
 #include "presentation/ui/toggleable_panel.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -17,7 +18,7 @@ using game::DailyRewardContainer;
 constexpr float kLongestSwipe = 240;
 
 engine::Ref<game::DailyRewardUIHandler> Panel() {
-    const auto found = engine::FindComponents<game::DailyRewardUIHandler>();
+    const auto found = FindAll<game::DailyRewardUIHandler>();
     return found.empty() ? engine::Ref<game::DailyRewardUIHandler>() : found.front();
 }
 

@@ -25,6 +25,7 @@
 #include "quests/cleaning/dirty_table_area.h"
 #include "quests/core/quest_type.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -72,22 +73,22 @@ bool IsBought(const engine::Component& component) {
 
 Canteen Look() {
     Canteen canteen;
-    for (const auto& checkout : engine::FindComponents<game::CustomerCheckout>()) {
+    for (const auto& checkout : FindAll<game::CustomerCheckout>()) {
         for (const auto& pair : checkout->pairs) {
             const Ref<Currency> food = pair.customerRequestData.currency;
             if (pair.storagePair.storage && food) canteen.counters.push_back({pair.storagePair.storage, food});
         }
     }
-    for (const auto& station : engine::FindComponents<game::FoodProducer>()) {
+    for (const auto& station : FindAll<game::FoodProducer>()) {
         if (station->outputStorage && !station->outputStorage->currencies.empty() && IsBought(*station))
             canteen.stations.push_back(station);
     }
-    for (const auto& seat : engine::FindComponents<game::CustomerSeat>()) {
+    for (const auto& seat : FindAll<game::CustomerSeat>()) {
         if (seat->IsOpen()) canteen.seats.push_back(seat);
     }
-    canteen.diners = engine::FindComponents<game::CustomerBrainFood>();
-    for (const auto& bin : engine::FindComponents<game::DirtyPlateStorage>()) canteen.bins.emplace_back(bin);
-    for (const auto& bin : engine::FindComponents<game::TrashStorage>()) canteen.bins.emplace_back(bin);
+    canteen.diners = FindAll<game::CustomerBrainFood>();
+    for (const auto& bin : FindAll<game::DirtyPlateStorage>()) canteen.bins.emplace_back(bin);
+    for (const auto& bin : FindAll<game::TrashStorage>()) canteen.bins.emplace_back(bin);
     return canteen;
 }
 
@@ -179,7 +180,7 @@ std::optional<Vector3> AffordableBuilding() {
     const int money = game::IdleInventory::TotalMoney();
     std::optional<Vector3> best;
     std::pair<bool, int> bestRank;
-    for (const auto& building : engine::FindComponents<game::Building>()) {
+    for (const auto& building : FindAll<game::Building>()) {
         if (!building->isAvailable || building->isUnlocked || !building->dropZone) continue;
         if (!building->dropZone->GetObject().ActiveInHierarchy()) continue;
         const int remaining = building->GetRemainingAmount();
@@ -193,7 +194,7 @@ std::optional<Vector3> AffordableBuilding() {
 }
 
 std::optional<Vector3> Exit() {
-    for (const auto& exit : engine::FindComponents<game::MapChangePoint>()) {
+    for (const auto& exit : FindAll<game::MapChangePoint>()) {
         if (exit->sceneType != game::SceneType::Food) return exit->GetTransform().Position();
     }
     return std::nullopt;

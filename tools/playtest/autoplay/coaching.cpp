@@ -10,6 +10,7 @@
 #include "quests/core/quest_type.h"
 #include "quests/gym/gym_work_item.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -23,7 +24,7 @@ using game::Storage;
 /// What the machines in use ask for: a machine asks for one kind.
 std::vector<Ref<Storage>> Requests() {
     std::vector<Ref<Storage>> requests;
-    for (const auto& machine : engine::FindComponents<GymWorkItem>()) {
+    for (const auto& machine : FindAll<GymWorkItem>()) {
         if (machine->IsActive()) requests.push_back(machine->storage);
     }
     return requests;

@@ -10,6 +10,7 @@
 #include "idle/storages/output_storage.h"
 #include "idle/zones/drop_zone.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest::fetching {
 namespace {
@@ -19,7 +20,7 @@ using game::Currency;
 using game::Storage;
 
 Ref<Storage> StandOf(const Currency& currency) {
-    for (const auto& stand : engine::FindComponents<game::OutputStorage>()) {
+    for (const auto& stand : FindAll<game::OutputStorage>()) {
         if (stand->currencies.size() == 1 && stand->currencies.front().Get() == &currency) return stand;
     }
     return {};
@@ -94,7 +95,7 @@ bool IsStillWanted(const Storage& stand, const Counts& wanted, const Counts& car
 
 std::optional<engine::Vector3> AffordableBuilding(const std::function<bool(const game::Building&)>& isOfRoom) {
     const int money = game::IdleInventory::GetCurrencyAmountBy(content::currencies::Get(content::currencies::kMoney));
-    for (const auto& building : engine::FindComponents<game::Building>()) {
+    for (const auto& building : FindAll<game::Building>()) {
         if (!isOfRoom(*building)) continue;
         if (building->isAvailable && !building->isUnlocked && building->GetRemainingAmount() <= money)
             return building->dropZone->GetTransform().Position();

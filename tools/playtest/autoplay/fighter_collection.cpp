@@ -4,13 +4,14 @@
 #include "firstplay/onboarding/onboarding_arrows.h"
 #include "minigames/fighter_collection/fight_collection_reference_holder.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
 
 /// Where a showing arrow points, if it points at the fighters' point.
 std::optional<engine::Vector3> ArrowedPoint() {
-    for (const auto& arrow : engine::FindComponents<game::OnboardingArrow>()) {
+    for (const auto& arrow : FindAll<game::OnboardingArrow>()) {
         if (!arrow->target || !arrow->activityItem || !arrow->activityItem->ActiveInHierarchy()) continue;
         if (arrow->target->GetComponent<game::FightCollectionReferenceHolder>()) return arrow->target->Position();
     }

@@ -8,6 +8,7 @@
 #include "prison/rooms/prison_room.h"
 #include "prison/rooms/prison_room_data.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -18,7 +19,7 @@ bool IsOutmatched(const Sight& sight) {
 
 /// One that can be paid and has not been refused.
 engine::Ref<engine::SceneObject> UntriedBribe() {
-    for (const auto& bribe : engine::FindComponents<game::BribeCurrencyButton>(engine::Inactive::Include)) {
+    for (const auto& bribe : FindAll<game::BribeCurrencyButton>(engine::Inactive::Include)) {
         if (!bribe->IsDisabled() && bribe->multipleCurrencyButton->CanBuy()) return bribe->GetObject();
     }
     return {};

@@ -10,6 +10,7 @@
 #include "prison/rooms/prison_room.h"
 #include "prison/rooms/prison_room_data.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -19,7 +20,7 @@ bool IsOutmatched(const Sight& sight) {
 }
 
 bool CanBribe() {
-    for (const auto& bribe : engine::FindComponents<game::BribeCurrencyButton>(engine::Inactive::Include)) {
+    for (const auto& bribe : FindAll<game::BribeCurrencyButton>(engine::Inactive::Include)) {
         if (!bribe->IsDisabled() && bribe->multipleCurrencyButton->CanBuy()) return true;
     }
     return false;

@@ -4,12 +4,13 @@
 #include "engine/ui/button.h"
 #include "firstplay/tutorials/remote_onboarding_item.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 
 std::optional<Move> Hinting::Consider(const Sight& sight) {
     if (!sight.IsPlaying()) return std::nullopt;
-    for (const auto& hint : engine::FindComponents<game::ButtonClickOnboardingListener>()) {
+    for (const auto& hint : FindAll<game::ButtonClickOnboardingListener>()) {
         if (!hint->IsHighlighted() || !hint->button || !hint->GetObject().ActiveInHierarchy()) continue;
         // Only if it shows and nothing covers it.
         const auto button = sight.Button(hint->button->GetObject().Name());

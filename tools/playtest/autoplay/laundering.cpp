@@ -15,6 +15,7 @@
 #include "quests/core/quest_type.h"
 #include "quests/laundry/laundry_customer_road.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -34,11 +35,11 @@ struct Line {
 
 Line LineOf(QuestType quest) {
     Line line;
-    for (const auto& road : engine::FindComponents<game::LaundryCustomerRoad>()) {
+    for (const auto& road : FindAll<game::LaundryCustomerRoad>()) {
         if (road->type == quest) line.inputs.emplace_back(road->inputStorage);
     }
     const auto addMachinesFor = [&line](const char* goods) {
-        for (const auto& machine : engine::FindComponents<game::Converter>()) {
+        for (const auto& machine : FindAll<game::Converter>()) {
             if (!machine->isUnlocked || !machine->inputStorage->HasCurrency(currencies::Get(goods))) continue;
             line.inputs.emplace_back(machine->inputStorage);
             line.outputs.emplace_back(machine->outputStorage);
@@ -46,7 +47,7 @@ Line LineOf(QuestType quest) {
     };
     if (quest == QuestType::IronClothes) addMachinesFor(currencies::kCleanClothes);
     addMachinesFor(currencies::kDirtyClothes);
-    for (const auto& pile : engine::FindComponents<game::OutputStorage>()) {
+    for (const auto& pile : FindAll<game::OutputStorage>()) {
         if (pile->HasCurrency(currencies::Get(currencies::kDirtyClothes))) line.outputs.emplace_back(pile);
     }
     return line;
@@ -78,7 +79,7 @@ bool IsWorthWaiting(const Line& line, const game::IdleStack& arms) {
 
 std::optional<Vector3> AffordableMachine() {
     const int money = game::IdleInventory::GetCurrencyAmountBy(currencies::Get(currencies::kMoney));
-    for (const auto& machine : engine::FindComponents<game::Converter>()) {
+    for (const auto& machine : FindAll<game::Converter>()) {
         if (machine->isAvailable && !machine->isUnlocked && machine->GetRemainingAmount() <= money)
             return machine->dropZone->GetTransform().Position();
     }

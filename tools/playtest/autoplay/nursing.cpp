@@ -13,6 +13,7 @@
 #include "quests/core/quest_type.h"
 #include "quests/infirmary/infirmary_bed.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -26,7 +27,7 @@ using game::Storage;
 
 std::vector<Ref<InfirmaryBed>> Beds() {
     std::vector<Ref<InfirmaryBed>> beds;
-    for (const auto& bed : engine::FindComponents<InfirmaryBed>()) {
+    for (const auto& bed : FindAll<InfirmaryBed>()) {
         if (bed->GetObject().ActiveInHierarchy()) beds.push_back(bed);
     }
     return beds;

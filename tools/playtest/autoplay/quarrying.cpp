@@ -19,6 +19,7 @@
 #include "quests/quest_mine/resource_container.h"
 #include "quests/quest_mine/resource_hit_controller.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -50,7 +51,7 @@ Ref<ResourceContainer> RockToBreak(const Sight& sight) {
     const Ref<engine::Transform> arrowed = Arrowed();
     Ref<ResourceContainer> choice;
     float best = std::numeric_limits<float>::max();
-    for (const auto& rock : engine::FindComponents<ResourceContainer>()) {
+    for (const auto& rock : FindAll<ResourceContainer>()) {
         if (!IsWhole(*rock)) continue;
         if (arrowed && &rock->GetTransform() == arrowed.Get()) return rock;
         const float taken = rock->Characters().empty() ? 0 : 100;
@@ -72,9 +73,9 @@ bool IsSwinging(const Sight& sight) {
 /// Ore that lies about the rocks, for whoever walks onto it.
 std::vector<Ref<WorldResourceItem>> LyingOre() {
     std::vector<Ref<engine::Transform>> grounds;
-    for (const auto& rock : engine::FindComponents<ResourceContainer>()) grounds.push_back(rock->parentTransform);
+    for (const auto& rock : FindAll<ResourceContainer>()) grounds.push_back(rock->parentTransform);
     std::vector<Ref<WorldResourceItem>> ore;
-    for (const auto& item : engine::FindComponents<WorldResourceItem>()) {
+    for (const auto& item : FindAll<WorldResourceItem>()) {
         if (!item->CanCollect() || !item->GetObject().ActiveInHierarchy()) continue;
         if (std::ranges::find(grounds, item->GetTransform().Parent()) != grounds.end()) ore.push_back(item);
     }
@@ -93,7 +94,7 @@ std::optional<Move> Quarrying::Consider(const Sight& sight) {
     const bool isEmpty = arms.CurrentStackState() == game::StackStates::Empty;
     // Until the tutorial is over, the cart takes only full hands.
     const bool mayUnload = isFull || (!isEmpty && sight.Has("mine_tutorial_done"));
-    const Ref<game::MineCart> cart = engine::FindComponent<game::MineCart>();
+    const Ref<game::MineCart> cart = FindFirst<game::MineCart>();
     const auto toCart = [&] { return _walker.To(cart->storage->GetTransform().Position(), sight); };
     if (isFull && cart) return toCart();
 

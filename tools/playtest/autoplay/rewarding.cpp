@@ -4,6 +4,7 @@
 #include "idle/zones/wait_zone.h"
 #include "shop/rewards/world/reward_item_world.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -46,7 +47,7 @@ constexpr const char* kBoostButtons[] = {"MachineSpeedOpen",    "CleanTableOpen"
                                          "InfiniteStaminaOpen", "HandSizeOpen",   "SlapSpeedOpen",   "FightEnderOpen"};
 
 std::optional<engine::Vector3> ShownWithId(const char* id) {
-    for (const auto& item : engine::FindComponents<game::RewardItemWorld>()) {
+    for (const auto& item : FindAll<game::RewardItemWorld>()) {
         if (item->Id() != id || !item->IsShowing() || !item->worldRefs || !item->worldRefs->waitZone) continue;
         return item->worldRefs->waitZone->GetTransform().Position();
     }

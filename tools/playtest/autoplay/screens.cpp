@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "platform/ads/placeholder_ad.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::string_view kAnswers[] = {"BuyTime",       "GiveUp",    "SkipBoos
                                          "CloseSettings", "CloseGems", "CloseDeveloper", "RetryButton"};
 
 bool IsRewardedAdShowing() {
-    return std::ranges::any_of(engine::FindComponents<platform::PlaceholderAd>(),
+    return std::ranges::any_of(FindAll<platform::PlaceholderAd>(),
                                [](const auto& ad) { return ad->Format() == platform::AdFormat::Rewarded; });
 }
 

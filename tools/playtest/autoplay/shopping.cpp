@@ -13,6 +13,7 @@
 #include "presentation/costs/multiple_currency_button.h"
 #include "presentation/widgets/scroll_rect_scroller.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -69,7 +70,7 @@ Move Buy(const CharacterUpgradeView& row, const game::UpgradePanel& panel) {
 
 std::optional<Move> Shopping::Consider(const Sight& sight) {
     if (!sight.IsInPrison() || sight.Has("in_mine") || sight.Has("mopping")) return std::nullopt;
-    if (!_panel) _panel = engine::FindComponents<game::UpgradePanel>(engine::Inactive::Include).at(0);
+    if (!_panel) _panel = FindAll<game::UpgradePanel>(engine::Inactive::Include).at(0);
     const engine::Ref<CharacterUpgradeView> row = Choose(*_panel);
     if (!row) return std::nullopt;
 

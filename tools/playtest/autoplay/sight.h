@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "world_snapshot.h"
 
 namespace engine {
 class Button;
@@ -42,7 +43,7 @@ public:
     template <class T>
     std::optional<engine::Vector3> Nearest(bool (T::*test)() const) const {
         std::vector<engine::Vector3> places;
-        for (const auto& each : engine::FindComponents<T>()) {
+        for (const auto& each : FindAll<T>()) {
             if (((*each).*test)()) places.push_back(each->GetTransform().Position());
         }
         return Nearest(places);
@@ -50,6 +51,8 @@ public:
     std::optional<engine::Vector3> Nearest(const std::vector<engine::Vector3>& places) const;
 
 private:
+    // First, so that the searches of the activities read it while this look lasts.
+    WorldSnapshot _snapshot;
     std::vector<engine::Ref<engine::Button>> _buttons;
 };
 

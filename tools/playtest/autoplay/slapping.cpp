@@ -15,6 +15,7 @@
 #include "presentation/ui/toggleable_panel.h"
 #include "quests/core/quest_controller.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -26,14 +27,14 @@ constexpr double kIdleSeconds = 25;
 
 template <class T>
 engine::Ref<T> Find() {
-    const auto found = engine::FindComponents<T>();
+    const auto found = FindAll<T>();
     return found.empty() ? engine::Ref<T>() : found.front();
 }
 
 /// The first button of the ring's components of a kind that can be tapped now.
 template <class T>
 engine::Ref<engine::SceneObject> ButtonOf(const Sight& sight) {
-    for (const auto& component : engine::FindComponents<T>()) {
+    for (const auto& component : FindAll<T>()) {
         if (!component->button) continue;
         if (const auto button = sight.Button(component->button->GetObject().Name())) return button;
     }

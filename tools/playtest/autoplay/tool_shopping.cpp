@@ -8,6 +8,7 @@
 #include "shop/tools/mine_scroll_snapper_panel.h"
 #include "shop/tools/mine_tool_upgrade_panel_controller.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -28,7 +29,7 @@ float PriceOf(const game::UpgradeController& upgrade) {
 
 /// The next level of power, or none when it is at its top.
 std::optional<float> PowerPrice() {
-    for (const auto& upgrade : engine::FindComponents<game::UpgradeController>(engine::Inactive::Include)) {
+    for (const auto& upgrade : FindAll<game::UpgradeController>(engine::Inactive::Include)) {
         if (upgrade->UpgradeData()->baseIdContainer.UpgradeID() != "player_power") continue;
         upgrade->LoadData();
         if (upgrade->Costs()) return PriceOf(*upgrade);
@@ -80,7 +81,7 @@ std::optional<Move> ToolShopping::Consider(const Sight& sight) {
         return std::nullopt;
     }
     if (!_shop) {
-        const auto shops = engine::FindComponents<game::MineToolUpgradePanelController>(engine::Inactive::Include);
+        const auto shops = FindAll<game::MineToolUpgradePanelController>(engine::Inactive::Include);
         if (shops.empty()) return std::nullopt;
         _shop = shops.front();
     }

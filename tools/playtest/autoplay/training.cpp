@@ -13,6 +13,7 @@
 #include "presentation/ui/toggleable_panel.h"
 #include "screens.h"
 #include "sight.h"
+#include "world_snapshot.h"
 
 namespace playtest {
 namespace {
@@ -26,7 +27,7 @@ constexpr double kStepOffSeconds = 1;
 
 template <class T>
 engine::Ref<T> Find() {
-    const auto found = engine::FindComponents<T>();
+    const auto found = FindAll<T>();
     return found.empty() ? engine::Ref<T>() : found.front();
 }
 
