@@ -32,8 +32,16 @@ inline constexpr Region kSettings{align::kTopRight, {-12, -10}, {52, 52}};
 inline constexpr Region kLevel{align::kTopLeft, {10, -70}, {148, 48}};
 /// Keys in the prisons, capsules in the training.
 inline constexpr Region kLevelCurrency{align::kTopRight, {-12, -70}, {132, 48}};
-/// Seven buttons that last the whole run: shop, skins, bank, training and the like. See Hud::features.
+/// Seven buttons that last the whole run: shop, skins, bank, training and the like. See Hud::features. Those that
+/// do not fit go on in columns to its left, as kRightFeaturesWrap says.
 inline constexpr Region kRightFeatures{align::kTopRight, {-6, -128}, {80, 540}};
+/// Where the right-hand column wraps, from its top: at the end of its region. On a narrow screen the further columns
+/// reach under the middle regions, so they hold two buttons each, below the countdown and above the hint as the
+/// banner lifts it.
+struct ColumnWrap {
+    float at, start, length;
+};
+inline constexpr ColumnWrap kRightFeaturesWrap{540, 232, 162};
 
 // A level's, from the top.
 inline constexpr Region kDayPanel{align::kTop, {4, -66}, {208, 56}};

@@ -89,6 +89,7 @@ void LayoutGroup::Put(UiRect& child, Vector2 offset, Vector2 size) const {
 }
 
 void LineLayout::Arrange(const std::vector<UiRect*>& children) {
+    if (wrapAt > 0) return ArrangeWrapped(children);
     const int across = 1 - _axis;
     std::vector<Vector2> sizes;
     Vector2 content(0);
@@ -111,6 +112,55 @@ void LineLayout::Arrange(const std::vector<UiRect*>& children) {
         offset[across] = (room[across] - size[across]) * Lead()[across];
         Put(*children[i], offset, size);
         offset[_axis] += size[_axis] + spacing;
+    }
+}
+
+void LineLayout::ArrangeWrapped(const std::vector<UiRect*>& children) {
+    const int across = 1 - _axis;
+    const float further = wrapLength > 0 ? wrapLength : wrapAt;
+    struct Line {
+        size_t begin = 0, end = 0;
+        float length = 0, thickness = 0;
+    };
+    // A child longer than a line still gets one to itself.
+    std::vector<Line> lines(1);
+    for (size_t i = 0; i < children.size(); ++i) {
+        const Vector2 size = children[i]->Size();
+        const float limit = lines.size() == 1 ? wrapAt : further;
+        if (lines.back().end > lines.back().begin && lines.back().length + spacing + size[_axis] > limit + 1e-3f) {
+            lines.push_back({.begin = i, .end = i});
+        }
+        Line& line = lines.back();
+        line.length += (line.end > line.begin ? spacing : 0) + size[_axis];
+        line.thickness = std::max(line.thickness, size[across]);
+        line.end = i + 1;
+    }
+
+    Vector2 content(0);
+    content[_axis] = lines.front().length;
+    content[across] = lines.front().thickness;
+    const Vector2 room = FitAround(content);
+    // The outer edge of the lines laid so far, on the side where the next one goes.
+    float edge = wrapSide < 0 ? 0 : room[across];
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const Line& line = lines[l];
+        float start = 0, length = room[_axis], thickness = room[across], at = 0;
+        if (l > 0) {
+            start = wrapStart;
+            length = further;
+            thickness = line.thickness;
+            at = wrapSide < 0 ? edge - spacing - thickness : edge + spacing;
+            edge = wrapSide < 0 ? at : at + thickness;
+        }
+        Vector2 offset(0);
+        offset[_axis] = start + (length - line.length) * Lead()[_axis];
+        for (size_t i = line.begin; i < line.end; ++i) {
+            Vector2 size = children[i]->Size();
+            if (stretchChildren) size[across] = thickness;
+            offset[across] = at + (thickness - size[across]) * Lead()[across];
+            Put(*children[i], offset, size);
+            offset[_axis] += size[_axis] + spacing;
+        }
     }
 }
 

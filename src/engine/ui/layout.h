@@ -77,6 +77,14 @@ public:
     float spacing = 0;
     /// Makes the children as tall as a row, or as wide as a column.
     bool stretchChildren = false;
+    /// Above 0, how long the line may grow: the children past that go on in further lines beside it, on the side
+    /// that `wrapSide` names (1: right of a column or below a row; -1: left or above). A further line starts
+    /// `wrapStart` along from the first's start and holds up to `wrapLength`, or `wrapAt` while that is 0, so that
+    /// it can keep clear of what lies beside the first line. Its own rectangle fits the first line only.
+    float wrapAt = 0;
+    int wrapSide = 1;
+    float wrapStart = 0;
+    float wrapLength = 0;
 
     bool Sizes(const UiRect& child, int axis) const override {
         return axis == _axis ? child.flex > 0 : stretchChildren;
@@ -87,6 +95,7 @@ protected:
 
 private:
     void Arrange(const std::vector<UiRect*>& children) override;
+    void ArrangeWrapped(const std::vector<UiRect*>& children);
 
     int _axis;
 };

@@ -85,6 +85,39 @@ TEST_F(LayoutTest, AColumnFollowsItsChildrenButLeavesThemFreeBetweenChanges) {
     EXPECT_FLOAT_EQ(column.GetRect().Height(), 0);
 }
 
+TEST_F(LayoutTest, AFullColumnWrapsIntoShorterColumnsBesideItAndClosesUpAgain) {
+    auto& column = Add<ColumnLayout>(canvas, {50, 0});
+    column.spacing = 10;
+    column.fitHeight = true;
+    column.alignment = align::kTop;
+    column.wrapAt = 100;
+    column.wrapSide = -1;
+    column.wrapStart = 30;
+    column.wrapLength = 90;
+    std::vector<UiRect*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&Add(column, {50, 40}).GetRect());
+    Step();
+    EXPECT_FLOAT_EQ(column.GetRect().Height(), 90);
+    EXPECT_THAT(cells[1]->AnchoredPosition(), IsPoint(25, -70));
+    EXPECT_THAT(cells[2]->AnchoredPosition(), IsPoint(-35, -50));
+    EXPECT_THAT(cells[3]->AnchoredPosition(), IsPoint(-35, -100));
+    EXPECT_THAT(cells[4]->AnchoredPosition(), IsPoint(-95, -50));
+
+    cells[1]->GetObject().SetActive(false);
+    Step();
+    EXPECT_THAT(cells[2]->AnchoredPosition(), IsPoint(25, -70));
+    EXPECT_THAT(cells[4]->AnchoredPosition(), IsPoint(-35, -100));
+
+    // On the other side, and with a cell too long for any line, which takes one to itself.
+    column.wrapSide = 1;
+    cells[0]->SetSize({50, 120});
+    Step();
+    EXPECT_FLOAT_EQ(column.GetRect().Height(), 120);
+    EXPECT_THAT(cells[2]->AnchoredPosition(), IsPoint(85, -50));
+    EXPECT_THAT(cells[3]->AnchoredPosition(), IsPoint(85, -100));
+    EXPECT_THAT(cells[4]->AnchoredPosition(), IsPoint(145, -50));
+}
+
 TEST_F(LayoutTest, NestedLayoutsSettleInOneFrame) {
     auto& column = Add<ColumnLayout>(canvas, {300, 0});
     column.fitHeight = column.stretchChildren = true;
