@@ -19,11 +19,13 @@
 #include "idle/economy/idle_persist_data.h"
 #include "idle/economy/resource_item.h"
 #include "idle/requests/customer_request.h"
+#include "idle/stacks/idle_stack.h"
 #include "idle/storages/input_storage.h"
 #include "idle/storages/output_storage.h"
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/money/currency_spawner.h"
+#include "prison/player/player_brain.h"
 #include "quests/canteen/customer_brain_food.h"
 #include "quests/canteen/customer_desk.h"
 #include "quests/canteen/customer_desk_controller.h"
@@ -338,6 +340,20 @@ TEST_F(CanteenTest, TheSoupPotIsShownInsideTheRoom) {
     EXPECT_LT(std::abs(middle.x), kHalfWidth - 2);
     EXPECT_GT(middle.z, kBackZ + 2);
     EXPECT_LT(middle.z, kFrontZ - 2);
+}
+
+TEST_F(CanteenTest, TheBinTakesEveryFoodThatTheCountersTakeFromFullHands) {
+    Enter();
+    // Gold meals come in a reward and only the soup counter takes them: with that counter full, the bin is the only way
+    // to free the hands for what the line wants.
+    IdleStack& arms = *LevelReferences::Instance()->playerBrain->stacker;
+    for (const std::string_view food : {kGoldFood, kGoldFood, kHotDog})
+        arms.AddOneItem(ObjectPools::CreateObject<ResourceItem>(ItemTemplate(food)));
+    ASSERT_TRUE(RunUntil([&] { return arms.allResItems.size() == 3; }, 2));
+
+    const TrashStorage& bin = *engine::FindComponent<TrashStorage>();
+    PlayerSpawnPointController::WarpPlayer(bin.trigger->WorldBounds().Center());
+    EXPECT_TRUE(RunUntil([&] { return arms.allResItems.empty(); }, 5));
 }
 
 }  // namespace

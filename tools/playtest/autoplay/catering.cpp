@@ -44,6 +44,7 @@ constexpr float kPointedAt = 1.5f;
 /// Nearer than this, the player is at work there, and standing still is no sign of being stuck.
 constexpr float kAtWork = 1.2f;
 
+/// One food that a counter takes; a counter that takes several stands here once for each.
 struct Counter {
     Ref<Storage> storage;
     Ref<Currency> food;
@@ -76,7 +77,13 @@ Canteen Look() {
     for (const auto& checkout : FindAll<game::CustomerCheckout>()) {
         for (const auto& pair : checkout->pairs) {
             const Ref<Currency> food = pair.customerRequestData.currency;
-            if (pair.storagePair.storage && food) canteen.counters.push_back({pair.storagePair.storage, food});
+            const Ref<Storage> storage = pair.storagePair.storage;
+            if (!storage || !food) continue;
+            canteen.counters.push_back({storage, food});
+            // A counter may take more than what is ordered there: the soup's takes a reward's gold meals too.
+            for (const auto& other : storage->currencies) {
+                if (other != food) canteen.counters.push_back({storage, other});
+            }
         }
     }
     for (const auto& station : FindAll<game::FoodProducer>()) {

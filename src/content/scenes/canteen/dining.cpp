@@ -194,8 +194,10 @@ void AddCanteenDining(CanteenLevel& canteen) {
     AddBuildingManager(root, canteen.buildings);
 
     AddPlateCleaner(canteen, root);
+    // Whatever the hands may hold goes in, the reward's gold meals too, which would otherwise stay in them while the
+    // soup counter is full.
     canteen.trashBin = AddTrashBin(root.AddChild("CanteenBin", kTrashBin, {0, 180, 0}),
-                                   {kSoup, kHotDog, kApple, kSandwich, kDirtyPlate});
+                                   {kSoup, kHotDog, kApple, kSandwich, kGoldFood, kDirtyPlate});
     canteen.trashBin->GetObject().GetTransform().Find("Bin/Model")->GetComponent<engine::MeshRenderer>()->mesh =
         props::TrashBin();
 
