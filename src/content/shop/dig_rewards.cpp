@@ -140,8 +140,9 @@ void AddMinerMoleReward(SceneObject& rewards, game::RewardManager& manager, cons
 
     AddRewardSign(*body.shown, refs, "pickaxe", kLamp, 1.9f, 230, "Mole!");
 
-    // Hire it for an ad, or for a few gems.
-    refs.uiRefs = AddRewardPopup(hud.popups, "MinerMole", "pickaxe", kBrown);
+    // Hire it for an ad, or for a few gems. The hire holds until the prison is left, so through the next morning too.
+    refs.uiRefs = AddRewardPopup(hud.popups, "MinerMole", "pickaxe", kBrown, "Hire the mole!",
+                                 "A miner mole digs beside you until you leave the prison.");
 }
 
 }  // namespace content

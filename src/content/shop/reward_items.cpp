@@ -96,7 +96,7 @@ void AddPotionCrate(SceneObject& rewards, game::RewardManager& manager, const Hu
 
     // Take it for an ad, or pay a few diamonds for it.
     refs.uiRefs = AddRewardPopup(hud.popups, "PotionCrate", "potion", kPurple);
-    AddRewardSign(*body.shown, refs, "potion", kPink, 3.0f);
+    AddRewardSign(*body.shown, refs, "potion", kPink, 3.5f);
 }
 
 void AddBundleGift(SceneObject& rewards, game::RewardManager& manager, const Hud& hud) {

@@ -192,7 +192,8 @@ void AddMopFloor(DigLevel& dig) {
     area.mopZone = AddPickUp(root, *dig.player->mopMachine);
     area.currencySpawner = AddLooseMoneyPile(root.AddChild("MopMoney"), dig.IsSecond() ? "mop_dig2" : "mop_dig");
 
-    auto& sign = root.AddChild("MopSign", {0.8f, 0.9f, -plan::kZoneWidth / 2 - 0.2f}).AddComponent<game::MopCanvas>();
+    // Over the path past the floor's far edge, near the middle: off to the left, it went under the HUD's column.
+    auto& sign = root.AddChild("MopSign", {-0.4f, 0.9f, -plan::kZoneWidth / 2 - 1.0f}).AddComponent<game::MopCanvas>();
     FurnishQuestSign(sign, QuestType::Mop);
     area.mopZone->onAvailable.AddAuthored(&sign, &game::MopCanvas::OnSetDirty);
 

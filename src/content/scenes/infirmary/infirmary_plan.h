@@ -52,6 +52,8 @@ inline constexpr Vector3 kVipDoor{-kHalfWidth - 2.6f, 0, 9.3f};
 
 /// Where timed rewards may stand: on the open floor between the beds and the waiting room.
 inline constexpr std::array<Vector3, 3> kRewardPoints{{{2.6f, 0, 0.8f}, {-1.5f, 0, 0.8f}, {0.5f, 0, 2.9f}}};
+/// The patients' count: off the middle, where the front reward's board would stand over it.
+inline constexpr Vector3 kPatientsSign{-1.6f, 0.9f, 4.6f};
 
 // The gang.
 inline constexpr Vector3 kGangSpawn = kExit + Vector3(0.9f, 0, 0.4f);

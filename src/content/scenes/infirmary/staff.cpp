@@ -91,7 +91,7 @@ game::InfirmaryBedWorker& AddDoctor(SceneObject& root, size_t index) {
 }
 
 void AddQuest(InfirmaryLevel& infirmary) {
-    SceneObject& object = infirmary.scene.Add("InfirmaryQuest", kQuestSign);
+    SceneObject& object = infirmary.scene.Add("InfirmaryQuest", kPatientsSign);
     auto& quest = object.AddComponent<game::InfirmaryQuest>();
     quest.type = game::QuestType::Infirmary;
     quest.gameStateInvoker = flags::AddInvoker(object, "infirmary_quest");
