@@ -5,22 +5,12 @@
 #include "firstplay/rewards/reward_camera_show_handler.h"
 #include "firstplay/tutorials/on_boarding_save_helper.h"
 #include "shop/rewards/base_reward_item.h"
+#include "support/claimed_reward.h"
 #include "support/game_test.h"
 #include "support/show_stage.h"
 
 namespace game {
 namespace {
-
-/// Just enough of a reward to be shown by the camera.
-class ShownItem : public BaseRewardItem {
-public:
-    bool IsShowing() const override { return false; }
-
-protected:
-    engine::Routine EarnRewardRoutine() override { co_return; }
-    void OnInitSuccess() override {}
-    void SetShow(bool, bool) override {}
-};
 
 class RewardCameraShowTest : public support::GameTest {
 protected:
@@ -28,13 +18,13 @@ protected:
         const auto camera = engine::FindComponent<engine::CameraBrain>()->LiveCamera();
         return camera && camera->follow ? camera->follow->GetObject().Name() : "";
     }
-    static ShownItem& Item(const char* kind, engine::Vector3 at) {
+    static support::ClaimedReward& Item(const char* kind, engine::Vector3 at) {
         engine::SceneObject& object = engine::Scenes::Active().Add(std::string("Reward_") + kind, at);
-        auto& item = object.AddComponent<ShownItem>();
+        auto& item = object.AddComponent<support::ClaimedReward>();
         item.idHolder = content::Id(kind);
         return item;
     }
-    static void Show(ShownItem& item, RewardItemAction action = RewardItemAction::Show) {
+    static void Show(support::ClaimedReward& item, RewardItemAction action = RewardItemAction::Show) {
         BaseRewardItem::OnActionTriggered.Raise(action, item);
     }
 
@@ -45,7 +35,7 @@ protected:
 
 TEST_F(RewardCameraShowTest, AListedKindIsShownTheFirstTimeOnly) {
     EXPECT_EQ(RewardCameraShowHandler::GenerateOnboardingId("crate"), "reward_item_crate_show");
-    ShownItem& crate = Item("crate", {6, 0, 0});
+    support::ClaimedReward& crate = Item("crate", {6, 0, 0});
     Show(crate, RewardItemAction::Hide);
     Show(crate, RewardItemAction::Claimed);
     RunFor(0.5f);
@@ -60,7 +50,7 @@ TEST_F(RewardCameraShowTest, AListedKindIsShownTheFirstTimeOnly) {
     EXPECT_FALSE(onboarding.IsCameraShowing());
 
     // Nor is another of the same kind: the show is written in the player record.
-    ShownItem& second = Item("crate", {-6, 0, 0});
+    support::ClaimedReward& second = Item("crate", {-6, 0, 0});
     Show(second);
     RunFor(0.5f);
     EXPECT_FALSE(onboarding.IsCameraShowing());
@@ -68,7 +58,7 @@ TEST_F(RewardCameraShowTest, AListedKindIsShownTheFirstTimeOnly) {
 }
 
 TEST_F(RewardCameraShowTest, AnUnlistedKindWaitsForTheDelayedCallAndDiesWithItsItem) {
-    ShownItem& gift = Item("gift", {6, 0, 0});
+    support::ClaimedReward& gift = Item("gift", {6, 0, 0});
     Show(gift);
     RunFor(0.5f);
     EXPECT_FALSE(onboarding.IsCameraShowing());
@@ -81,7 +71,7 @@ TEST_F(RewardCameraShowTest, AnUnlistedKindWaitsForTheDelayedCallAndDiesWithItsI
     EXPECT_TRUE(OnBoardingSaveHelper::IsOnboardingSaved("reward_item_gift_show"));
 
     // A robot removed before its delay is over gets no show, and keeps it for later.
-    ShownItem& robot = Item("robot", {-6, 0, 0});
+    support::ClaimedReward& robot = Item("robot", {-6, 0, 0});
     RewardCameraShowHandler::TryShowOnboardingWithDelay(robot, 1, 2);
     engine::Destroy(robot.GetObject());
     RunFor(5);

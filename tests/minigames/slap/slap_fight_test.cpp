@@ -17,6 +17,7 @@
 #include "shop/rewards/base_reward_item.h"
 #include "shop/rewards/effects/reward_item_effect_setter.h"
 #include "shop/rewards/effects/slap_fighter_value_setter.h"
+#include "support/claimed_reward.h"
 #include "support/slap_ring_test.h"
 
 namespace game {
@@ -203,19 +204,6 @@ TEST_F(SlapFightTest, AnInterstitialFollowsEverySecondMatchStart) {
 
 // The HUD's slap rewards, carried out by the arena's own setters.
 
-/// Stands for a HUD reward whose claim the setters hear.
-class ClaimedItem : public BaseRewardItem {
-public:
-    bool IsShowing() const override { return false; }
-
-protected:
-    engine::Routine EarnRewardRoutine() override { co_return; }
-    void OnInitSuccess() override {}
-    void SetShow(bool, bool) override {}
-    // It has no button to show its value on.
-    void UpdateVisuals() override {}
-};
-
 void BuildArenaWithRewards(engine::SceneObject& root) {
     BuildArena(root);
     content::AddSlapRewardSetters(root, *root.GetComponent<SlapFightHandler>()->slapFighterData[0]);
@@ -233,7 +221,8 @@ TEST_F(SlapFightTest, BigAndQuickSlapsLastUntilTheArenaIsRebuilt) {
     RewardItemEffectSetter::OnEffectChanged.Add(&initializer,
                                                 [&](const std::string& id, bool on) { changes.emplace_back(id, on); });
     const auto claim = [this](const char* id, float value) {
-        auto& item = Spawn<ClaimedItem>([id](ClaimedItem& each) { each.idHolder = content::Id(id); });
+        auto& item =
+            Spawn<support::ClaimedReward>([id](support::ClaimedReward& each) { each.idHolder = content::Id(id); });
         item.SetItemValue(value);
         BaseRewardItem::OnActionTriggered.Raise(RewardItemAction::Claimed, item);
     };

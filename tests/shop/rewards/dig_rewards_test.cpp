@@ -11,6 +11,7 @@
 #include "shop/rewards/base_reward_item.h"
 #include "shop/rewards/effects/gold_pickaxe_setter.h"
 #include "shop/rewards/reward_point.h"
+#include "support/claimed_reward.h"
 #include "support/dig_site_test.h"
 
 namespace game {
@@ -18,17 +19,6 @@ namespace {
 
 using content::mine_tools::kGoldPickaxe;
 constexpr char kOwnTool[] = "tool_steel_pickaxe";
-
-/// Stands for a HUD reward whose claim the setters hear.
-class ClaimedItem : public BaseRewardItem {
-public:
-    bool IsShowing() const override { return false; }
-
-protected:
-    engine::Routine EarnRewardRoutine() override { co_return; }
-    void OnInitSuccess() override {}
-    void SetShow(bool, bool) override {}
-};
 
 class DigRewardsTest : public support::DigSiteTest {
 protected:
@@ -39,7 +29,8 @@ protected:
     }
 
     void Claim(const char* id) {
-        auto& item = Spawn<ClaimedItem>([id](ClaimedItem& each) { each.idHolder = content::Id(id); });
+        auto& item =
+            Spawn<support::ClaimedReward>([id](support::ClaimedReward& each) { each.idHolder = content::Id(id); });
         BaseRewardItem::OnActionTriggered.Raise(RewardItemAction::Claimed, item);
         RunFor(0.2f);
     }
@@ -128,8 +119,8 @@ TEST_F(DigRewardsTest, EndlessStaminaLastsUntilTheNextDayBegins) {
 }
 
 TEST_F(DigRewardsTest, TheMoleIsBroughtToWhereItsOfferStood) {
-    auto& item =
-        Spawn<ClaimedItem>([](ClaimedItem& each) { each.idHolder = content::Id(content::kMinerMoleRewardId); });
+    auto& item = Spawn<support::ClaimedReward>(
+        [](support::ClaimedReward& each) { each.idHolder = content::Id(content::kMinerMoleRewardId); });
     const engine::Vector3 place{-3, content::plan::kTunnelFloorY, content::plan::kDigZ};
     item.GetTransform().SetPosition(place);
     BaseRewardItem::OnActionTriggered.Raise(RewardItemAction::Claimed, item);
