@@ -1,9 +1,8 @@
 #include "content/services.h"
 
+#include "content/screens/device_sheets.h"
 #include "content/screens/placeholder_ads.h"
 #include "content/screens/services_views.h"
-#include "content/screens/share_sheet.h"
-#include "content/screens/store_sheet.h"
 #include "engine/storage/settings_file.h"
 #include "engine/world/template.h"
 #include "platform/ads/placeholder_ad.h"

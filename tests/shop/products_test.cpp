@@ -4,7 +4,7 @@
 
 #include "content/art/ui_kit.h"
 #include "content/scenes/scenes.h"
-#include "content/screens/store_sheet.h"
+#include "content/screens/device_sheets.h"
 #include "content/shop/ads.h"
 #include "content/shop/products.h"
 #include "engine/data/asset_file.h"

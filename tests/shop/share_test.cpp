@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
+#include "content/screens/device_sheets.h"
 #include "content/screens/share_screen.h"
-#include "content/screens/share_sheet.h"
 #include "engine/storage/save_store.h"
 #include "foundation/bars/fill_bar_controller.h"
 #include "idle/economy/idle_inventory.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/screens/device_sheets.h"
 #include "content/screens/panels.h"
 #include "content/screens/shop_screen.h"
-#include "content/screens/store_sheet.h"
 #include "content/shop/products.h"
 #include "engine/data/asset_file.h"
 #include "engine/ui/button.h"
