@@ -23,6 +23,9 @@ engine::ClipPtr Punch(std::string name, const Pose& windUp, const Pose& hit, flo
                {{hitTime, std::move(event)}});
 }
 
+/// Sitting on the floor after a beating.
+Pose Dazed() { return OnFloor().Lean(-8, 0, 8).Look(12, 0, 14).With(kHurt); }
+
 /// Reels, flies backwards and stays down.
 engine::ClipPtr KnockDown(std::string name, float height, float spin) {
     const Pose reel = Braced().Lean(-24).Look(-24).Hands(0.45f, 0.95f, 0.25f).With(kHurt);
@@ -37,7 +40,8 @@ engine::ClipPtr KnockDown(std::string name, float height, float spin) {
                                  {1.2f, Sprawled()}});
 }
 
-ClipList Build() {
+/// Fists and kicks, and going down and getting up again.
+ClipList Fighting() {
     const Pose coiled = FistsUp().Hips(0, -0.09f, -0.05f).Lean(2, 42).Look(0, -38).Right(0.34f, 0.95f, 0.05f);
     const Pose cross = FistsUp()
                            .Hips(0, -0.08f, 0.12f)
@@ -50,7 +54,7 @@ ClipList Build() {
     const Pose struck =
         FistsUp().Hips(0, -0.07f, -0.1f).Lean(-18, -10).Look(-20, 24).Hands(0.4f, 0.92f, 0.22f).With(kHurt);
     const Pose cheer = HandsUp().Stretch(0.06f).Move(0, 0.14f, 0).Look(-14).With(kJoy);
-    const Pose dazed = OnFloor().Lean(-8, 0, 8).Look(12, 0, 14).With(kHurt);
+    const Pose dazed = Dazed();
     const Pose kick = Pose()
                           .Turn(-58)
                           .Move(0, 0.65f, 0.35f)
@@ -60,14 +64,6 @@ ClipList Build() {
                           .LeftFoot(0.16f, 0.34f, 0.05f)
                           .Hands(0.55f, 0.9f, -0.1f)
                           .With(kAngry);
-
-    // The slap ring's fighters stand a short arm's length apart over the table: the palm swings in from the side
-    // and meets the other's cheek at head height.
-    const Pose palmBack = Braced().Lean(-4, 40).Look(0, -34).Right(0.64f, 1.36f, -0.04f).With(kSly);
-    const Pose palmThrough =
-        Braced().Hips(0, -0.04f, 0.1f).Lean(20, -12).Look(-6, 12).Right(0.12f, 1.4f, 0.68f).With(kAngry);
-    const Pose palmAcross = palmThrough.Right(-0.18f, 1.28f, 0.46f).Lean(14, -24);
-    const Pose slapped = HandsBehind().Lean(-12, 30, -14).Look(-8, 55, -16).With(kHurt);
 
     return {
         Cycle("FightIdle", 0.9f, Bobbing),
@@ -94,6 +90,21 @@ ClipList Build() {
         KnockDown("KnockOut", 0.4f, 35),
         KnockDown("Blast", 0.9f, -50),
         Act("GetUp", {{0, Sprawled()}, {0.35f, OnFloor().Lean(14).With(kSad)}, {0.7f, Crouch()}, {1.0f, Pose()}}),
+    };
+}
+
+/// The slap ring's fighters.
+ClipList Slapping() {
+    // They stand a short arm's length apart over the table: the palm swings in from the side and meets the other's
+    // cheek at head height.
+    const Pose palmBack = Braced().Lean(-4, 40).Look(0, -34).Right(0.64f, 1.36f, -0.04f).With(kSly);
+    const Pose palmThrough =
+        Braced().Hips(0, -0.04f, 0.1f).Lean(20, -12).Look(-6, 12).Right(0.12f, 1.4f, 0.68f).With(kAngry);
+    const Pose palmAcross = palmThrough.Right(-0.18f, 1.28f, 0.46f).Lean(14, -24);
+    const Pose slapped = HandsBehind().Lean(-12, 30, -14).Look(-8, 55, -16).With(kHurt);
+    const Pose dazed = Dazed();
+
+    return {
         Loop("SlapperIdle", 1.4f,
              {{0, Braced().Right(0.4f, 1.05f, 0.22f).With(kSly)},
               {0.7f, Braced().Lean(0, 14).Right(0.48f, 1.12f, 0.1f).With(kSly)}}),
@@ -155,7 +166,12 @@ ClipList Build() {
                          {0.25f, slapped.Lean(-20, 50, -24).With(kHurt)},
                          {0.8f, dazed.Lean(-14, 20, 10), Ease::OutBounce},
                          {1.6f, dazed}}),
-        // The crowd.
+    };
+}
+
+/// The crowd round the slap ring.
+ClipList Cheering() {
+    return {
         Loop("FanClap", 0.8f,
              {{0, Pose().Hands(0.16f, 1.08f, 0.34f).With(kHappy)},
               {0.2f, Pose().Hands(0.02f, 1.12f, 0.36f).Look(-6).With(kJoy)},
@@ -179,7 +195,12 @@ ClipList Build() {
 }  // namespace
 
 const ClipList& FightClips() {
-    static const ClipList clips = Build();
+    static const ClipList clips = [] {
+        ClipList all;
+        for (const ClipList& group : {Fighting(), Slapping(), Cheering()})
+            all.insert(all.end(), group.begin(), group.end());
+        return all;
+    }();
     return clips;
 }
 
