@@ -274,23 +274,20 @@ TEST_F(CanteenTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     engine::FindComponent<PersistStateChecker>()->CheckOnboardingStates();
 
     // The kitchen's stations and counters, every seat's place, the money, the plate cleaner, the bin and the way out.
-    std::vector<engine::Ref<engine::Transform>> places{engine::FindComponent<MapChangePoint>()->GetTransform()};
+    // Each from the floor to the height of whoever works there, and the bin and the stations' ranges up to their tops.
+    scene_support::Places places;
+    places.Add(engine::FindComponent<MapChangePoint>()->GetTransform(), kChest.y);
     for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
-        if (storage->accessManager) places.emplace_back(storage->GetTransform());
+        if (storage->accessManager) places.Add(storage->GetTransform(), kChest.y);
     }
     for (const auto& pile : engine::FindComponents<CurrencySpawner>(Inactive::Include))
-        places.emplace_back(pile->GetTransform());
-    ASSERT_GT(places.size(), 20u);
-    // Each from the floor to the height of whoever works there, and the bin and the stations' ranges up to their tops.
-    std::vector<engine::Vector3> points;
-    for (const auto& place : places) points.insert(points.end(), {place->Position(), place->Position() + kChest});
-    const engine::Vector3 bin = engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position();
-    points.insert(points.end(), {bin, bin + kChest});
+        places.Add(pile->GetTransform(), kChest.y);
+    ASSERT_GT(places.stands.size(), 20u);
+    places.See(engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position(), kChest.y);
     for (const auto& station : engine::FindComponents<FoodStation>(Inactive::Include))
-        points.push_back(station->GetTransform().Position() + kHead);
+        places.See(station->GetTransform().Position() + kHead);
 
-    EXPECT_THAT(scene_support::HiddenFromEveryStand(places, points, kHead, [this] { RunFor(1.5f); }),
-                testing::IsEmpty());
+    EXPECT_THAT(scene_support::HiddenFromEveryStand(places, kHead, [this] { RunFor(1.5f); }), testing::IsEmpty());
 }
 
 // A new player takes the money of the first diners and goes back to the kitchen for more food: from the desks on the

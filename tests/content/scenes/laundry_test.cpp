@@ -41,28 +41,25 @@ TEST_F(LaundryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     OnBoardingSaveHelper::SaveOnboarding("reward_item_reward_worker_show");
 
     // The machines' and counters' storages, what is for sale, where customers hand over and take their clothes, the
-    // money, the bin and the way out, whether bought yet or not.
-    std::vector<engine::Ref<engine::Transform>> places{engine::FindComponent<MapChangePoint>()->GetTransform()};
+    // money, the bin and the way out, whether bought yet or not; each from the floor to the height of whoever works
+    // there.
+    scene_support::Places places;
+    places.Add(engine::FindComponent<MapChangePoint>()->GetTransform(), kChest.y);
     for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
-        if (storage->accessManager) places.emplace_back(storage->GetTransform());
+        if (storage->accessManager) places.Add(storage->GetTransform(), kChest.y);
     }
     for (const auto& building : engine::FindComponents<Building>(Inactive::Include)) {
-        if (building->dropZone) places.emplace_back(building->dropZone->GetTransform());
+        if (building->dropZone) places.Add(building->dropZone->GetTransform(), kChest.y);
     }
     for (const auto& point : engine::FindComponents<CustomerPoint>(Inactive::Include)) {
-        if (point->canDrop) places.emplace_back(point->GetTransform());
+        if (point->canDrop) places.Add(point->GetTransform(), kChest.y);
     }
     for (const auto& pile : engine::FindComponents<CurrencySpawner>(Inactive::Include))
-        places.emplace_back(pile->GetTransform());
-    ASSERT_GT(places.size(), 20u);
-    // Each from the floor to the height of whoever works there.
-    std::vector<engine::Vector3> points;
-    for (const auto& place : places) points.insert(points.end(), {place->Position(), place->Position() + kChest});
-    const engine::Vector3 bin = engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position();
-    points.insert(points.end(), {bin, bin + kChest});
+        places.Add(pile->GetTransform(), kChest.y);
+    ASSERT_GT(places.stands.size(), 20u);
+    places.See(engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position(), kChest.y);
 
-    EXPECT_THAT(scene_support::HiddenFromEveryStand(places, points, kHead, [this] { RunFor(1.5f); }),
-                testing::IsEmpty());
+    EXPECT_THAT(scene_support::HiddenFromEveryStand(places, kHead, [this] { RunFor(1.5f); }), testing::IsEmpty());
 }
 
 }  // namespace

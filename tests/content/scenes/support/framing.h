@@ -25,8 +25,13 @@ struct Places {
     /// A place to stand at, to be seen itself, and with `height` up to that height above it too.
     void Add(engine::Transform& transform, float height = 0) {
         stands.emplace_back(transform);
-        points.push_back(transform.Position());
-        if (height > 0) points.push_back(transform.Position() + engine::kUp * height);
+        See(transform.Position(), height);
+    }
+
+    /// A point to be seen from every place, and with `height` up to that height above it too.
+    void See(engine::Vector3 point, float height = 0) {
+        points.push_back(point);
+        if (height > 0) points.push_back(point + engine::kUp * height);
     }
 };
 
