@@ -17,6 +17,7 @@
 #include "content/shop/reward_popup.h"
 #include "content/templates/carrying.h"
 #include "content/templates/effects.h"
+#include "content/templates/meshes.h"
 #include "content/templates/storages.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/painting.h"
@@ -51,12 +52,6 @@ constexpr char kRobotId[] = "dyson";
 constexpr char kGoldMachineId[] = "gold_laundry_machine";
 /// As much as a new player carries, washed in a fraction of the washers' time.
 constexpr int kGoldLoad = 3;
-
-engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    return renderer;
-}
 
 game::DysonRobotBrain& AddRobot(SceneObject& parent, engine::Ref<engine::Transform> workPlace) {
     SceneObject& object = parent.AddChild("CleaningRobot");

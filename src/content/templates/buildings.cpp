@@ -9,6 +9,7 @@
 #include "content/flags.h"
 #include "content/templates/carrying.h"
 #include "content/templates/effects.h"
+#include "content/templates/meshes.h"
 #include "content/templates/storages.h"
 #include "content/templates/zones.h"
 #include "engine/animation/animator.h"
@@ -41,12 +42,6 @@ using engine::Vector3;
 /// From a machine to the middle of its zones.
 constexpr float kReach = 1.6f;
 constexpr Vector3 kPallet{0, 0.16f, kReach};
-
-engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    return renderer;
-}
 
 /// For a storage, whose user faces the machine.
 SceneObject& AddStation(game::Building& building, std::string name, float x) {

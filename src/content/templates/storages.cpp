@@ -76,12 +76,9 @@ engine::BoxCollider& AddBox(SceneObject& object, Vector3 size) {
     return box;
 }
 
+/// The zone, with a point on either side of its middle where workers stand.
 void AddZone(game::Storage& storage, Vector2 size) {
-    SceneObject& zone = storage.GetObject().AddChild("Zone");
-    zone.SetTag(game::Storage::kZoneTag);
-    zone.SetLayer(layers::kZone);
-    storage.trigger = AddBox(zone, {size.x, kZoneHeight, size.y});
-    storage.trigger->SetTrigger(true);
+    SceneObject& zone = AddStorageZone(storage, size);
     for (const float side : {-1.0f, 1.0f}) {
         storage.workerPoints.push_back(zone.AddChild("WorkerPoint", {side * size.x / 4, 0, 0}).GetTransform());
     }
@@ -185,6 +182,15 @@ engine::Template& FlyingMoneyIcon() {
 }
 
 }  // namespace
+
+SceneObject& AddStorageZone(game::Storage& storage, Vector2 size) {
+    SceneObject& zone = storage.GetObject().AddChild("Zone");
+    zone.SetTag(game::Storage::kZoneTag);
+    zone.SetLayer(layers::kZone);
+    storage.trigger = AddBox(zone, {size.x, kZoneHeight, size.y});
+    storage.trigger->SetTrigger(true);
+    return zone;
+}
 
 void FurnishInput(game::InputStorage& storage, const StorageSpec& spec) {
     AddFloorMarker(storage.GetObject(), spec.zoneSize, kBlue, Arrow::In);

@@ -35,6 +35,10 @@ struct StorageSpec {
     engine::Vector2 zoneSize{1.5f, 1.5f};
 };
 
+/// Where people use a storage: a trigger of `size` on the floor around its origin, two high, on a child "Zone".
+/// Answers the child, for the points around it where workers stand.
+engine::SceneObject& AddStorageZone(game::Storage& storage, engine::Vector2 size);
+
 void FurnishInput(game::InputStorage& storage, const StorageSpec& spec);
 void FurnishOutput(game::OutputStorage& storage, const StorageSpec& spec);
 

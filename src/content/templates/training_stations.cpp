@@ -61,10 +61,7 @@ Station AddStation(SceneObject& root, std::string_view id, std::string_view exer
     item.workIndex = WorkIndexOf(exercise);
     item.clip = CharacterClip(std::string(exercise) + "Rest");
     const Vector3 lift{0, kLiftHeight, 0};
-    item.property.snap = root.AddChild("Stand", kStandPoint + lift, {0, 180, 0}).GetTransform();
-    item.property.target = root.AddChild("Work", spot.position + lift, {0, spot.yaw, 0}).GetTransform();
-    item.property.jumpEnabled = true;
-    item.property.power = 0.6f;
+    AddWorkPoints(item.property, root, kStandPoint + lift, "Work", spot.position + lift, spot.yaw);
 
     auto& holder = root.AddComponent<game::TransformIdPairHandler>();
     holder.id = kStationHolder;
@@ -288,6 +285,14 @@ void AuthorReferences(game::DailyQuestReferences& references) {
 }
 
 }  // namespace
+
+void AddWorkPoints(game::CharacterWorkActionProperty& property, SceneObject& root, Vector3 stand, std::string workName,
+                   Vector3 work, float yaw) {
+    property.snap = root.AddChild("Stand", stand, {0, 180, 0}).GetTransform();
+    property.target = root.AddChild(std::move(workName), work, {0, yaw, 0}).GetTransform();
+    property.jumpEnabled = true;
+    property.power = 0.6f;
+}
 
 engine::Template& StationTemplate(std::string_view id) {
     const Builder build = BuilderOf(id);

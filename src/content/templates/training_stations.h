@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/world/scene_object.h"
@@ -9,6 +10,7 @@
 namespace game {
 class DailyQuestItemContainer;
 class DailyQuestReferences;
+struct CharacterWorkActionProperty;
 }  // namespace game
 
 // The training yard's stations. A station stands on its slot's origin and faces +Z; the player takes it from
@@ -52,6 +54,12 @@ engine::Template& StationTemplate(std::string_view id);
 
 /// The three groups, each of three stations; an unknown id gets the strength group.
 game::DailyQuestReferences& References();
+
+/// A station's two points, children of `root`: the stand at `stand`, turned round to face back along -Z, and the point
+/// `workName` at `work`, turned by `yaw`, where its user works. He takes a small hop from one to the other. The gym's
+/// machines have them too.
+void AddWorkPoints(game::CharacterWorkActionProperty& property, engine::SceneObject& root, engine::Vector3 stand,
+                   std::string workName, engine::Vector3 work, float yaw);
 
 /// A slot: a snap zone at kStandPoint that hides once its station is finished, and a check mark that shows then.
 game::DailyQuestItemContainer& AddTrainingSlot(engine::SceneObject& object);

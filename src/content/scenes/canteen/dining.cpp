@@ -16,6 +16,7 @@
 #include "content/templates/carrying.h"
 #include "content/templates/cleaning.h"
 #include "content/templates/effects.h"
+#include "content/templates/meshes.h"
 #include "content/templates/quest_signs.h"
 #include "content/templates/storages.h"
 #include "engine/engine.h"
@@ -44,12 +45,6 @@ using engine::SceneObject;
 constexpr int kSeatsPerDesk = 4;
 constexpr int kPlateCleanerLoad = 6;
 constexpr float kSpongeSpeed = 2.6f;
-
-engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    return renderer;
-}
 
 /// A bar that fills while the table is wiped, and the mark that asks for it, both over the seat.
 void AddCleaningSigns(game::DirtyTableArea& area, SceneObject& seat) {

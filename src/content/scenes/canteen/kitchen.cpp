@@ -15,6 +15,7 @@
 #include "content/screens/upgrade_screens.h"
 #include "content/templates/buildings.h"
 #include "content/templates/effects.h"
+#include "content/templates/meshes.h"
 #include "content/templates/storages.h"
 #include "content/templates/zones.h"
 #include "engine/engine.h"
@@ -54,12 +55,6 @@ constexpr Food kFoods[kFoodCount] = {
     {"Apple", kApple, "🍎", "Fruit crates", "Lays out more apples"},
     {"Sandwich", kSandwich, "🥪", "Sandwich board", "Keeps more sandwiches ready"},
 };
-
-engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    return renderer;
-}
 
 engine::MeshPtr StationMesh(size_t index) {
     switch (index) {

@@ -10,6 +10,7 @@
 #include "content/shop/reward_machines.h"
 #include "content/shop/rewards.h"
 #include "content/templates/effects.h"
+#include "content/templates/meshes.h"
 #include "content/templates/quest_signs.h"
 #include "content/templates/storages.h"
 #include "content/templates/zones.h"
@@ -42,12 +43,6 @@ using game::QuestType;
 
 /// The brush's radius before any upgrade.
 constexpr float kBrushRadius = 0.55f;
-
-engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    return renderer;
-}
 
 /// Answers its brush.
 engine::Transform& AddMachineModel(SceneObject& object) {

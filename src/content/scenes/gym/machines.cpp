@@ -12,16 +12,16 @@
 #include "content/art/ui_kit.h"
 #include "content/characters/model.h"
 #include "content/economy/currencies.h"
-#include "content/layers.h"
 #include "content/scenes/gym/gym.h"
 #include "content/scenes/gym/gym_plan.h"
 #include "content/scenes/gym/tuning.h"
 #include "content/templates/buildings.h"
 #include "content/templates/carrying.h"
 #include "content/templates/effects.h"
+#include "content/templates/meshes.h"
 #include "content/templates/storages.h"
+#include "content/templates/training_stations.h"
 #include "engine/engine.h"
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/transform_ids/transform_id_finder.h"
 #include "foundation/transform_ids/transform_transfer_item.h"
@@ -110,12 +110,6 @@ const Kind& KindOf(Machine machine) {
     return kinds[static_cast<int>(machine)];
 }
 
-engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    return renderer;
-}
-
 /// The pile of what the trainee asks for, on the mat before the machine.
 game::InputStorage& AddRequestStorage(SceneObject& part, const Kind& kind) {
     SceneObject& object = part.AddChild("Needs", kind.zone);
@@ -126,14 +120,7 @@ game::InputStorage& AddRequestStorage(SceneObject& part, const Kind& kind) {
     storage.currencies = {currencies::Get(kind.currency)};
     storage.maxVisiualyStack = 6;
 
-    SceneObject& zone = object.AddChild("Zone");
-    zone.SetTag(game::Storage::kZoneTag);
-    zone.SetLayer(layers::kZone);
-    auto& box = zone.AddComponent<engine::BoxCollider>();
-    box.SetSize({kZoneSize.x, 2, kZoneSize.y});
-    box.SetCenter({0, 1, 0});
-    box.SetTrigger(true);
-    storage.trigger = box;
+    AddStorageZone(storage, kZoneSize);
     storage.slots = {object.AddChild("Slot", {0.45f, 0.05f, 0}).GetTransform()};
     AddFloorMarker(object, kZoneSize, palette::kBlue, FloorArrow::In);
     return storage;
@@ -184,10 +171,7 @@ game::GymWorkItem& AddMachine(GymLevel& gym, SceneObject& root, size_t index) {
     SceneObject& spots = object.AddChild("Spots");
     auto& station = spots.AddComponent<game::DailyQuestItem>();
     station.id = GymMachineItem(index).id;
-    station.property.snap = spots.AddChild("Stand", kind.stand, {0, 180, 0}).GetTransform();
-    station.property.target = spots.AddChild("Train", kind.train.position, {0, kind.train.yaw, 0}).GetTransform();
-    station.property.jumpEnabled = true;
-    station.property.power = 0.6f;
+    training::AddWorkPoints(station.property, spots, kind.stand, "Train", kind.train.position, kind.train.yaw);
 
     SceneObject& part = AddOpenPart(building, "Gym");
     AddMesh(part.AddChild("Model"), kind.mesh());

@@ -18,6 +18,7 @@
 #include "content/templates/carrying.h"
 #include "content/templates/cleaning.h"
 #include "content/templates/effects.h"
+#include "content/templates/meshes.h"
 #include "content/templates/storages.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -49,12 +50,6 @@ constexpr float kTrolleyZ = kBedSize.y / 2 + 0.4f;
 constexpr Vector2 kFootZone{1.7f, 1.3f};
 constexpr float kSpongeSpeed = 2.2f;
 
-engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    return renderer;
-}
-
 /// One kind of item, piled on its part of the trolley. All of a bed's storages share the zone at its foot.
 game::InputStorage& AddRequestStorage(SceneObject& foot, std::string_view currency, float along, bool listed) {
     SceneObject& object = foot.AddChild(fmt::format("Needs_{}", currency));
@@ -64,14 +59,7 @@ game::InputStorage& AddRequestStorage(SceneObject& foot, std::string_view curren
     storage.currencies = {currencies::Get(currency)};
     storage.maxVisiualyStack = 8;
 
-    SceneObject& zone = object.AddChild("Zone");
-    zone.SetTag(game::Storage::kZoneTag);
-    zone.SetLayer(layers::kZone);
-    auto& box = zone.AddComponent<engine::BoxCollider>();
-    box.SetSize({kFootZone.x, 2, kFootZone.y});
-    box.SetCenter({0, 1, 0});
-    box.SetTrigger(true);
-    storage.trigger = box;
+    SceneObject& zone = AddStorageZone(storage, kFootZone);
     for (const float side : {-1.0f, 1.0f}) {
         storage.workerPoints.push_back(zone.AddChild("WorkerPoint", {side * kFootZone.x / 4, 0, 0.2f}).GetTransform());
     }

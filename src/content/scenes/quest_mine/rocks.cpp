@@ -16,6 +16,7 @@
 #include "content/scenes/quest_mine/quest_mine_plan.h"
 #include "content/scenes/quest_mine/tuning.h"
 #include "content/templates/effects.h"
+#include "content/templates/meshes.h"
 #include "content/templates/rock_reach.h"
 #include "content/templates/storages.h"
 #include "engine/engine.h"
@@ -40,12 +41,6 @@ constexpr float kRockRadius = 0.95f;
 constexpr float kSpawnHeight = 0.8f;
 constexpr int kPieces = 6;
 
-engine::MeshRenderer& AddMesh(SceneObject& object, engine::MeshPtr mesh) {
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    return renderer;
-}
-
 /// The rock's model under its shaking object; its pieces are named so that the rock finds them.
 void AddModel(game::ResourceContainer& rock, int index) {
     SceneObject& model = rock.GetObject().AddChild("Model", engine::kZero, {0, static_cast<float>(index) * 67.0f, 0});
@@ -69,14 +64,7 @@ game::InputStorage& AddDynamiteSlot(SceneObject& rock) {
     slot.capacity = 1;
     slot.slots = {object.AddChild("Stick", {0.1f, 0.5f, 0.75f}, {-20, 0, 0}).GetTransform()};
 
-    SceneObject& zone = object.AddChild("Zone");
-    zone.SetTag(game::Storage::kZoneTag);
-    zone.SetLayer(layers::kZone);
-    auto& box = zone.AddComponent<engine::BoxCollider>();
-    box.SetSize({2.8f, 2, 2.8f});
-    box.SetCenter({0, 1, 0});
-    box.SetTrigger(true);
-    slot.trigger = box;
+    AddStorageZone(slot, {2.8f, 2.8f});
     return slot;
 }
 
