@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "content/art/mesh_builder.h"
@@ -16,6 +17,20 @@
 #include "support/world_test.h"
 
 namespace support {
+
+/// A piece of art with the most triangles that it may have.
+struct BudgetedMesh {
+    const char* name;
+    std::function<engine::MeshPtr()> make;
+    int budget = 0;
+};
+
+/// A currency's model as it is made into the piles and hands, standing on the ground.
+inline engine::MeshPtr CurrencyModel(void (*model)(content::MeshBuilder&), const char* name) {
+    content::MeshBuilder builder;
+    builder.Group([&] { model(builder); }).Grounded();
+    return builder.Build(name);
+}
 
 /// A sunlit floor and a camera that looks down at it as the game's does, in an offscreen window. Pictures are kept as
 /// PNG files in the folder that SHOTS names, when it is set.

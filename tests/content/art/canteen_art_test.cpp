@@ -1,9 +1,3 @@
-#include <fmt/format.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <functional>
-
 #include "content/art/character/character_controller.h"
 #include "content/art/character/character_rig.h"
 #include "content/art/character/look.h"
@@ -12,12 +6,8 @@
 #include "content/art/props/canteen_props.h"
 #include "content/economy/currency_models.h"
 #include "engine/animation/animator.h"
-#include "engine/render/camera.h"
-#include "engine/render/graphics.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/window/window.h"
-#include "support/world_test.h"
+#include "support/art_shots.h"
 
 namespace content {
 namespace {
@@ -26,28 +16,16 @@ using engine::MeshPtr;
 using engine::SceneObject;
 using engine::Vector3;
 
-struct Piece {
-    const char* name;
-    std::function<MeshPtr()> make;
-    /// The most triangles that it may have: food is made, carried and piled by the dozen.
-    int budget = 0;
-};
-
-MeshPtr Model(void (*model)(MeshBuilder&), const char* name) {
-    MeshBuilder builder;
-    builder.Group([&] { model(builder); }).Grounded();
-    return builder.Build(name);
-}
-
-const std::vector<Piece>& Foods() {
-    static const std::vector<Piece> pieces{
-        {"Soup", [] { return Model(models::Soup, "Soup"); }, 120},
-        {"HotDog", [] { return Model(models::HotDog, "HotDog"); }, 160},
-        {"Apple", [] { return Model(models::Apple, "Apple"); }, 110},
-        {"Sandwich", [] { return Model(models::Sandwich, "Sandwich"); }, 60},
-        {"TrayPlate", [] { return Model(models::TrayPlate, "TrayPlate"); }, 150},
-        {"GoldTrayPlate", [] { return Model(models::GoldTrayPlate, "GoldTrayPlate"); }, 220},
-        {"DirtyPlate", [] { return Model(models::DirtyPlate, "DirtyPlate"); }, 150},
+/// Food is made, carried and piled by the dozen, so its budgets are small.
+const std::vector<support::BudgetedMesh>& Foods() {
+    static const std::vector<support::BudgetedMesh> pieces{
+        {"Soup", [] { return support::CurrencyModel(models::Soup, "Soup"); }, 120},
+        {"HotDog", [] { return support::CurrencyModel(models::HotDog, "HotDog"); }, 160},
+        {"Apple", [] { return support::CurrencyModel(models::Apple, "Apple"); }, 110},
+        {"Sandwich", [] { return support::CurrencyModel(models::Sandwich, "Sandwich"); }, 60},
+        {"TrayPlate", [] { return support::CurrencyModel(models::TrayPlate, "TrayPlate"); }, 150},
+        {"GoldTrayPlate", [] { return support::CurrencyModel(models::GoldTrayPlate, "GoldTrayPlate"); }, 220},
+        {"DirtyPlate", [] { return support::CurrencyModel(models::DirtyPlate, "DirtyPlate"); }, 150},
         {"FullTray",
          [] {
              MeshBuilder tray;
@@ -66,15 +44,9 @@ const std::vector<Piece>& Foods() {
 }
 
 /// Each with the most triangles that it may have.
-struct Prop {
-    const char* name;
-    std::function<MeshPtr()> make;
-    int budget;
-};
-
-const std::vector<Prop>& Props() {
+const std::vector<support::BudgetedMesh>& Props() {
     using namespace props;
-    static const std::vector<Prop> all{
+    static const std::vector<support::BudgetedMesh> all{
         {"ServingCounter", [] { return ServingCounter(2); }, 300},
         {"FoodCounter", [] { return FoodCounter(palette::kOrange); }, 360},
         {"TrayStack", [] { return TrayStack(); }, 450},
@@ -99,64 +71,14 @@ const std::vector<Prop>& Props() {
     return all;
 }
 
-class CanteenArtTest : public support::WorldTest {
+class CanteenArtTest : public support::ArtShotTest {
 protected:
-    CanteenArtTest() {
-        SceneObject& sun = SceneObject::Create("Sun");
-        sun.GetTransform().SetEulerAngles({52, -32, 0});
-        sun.AddComponent<engine::Light>();
-        MeshBuilder floor;
-        floor.Rectangle(40, 40, palette::kTile).Turn(-90);
-        ground.AddComponent<engine::MeshRenderer>().mesh = floor.Build("Floor");
-        camera.lens.fieldOfView = 30;
-        camera.showSky = false;
-        camera.background = palette::kDaySky;
-    }
-
-    /// Looks down at the box from the front as the game's camera does, near enough to fill the picture.
-    void Frame(const engine::Bounds& box, float pitch = 35) {
-        const float reach =
-            engine::Length(box.Size()) * 0.5f / std::tan(camera.lens.fieldOfView / 2 * engine::kDegreesToRadians);
-        const engine::Quaternion turn = engine::Euler(pitch, 180 + 25, 0);
-        camera.GetTransform().SetRotation(turn);
-        camera.GetTransform().SetPosition(box.Center() - turn * engine::kForward * reach * 1.05f);
-    }
-
-    /// Draws the piece alone in the middle of the picture and, when SHOTS names a folder, keeps the picture. Answers
-    /// the share of the picture that the piece changed, with its shadow.
-    void Shoot(const std::string& name) {
-        const engine::Texture picture = window.GetGraphics().Capture();
-        if (const char* folder = std::getenv("SHOTS")) picture.SavePng(fmt::format("{}/canteen_{}.png", folder, name));
-    }
-
-    float Shoot(const std::string& name, const MeshPtr& mesh) {
-        Frame(mesh->bounds);
-        Step();
-        const engine::Texture empty = window.GetGraphics().Capture();
-        SceneObject& shown = SceneObject::Create(name);
-        shown.AddComponent<engine::MeshRenderer>().mesh = mesh;
-        Step();
-        const engine::Texture picture = window.GetGraphics().Capture();
-        Shoot(name);
-        engine::Destroy(shown);
-        Step();
-
-        int changed = 0;
-        for (int i = 0; i < static_cast<int>(picture.Pixels().size()); ++i) {
-            const engine::Color32 a = picture.Pixels()[i], b = empty.Pixels()[i];
-            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
-        }
-        return static_cast<float>(changed) / static_cast<float>(picture.Pixels().size());
-    }
-
-    engine::Window window{{.width = 480, .height = 480, .offscreen = true}};
-    SceneObject& ground = SceneObject::Create("Floor");
-    engine::Camera& camera = SceneObject::Create("Camera").AddComponent<engine::Camera>();
+    CanteenArtTest() : ArtShotTest("canteen") {}
 };
 
 TEST(CanteenPropsTest, EachStaysWithinItsTriangleBudget) {
-    for (const Piece& food : Foods()) EXPECT_LE(food.make()->TriangleCount(), food.budget) << food.name;
-    for (const Prop& prop : Props()) {
+    for (const support::BudgetedMesh& food : Foods()) EXPECT_LE(food.make()->TriangleCount(), food.budget) << food.name;
+    for (const support::BudgetedMesh& prop : Props()) {
         const MeshPtr mesh = prop.make();
         EXPECT_LE(mesh->TriangleCount(), prop.budget) << prop.name;
     }
@@ -164,9 +86,9 @@ TEST(CanteenPropsTest, EachStaysWithinItsTriangleBudget) {
 
 // A piece that is empty, inside out or far from its origin would leave its close-up bare.
 TEST_F(CanteenArtTest, EveryPieceFillsItsCloseUp) {
-    std::vector<Piece> pieces = Foods();
-    for (const Prop& prop : Props()) pieces.push_back({prop.name, prop.make});
-    for (const Piece& piece : pieces) EXPECT_GT(Shoot(piece.name, piece.make()), 0.05f) << piece.name;
+    std::vector<support::BudgetedMesh> pieces = Foods();
+    for (const support::BudgetedMesh& prop : Props()) pieces.push_back({prop.name, prop.make});
+    for (const support::BudgetedMesh& piece : pieces) EXPECT_GT(Shoot(piece.name, piece.make()), 0.05f) << piece.name;
 }
 
 /// People at a desk for four: a diner eating on each bench, and one who wipes the table.
@@ -212,7 +134,7 @@ TEST_F(CanteenPosesTest, DinersSitOnTheBenchToEatAndStandUpAfter) {
     EXPECT_LT(lowest, props::kTableHeight + 0.1f) << "down to the tray";
     EXPECT_GT(aboveNeck, 0) << "up to the mouth";
     Frame({{-1.4f, 0, -1.4f}, {1.4f, 1.6f, 1.4f}}, 40);
-    Shoot("Eating");
+    Keep("Eating");
     diner.animator->SetLayerWeight(kEatingLayer, 0);
     Step();
     EXPECT_GT(diner[Bone::Hips].Position().y, props::kBenchHeight + 0.15f) << "stands again";

@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "content/art/character/character_rig.h"
 #include "content/art/character/clips.h"
 #include "content/art/character/look.h"
@@ -16,22 +14,9 @@ using engine::MeshPtr;
 using engine::SceneObject;
 using engine::Vector3;
 
-/// Each with the most triangles that it may have.
-struct Prop {
-    const char* name;
-    std::function<MeshPtr()> make;
-    int budget;
-};
-
-MeshPtr Model(void (*model)(MeshBuilder&), const char* name) {
-    MeshBuilder builder;
-    builder.Group([&] { model(builder); }).Grounded();
-    return builder.Build(name);
-}
-
-const std::vector<Prop>& Props() {
+const std::vector<support::BudgetedMesh>& Props() {
     using namespace props;
-    static const std::vector<Prop> all{
+    static const std::vector<support::BudgetedMesh> all{
         {"InfirmaryBed", InfirmaryBed, 460},
         {"BedDirt", BedDirt, 120},
         {"BedCurtains", BedCurtains, 400},
@@ -49,10 +34,10 @@ const std::vector<Prop>& Props() {
         {"EyeChart", EyeChart, 100},
         {"XRayBox", XRayBox, 100},
         {"FoldingScreen", FoldingScreen, 340},
-        {"Pills", [] { return Model(models::Pills, "Pills"); }, 150},
-        {"Bandage", [] { return Model(models::Bandage, "Bandage"); }, 150},
-        {"Water", [] { return Model(models::Water, "Water"); }, 150},
-        {"Potion", [] { return Model(models::Potion, "Potion"); }, 180},
+        {"Pills", [] { return support::CurrencyModel(models::Pills, "Pills"); }, 150},
+        {"Bandage", [] { return support::CurrencyModel(models::Bandage, "Bandage"); }, 150},
+        {"Water", [] { return support::CurrencyModel(models::Water, "Water"); }, 150},
+        {"Potion", [] { return support::CurrencyModel(models::Potion, "Potion"); }, 180},
     };
     return all;
 }
@@ -100,12 +85,12 @@ bool IsOnBed(Vector3 point) {
 }
 
 TEST(InfirmaryPropsTest, EachStaysWithinItsTriangleBudget) {
-    for (const Prop& prop : Props()) EXPECT_LE(prop.make()->TriangleCount(), prop.budget) << prop.name;
+    for (const support::BudgetedMesh& prop : Props()) EXPECT_LE(prop.make()->TriangleCount(), prop.budget) << prop.name;
 }
 
 // A piece that is empty, inside out or far from its origin would leave its close-up bare.
 TEST_F(InfirmaryArtTest, EveryPieceFillsItsCloseUp) {
-    for (const Prop& prop : Props()) EXPECT_GT(Shoot(prop.name, prop.make()), 0.05f) << prop.name;
+    for (const support::BudgetedMesh& prop : Props()) EXPECT_GT(Shoot(prop.name, prop.make()), 0.05f) << prop.name;
 }
 
 /// A bed with its curtains and drip, a patient lying on it and a doctor at its side.
@@ -318,7 +303,7 @@ protected:
         vip.animator->SetInt("SickType", 1);
         const CharacterRig player = Person(PlayerLook(), {0, 0, 1.5f}, 180);
         player.animator->SetBool("IsCarrying", true);
-        Put(Model(models::Pills, "Pills"), player.carry->Position() + Vector3(0, 0.1f, 0), 180);
+        Put(support::CurrencyModel(models::Pills, "Pills"), player.carry->Position() + Vector3(0, 0.1f, 0), 180);
 
         // As the game's camera stands over a room.
         camera.lens.fieldOfView = 40;

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <functional>
 
 #include "content/art/character/character_rig.h"
 #include "content/art/character/clips.h"
@@ -24,12 +23,6 @@ using engine::MeshPtr;
 using engine::SceneObject;
 using engine::Vector3;
 
-struct Prop {
-    const char* name;
-    std::function<MeshPtr()> make;
-    int budget;
-};
-
 /// The pieces of a rock, put together as they stand.
 MeshPtr WholeRock(int count, int seed) {
     MeshBuilder rock;
@@ -44,9 +37,9 @@ MeshPtr OreModel() {
     return ore.Build("Ore");
 }
 
-const std::vector<Prop>& Props() {
+const std::vector<support::BudgetedMesh>& Props() {
     using namespace props;
-    static const std::vector<Prop> all{
+    static const std::vector<support::BudgetedMesh> all{
         {"CaveWall", [] { return CaveWall(6, 3, 1); }, 900},
         {"Pebbles", [] { return Pebbles(2); }, 120},
         {"MineLampPost", MineLampPost, 240},
@@ -117,13 +110,13 @@ private:
 };
 
 TEST(QuestMinePropsTest, EachStaysWithinItsTriangleBudget) {
-    for (const Prop& prop : Props()) EXPECT_LE(prop.make()->TriangleCount(), prop.budget) << prop.name;
+    for (const support::BudgetedMesh& prop : Props()) EXPECT_LE(prop.make()->TriangleCount(), prop.budget) << prop.name;
 }
 
 // A piece that is empty, inside out or far from its origin would leave its close-up bare. A wire of lamps and a ring
 // on the ground cover little of theirs even when they are there.
 TEST_F(QuestMineArtTest, EveryPieceFillsItsCloseUp) {
-    for (const Prop& prop : Props()) EXPECT_GT(Shoot(prop.name, prop.make()), 0.01f) << prop.name;
+    for (const support::BudgetedMesh& prop : Props()) EXPECT_GT(Shoot(prop.name, prop.make()), 0.01f) << prop.name;
 }
 
 TEST(OreRockTest, PiecesGoFromTheTopDownEachAboutItsOwnMiddle) {
