@@ -48,19 +48,19 @@ inline bool IsClear(const engine::Camera& camera, engine::Vector3 point, const s
     });
 }
 
-/// Stands the player at each of `places` in turn on each screen that the game must fit, from the usual phone to a tall
-/// one and a tablet, lets the camera follow him with `settle`, and lists what is then hidden: off screen or under the
-/// interface's bars, buttons and banner. That is the player himself, at his feet and at `head` above them, and any of
-/// `points`. With `clearance`, in pixels of the usual screen, as much room around each must be clear too.
-inline std::vector<std::string> HiddenFromEveryStand(const std::vector<engine::Ref<engine::Transform>>& places,
-                                                     const std::vector<engine::Vector3>& points, engine::Vector3 head,
+/// Stands the player at each of the stands of `places` in turn on each screen that the game must fit, from the usual
+/// phone to a tall one and a tablet, lets the camera follow him with `settle`, and lists what is then hidden: off
+/// screen or under the interface's bars, buttons and banner. That is the player himself, at his feet and at `head`
+/// above them, and any of the points. With `clearance`, in pixels of the usual screen, as much room around each must be
+/// clear too.
+inline std::vector<std::string> HiddenFromEveryStand(const Places& places, engine::Vector3 head,
                                                      const std::function<void()>& settle, float clearance = 0) {
     std::vector<std::string> hidden;
     for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
         engine::Screen::SetSize(width, height);
         const float pixels = clearance * std::min(width / 540.0f, height / 960.0f);
         const engine::Vector2 margin(pixels / static_cast<float>(width), pixels / static_cast<float>(height));
-        for (const auto& standing : places) {
+        for (const auto& standing : places.stands) {
             game::PlayerSpawnPointController::WarpPlayer(standing->Position());
             settle();
             const engine::Camera& camera = *engine::Camera::Main();
@@ -70,7 +70,7 @@ inline std::vector<std::string> HiddenFromEveryStand(const std::vector<engine::R
             for (const engine::Vector3& part : {player, player + head}) {
                 if (!IsClear(camera, part, cover, margin)) hidden.push_back("the player, " + where);
             }
-            for (const engine::Vector3& point : points) {
+            for (const engine::Vector3& point : places.points) {
                 if (!IsClear(camera, point, cover, margin))
                     hidden.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f}), {}", point.x, point.y, point.z, where));
             }
@@ -78,12 +78,6 @@ inline std::vector<std::string> HiddenFromEveryStand(const std::vector<engine::R
     }
     engine::Screen::SetSize(540, 960);
     return hidden;
-}
-
-/// The same, standing at each of `places` and looking for each of its points.
-inline std::vector<std::string> HiddenFromEveryStand(const Places& places, engine::Vector3 head,
-                                                     const std::function<void()>& settle, float clearance = 0) {
-    return HiddenFromEveryStand(places.stands, places.points, head, settle, clearance);
 }
 
 }  // namespace scene_support
