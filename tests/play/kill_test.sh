@@ -3,7 +3,8 @@
 # saves each time. Every start must load and play on, having lost no more than the last two seconds of what the one
 # before it showed. The kills fall in chains, each on saves of its own that the steps to a place made, and the starts
 # of a chain take turns at a sensible player's hands and random ones: from just past the story, and, with five kills
-# or more for each, from the mop, a money bag in the laundry, a training, a slap match and the shop.
+# or more for each, from the mop, a money bag in the laundry, a training, a slap match, the shop, the mine at night,
+# a fight for a cell, the canteen, the infirmary, the quarry and the gym.
 set -uo pipefail
 playtest=$1
 kills=${2:-5}
@@ -74,7 +75,8 @@ expand() {
 }
 
 places=(steps/to_mopping.play steps/to_money_bag_popup.play steps/to_training.play steps/to_slap_match.play
-    steps/to_shop.play)
+    steps/to_shop.play steps/to_night_mine.play steps/to_cell_fight.play steps/to_canteen.play steps/enter_infirmary.play
+    steps/to_quest_mine.play steps/enter_gym.play)
 chains=$((kills / 5))
 ((chains > ${#places[@]} + 1)) && chains=$((${#places[@]} + 1))
 ((chains < 1)) && chains=1
