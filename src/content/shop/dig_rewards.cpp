@@ -125,13 +125,15 @@ void AddMinerMoleReward(SceneObject& rewards, game::RewardManager& manager, cons
     SceneObject& item = rewards.AddChild("MoleOffer");
     auto& mole = item.AddComponent<game::MinerMoleRewardWorld>();
     manager.rewardItems.push_back(mole);
-    // In a prison's tunnel, while the player digs and the mole is not digging with him already.
-    game::RewardBaseRefs& refs = AddBase(item, mole,
-                                         {.id = kMinerMoleRewardId,
-                                          .conditions = {flags::Held("in_mine")},
-                                          .anyConditions = {flags::Held("level_dig"), flags::Held("level_dig2")},
-                                          .workingFlag = "mole_hired",
-                                          .countsClaims = false});
+    // In a prison's tunnel, while the player digs and the mole is not digging with him already. Not while he is
+    // busted or caught: its popup would open over the busted panel, or during the guard's catch.
+    game::RewardBaseRefs& refs =
+        AddBase(item, mole,
+                {.id = kMinerMoleRewardId,
+                 .conditions = {flags::Held("in_mine"), flags::Absent("failed_panel"), flags::Absent("caught")},
+                 .anyConditions = {flags::Held("level_dig"), flags::Held("level_dig2")},
+                 .workingFlag = "mole_hired",
+                 .countsClaims = false});
 
     const Body body = AddMoleBody(item);
     mole.worldRefs = *body.refs;

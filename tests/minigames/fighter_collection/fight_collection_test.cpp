@@ -12,7 +12,10 @@
 #include "minigames/fighter_collection/fight_collection_ui_handler.h"
 #include "minigames/fighter_collection/fight_tutorial_button.h"
 #include "minigames/fighter_collection/player_fight_state_handler.h"
+#include "presentation/buttons/reward_ad_button.h"
 #include "prison/day_cycle/day_cycle_manager.h"
+#include "shop/rewards/reward_refs.h"
+#include "shop/rewards/ui/fight_ender_reward_ui.h"
 #include "support/game_test.h"
 #include "support/prison_life_test.h"
 
@@ -342,6 +345,41 @@ TEST_F(FightCollectionTest, TheFightEndersClaimWinsTheWaitingFightOnceAndNotTheN
     RunFor(2);
     EXPECT_TRUE(FightCollectionHandler::IsReady);
     EXPECT_EQ(Manager().Index(), 1);
+}
+
+// An ad for the HUD's fight ender that ends after the fighters were called back wins nothing, so it is not counted:
+// the day's claims stay for the next group, which a later claim does beat.
+TEST_F(FightCollectionTest, AnAdThatEndsAfterTheFightersLeftUsesNoClaim) {
+    Begin();
+    const engine::Ref<FightEnderRewardUI> ender = engine::FindComponent<FightEnderRewardUI>();
+    ASSERT_TRUE(ender);
+    RewardAdButton& ad = *ender->baseRefs->uiRefs->rewardAdButton;
+    const auto claims = [] {
+        auto& listener = content::flags::AddListener(engine::SceneObject::Create("Watch"),
+                                                     {content::flags::AtLeast("fight_ender_claims", 1)});
+        listener.ForceLoadActivity();
+        return listener.IsStateActive();
+    };
+
+    CallOut();
+    ASSERT_TRUE(RunUntil([&] { return ender->IsShowing(); }, 40));
+    ad.onAdComplete.Raise(true);
+    DayCycleManager::onDayChanged.Raise(false);  // Dusk falls while the ad plays.
+    RunFor(3);
+    EXPECT_FALSE(Group().CurrentState());
+    EXPECT_EQ(ender->DailySaveData().claim, 0);
+    EXPECT_FALSE(claims());
+
+    DayCycleManager::onDayChanged.Raise(true);
+    Group().SetState(true, true);
+    ASSERT_TRUE(RunUntil([] { return FightCollectionHandler::IsReady; }, 6));
+    ASSERT_TRUE(RunUntil([&] { return ender->IsShowing(); }, 80));
+    ad.onAdComplete.Raise(true);
+    RunFor(4);
+    EXPECT_EQ(ender->DailySaveData().claim, 1);
+    EXPECT_TRUE(claims());
+    EXPECT_FALSE(Group().CurrentState()) << "they gave up";
+    EXPECT_EQ(Manager().Index(), 1) << "a won fight moves on to the next target";
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ inline constexpr std::array<float, 2> kVipChairX{{-2.3f, -3.5f}};
 /// The VIPs are shown in by the door in the right wall.
 inline constexpr Vector3 kVipDoor{-kHalfWidth - 2.6f, 0, 9.3f};
 
-/// Where timed rewards may stand: on the open floor between the beds and the waiting room.
-inline constexpr std::array<Vector3, 3> kRewardPoints{{{2.6f, 0, 0.8f}, {-1.5f, 0, 0.8f}, {0.5f, 0, 2.9f}}};
+/// Where timed rewards may stand: on the open floor between the beds and the waiting room. The two at the back stand
+/// wide apart, so that the board of a reward at the front rises between them and covers neither.
+inline constexpr std::array<Vector3, 3> kRewardPoints{{{3.3f, 0, 0.8f}, {-2.2f, 0, 0.8f}, {0.5f, 0, 2.9f}}};
 /// The patients' count: off the middle, where the front reward's board would stand over it.
 inline constexpr Vector3 kPatientsSign{-1.6f, 0.9f, 4.6f};
 
