@@ -50,7 +50,6 @@ public:
     bool emitting = true;
 
     void Clear() { _marks.clear(); }
-    int PointCount() const { return static_cast<int>(_marks.size()); }
 
 private:
     struct Mark {

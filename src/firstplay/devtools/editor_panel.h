@@ -32,8 +32,6 @@ public:
     engine::Ref<LogConsole> logConsole;
     engine::Ref<IEditorPanel> listener;
 
-    bool IsDebugButtonEnabled() const { return _isDebugButtonEnabled; }
-
     void LoadLevelButtonTapped();
     void CloseButtonTapped();
     /// Hides the panel and gives the game back its usual speed.

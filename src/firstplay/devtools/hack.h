@@ -43,7 +43,6 @@ public:
     static void IncreaseGameSpeed();
     /// Double speed and normal speed in turn.
     static void ToggleGameSpeed();
-    static bool IsSpeedToggled() { return _isSpeedToggled; }
 
     static void GetCurrency();
     /// Makes the mop's brush long enough to clean a room in one stroke.

@@ -30,12 +30,12 @@ public:
     std::vector<std::string> allLevelSceneNames;
 
     const std::string& LevelScenesFolder() const { return _levelScenesFolder; }
-    const LevelOrders& RemoteLevelOrders() const { return _remoteLevelOrders; }
     /// No remote order is ever applied.
     void SortLevelsIfRemoteConfigExist() {}
 
 private:
     std::string _levelScenesFolder = (std::filesystem::path("Assets") / "_Game" / "Scenes" / "Runner").string();
+    /// Stays empty, for the same reason.
     LevelOrders _remoteLevelOrders;
 };
 

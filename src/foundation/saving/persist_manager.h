@@ -171,6 +171,7 @@ public:
     void LoadData() override;
     /// Saves past the throttle.
     void SaveToFile();
+    /// Saves count times over; nothing in the game calls it.
     void SaveDataMultipleTimes(int count);
     /// Makes several changes with one save at the end.
     void SaveMultipleData(const std::function<void()>& action);

@@ -82,7 +82,6 @@ public:
     void SetWorking(bool state) override;
     void SetWorkSpeed(float value) override { multiplier = value; }
     void SetWorkSpeed(engine::Vector2 value) { speed = value; }
-    engine::Vector2 CurrentSpeed() const { return _currentSpeed; }
 
     /// The step of one frame, with each part wrapped into 0..1.
     static engine::Vector2 Advance(engine::Vector2 offset, engine::Vector2 step);

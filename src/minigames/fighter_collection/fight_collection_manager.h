@@ -45,7 +45,6 @@ public:
     static std::string LevelId(SceneType sceneType);
 
     int Index() const { return _index; }
-    const FightTargetValue& CurrentTarget() const { return _fightTargetValue; }
 
     void DropKick(engine::Vector3 position);
 

@@ -24,10 +24,6 @@ public:
     engine::Ref<DistanceReachHandler> targetReach;
     engine::Ref<GameStateInvoker> fightSequenceInvoker;
 
-    bool InFight() const { return _inFight; }
-    /// The current hit is the kick rather than the punch.
-    bool IsKicking() const { return _isKicking; }
-
 private:
     void OnStart() override;
     void OnDestroy() override;

@@ -44,7 +44,6 @@ struct SlapFighterData {
         leaguePoint += growth - _growth;
         _growth = growth;
     }
-    int GrowthAdded() const { return _growth; }
 
     void Fields(engine::FieldList& f);
 

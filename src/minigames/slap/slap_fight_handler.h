@@ -50,7 +50,6 @@ public:
     static const SlapPowerData& CurrentPowerData() { return _slapPowerData; }
     static const SlapDamageModifier& CurrentDamageModifier() { return _slapDamageModifier; }
     static int SlapDamage() { return _slapDamage; }
-    static float AnimationSpeedMultiplier() { return _animationSpeedMultiplier; }
 
     /// Starts the slap of the fighter whose turn it is. False once a fighter has fallen. A modifier that cannot be
     /// played (unknown, without slaps, or none at all) is logged and played as the weakest one, so the fight goes on.

@@ -89,8 +89,6 @@ public:
     void TryApplySwapEffect();
     void ApplySwapEffect(SlapPlayerContainer& player, SlapPlayerContainer& enemy, float duration, float delay);
 
-    const std::string& LatestLeagueId() const { return _latestLeagueId; }
-
 private:
     engine::Routine ScrollToPlayer(float delay);
 

@@ -87,7 +87,6 @@ public:
     /// Credits the prize; EarnReward flies it afterwards.
     void GrantReward();
     void EarnReward();
-    int EarnAmount() const { return _earnAmount; }
 
 private:
     void OnStart() override { LoadData(); }

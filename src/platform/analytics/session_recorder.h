@@ -15,8 +15,6 @@ public:
     struct Options {
         std::string projectKey;
         int frameRate = 0;
-        bool startNewSession = false;
-        bool startNewUser = false;
     };
 
     static LocalSessionRecorder& Local();

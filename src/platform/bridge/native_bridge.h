@@ -33,8 +33,6 @@ public:
     explicit NativeObject(std::string className) : _className(std::move(className)) {}
     virtual ~NativeObject() = default;
 
-    const std::string& ClassName() const { return _className; }
-
     template <class Result = void, class... Args>
     Result Call(const std::string& method, Args... args) {
         const std::vector<NativeValue> arguments{NativeValue(std::move(args))...};

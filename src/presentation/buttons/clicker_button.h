@@ -38,6 +38,7 @@ private:
     void OnStaminaDepleted();
     void OnStaminaReCharged();
 
+    /// Keeps the button dead while a restart shows; nothing in the game sets it, only authored data could.
     bool _restartShowing = false;
     bool _isHolding = false;
 };

@@ -35,6 +35,7 @@ public:
 
     // Authored.
     bool selfInit = true;
+    /// Leaves the music alone; no scene sets it.
     bool themeDisabled = false;
     /// Each carries the total day count.
     engine::Ref<GameStateInvoker> dayInvoker;
@@ -107,6 +108,7 @@ private:
 
     float _currentCountDown = 0;
     bool _timeStopped = false;
+    /// Holds the clock still; nothing in the game sets it.
     bool _roomTypeDisabled = false;
     engine::RoutineHandle _dayRoutine;
     bool _checkedForSavedTime = false;

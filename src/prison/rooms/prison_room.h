@@ -83,8 +83,6 @@ public:
     bool Disabled() const { return disabled; }
     engine::Ref<engine::Transform> MiningPoint() const { return miningPoint; }
     bool IsPlayerRoom() const { return _roomState == RoomState::Selected; }
-    /// The part that the player is in.
-    RoomPartType CurrentRoomType() const { return _currentRoomType; }
 
     void Init(PrisonLevelController& prisonLevelController);
     void InitEditor() {}

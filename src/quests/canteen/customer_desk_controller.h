@@ -33,7 +33,6 @@ public:
     /// Open seats without trash, whatever their tables.
     int CleanCount() const;
     engine::Vector3 EndPointPosition() const;
-    engine::Ref<engine::Template> TrashItem() const { return trashItem; }
     const std::vector<engine::Ref<CustomerSeat>>& Seats() const { return _seats; }
 
 private:

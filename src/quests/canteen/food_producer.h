@@ -36,7 +36,6 @@ public:
 
     /// Whether a cycle is under way.
     bool IsProducing() const { return static_cast<bool>(_generateRoutine); }
-    int SpawnPositionIndex() const { return _spawnPositionIndex; }
     /// The next spawn position, back to the first after the last.
     void UpdateSpawnPositionIndex();
 

@@ -31,7 +31,6 @@ public:
     void CustomerSeatMovementStarted() { _seatFullShowing = false; }
 
     bool TrashCollectStartedOnce() const { return _trashCollectStartedOnce; }
-    bool SeatFullShowing() const { return _seatFullShowing; }
 
 private:
     void OnEnable() override;

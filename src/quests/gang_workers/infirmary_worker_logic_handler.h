@@ -35,8 +35,6 @@ public:
     /// The same, and no other worker has claimed it.
     bool CanTarget(const Storage& storage) const;
 
-    engine::Vector3 Pos() const { return _pos; }
-
 private:
     engine::Vector3 _pos = engine::kZero;
 };

@@ -44,7 +44,6 @@ public:
     bool HasStorage() const { return _hasStorage; }
     engine::Ref<Storage> St() const { return _st; }
     engine::Ref<engine::NavAgent> Agent() const { return agent; }
-    engine::Ref<WorkerWorldData> WorldData() const { return worldData; }
     engine::Ref<IdleStack> Stacker() const { return stacker; }
     bool IsDisabled() const { return isDisabled; }
     void SetIsDisabled(bool state) { isDisabled = state; }

@@ -44,7 +44,7 @@ void InfirmaryBed::OnEnable() {
     instantHealStorage->onItemAdded.Add(this, &InfirmaryBed::InstantHeal);
     dirtyArea->onCleaned.Add(this, &InfirmaryBed::TryInvokeAvailable);
     pukeTimer->onTimerFinished.Add(this, &InfirmaryBed::OnPukeTimerFinished);
-    _availableRoutine = StartRoutine(InvokeAvailableLater());
+    StartRoutine(InvokeAvailableLater());
 }
 
 void InfirmaryBed::OnDisable() {

@@ -141,7 +141,6 @@ private:
     bool _hasVipCustomer = false;
     bool _hasRequest = false;
     bool _willHeal = false;
-    engine::RoutineHandle _availableRoutine;
     engine::RoutineHandle _taskRoutine;
 };
 

@@ -32,7 +32,6 @@ public:
 
     /// The currency id of the template.
     const std::string& Id() const;
-    int SpawnedAmount() const { return _spawnedAmount; }
     /// How many more items the lost share of health calls for, booked as dropped. Beyond the whole health it calls for
     /// more than `amount`.
     int TakeDue(float lostShare);

@@ -22,7 +22,6 @@ public:
 
     Params& Set(const std::string& key, Value value);
     Params& Set(std::string data);
-    const ValueMap& KeyValues() const { return _keyValues; }
 
     /// Brings `values` up to date, and returns the whole record as JSON.
     std::string ToJson();

@@ -88,7 +88,6 @@ public:
     bool WillShow() const { return _willShow; }
     float FadeAmount() const { return fadeAmount; }
     bool IsWaitingForClaim() const { return _isWaitingForClaim; }
-    const std::vector<engine::Ref<IAPShopProduct>>& ShowingProducts() const { return _showingProducts; }
 
 private:
     void OnDisable() override;

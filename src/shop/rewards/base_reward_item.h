@@ -40,7 +40,6 @@ public:
     const std::string& Id() const;
     const RemoteRewardData& RewardData() const { return _rewardData; }
     const RemoteStateData& StateData() const { return _stateData; }
-    const RewardDuration& CurrentDuration() const { return currentDuration; }
     const DailyRewardActionData& DailySaveData() const { return dailySaveData; }
     bool IsAvailable() const { return _isAvailable; }
 

@@ -42,8 +42,6 @@ public:
     void LoadData(const DailyQuestData& training, const std::vector<CurrencyPair>& defaultPairs);
     void HidePanelAndLoadLevel();
 
-    bool IsRewardEarned() const { return _isRewardEarned; }
-
 private:
     void OnStart() override;
     void OnDestroy() override;

@@ -82,7 +82,6 @@ public:
     /// The wait for the next show runs while both sets of conditions hold and the day's claims are not used up.
     void LoadShowState();
     void SetMaxClaimState(bool state);
-    bool MaxClaimState() const { return _maxClaimState; }
     void SetHideTimerPause(bool paused);
     void InvokeShow(bool state);
     void UpdateVisuals(const RemoteRewardData& data, float value);

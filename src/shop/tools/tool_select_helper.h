@@ -24,8 +24,6 @@ public:
     engine::Ref<IAPShopProduct> product;
     engine::Ref<ToolSelectHelper> toolSelectHelper;
 
-    bool IsClaimed() const { return _isClaimed; }
-
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -35,8 +35,9 @@ struct CanteenLevel : Level {
     engine::Ref<game::Onboarding> onboarding;
 
     // The kitchen and the serving line. The counters stand in the order in which diners pass them.
-    engine::Ref<game::FoodProducer> soupProducer, hotDogProducer, appleProducer, sandwichProducer;
-    engine::Ref<game::InputStorage> soupCounter, hotDogCounter, appleCounter, sandwichCounter;
+    /// The two stations that the first visit teaches.
+    engine::Ref<game::FoodProducer> soupProducer, hotDogProducer;
+    engine::Ref<game::InputStorage> soupCounter, hotDogCounter;
     /// Every station, and every counter, in line order.
     std::vector<engine::Ref<game::FoodProducer>> producers;
     std::vector<engine::Ref<game::InputStorage>> counters;
@@ -50,7 +51,6 @@ struct CanteenLevel : Level {
     std::vector<engine::Ref<game::CustomerSeat>> seats;
     /// Where the diners of the first desk pay.
     engine::Ref<game::CurrencySpawner> payPile;
-    engine::Ref<game::CustomerDeskController> deskController;
     /// The plate cleaner's inputs.
     std::vector<engine::Ref<game::DirtyPlateStorage>> plateStorages;
     engine::Ref<game::TrashStorage> trashBin;

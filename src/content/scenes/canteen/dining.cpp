@@ -180,7 +180,6 @@ void AddCanteenDining(CanteenLevel& canteen) {
     auto& seats = AddLevelManager<game::CustomerDeskController>(canteen.scene, "Seats");
     seats.endPoint = canteen.scene.Add("DinersExit", kDinersExit).GetTransform();
     seats.trashItem = ItemTemplate(kDirtyPlate);
-    canteen.deskController = seats;
     AddLevelManager<game::CustomerRequestManager>(canteen.scene, "DinerOrders");
 
     for (size_t i = 0; i < kDeskCount; ++i) AddDesk(canteen, root, i);

@@ -241,12 +241,8 @@ void AddCanteenKitchen(CanteenLevel& canteen) {
     stations[2]->nextBuildings = {stations[3]};
     canteen.soupProducer = canteen.producers[0];
     canteen.hotDogProducer = canteen.producers[1];
-    canteen.appleProducer = canteen.producers[2];
-    canteen.sandwichProducer = canteen.producers[3];
     canteen.soupCounter = canteen.counters[0];
     canteen.hotDogCounter = canteen.counters[1];
-    canteen.appleCounter = canteen.counters[2];
-    canteen.sandwichCounter = canteen.counters[3];
     canteen.buildings.insert(canteen.buildings.end(), buildings.begin(), buildings.end());
     AddLine(canteen, stations);
 }

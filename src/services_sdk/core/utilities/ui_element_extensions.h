@@ -11,7 +11,6 @@ public:
     static constexpr engine::Color kTitleColor{255, 100 / 255.0f, 0, 255};
     static constexpr engine::Color kSubtitleColor{1, 1, 1, 1};
     static constexpr engine::Color kHighlightColor{1, 235 / 255.0f, 4 / 255.0f, 1};
-    static constexpr float kMinFieldHeight = 15;
 
     static platform::UiElementPtr CreateTitleLabel(std::string title);
     static platform::UiElementPtr CreateSubtitleLabel(std::string subtitle);

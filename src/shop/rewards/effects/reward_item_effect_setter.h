@@ -25,7 +25,6 @@ public:
 
     const std::string& Id() const;
     bool EffectApplied() const { return effectApplied; }
-    bool IsTimerFinished() const { return isTimerFinished; }
 
 protected:
     void OnEnable() override;

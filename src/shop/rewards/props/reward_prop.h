@@ -35,7 +35,6 @@ public:
     void FitToParent(bool earned);
 
     bool IsActive() const { return isActive; }
-    bool TaskProcessing() const { return taskProcessing; }
     bool TimerFinished() const { return timerFinished; }
 
 protected:
