@@ -103,9 +103,10 @@ mounted() {
     [ "$(id -u)" = 0 ] && user=()
     unshare "${user[@]}" --mount bash -c "mount -t tmpfs -o size=$1 tmpfs \"\$folder\" && $2"
 }
-# unprivileged COMMANDS: runs the commands where folder permissions hold; root gives up the right to pass them.
+# unprivileged COMMANDS: runs the commands where folder permissions hold; root gives up the right to write past them.
+# It keeps the right to read and search past them, for a build in another user's home, which Debian closes to others.
 unprivileged() {
-    local drop=-dac_override,-dac_read_search
+    local drop=-dac_override
     if [ "$(id -u)" = 0 ]; then setpriv --inh-caps=$drop --bounding-set=$drop bash -c "$1"; else bash -c "$1"; fi
 }
 # in_locked_folder COMMANDS: runs them where $folder, as it is, may not be written to.
