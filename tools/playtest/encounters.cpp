@@ -95,6 +95,8 @@ void Encounters::Look() {
     if (const std::optional<SceneType> scene = RunningScene()) {
         if (const char* room = RoomOf(*scene)) Meet(room);
         if (HasFlag("mopping")) Meet("mop");
+        if (HasFlag("lock_picking")) Meet("escape_door");
+        if (HasFlag("escape_failed")) Meet("escape_failed");
         if (*scene == SceneType::Dig2 && HasFlag("dig_transition")) Meet("second_prison_pipe");
     }
     if (game::PersistManager::HasInstance()) {

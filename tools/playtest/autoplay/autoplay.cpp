@@ -5,6 +5,7 @@
 #include "coaching.h"
 #include "day_work.h"
 #include "digging.h"
+#include "escaping.h"
 #include "fighter_collection.h"
 #include "fighting.h"
 #include "gambling.h"
@@ -62,6 +63,8 @@ Autoplay::Autoplay(Driver& driver, Hands& hands) : _driver(driver), _hands(hands
     _activities.push_back(std::make_unique<Nursing>());
     _activities.push_back(std::make_unique<Coaching>());
     _activities.push_back(std::make_unique<Quarrying>());
+    // On the way back to the cell at night, before the errands take the player in.
+    _activities.push_back(std::make_unique<Escaping>());
     // Only when no work waits: a share is quickly done, but never urgent.
     _activities.push_back(std::make_unique<Sharing>(Sharing::Part::Start));
     _activities.push_back(std::make_unique<Errands>());
