@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -24,26 +22,6 @@ bool HasArea(const Transform& transform) {
 void SetEvenWorldScale(Transform& transform, float scale) {
     const Ref<Transform> parent = transform.Parent();
     transform.SetLocalScale(scale / (parent && HasArea(*parent) ? parent->WorldScale() : kOne));
-}
-
-/// What a class of component is to a walk of the interface.
-struct UiKind {
-    bool isUi = false;
-    bool isCanvas = false;
-    bool isGraphic = false;
-};
-
-/// The interface is walked several times a frame, to draw it and to find what a finger touches, and a dynamic_cast
-/// climbs the component's classes comparing their names; so each class is asked once.
-const UiKind& KindOf(Component& component) {
-    thread_local std::unordered_map<const std::type_info*, UiKind> kinds;
-    const auto [kind, isNew] = kinds.try_emplace(&typeid(component));
-    if (isNew) {
-        kind->second = {.isUi = dynamic_cast<UiComponent*>(&component) != nullptr,
-                        .isCanvas = dynamic_cast<Canvas*>(&component) != nullptr,
-                        .isGraphic = dynamic_cast<Graphic*>(&component) != nullptr};
-    }
-    return kind->second;
 }
 
 }  // namespace
@@ -111,37 +89,56 @@ void Canvas::ForEachGraphic(const Visitor& visit) const {
     Walk(GetTransform(), context, visit);
 }
 
-void Canvas::Walk(const Transform& transform, UiContext context, const Visitor& visit) const {
+bool Canvas::Enter(const Transform& transform, UiContext& context, Graphic*& graphic) const {
     const SceneObject& object = transform.GetObject();
-    if (!object.ActiveInHierarchy() || !HasArea(transform)) return;
+    if (!object.ActiveInHierarchy() || !HasArea(transform)) return false;
 
-    Graphic* graphic = nullptr;
     // By index: a component may add the rectangle that it lacks.
     for (size_t i = 1; i < object.Components().size(); ++i) {
-        Component& each = *object.Components()[i];
-        const UiKind& kind = KindOf(each);
-        if (!kind.isUi) continue;
-        auto* component = static_cast<UiComponent*>(&each);
-        if (component != this && kind.isCanvas) return;
+        Component* each = object.Components()[i].get();
+        auto* component = detail::As<UiComponent>(each);
+        if (!component) continue;
+        if (component != this && detail::As<Canvas>(each)) return false;
         component->Affect(context);
-        if (!graphic && component->Enabled() && kind.isGraphic) graphic = static_cast<Graphic*>(component);
+        if (!graphic && component->Enabled()) graphic = detail::As<Graphic>(each);
     }
+    return true;
+}
+
+void Canvas::Walk(const Transform& transform, UiContext context, const Visitor& visit) const {
+    Graphic* graphic = nullptr;
+    if (!Enter(transform, context, graphic)) return;
     if (graphic) visit(*graphic, context);
     for (const Transform* child : transform.Children()) Walk(*child, context, visit);
+}
+
+Graphic* Canvas::TopmostAt(const Transform& transform, UiContext context, Vector3 point) const {
+    Graphic* graphic = nullptr;
+    if (!Enter(transform, context, graphic)) return nullptr;
+    // A group that lets touches through does so for everything under it.
+    if (!context.blocksTouches) return nullptr;
+
+    // The reverse of the drawing order: what is drawn last is met first.
+    const std::vector<Transform*>& children = transform.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Graphic* hit = TopmostAt(**child, context, point)) return hit;
+    }
+    if (!graphic || !graphic->blocksTouches) return nullptr;
+    if (context.clip && !context.clip->Contains(TransformPoint(context.worldToCanvas, point))) return nullptr;
+    return graphic->GetRect().LocalRect().Contains(graphic->GetTransform().InverseTransformPoint(point)) ? graphic
+                                                                                                         : nullptr;
 }
 
 Ref<Graphic> Canvas::HitAt(Vector2 screenPoint) const {
     const std::optional<Vector3> point = ScreenToWorld(screenPoint);
     if (!point) return {};
 
-    Ref<Graphic> topmost;
-    ForEachGraphic([&](Graphic& graphic, const UiContext& context) {
-        if (!graphic.blocksTouches || !context.blocksTouches) return;
-        if (context.clip && !context.clip->Contains(TransformPoint(context.worldToCanvas, *point))) return;
-        if (graphic.GetRect().LocalRect().Contains(graphic.GetTransform().InverseTransformPoint(*point)))
-            topmost = graphic;
-    });
-    return topmost;
+    UiContext context;
+    if (Space() != CanvasSpace::Overlay) {
+        if (glm::determinant(GetTransform().WorldMatrix()) == 0) return {};
+        context.worldToCanvas = glm::inverse(GetTransform().WorldMatrix());
+    }
+    return TopmostAt(GetTransform(), context, *point);
 }
 
 CanvasPlacement Canvas::Placement() const {

@@ -54,7 +54,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Applies an object's interface components to the context and finds its graphic. False when the object is left
+    /// out with everything under it: hidden, flat, or on a canvas of its own.
+    bool Enter(const Transform& transform, UiContext& context, Graphic*& graphic) const;
     void Walk(const Transform& transform, UiContext context, const Visitor& visit) const;
+    Graphic* TopmostAt(const Transform& transform, UiContext context, Vector3 point) const;
 
     CanvasSpace _space = CanvasSpace::Overlay;
     Ref<Camera> _camera;

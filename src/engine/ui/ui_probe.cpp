@@ -59,7 +59,7 @@ Ref<SceneObject> HitAt(Vector2 point) {
 
 Ref<SceneObject> HandlerOf(Ref<SceneObject> object) {
     const auto handles = [](const std::unique_ptr<Component>& component) {
-        return component->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(component.get());
+        return component->IsActiveAndEnabled() && detail::As<PointerHandler>(component.get());
     };
     while (object && std::ranges::none_of(object->Components(), handles)) object = object->Parent();
     return object;

@@ -1,5 +1,8 @@
 #include "engine/world/lookup.h"
 
+#include <bit>
+#include <utility>
+
 #include "engine/world/scene.h"
 
 namespace engine::detail {
@@ -29,6 +32,23 @@ struct Search {
 };
 
 }  // namespace
+
+void CastTable::Add(const std::type_info* type, std::ptrdiff_t offset) {
+    // Kept at most half full, so that a search for a class not yet met stops soon at an empty slot.
+    if (2 * (_used + 1) > _slots.size()) {
+        const size_t size = _slots.empty() ? 16 : 2 * _slots.size();
+        std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(size));
+        _shift = 64 - std::countr_zero(size);
+        _used = 0;
+        for (const Slot& slot : old) {
+            if (slot.type) Add(slot.type, slot.offset);
+        }
+    }
+    size_t i = Place(type);
+    while (_slots[i].type) i = (i + 1) & (_slots.size() - 1);
+    _slots[i] = {type, offset};
+    ++_used;
+}
 
 void VisitComponents(const SceneObject* from, Scope scope, Inactive inactive, bool (*visit)(Component*, void*),
                      void* result) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -14,6 +18,59 @@ enum class Inactive { Skip, Include };
 
 namespace detail {
 
+/// For one class searched for, where it lies in each class of component met so far. Within objects of one class a
+/// base class or interface is always at the same distance from the component's own address, so a dynamic_cast, which
+/// climbs the classes comparing their names, is made once for each class and its answer reused.
+class CastTable {
+public:
+    static constexpr std::ptrdiff_t kNotFound = std::numeric_limits<std::ptrdiff_t>::min();
+
+    /// The distance for this class, or nullptr if it has not been met.
+    const std::ptrdiff_t* Find(const std::type_info* type) const {
+        if (_slots.empty()) return nullptr;
+        for (size_t i = Place(type);; i = (i + 1) & (_slots.size() - 1)) {
+            const Slot& slot = _slots[i];
+            if (slot.type == type) return &slot.offset;
+            if (!slot.type) return nullptr;
+        }
+    }
+
+    void Add(const std::type_info* type, std::ptrdiff_t offset);
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+
+    size_t Place(const std::type_info* type) const {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> _shift);
+    }
+
+    std::vector<Slot> _slots;
+    size_t _used = 0;
+    int _shift = 64;
+};
+
+/// As dynamic_cast<T*>, asked once for each class of component. C is the Component, left to the caller so that this
+/// header can do without its definition.
+template <class T, class C>
+T* As(C* component) {
+    // Searches run on the game's thread, but nothing here stops another from making one.
+    thread_local CastTable table;
+    const std::type_info* type = &typeid(*component);
+    char* const address = reinterpret_cast<char*>(component);
+    std::ptrdiff_t offset;
+    if (const std::ptrdiff_t* known = table.Find(type)) {
+        offset = *known;
+    } else {
+        T* const cast = dynamic_cast<T*>(component);
+        offset = cast ? reinterpret_cast<char*>(cast) - address : CastTable::kNotFound;
+        table.Add(type, offset);
+    }
+    return offset == CastTable::kNotFound ? nullptr : reinterpret_cast<T*>(address + offset);
+}
+
 enum class Scope { Self, Parents, Children, World };
 
 /// Shows components to a visitor until it answers true.
@@ -24,7 +81,7 @@ template <class T>
 Ref<T> FindFirst(const SceneObject* from, Scope scope, Inactive inactive) {
     T* found = nullptr;
     const auto visit = [](auto* component, void* result) {
-        return (*static_cast<T**>(result) = dynamic_cast<T*>(component)) != nullptr;
+        return (*static_cast<T**>(result) = As<T>(component)) != nullptr;
     };
     VisitComponents(from, scope, inactive, visit, &found);
     return found;
@@ -34,7 +91,7 @@ template <class T>
 std::vector<Ref<T>> FindAll(const SceneObject* from, Scope scope, Inactive inactive) {
     std::vector<Ref<T>> found;
     const auto visit = [](auto* component, void* result) {
-        if (T* match = dynamic_cast<T*>(component)) static_cast<std::vector<Ref<T>>*>(result)->emplace_back(match);
+        if (T* match = As<T>(component)) static_cast<std::vector<Ref<T>>*>(result)->emplace_back(match);
         return false;
     };
     VisitComponents(from, scope, inactive, visit, &found);
@@ -42,7 +99,6 @@ std::vector<Ref<T>> FindAll(const SceneObject* from, Scope scope, Inactive inact
 }
 
 }  // namespace detail
-
 /// Look-ups by class, base class or interface, shared by scene objects and components. Searches of parents and
 /// children begin with the object itself; children are searched depth first.
 class ComponentLookup {

@@ -169,5 +169,43 @@ TEST_F(PointerTest, KeysReachOnlyWhatAFingerCould) {
     EXPECT_EQ(clicks, 1);
 }
 
+/// The last graphic in drawing order that would take a touch there.
+Ref<Graphic> LastDrawnAt(const Canvas& canvas, Vector2 screenPoint) {
+    const Vector3 point = *canvas.ScreenToWorld(screenPoint);
+    Ref<Graphic> last;
+    canvas.ForEachGraphic([&](Graphic& graphic, const UiContext& context) {
+        if (!graphic.blocksTouches || !context.blocksTouches) return;
+        if (context.clip && !context.clip->Contains(TransformPoint(context.worldToCanvas, point))) return;
+        if (graphic.GetRect().LocalRect().Contains(graphic.GetTransform().InverseTransformPoint(point))) last = graphic;
+    });
+    return last;
+}
+
+TEST_F(CanvasTest, ATouchTakesTheLastDrawnGraphicUnderIt) {
+    Image& back = Add(canvas, {300, 300});
+    Image& backChild = Add(back, {100, 100}, {50, 0});
+    CanvasGroup& passing = Add<CanvasGroup>(canvas, {400, 400});
+    passing.SetBlocksTouches(false);
+    Add(passing, {200, 200});
+    ClipMask& mask = Add<ClipMask>(canvas, {100, 100}, {-100, 0});
+    Image& clipped = Add(mask, {300, 60});
+    Image& front = Add(canvas, {60, 60}, {0, 100});
+    Add(front, {200, 20}).blocksTouches = false;
+    Add(canvas, {540, 960}).GetObject().SetActive(false);
+    Add(canvas, {540, 960}).GetTransform().SetLocalScale(kZero);
+    Step();
+
+    EXPECT_EQ(canvas.HitAt(kMiddle + Vector2(-100, 0)), &clipped);
+    EXPECT_EQ(canvas.HitAt(kMiddle + Vector2(0, 100)), &front);
+    EXPECT_EQ(canvas.HitAt(kMiddle + Vector2(70, 0)), &backChild);
+    EXPECT_EQ(canvas.HitAt(kMiddle + Vector2(0, -100)), &back) << "the group lets the touch through";
+    EXPECT_EQ(canvas.HitAt(kMiddle + Vector2(-40, 25)), &back) << "the mask cuts its child off";
+    EXPECT_FALSE(canvas.HitAt(kMiddle + Vector2(0, 250)));
+    for (float x = 0; x <= 540; x += 15) {
+        for (float y = 0; y <= 960; y += 15)
+            EXPECT_EQ(canvas.HitAt({x, y}), LastDrawnAt(canvas, {x, y})) << x << ',' << y;
+    }
+}
+
 }  // namespace
 }  // namespace engine

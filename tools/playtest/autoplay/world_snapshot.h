@@ -32,10 +32,6 @@ private:
         std::unordered_map<const std::type_info*, std::vector<uint32_t>> byClass;
     };
 
-    /// Each class is tested once for being a T, on its first component.
-    template <class T>
-    static bool IsA(const std::type_info& type, engine::Component& sample);
-
     const Taken& Take(engine::Inactive inactive) const;
 
     inline static WorldSnapshot* _current = nullptr;
@@ -45,25 +41,18 @@ private:
 };
 
 template <class T>
-bool WorldSnapshot::IsA(const std::type_info& type, engine::Component& sample) {
-    static std::unordered_map<const std::type_info*, bool> known;
-    const auto [found, isNew] = known.try_emplace(&type, false);
-    if (isNew) found->second = dynamic_cast<T*>(&sample) != nullptr;
-    return found->second;
-}
-
-template <class T>
 std::vector<engine::Ref<T>> WorldSnapshot::All(engine::Inactive inactive) const {
     const Taken& taken = Take(inactive);
     std::vector<uint32_t> places;
     for (const auto& [type, indices] : taken.byClass) {
-        if (IsA<T>(*type, *taken.components[indices.front()]))
+        // The engine's cast answers once for each class.
+        if (engine::detail::As<T>(taken.components[indices.front()]))
             places.insert(places.end(), indices.begin(), indices.end());
     }
     std::ranges::sort(places);
     std::vector<engine::Ref<T>> found;
     found.reserve(places.size());
-    for (const uint32_t place : places) found.emplace_back(dynamic_cast<T*>(taken.components[place]));
+    for (const uint32_t place : places) found.emplace_back(engine::detail::As<T>(taken.components[place]));
     return found;
 }
 
