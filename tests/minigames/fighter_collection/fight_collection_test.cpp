@@ -363,12 +363,15 @@ TEST_F(FightCollectionTest, AnAdThatEndsAfterTheFightersLeftUsesNoClaim) {
 
     CallOut();
     ASSERT_TRUE(RunUntil([&] { return ender->IsShowing(); }, 40));
+    const int start = Money();
     ad.onAdComplete.Raise(true);
     DayCycleManager::onDayChanged.Raise(false);  // Dusk falls while the ad plays.
     RunFor(3);
     EXPECT_FALSE(Group().CurrentState());
     EXPECT_EQ(ender->DailySaveData().claim, 0);
     EXPECT_FALSE(claims());
+    RunFor(2);
+    EXPECT_EQ(Money(), start) << "nobody was beaten";
 
     DayCycleManager::onDayChanged.Raise(true);
     Group().SetState(true, true);
@@ -380,6 +383,9 @@ TEST_F(FightCollectionTest, AnAdThatEndsAfterTheFightersLeftUsesNoClaim) {
     EXPECT_TRUE(claims());
     EXPECT_FALSE(Group().CurrentState()) << "they gave up";
     EXPECT_EQ(Manager().Index(), 1) << "a won fight moves on to the next target";
+    // The ad's reward comes a moment after it ends, and the money the payment's delay after the fighters give up.
+    EXPECT_TRUE(RunUntil([&] { return Money() != start; }, 2));
+    EXPECT_EQ(Money(), start + 60) << "paid as a won fight of the first target";
 }
 
 }  // namespace
