@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -22,6 +23,17 @@ bool HasArea(const Transform& transform) {
 void SetEvenWorldScale(Transform& transform, float scale) {
     const Ref<Transform> parent = transform.Parent();
     transform.SetLocalScale(scale / (parent && HasArea(*parent) ? parent->WorldScale() : kOne));
+}
+
+/// Where a walk of the canvas begins: a world canvas squashed flat has nothing to draw or touch.
+std::optional<UiContext> RootContext(const Canvas& canvas) {
+    UiContext context;
+    if (canvas.Space() != CanvasSpace::Overlay) {
+        const Matrix4& world = canvas.GetTransform().WorldMatrix();
+        if (glm::determinant(world) == 0) return std::nullopt;
+        context.worldToCanvas = glm::inverse(world);
+    }
+    return context;
 }
 
 }  // namespace
@@ -81,12 +93,7 @@ std::optional<Vector3> Canvas::ScreenToWorld(Vector2 point) const {
 }
 
 void Canvas::ForEachGraphic(const Visitor& visit) const {
-    UiContext context;
-    if (Space() != CanvasSpace::Overlay) {
-        if (glm::determinant(GetTransform().WorldMatrix()) == 0) return;
-        context.worldToCanvas = glm::inverse(GetTransform().WorldMatrix());
-    }
-    Walk(GetTransform(), context, visit);
+    if (const std::optional<UiContext> context = RootContext(*this)) Walk(GetTransform(), *context, visit);
 }
 
 bool Canvas::Enter(const Transform& transform, UiContext& context, Graphic*& graphic) const {
@@ -133,12 +140,9 @@ Ref<Graphic> Canvas::HitAt(Vector2 screenPoint) const {
     const std::optional<Vector3> point = ScreenToWorld(screenPoint);
     if (!point) return {};
 
-    UiContext context;
-    if (Space() != CanvasSpace::Overlay) {
-        if (glm::determinant(GetTransform().WorldMatrix()) == 0) return {};
-        context.worldToCanvas = glm::inverse(GetTransform().WorldMatrix());
-    }
-    return TopmostAt(GetTransform(), context, *point);
+    const std::optional<UiContext> context = RootContext(*this);
+    if (!context) return {};
+    return TopmostAt(GetTransform(), *context, *point);
 }
 
 CanvasPlacement Canvas::Placement() const {
