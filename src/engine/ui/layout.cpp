@@ -140,8 +140,11 @@ void LineLayout::ArrangeWrapped(const std::vector<UiRect*>& children) {
     content[_axis] = lines.front().length;
     content[across] = lines.front().thickness;
     const Vector2 room = FitAround(content);
+    // The further lines step away from the first, or towards it from the far side of the room.
+    const int step = wrapInside ? -wrapSide : wrapSide;
     // The outer edge of the lines laid so far, on the side where the next one goes.
     float edge = wrapSide < 0 ? 0 : room[across];
+    if (wrapInside) edge += wrapSide < 0 ? -spacing : spacing;
     for (size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         float start = 0, length = room[_axis], thickness = room[across], at = 0;
@@ -149,8 +152,8 @@ void LineLayout::ArrangeWrapped(const std::vector<UiRect*>& children) {
             start = wrapStart;
             length = further;
             thickness = line.thickness;
-            at = wrapSide < 0 ? edge - spacing - thickness : edge + spacing;
-            edge = wrapSide < 0 ? at : at + thickness;
+            at = step < 0 ? edge - spacing - thickness : edge + spacing;
+            edge = step < 0 ? at : at + thickness;
         }
         Vector2 offset(0);
         offset[_axis] = start + (length - line.length) * Lead()[_axis];

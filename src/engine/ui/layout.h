@@ -81,10 +81,13 @@ public:
     /// that `wrapSide` names (1: right of a column or below a row; -1: left or above). A further line starts
     /// `wrapStart` along from the first's start and holds up to `wrapLength`, or `wrapAt` while that is 0, so that
     /// it can keep clear of what lies beside the first line. Its own rectangle fits the first line only.
+    /// With `wrapInside`, the further lines start at the far side of its own rectangle instead and go on inwards, so
+    /// that one rectangle across the screen keeps a line at each of its edges.
     float wrapAt = 0;
     int wrapSide = 1;
     float wrapStart = 0;
     float wrapLength = 0;
+    bool wrapInside = false;
 
     bool Sizes(const UiRect& child, int axis) const override {
         return axis == _axis ? child.flex > 0 : stretchChildren;

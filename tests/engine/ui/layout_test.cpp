@@ -118,6 +118,33 @@ TEST_F(LayoutTest, AFullColumnWrapsIntoShorterColumnsBesideItAndClosesUpAgain) {
     EXPECT_THAT(cells[4]->AnchoredPosition(), IsPoint(145, -50));
 }
 
+TEST_F(LayoutTest, AFullColumnCanGoOnAtTheFarSideOfItsRectangleAndInwards) {
+    auto& column = Add<ColumnLayout>(canvas, {300, 0});
+    column.spacing = 10;
+    column.fitHeight = true;
+    column.alignment = align::kTopRight;
+    column.wrapAt = 100;
+    column.wrapSide = -1;
+    column.wrapInside = true;
+    column.wrapStart = 30;
+    column.wrapLength = 90;
+    std::vector<UiRect*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&Add(column, {50, 40}).GetRect());
+    Step();
+    EXPECT_FLOAT_EQ(column.GetRect().Width(), 300);
+    EXPECT_THAT(cells[1]->AnchoredPosition(), IsPoint(275, -70));
+    EXPECT_THAT(cells[2]->AnchoredPosition(), IsPoint(25, -50));
+    EXPECT_THAT(cells[3]->AnchoredPosition(), IsPoint(25, -100));
+    EXPECT_THAT(cells[4]->AnchoredPosition(), IsPoint(85, -50));
+
+    column.alignment = align::kTopLeft;
+    column.wrapSide = 1;
+    RebuildLayout(column.GetRect());
+    EXPECT_THAT(cells[1]->AnchoredPosition(), IsPoint(25, -70));
+    EXPECT_THAT(cells[2]->AnchoredPosition(), IsPoint(275, -50));
+    EXPECT_THAT(cells[4]->AnchoredPosition(), IsPoint(215, -50));
+}
+
 TEST_F(LayoutTest, NestedLayoutsSettleInOneFrame) {
     auto& column = Add<ColumnLayout>(canvas, {300, 0});
     column.fitHeight = column.stretchChildren = true;
