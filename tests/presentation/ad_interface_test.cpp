@@ -115,9 +115,9 @@ TEST_F(AdInterfaceTest, TheRegionsKeepClearOfEachOtherAndOfTheBanner) {
     std::vector<engine::Ref<engine::UiRect>> rects;
     AdsManager::Instance()->SetBanner(false);
     AddScreen([&](kit::Node canvas) {
-        for (const Region& region :
-             {kDigButton, kCurrencies, kSettings, kLevel, kLevelCurrency, kRightFeatures, kDayPanel, kLeftFeatures,
-              kQuestCard, kMiningProgress, kCountdown, kHint, kQuestReminder, kExitButton, kActionButton, kBanner}) {
+        for (const Region& region : {kDigButton, kCurrencies, kSettings, kLevel, kLevelCurrency, kRightFeatures,
+                                     kRightFeaturesSpill, kDayPanel, kLeftFeatures, kQuestCard, kMiningProgress,
+                                     kCountdown, kHint, kQuestReminder, kExitButton, kActionButton, kBanner}) {
             rects.push_back(Add(canvas, "Region", region));
         }
     });

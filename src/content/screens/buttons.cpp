@@ -18,6 +18,8 @@ namespace align = kit::align;
 
 constexpr float kPriceHeight = 36;
 constexpr float kCaptionHeight = 22;
+/// Small enough that the columns down both sides hold every feature at 540 x 960, and still easy to hit.
+constexpr float kFeatureFace = 54;
 constexpr engine::Color kShortOf = engine::Color::Hex(0xFF9A8F);
 
 std::vector<engine::Ref<game::Currency>> PricedCurrencies() {
@@ -115,8 +117,9 @@ kit::Widget<game::CostButtonHandler> CostOrAd(kit::Node parent, const std::strin
 
 kit::Widget<engine::UiRect, FeatureParts> FeatureLook(kit::Node parent, std::string name, std::string_view icon,
                                                       std::string caption, engine::Color color) {
-    const auto cell = kit::Group(parent, name).At(align::kCenter).Size(80, 72);
-    const auto button = kit::IconButton(cell, name + "Face", icon, color, 62).At(align::kTop).Pivot(align::kCenter);
+    const auto cell = kit::Group(parent, name).At(align::kCenter).Size(80, kFeatureHeight);
+    const auto button =
+        kit::IconButton(cell, name + "Face", icon, color, kFeatureFace).At(align::kTop).Pivot(align::kCenter);
     const auto label = kit::Text(button, "Label", std::move(caption), 16).Width(80).At(align::kBottom, {0, -9});
     const auto badge = kit::Badge(button).Size(26).At(align::kTopRight, {8, 4}).Hidden();
     return {*cell, {*button, button.icon, label, badge}};

@@ -48,6 +48,9 @@ struct FeatureParts {
     kit::Widget<engine::Image> badge;
 };
 
+/// A feature cell's height: the face and the caption that hangs under it.
+inline constexpr float kFeatureHeight = 64;
+
 /// An icon over a short caption, sized for a feature column. The root is an empty cell; `button` is its only child,
 /// and is named `name` + "Face". Switch the root to close up the column, or `button` to keep the place.
 kit::Widget<engine::UiRect, FeatureParts> FeatureLook(kit::Node parent, std::string name, std::string_view icon,

@@ -144,11 +144,8 @@ Hud BuildHud(engine::SceneObject& root) {
     const auto corner = regions::Add(screen, "LevelCurrency", regions::kLevelCurrency);
     menu.keyCurrencyBar = AddKeyBar(corner);
     menu.powerCapsuleCurrencyBar = AddCapsuleBar(corner);
-    const auto features = regions::AddFeatureColumn(screen, "Features", regions::kRightFeatures);
-    features->wrapAt = regions::kRightFeaturesWrap.at;
-    features->wrapSide = -1;
-    features->wrapStart = regions::kRightFeaturesWrap.start;
-    features->wrapLength = regions::kRightFeaturesWrap.length;
+    const auto features =
+        regions::AddEdgeColumn(screen, "Features", regions::kRightFeatures, regions::kRightFeaturesSpill);
     menu.gamePanel = AddGamePanel(screen, features);
     // The slap ring's fighters' cards take the top corners, and its screen has its own ways out.
     effects::While(screen, {flags::Absent("level_slap")}, {effects::Activate(screen, {features})});

@@ -12,7 +12,7 @@ namespace content {
 struct Hud {
     /// Fills the screen, and appears with the player.
     kit::Node screen;
-    /// The right-hand column of feature buttons.
+    /// The column of feature buttons down the right-hand edge, which goes on at the left-hand edge when it is full.
     kit::Node features;
     /// The canvas for popups, above the rest.
     kit::Node popups;

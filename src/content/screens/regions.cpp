@@ -1,5 +1,7 @@
 #include "content/screens/regions.h"
 
+#include <cmath>
+
 #include "presentation/widgets/screen_adapters.h"
 
 namespace content::regions {
@@ -7,7 +9,7 @@ namespace {
 
 /// The banner's raise is counted in units this large.
 constexpr float kRaiseUnit = 0.5f;
-constexpr float kFeatureSpacing = 6;
+constexpr float kFeatureSpacing = kit::kTight;
 
 /// A point on the bottom edge that rides on the banner ad.
 kit::Node AboveBanner(kit::Node parent, const std::string& name, engine::Vector2 anchor) {
@@ -31,6 +33,21 @@ kit::Widget<engine::ColumnLayout> AddFeatureColumn(kit::Node parent, std::string
     return kit::Column(parent, std::move(name), kFeatureSpacing)
         .At(region.anchor, region.offset)
         .Size(region.size.x, region.size.y);
+}
+
+kit::Widget<engine::ColumnLayout> AddEdgeColumn(kit::Node parent, std::string name, const Region& first,
+                                                const Region& spill) {
+    const bool fromRight = first.anchor.x > spill.anchor.x;
+    const auto column = kit::Column(parent, std::move(name), kFeatureSpacing)
+                            .AcrossTop(first.size.y, -first.offset.y, std::abs(first.offset.x))
+                            .Align({first.anchor.x, 1})
+                            .Pivot(align::kTop);
+    column->wrapAt = first.size.y;
+    column->wrapSide = fromRight ? -1 : 1;
+    column->wrapInside = true;
+    column->wrapStart = first.offset.y - spill.offset.y;
+    column->wrapLength = spill.size.y;
+    return column;
 }
 
 }  // namespace content::regions

@@ -11,7 +11,8 @@
 ///     [ e ][   mining progress    ][ i ]
 ///     [ f ][      countdown       ][ g ]
 ///     [ t ]                        [ h ]
-///     [   ][        hint          ][ t ]
+///     [ r ]                        [ t ]     r: the right column's overflow
+///     [   ][        hint          ][   ]
 ///          [       reminder       ]
 ///     [ exit ]   [  dig  ]    [ action ]     or the fight controls
 ///     [            banner ad           ]
@@ -32,21 +33,18 @@ inline constexpr Region kSettings{align::kTopRight, {-12, -10}, {52, 52}};
 inline constexpr Region kLevel{align::kTopLeft, {10, -70}, {148, 48}};
 /// Keys in the prisons, capsules in the training.
 inline constexpr Region kLevelCurrency{align::kTopRight, {-12, -70}, {132, 48}};
-/// Seven buttons that last the whole run: shop, skins, bank, training and the like. See Hud::features. Those that
-/// do not fit go on in columns to its left, as kRightFeaturesWrap says.
-inline constexpr Region kRightFeatures{align::kTopRight, {-6, -128}, {80, 540}};
-/// Where the right-hand column wraps, from its top: at the end of its region. On a narrow screen the further columns
-/// reach under the middle regions, so they hold two buttons each, below the countdown and above the hint as the
-/// banner lifts it.
-struct ColumnWrap {
-    float at, start, length;
-};
-inline constexpr ColumnWrap kRightFeaturesWrap{540, 232, 162};
+/// The buttons that last the whole run, top down: upgrades, slap fights, training, bank, shop, skins and the like. See
+/// Hud::features. It reaches down to the action button as the banner lifts it, beside the bottom right reward corner,
+/// which only the mine by night uses, when the column is short.
+inline constexpr Region kRightFeatures{align::kTopRight, {-6, -128}, {80, 556}};
+/// Where the right-hand column goes on when it is full: at the other edge, under the level's own column and above
+/// the bottom left reward corner as the banner lifts it, never over the middle of the screen.
+inline constexpr Region kRightFeaturesSpill{align::kTopLeft, {6, -400}, {80, 186}};
 
 // A level's, from the top.
 inline constexpr Region kDayPanel{align::kTop, {4, -66}, {208, 56}};
-/// Seven buttons of the level: gems, gang, map, upgrades and the like.
-inline constexpr Region kLeftFeatures{align::kTopLeft, {6, -128}, {80, 540}};
+/// Four buttons of the level: gems, map, gang and tools.
+inline constexpr Region kLeftFeatures{align::kTopLeft, {6, -128}, {80, 268}};
 inline constexpr Region kQuestCard{align::kTop, {0, -128}, {352, 84}};
 /// Stamina and power, in place of the quest card. Lower down they would hide the block under the player's feet.
 inline constexpr Region kMiningBars{align::kTop, {0, -138}, {300, 68}};
@@ -80,5 +78,9 @@ inline constexpr Region kRewardsBottomRight{align::kBottomRight, {-10, 188}, {84
 kit::Widget<engine::UiRect> Add(kit::Node parent, std::string name, const Region& region);
 /// The same as a column that closes up when one of its buttons goes.
 kit::Widget<engine::ColumnLayout> AddFeatureColumn(kit::Node parent, std::string name, const Region& region);
+/// A column hung from the top of a side of the screen that, when full, goes on in `spill` at the other side. Its
+/// rectangle reaches across the screen.
+kit::Widget<engine::ColumnLayout> AddEdgeColumn(kit::Node parent, std::string name, const Region& first,
+                                                const Region& spill);
 
 }  // namespace content::regions

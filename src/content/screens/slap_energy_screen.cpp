@@ -48,7 +48,7 @@ void AddHudButton(const Hud& hud) {
                                                                "Slap", palette::kRed);
     look->refs = ShowConditions(look.Object());
     // The cell grows to hold the wait on a tag under the caption, which hides with the rest of the cell.
-    look.Size(80, 100);
+    look.Size(80, buttons::kFeatureHeight + 28);
     const auto tag = kit::Pill(look, "SlapButtonTimer").Size(86, 26).At(align::kBottom, {0, 0});
     auto& timer = tag.Add<game::SlapEnergyTimer>();
     timer.timerText = kit::Text(tag, "Time", "00:00:00", 17).Stretch(kit::kTight);
