@@ -1,3 +1,4 @@
+#include "content/screens/placeholder_ads.h"
 #include "engine/storage/settings_file.h"
 #include "platform/ads/local_ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
@@ -149,7 +150,7 @@ TEST_F(AdMediationTest, AdsOffLeavesOnlyRewardedAds) {
 
 TEST_F(AdMediationTest, TheBannerPaysOnceAndIsDeafAfterItsDestruction) {
     Start();
-    EXPECT_THAT(engine::ui::VisibleTexts(), Not(Contains("Placeholder banner")));
+    EXPECT_THAT(engine::ui::VisibleTexts(), Not(Contains(content::kHouseAdTitle)));
     for (int round = 0; round < 2; ++round) {
         Ads().HideBannerAd();
         Ads().ShowBannerAd();
@@ -163,7 +164,7 @@ TEST_F(AdMediationTest, TheBannerPaysOnceAndIsDeafAfterItsDestruction) {
     EXPECT_EQ(Ads().BannerStatus(), AdUnitStatus::Destroyed);
     Ads().ShowBannerAd();
     Step(3);
-    EXPECT_THAT(engine::ui::VisibleTexts(), Contains("Placeholder banner").Times(1));
+    EXPECT_THAT(engine::ui::VisibleTexts(), Contains(content::kHouseAdTitle).Times(1));
     EXPECT_THAT(attribution.Of("TrackAdRevenue"), ElementsAre(Contains("orb_ad_item")));
 }
 

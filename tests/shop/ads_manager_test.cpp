@@ -1,4 +1,5 @@
 #include "shop/ads/ads_manager.h"
+#include "content/screens/placeholder_ads.h"
 
 #include "content/flags.h"
 #include "content/shop/ads.h"
@@ -193,7 +194,7 @@ TEST_F(AdsManagerTest, SwitchedOffThereAreNoInterstitialsAndNoBanner) {
     RunFor(30);
     EXPECT_EQ(Persist().InterstitialAdWatchCount(), 0);
     EXPECT_FALSE(AdsManager::IsBannerActive());
-    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(testing::Contains("Placeholder banner")));
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(testing::Contains(content::kHouseAdTitle)));
 }
 
 TEST_F(AdsManagerTest, TheBannerWaitsForTheAdapterAndOutlastsLevels) {
@@ -205,7 +206,7 @@ TEST_F(AdsManagerTest, TheBannerWaitsForTheAdapterAndOutlastsLevels) {
     EXPECT_FALSE(AdsManager::IsBannerActive());
     ASSERT_TRUE(RunUntil(AdsManager::IsBannerActive));
     GoTo(SceneType::Gym);
-    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains("Placeholder banner"));
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains(content::kHouseAdTitle));
     EXPECT_EQ(changes, 1);
 }
 

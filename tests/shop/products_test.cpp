@@ -5,6 +5,7 @@
 #include "content/art/ui_kit.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/device_sheets.h"
+#include "content/screens/placeholder_ads.h"
 #include "content/shop/ads.h"
 #include "content/shop/products.h"
 #include "engine/data/asset_file.h"
@@ -548,7 +549,7 @@ TEST_P(NoAdsTest, OnceTheProductIsOwnedNoInterstitialOfAnyKindAndNoBannerShowBut
     products::Get(GetParam()).Earn();
     Step(2);
     EXPECT_FALSE(AdsManager::IsBannerActive());
-    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(Contains("Placeholder banner")));
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(Contains(content::kHouseAdTitle)));
 
     std::vector<bool> results;
     Ads().ShowInterstitialAd("slap", [&](bool shown) { results.push_back(shown); });

@@ -40,6 +40,15 @@ void AddRectangle(Node creative) {
     kit::Text(creative, "Note", "A real ad would be here.", kit::kCaption).At(align::kCenter, {0, -98});
 }
 
+/// The banner sells something of the prison's own world, as a network's would sell something of ours.
+void AddHouseAd(Node creative) {
+    const auto row = kit::Row(creative, "HouseAd", kit::kSmall).At(align::kCenter, {kit::kWide + kit::kSmall, 0});
+    kit::Icon(row, "pickaxe", 40);
+    const auto words = kit::Column(row, "Words", 0).Align(align::kLeft);
+    kit::Text(words, "Title", kHouseAdTitle, kit::kBody);
+    kit::Text(words, "Line", "Picks, spoons and rope", 15).Tint(kYellow);
+}
+
 void BuildFullScreen(PlaceholderAd& ad) {
     const bool isRewarded = ad.Format() == AdFormat::Rewarded;
     const auto canvas = kit::ScreenCanvas(ad.GetObject(), sorting::kFullScreenAd);
@@ -66,7 +75,7 @@ void BuildBanner(PlaceholderAd& ad) {
 
     const auto creative = AddCreative(strip, ad).Size(400, kBannerHeight - kit::kTight);
     AddAdMark(creative);
-    kit::Text(creative, "Title", "Placeholder banner", kit::kBody).At(align::kCenter, {kit::kWide, 2});
+    AddHouseAd(creative);
 }
 
 void BuildMRec(PlaceholderAd& ad) {

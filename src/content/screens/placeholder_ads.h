@@ -6,7 +6,10 @@ class PlaceholderAd;
 
 namespace content {
 
-/// The look of the stand-ins for ads, in every format. They say plainly what they are.
+/// The look of the stand-ins for ads, in every format. They are marked as ads; the banner is a house ad.
 void BuildPlaceholderAd(platform::PlaceholderAd& ad);
+
+/// What the banner's house ad says first.
+inline constexpr char kHouseAdTitle[] = "Tarnwick Tunnel Supply";
 
 }  // namespace content
