@@ -79,7 +79,7 @@ kit::Widget<engine::UiRect> Add(kit::Node parent, std::string name, const Region
 /// The same as a column that closes up when one of its buttons goes.
 kit::Widget<engine::ColumnLayout> AddFeatureColumn(kit::Node parent, std::string name, const Region& region);
 /// A column hung from the top of a side of the screen that, when full, goes on in `spill` at the other side. Its
-/// rectangle reaches across the screen.
+/// rectangle reaches across the screen, as far in from each edge as `first` is from its own.
 kit::Widget<engine::ColumnLayout> AddEdgeColumn(kit::Node parent, std::string name, const Region& first,
                                                 const Region& spill);
 
