@@ -1,6 +1,7 @@
 #include "content/economy/definitions.h"
 #include "content/economy/upgrades.h"
 #include "content/screens/upgrade_screens.h"
+#include "engine/ui/label.h"
 #include "foundation/managers/game_manager.h"
 #include "foundation/states/game_state_invoker.h"
 #include "foundation/timers/timer_element.h"
@@ -80,6 +81,23 @@ protected:
         return names;
     }
 };
+
+// Rows stand one above another in a panel: a line that shrank to fit would read smaller than its neighbours'.
+TEST_F(Views, EveryUpgradeRowsTitleAndDescriptionFitAtTheirFullSize) {
+    int rows = 0;
+    for (const auto& upgrade : upgrades::All()) {
+        if (upgrade->upgradeContainer.exchanges.empty()) continue;
+        const std::string id = upgrade->baseIdContainer.UpgradeID();
+        auto& row = Screen<CharacterUpgradeView>([&](kit::Node canvas) { screens::UpgradeRow(canvas, id); });
+        for (const engine::Label* label : row.GetComponentsInChildren<engine::Label>()) {
+            const std::string& name = label->GetObject().Name();
+            if (name != "Title" && name != "Description") continue;
+            EXPECT_FLOAT_EQ(label->ShownSize(), label->style.size) << id << ": " << label->Text();
+        }
+        ++rows;
+    }
+    EXPECT_GE(rows, 10);
+}
 
 TEST_F(Views, ARowChargesOnceAndClimbsToItsMaximum) {
     SetPowerLadder(2);

@@ -1,7 +1,9 @@
 #include <set>
 
 #include "content/economy/currencies.h"
+#include "content/screens/shop_cards.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/saving/persist_manager.h"
@@ -283,6 +285,20 @@ TEST_F(ShopPanelsTest, TheCardsAndPanelsKeepToWhatTheirClassesCountOn) {
     for (const auto& panel : Canvas().currencyPanelController->panels) {
         EXPECT_TRUE(panel->GetObject().ActiveInHierarchy()) << panel->GetObject().Name();
     }
+}
+
+// Side by side in a grid, the cards' titles read as one line of one size: none shrinks to fit.
+TEST_F(ShopPanelsTest, EveryGridCardsTitleFitsAtItsFullSize) {
+    BuildShop();
+    int titles = 0;
+    for (const auto& card : engine::FindComponents<IAPShopProduct>(engine::Inactive::Include)) {
+        const engine::Ref<engine::Transform> title = card->GetTransform().Find("Face/Title");
+        if (!title || card->GetComponent<engine::UiRect>()->Size() != content::shop_cards::kGridCardSize) continue;
+        const auto& label = *title->GetObject().GetComponent<engine::Label>();
+        EXPECT_FLOAT_EQ(label.ShownSize(), label.style.size) << label.Text();
+        ++titles;
+    }
+    EXPECT_GE(titles, 12);
 }
 
 // The currency panels.

@@ -36,8 +36,8 @@ kit::Widget<engine::Image> AddCreative(Node parent, PlaceholderAd& ad) {
 void AddRectangle(Node creative) {
     AddAdMark(creative);
     kit::Icon(creative, "ad", 128).At(align::kCenter, {0, 44});
-    kit::Text(creative, "Title", "Placeholder ad", kit::kTitle).At(align::kCenter, {0, -56});
-    kit::Text(creative, "Note", "A real ad would be here.", kit::kCaption).At(align::kCenter, {0, -98});
+    kit::Text(creative, "Title", "Ad break", kit::kTitle).At(align::kCenter, {0, -56});
+    kit::Text(creative, "Note", "Back to the prison in a moment.", kit::kCaption).At(align::kCenter, {0, -98});
 }
 
 /// The banner sells something of the prison's own world, as a network's would sell something of ours.

@@ -39,14 +39,14 @@ const std::vector<Look>& Looks() {
         {kMoneyPackSmall, "Bag of cash", "money", 1, {kMoney}},
         {kMoneyPackMedium, "Case of cash", "money", 2, {kMoney}},
         {kMoneyPackLarge, "Vault of cash", "money", 3, {kMoney}},
-        {kGoldPackSmall, "Handful of gold", "gold", 1, {kGold}},
+        {kGoldPackSmall, "Stack of gold", "gold", 1, {kGold}},
         {kGoldPackMedium, "Sack of gold", "gold", 2, {kGold}},
         {kGoldPackLarge, "Chest of gold", "gold", 3, {kGold}},
-        {kDiamondPackSmall, "Pouch of diamonds", "diamond", 1, {kDiamond}},
-        {kDiamondPackMedium, "Box of diamonds", "diamond", 2, {kDiamond}},
-        {kDiamondPackLarge, "Safe of diamonds", "diamond", 3, {kDiamond}},
+        {kDiamondPackSmall, "Diamond bag", "diamond", 1, {kDiamond}},
+        {kDiamondPackMedium, "Diamond box", "diamond", 2, {kDiamond}},
+        {kDiamondPackLarge, "Diamond safe", "diamond", 3, {kDiamond}},
         {kMoneyExchangeSmall, "Cash trade", "money_bag", 1, {kMoney}, kDiamond},
-        {kMoneyExchangeLarge, "Big cash trade", "money_bag", 2, {kMoney}, kDiamond},
+        {kMoneyExchangeLarge, "Big trade", "money_bag", 2, {kMoney}, kDiamond},
         {kGoldExchange, "Gold trade", "gold", 1, {kGold}, kDiamond},
         {kNoAds, "No ads", "no_ads", 1, {}, {}, "Play on without breaks for ads"},
         {kPremiumPack, "Premium pack", "crown", 1, {kGold, kDiamond}, {}, "No ads ever, and riches to start"},
@@ -58,7 +58,7 @@ const std::vector<Look>& Looks() {
          {kMoney, kGold},
          {},
          "Plenty for the machines of the new prison"},
-        {kCurrencyBundle, "Currency bundle", "gift", 1, {kMoney, kGold, kDiamond}, {}, "A bit of everything"},
+        {kCurrencyBundle, "Mixed bundle", "gift", 1, {kMoney, kGold, kDiamond}, {}, "A bit of everything"},
         {kStarterBundle, "Starter bundle", "backpack", 1, {kMoney, kGold, kDiamond}, {}, "Once only: a head start"},
         {kSlapEnergy, "Slap pass", "energy", 1, {}, {}, "An hour of free slap fights"},
         {kSquidPack, "Squid pack", "shirt", 1, {}, {}, "Dress the inmates as squids"},
@@ -140,7 +140,8 @@ void BuildGridCard(engine::SceneObject& root, const Look& look) {
     game::IAPShopProduct& card = NewCard(root, look);
     const auto face = kit::Card(node, "Face").Stretch();
 
-    kit::PlainText(face, "Title", std::string(look.title), kit::kCaption).AcrossTop(24, kit::kSmall, kit::kSmall);
+    // Titles that sit side by side read best at one size, so none is longer than this line holds.
+    kit::PlainText(face, "Title", std::string(look.title), kit::kCaption).AcrossTop(24, kit::kSmall, kit::kTight);
     // Room for two lines of gains, side by side, when there are several.
     const bool isMany = look.gains.size() > 1;
     const auto well = kit::Well(face, "Picture").Size(124, isMany ? 48 : 64).At(align::kTop, {0, -36});

@@ -367,10 +367,11 @@ game::SlapRewardPanel& AddPrizePanel(kit::Node popups, const Options& options) {
 
     const auto amount = kit::Row(column, "PrizeCurrency", kit::kSmall);
     granter.currency = currencies::Get(options.prizeCurrency);
-    kit::Icon(amount, options.prizeCurrency, 56);
+    const auto icon = kit::Icon(amount, options.prizeCurrency, 56);
     // Room for the amount that it shows once it starts, rather than for the zero that it is made with.
     granter.currencyText = kit::Text(amount, "PrizeAmount", "0", kit::kHero).Width(120).Align(align::kLeft);
-    granter.earnPoint = amount->GetTransform();
+    // The paid bars fly out of the icon, not over the amount as it counts.
+    granter.earnPoint = icon->GetTransform();
 
     const auto claimed = kit::Text(column, "PrizeClaimed", "<icon=check> Claimed", kit::kLarge).Tint(kYellow).Hidden();
     auto& claimedEffect = claimed.Add<game::ActivityEffect>();

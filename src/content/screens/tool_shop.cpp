@@ -436,7 +436,8 @@ game::ToolButton& AddToolButton(kit::Node column, kit::Node canvas, game::MineTo
     button.mineToolUpgradePanelController = shop;
     button.clickEvent = Channel("tool_shop_opened");
     button.activityListener = flags::AddListener(look.Object(), {flags::Held("dig_tutorial_done")});
-    const auto lock = kit::Icon(look.button, "lock", 30).At(align::kBottomRight, {6, -2});
+    // In the badge's corner: at the foot it would hide the label's end.
+    const auto lock = kit::Icon(look.button, "lock", 30).At(align::kTopRight, {8, 4});
     button.toggle.objectToggles = {{{}, {lock.Object()}}};
     button.panelHandler = *panels::Hint(canvas, "ToolHint", "The tool shop opens after your first day", {420, 48});
     return button;

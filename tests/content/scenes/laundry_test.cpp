@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/scenes/support/framing.h"
+#include "engine/ui/ui_rect.h"
 #include "firstplay/tutorials/on_boarding_save_helper.h"
 #include "firstplay/tutorials/persist_state_checker.h"
 #include "foundation/levels/level_references.h"
@@ -9,6 +10,7 @@
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/money/currency_spawner.h"
+#include "quests/core/quest_item_canvas.h"
 #include "quests/laundry/custom_customer_road.h"
 #include "support/quest_test.h"
 
@@ -57,6 +59,14 @@ TEST_F(LaundryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     for (const auto& pile : engine::FindComponents<CurrencySpawner>(Inactive::Include))
         places.Add(pile->GetTransform(), kChest.y);
     ASSERT_GT(places.stands.size(), 20u);
+    // Both ends of the counters' signs, which stand near the side walls.
+    const auto signs = engine::FindComponents<CustomerQuestCanvas>(Inactive::Include);
+    ASSERT_EQ(signs.size(), 2u);
+    for (const auto& sign : signs) {
+        const engine::Transform& board = sign->questHolder->GetTransform();
+        const engine::Rect rect = sign->questHolder->GetComponent<engine::UiRect>()->LocalRect();
+        for (const float end : {rect.min.x, rect.max.x}) places.See(board.TransformPoint({end, 0, 0}));
+    }
     places.See(engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position(), kChest.y);
 
     EXPECT_THAT(scene_support::HiddenFromEveryStand(places, kHead, [this] { RunFor(1.5f); }), testing::IsEmpty());

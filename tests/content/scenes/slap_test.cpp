@@ -6,6 +6,10 @@
 #include "engine/data/asset_file.h"
 #include "engine/data/json.h"
 #include "engine/physics/ragdoll.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/window/window.h"
 #include "foundation/bars/health_bar.h"
 #include "foundation/camera/camera_render_texture_container.h"
 #include "foundation/extensions/string_extensions.h"
@@ -272,6 +276,71 @@ TEST_F(SlapRingTest, AnInterstitialBringsUpTheNoAdsButtonWhichOpensItsOffer) {
     RunFor(0.5f);
     EXPECT_TRUE(offer->panel->IsShowing());
 }
+
+/// The ring at the sizes of phones and tablets: the controls at the foot of the screen leave both faces in sight.
+class SlapRingLookTest : public support::BootTest, public testing::WithParamInterface<engine::Vector2> {
+protected:
+    SlapRingLookTest()
+        : window(
+              {.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y), .offscreen = true}) {
+        Boot();
+        GoTo(SceneType::Slap);
+        RunFor(1);
+    }
+
+    static engine::Ref<engine::Transform> Find(const engine::Transform& root, std::string_view name) {
+        if (root.GetObject().Name() == name) return const_cast<engine::Transform&>(root);
+        for (const engine::Transform* child : root.Children()) {
+            if (const auto found = Find(*child, name)) return found;
+        }
+        return {};
+    }
+
+    /// The name of a graphic that is seen over that point of the screen, if any.
+    static std::string CoverAt(engine::Vector2 screenPoint) {
+        std::string cover;
+        for (const auto& canvas : engine::FindComponents<engine::Canvas>()) {
+            const std::optional<engine::Vector3> point = canvas->ScreenToWorld(screenPoint);
+            if (!point) continue;
+            canvas->ForEachGraphic([&](engine::Graphic& graphic, const engine::UiContext& context) {
+                if (graphic.Alpha() * context.tint.a < 0.1f) return;
+                const engine::Vector3 local = graphic.GetTransform().InverseTransformPoint(*point);
+                if (graphic.GetRect().LocalRect().Contains(local)) cover = graphic.GetObject().Name();
+            });
+        }
+        return cover;
+    }
+
+    static void ExpectInSight(std::string_view part) {
+        const auto camera = engine::Camera::Main();
+        ASSERT_TRUE(camera);
+        for (const auto& fighter : engine::FindComponent<SlapFightHandler>()->slapFighterData) {
+            const auto bone = Find(*fighter->brain->characterModelParent, part);
+            ASSERT_TRUE(bone) << part;
+            const engine::Vector3 point = camera->WorldToScreenPoint(bone->Position());
+            EXPECT_EQ(CoverAt({point.x, point.y}), "")
+                << fighter->Id() << "'s " << part << " at " << point.x << ", " << point.y;
+        }
+    }
+
+    engine::Window window;
+};
+
+TEST_P(SlapRingLookTest, TheFightersFacesShowAboveTheUpgradesAndTheDial) {
+    ASSERT_TRUE(engine::SceneObject::Find("SlapUpgrades")->ActiveInHierarchy());
+    ExpectInSight("Eyes");
+    ExpectInSight("Smile");
+
+    Tap(*engine::SceneObject::Find("SlapFight"));
+    RunFor(0.5f);
+    ASSERT_TRUE(engine::SceneObject::Find("SlapReadyPanel")->ActiveInHierarchy());
+    ExpectInSight("Eyes");
+    ExpectInSight("Smile");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SlapRingLookTest,
+                         testing::Values(engine::Vector2{540, 960}, engine::Vector2{450, 1050},
+                                         engine::Vector2{768, 1024}));
 
 }  // namespace
 }  // namespace game

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "content/art/props/dice_props.h"
+#include "engine/data/asset_file.h"
+#include "engine/data/json.h"
 #include "engine/math/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -95,7 +97,7 @@ TEST(DiceRulesTest, TheLosersFaceIsAlwaysBelowTheWinnersOfThreeToSix) {
 class DiceGameTest : public support::BootTest {
 protected:
     void Start(int rollCount, std::vector<int> retry) {
-        tuneRemote = [=](PrisonRemoteConfig& remote) {
+        tuneRemote = [=, text = buttonText](PrisonRemoteConfig& remote) {
             remote.roomDataCollection.dataList.assign(6, {.power = 70, .diceRatioList = {0, 0, 0}});
             RoomDiceData& dice = remote.roomDiceData;
             dice.enabled = true;
@@ -103,6 +105,7 @@ protected:
             dice.rewardedRatioList = retry;
             dice.titleText = "Out of luck?";
             dice.descriptionText = "VALUE more rolls";
+            if (!text.empty()) dice.buttonText = text;
             Record().SetIsIntroCutSceneDone(true);
             Record().data.isDigOnBoardingDone = Record().data.isOnboardingDone = true;
             Record().SetIsNight(true);
@@ -116,6 +119,9 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Popup().IsShowing() && Popup().actionGroup->GetObject().ActiveSelf(); }, 15));
         RunFor(0.5f);
     }
+
+    /// The dice button's caption; the remote's own when empty.
+    std::string buttonText;
 
     /// Rolls, and waits until the roll has been acted out.
     void Roll() {
@@ -172,6 +178,26 @@ TEST_F(DiceGameTest, EachDieLandsOnItsOwnHalfWithTheDecidedFaceUpWithinTheThrow)
     // A draw of 60 loses at the cell's first chance, and picks 5 for the winner and 3 for the loser.
     EXPECT_EQ(faceUp(theirs), 5);
     EXPECT_EQ(faceUp(mine), 3);
+}
+
+// The shipped caption of the dice choice reads at about the size of the fight's and the bribe's beside it: none of
+// the three shrinks by more than a tenth to fit its button.
+TEST_F(DiceGameTest, TheChoicesCaptionsShowAtOneSize) {
+    PrisonRemoteConfig shipped;
+    engine::FromJsonInto(engine::ReadAssetFile<engine::RawJson>("remote_config.json").text, shipped,
+                         engine::JsonForm::SnakeCase);
+    buttonText = shipped.roomDiceData.buttonText;
+    ASSERT_FALSE(buttonText.empty());
+    Start(3, {0, 0, 100});
+
+    const auto caption = [](engine::Button& button) -> engine::Label& {
+        return *button.GetTransform().Find("Face/Caption")->GetObject().GetComponent<engine::Label>();
+    };
+    ASSERT_EQ(caption(*Dice().activateButton).Text(), buttonText);
+    for (engine::Button* button : {&*Popup().fightButton, &*Popup().bribeButton, &*Dice().activateButton}) {
+        const engine::Label& label = caption(*button);
+        EXPECT_GE(label.ShownSize(), 0.9f * label.style.size) << label.Text();
+    }
 }
 
 TEST_F(DiceGameTest, ALostRetryWithoutACertainWinStillLosesTheGameWhenItsOfferCloses) {

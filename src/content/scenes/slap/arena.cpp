@@ -49,8 +49,10 @@ constexpr int kPortraitSize = 192;
 constexpr Vector3 kPortraitStage{0, -40, 0};
 
 CameraSpec ArenaView() {
-    return {
-        .offset = kViewOffset, .lens = {.fieldOfView = kFieldOfView, .nearClip = 0.5f, .farClip = 60}, .damping = 0};
+    return {.offset = kViewOffset,
+            .lens = {.fieldOfView = kFieldOfView, .nearClip = 0.5f, .farClip = 60},
+            .aim = kViewAim,
+            .damping = 0};
 }
 
 /// Nearer, and a little lower: the winner in the middle, and the one who fell at his feet.

@@ -13,10 +13,13 @@ inline constexpr float kFloor = props::kSlapStageHeight;
 /// Either side of the table, facing each other across it.
 inline constexpr Vector3 kPlayerSpot{0.41f, kFloor, 0};
 inline constexpr Vector3 kOpponentSpot{-0.41f, kFloor, 0};
-/// The middle of the view: between the fighters' heads.
+/// Between the fighters' heads.
 inline constexpr Vector3 kFocus{0, kFloor + 1.1f, 0};
 /// From the focus to the camera.
 inline constexpr Vector3 kViewOffset{0, 1.7f, 8.6f};
+/// From the focus to the middle of the view. Between matches the upgrades, and in a match the dial, fill the lower half
+/// of a 16:9 or wider screen, so the ring camera looks below the heads to keep the faces above them.
+inline constexpr Vector3 kViewAim{0, -0.55f, 0};
 inline constexpr float kFieldOfView = 33;
 /// Each fighter is turned this far from his opponent towards the camera, so that both faces show.
 inline constexpr float kTurnToView = 20;
