@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "autoplay/world_snapshot.h"
 #include "digging/level/mining_canvas_controller.h"
 #include "digging/level/prison_level_controller.h"
 #include "engine/core/type_name.h"
@@ -138,10 +139,10 @@ bool IsBoundForNothing(const game::MineGangWorker& worker) {
 /// Those who wait for what will never come.
 std::string Stuck() {
     std::vector<std::string> stuck;
-    for (const auto& bed : engine::FindComponents<game::InfirmaryBed>()) {
+    for (const auto& bed : FindAll<game::InfirmaryBed>()) {
         if (IsForgotten(*bed)) stuck.push_back(bed->GetObject().Path());
     }
-    for (const auto& worker : engine::FindComponents<game::MineGangWorker>()) {
+    for (const auto& worker : FindAll<game::MineGangWorker>()) {
         if (IsBoundForNothing(*worker)) stuck.push_back(worker->GetObject().Path());
     }
     return ToJson(stuck);
@@ -163,7 +164,7 @@ std::string Carried() {
 /// How many items lie in each named pile that is in the scene.
 std::string Piles() {
     std::map<std::string, int> piles;
-    for (const auto& storage : engine::FindComponents<game::Storage>()) {
+    for (const auto& storage : FindAll<game::Storage>()) {
         if (!storage->id.empty()) piles[storage->id] = storage->itemCount;
     }
     return ToJson(piles);
@@ -172,11 +173,11 @@ std::string Piles() {
 /// What the arrows that show, and the lines drawn on the ground, lead to.
 std::string Arrows() {
     std::set<std::string> targets;
-    for (const auto& arrow : engine::FindComponents<game::OnboardingArrow>()) {
+    for (const auto& arrow : FindAll<game::OnboardingArrow>()) {
         if (arrow->target && arrow->activityItem && arrow->activityItem->ActiveInHierarchy())
             targets.insert(arrow->target->GetObject().Path());
     }
-    for (const auto& guide : engine::FindComponents<engine::NavPathLine>()) {
+    for (const auto& guide : FindAll<engine::NavPathLine>()) {
         if (guide->IsDrawing() && guide->destination && guide->line && guide->line->GetObject().ActiveInHierarchy())
             targets.insert(guide->destination->GetObject().Path());
     }
@@ -188,11 +189,11 @@ std::string Quarry() {
     int hit = 0;
     const auto player = game::LevelReferences::HasInstance() ? game::LevelReferences::Instance()->playerBrain
                                                              : engine::Ref<game::PlayerBrain>();
-    for (const auto& reach : engine::FindComponents<game::ResourceHitController>()) {
+    for (const auto& reach : FindAll<game::ResourceHitController>()) {
         if (player && reach->characterBrain == engine::Ref<game::CharacterBrainBase>(*player)) hit = reach->Damage();
     }
     std::map<std::string, float> rocks;
-    for (const auto& rock : engine::FindComponents<game::ResourceContainer>()) {
+    for (const auto& rock : FindAll<game::ResourceContainer>()) {
         rocks[rock->GetObject().Name()] = rock->IsDestroyed() ? 0 : rock->CurrentHealth();
     }
     return fmt::format(R"({{"hit":{},"rocks":{}}})", hit, ToJson(rocks));
@@ -201,7 +202,7 @@ std::string Quarry() {
 /// What each VIP in the infirmary pays, times the usual.
 std::string Vips() {
     std::vector<int> pays;
-    for (const auto& patient : engine::FindComponents<game::CustomerBrainInfirmary>()) {
+    for (const auto& patient : FindAll<game::CustomerBrainInfirmary>()) {
         if (patient->isVip) pays.push_back(patient->moneyMultiplier);
     }
     return ToJson(pays);
@@ -210,7 +211,7 @@ std::string Vips() {
 /// What each gang worker in the room carries, by the look that it wears.
 std::string Workers() {
     std::map<std::string, int> carried;
-    for (const auto& worker : engine::FindComponents<game::GangWorker>()) {
+    for (const auto& worker : FindAll<game::GangWorker>()) {
         carried[worker->AppearanceId()] = worker->stacker ? static_cast<int>(worker->stacker->allResItems.size()) : 0;
     }
     return ToJson(carried);
@@ -219,7 +220,7 @@ std::string Workers() {
 /// Each reward's claims and shows of the day, by its id.
 std::string Rewards() {
     std::map<std::string, std::map<std::string, int>> counts;
-    for (const auto& item : engine::FindComponents<game::BaseRewardItem>()) {
+    for (const auto& item : FindAll<game::BaseRewardItem>()) {
         counts[item->Id()] = {{"claim", item->DailySaveData().claim}, {"show", item->DailySaveData().show}};
     }
     return ToJson(counts);
@@ -247,7 +248,7 @@ std::string Boosts() {
         if (player->mopMachine && player->mopMachine->cleaner) radius = player->mopMachine->cleaner->radius;
     }
     int selfCleaning = 0;
-    for (const auto& seat : engine::FindComponents<game::CustomerSeat>()) selfCleaning += seat->AutoCleans() ? 1 : 0;
+    for (const auto& seat : FindAll<game::CustomerSeat>()) selfCleaning += seat->AutoCleans() ? 1 : 0;
     return fmt::format(
         R"({{"machine_time":{:.3f},"boosted_machines":{},"capacity":{},"mop_radius":{:.3f},"self_cleaning":{}}})",
         slowest, boosted, capacity, radius, selfCleaning);
@@ -307,7 +308,7 @@ void Describe(const engine::SceneObject& object, int depth, std::string& text) {
 
 std::vector<engine::Ref<engine::SceneObject>> FindObjects(std::string_view name) {
     std::vector<engine::Ref<engine::SceneObject>> found;
-    for (const auto& transform : engine::FindComponents<engine::Transform>(engine::Inactive::Include)) {
+    for (const auto& transform : FindAll<engine::Transform>(engine::Inactive::Include)) {
         if (PathEndsWith(&transform->GetObject(), name)) found.emplace_back(transform->GetObject());
     }
     std::stable_partition(found.begin(), found.end(), [](const auto& object) { return object->ActiveInHierarchy(); });

@@ -26,10 +26,6 @@ int EventBase::ListenerCount() const {
     return std::ranges::count_if(*_listeners, [](const Listener& listener) { return !listener.IsOrphaned(); });
 }
 
-int EventBase::AuthoredCount() const {
-    return _listeners ? std::ranges::count_if(*_listeners, &Listener::authored) : 0;
-}
-
 std::vector<EventBase::Subscriber> EventBase::Subscribers() const {
     std::vector<Subscriber> subscribers;
     if (!_listeners) return subscribers;

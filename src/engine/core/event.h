@@ -31,7 +31,6 @@ public:
 
     bool HasListeners() const { return ListenerCount() > 0; }
     int ListenerCount() const;
-    int AuthoredCount() const;
 
     /// One subscription, for diagnostics.
     struct Subscriber {

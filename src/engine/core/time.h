@@ -23,7 +23,6 @@ public:
     /// From 0 to 10; takes effect in the next frame.
     static void SetScale(float scale);
 
-    static bool InPhysicsStep() { return _inPhysicsStep; }
     /// How far this frame lies past the last physics step, as a share of a step.
     static float PhysicsBlend() { return static_cast<float>(_physicsDebt / kPhysicsStep); }
 

@@ -26,6 +26,17 @@ std::vector<Ref<Canvas>> CanvasesInDrawingOrder() {
     return canvases;
 }
 
+/// The canvases that touches reach, the topmost first.
+std::vector<Ref<Canvas>> TouchedCanvases() {
+    std::vector<Ref<Canvas>> canvases = CanvasesInDrawingOrder();
+    std::ranges::reverse(canvases);
+    std::erase_if(canvases, [](const Ref<Canvas>& canvas) {
+        const Ref<UiRaycaster> raycaster = canvas->GetComponent<UiRaycaster>();
+        return !raycaster || !raycaster->Enabled();
+    });
+    return canvases;
+}
+
 bool IsOnScreen(Vector2 point) { return Rect{{0, 0}, {Screen::Width(), Screen::Height()}}.Contains(point); }
 
 /// Visits the graphics that are in no faded group. A graphic's own alpha is left to the visitor, as a clear image
@@ -38,6 +49,73 @@ void ForEachUnfadedGraphic(const std::function<void(Canvas&, Graphic&, const UiC
     }
 }
 
+/// The graphics that touches may hit, in the order that a touch meets them, as the canvases' own touch walks meet
+/// them: the reverse of the drawing order, leaving out what lets touches through. One walk of the interface then
+/// serves many points, for as long as nothing in it changes.
+class TouchTargets {
+public:
+    TouchTargets() {
+        for (const Ref<Canvas>& canvas : TouchedCanvases()) {
+            Layer& layer = _layers.emplace_back(Layer{canvas});
+            canvas->ForEachGraphic([&](Graphic& graphic, const UiContext& context) {
+                if (context.blocksTouches && graphic.blocksTouches)
+                    layer.targets.push_back({&graphic, context.clip, context.worldToCanvas});
+            });
+            std::ranges::reverse(layer.targets);
+        }
+    }
+
+    /// As HitAt.
+    Ref<SceneObject> At(Vector2 screenPoint) const {
+        for (const Layer& layer : _layers) {
+            const std::optional<Vector3> point = layer.canvas->ScreenToWorld(screenPoint);
+            if (!point) continue;
+            for (const Target& target : layer.targets) {
+                if (target.Contains(*point)) return target.graphic->GetObject();
+            }
+        }
+        return {};
+    }
+
+private:
+    struct Target {
+        Graphic* graphic;
+        std::optional<Rect> clip;
+        Matrix4 worldToCanvas;
+
+        bool Contains(Vector3 point) const {
+            if (clip && !clip->Contains(TransformPoint(worldToCanvas, point))) return false;
+            return graphic->GetRect().LocalRect().Contains(graphic->GetTransform().InverseTransformPoint(point));
+        }
+    };
+    struct Layer {
+        Ref<Canvas> canvas;
+        std::vector<Target> targets;
+    };
+
+    std::vector<Layer> _layers;
+};
+
+template <class HitTest>
+std::optional<Vector2> TouchPointOf(const SceneObject& object, const HitTest& hitAt) {
+    static constexpr Vector2 kTried[] = {{0.5f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}, {0.25f, 0.5f}, {0.75f, 0.5f},
+                                         {0.1f, 0.1f}, {0.9f, 0.1f},  {0.1f, 0.9f},  {0.9f, 0.9f}};
+    const Transform& transform = object.GetTransform();
+    const Ref<Canvas> canvas = Canvas::Of(transform);
+    const UiRect* rect = UiRect::Of(&transform);
+    if (!canvas || !rect || !object.ActiveInHierarchy()) return std::nullopt;
+
+    const Ref<SceneObject> handler = HandlerOf(rect->GetObject());
+    const Rect area = rect->LocalRect();
+    for (const Vector2& share : kTried) {
+        const Vector2 point = canvas->WorldToScreen(transform.TransformPoint({glm::mix(area.min, area.max, share), 0}));
+        const Ref<SceneObject> hit = IsOnScreen(point) ? hitAt(point) : nullptr;
+        if (!hit) continue;
+        if (handler ? HandlerOf(hit) == handler : hit->GetTransform().IsChildOf(transform)) return point;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Vector2 ScreenPointOf(const SceneObject& object) {
@@ -48,10 +126,7 @@ Vector2 ScreenPointOf(const SceneObject& object) {
 }
 
 Ref<SceneObject> HitAt(Vector2 point) {
-    const std::vector<Ref<Canvas>> canvases = CanvasesInDrawingOrder();
-    for (const Ref<Canvas>& canvas : canvases | std::views::reverse) {
-        const Ref<UiRaycaster> raycaster = canvas->GetComponent<UiRaycaster>();
-        if (!raycaster || !raycaster->Enabled()) continue;
+    for (const Ref<Canvas>& canvas : TouchedCanvases()) {
         if (const Ref<Graphic> graphic = canvas->HitAt(point)) return graphic->GetObject();
     }
     return {};
@@ -68,22 +143,8 @@ Ref<SceneObject> HandlerOf(Ref<SceneObject> object) {
 Ref<SceneObject> HandlerAt(Vector2 point) { return HandlerOf(HitAt(point)); }
 
 std::optional<Vector2> TouchPointOf(const SceneObject& object) {
-    static constexpr Vector2 kTried[] = {{0.5f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}, {0.25f, 0.5f}, {0.75f, 0.5f},
-                                         {0.1f, 0.1f}, {0.9f, 0.1f},  {0.1f, 0.9f},  {0.9f, 0.9f}};
-    const Transform& transform = object.GetTransform();
-    const Ref<Canvas> canvas = Canvas::Of(transform);
-    const UiRect* rect = UiRect::Of(&transform);
-    if (!canvas || !rect || !object.ActiveInHierarchy()) return std::nullopt;
-
-    const Ref<SceneObject> handler = HandlerOf(rect->GetObject());
-    const Rect area = rect->LocalRect();
-    for (const Vector2& share : kTried) {
-        const Vector2 point = canvas->WorldToScreen(transform.TransformPoint({glm::mix(area.min, area.max, share), 0}));
-        const Ref<SceneObject> hit = IsOnScreen(point) ? HitAt(point) : nullptr;
-        if (!hit) continue;
-        if (handler ? HandlerOf(hit) == handler : hit->GetTransform().IsChildOf(transform)) return point;
-    }
-    return std::nullopt;
+    // A single object is found in the first point or two: a walk of each canvas for each is cheaper than one of all.
+    return TouchPointOf(object, [](Vector2 point) { return HitAt(point); });
 }
 
 std::vector<Ref<Button>> TappableButtons() {
@@ -93,8 +154,10 @@ std::vector<Ref<Button>> TappableButtons() {
         const Ref<Button> button = handler ? handler->GetComponent<Button>() : nullptr;
         if (button && std::ranges::find(buttons, button) == buttons.end()) buttons.push_back(button);
     });
+    const TouchTargets targets;
+    const auto hitAt = [&](Vector2 point) { return targets.At(point); };
     std::erase_if(buttons,
-                  [](Ref<Button> button) { return !button->IsUsable() || !TouchPointOf(button->GetObject()); });
+                  [&](Ref<Button> button) { return !button->IsUsable() || !TouchPointOf(button->GetObject(), hitAt); });
     return buttons;
 }
 

@@ -171,7 +171,9 @@ void Lifecycle::DestroyBatch(const std::vector<Ref<SceneObject>>& objects,
     for (Component* component : components) {
         if (!component) continue;
         component->Retire();
-        std::erase_if(component->GetObject()._components, [&](const auto& owned) { return owned.get() == component; });
+        SceneObject& object = component->GetObject();
+        std::erase_if(object._components, [&](const auto& owned) { return owned.get() == component; });
+        object._transform->NoteTreeChange();
     }
     for (SceneObject* object : objects) {
         if (object) Free(*object);

@@ -99,6 +99,7 @@ std::vector<Ref<T>> FindAll(const SceneObject* from, Scope scope, Inactive inact
 }
 
 }  // namespace detail
+
 /// Look-ups by class, base class or interface, shared by scene objects and components. Searches of parents and
 /// children begin with the object itself; children are searched depth first.
 class ComponentLookup {

@@ -71,7 +71,10 @@ Ref<Scene> Scenes::Find(std::string_view name) {
 Scene& Scenes::Active() {
     Scenes& self = Self();
     if (self._active) return *self._active;
-    if (self._loaded.size() == 1) self._loaded.push_back(std::make_unique<Scene>("Untitled"));
+    if (self._loaded.size() == 1) {
+        self._loaded.push_back(std::make_unique<Scene>("Untitled"));
+        World::NoteTreeChange();
+    }
     self._active = *self._loaded.back();
     return *self._active;
 }
@@ -99,6 +102,7 @@ void Scenes::Open(const std::string& name, LoadMode mode, const Done& done) {
 
     // Roots that the builder makes without naming the scene belong to it too.
     Scene& scene = *_loaded.emplace_back(std::make_unique<Scene>(name));
+    World::NoteTreeChange();
     const Ref<Scene> activeBefore = std::exchange(_active, scene);
     scene._dormant = true;
     Guarded(nullptr, [&] { build(scene); });
@@ -119,6 +123,7 @@ void Scenes::Open(const std::string& name, LoadMode mode, const Done& done) {
 void Scenes::Close(const std::vector<Scene*>& scenes) {
     DestroyRoots(scenes);
     std::erase_if(_loaded, [&](const auto& scene) { return std::ranges::count(scenes, scene.get()) > 0; });
+    World::NoteTreeChange();
 }
 
 void Scenes::DestroyEverything() {

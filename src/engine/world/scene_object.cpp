@@ -69,6 +69,7 @@ Scene& SceneObject::GetScene() const { return *_transform->Root().GetObject()._s
 void SceneObject::SetActive(bool active) {
     if (active == _activeSelf) return;
     _activeSelf = active;
+    _transform->NoteTreeChange();
     World::Get<Lifecycle>().Refresh(*this);
 }
 
@@ -94,6 +95,7 @@ bool SceneObject::SendMessage(std::string_view name, const std::string& argument
 void SceneObject::Adopt(Component* component) {
     component->_object = this;
     _components.emplace_back(component);
+    _transform->NoteTreeChange();
     if (_activeInHierarchy) World::Get<Lifecycle>().Sync(*component);
 }
 

@@ -136,6 +136,7 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    NoteTreeChange();
 }
 
 std::vector<Transform*>& Transform::Siblings() const {
@@ -146,9 +147,18 @@ void Transform::Attach(Transform* parent) {
     _parent = parent;
     Siblings().push_back(this);
     MarkStale();
+    NoteTreeChange();
 }
 
-void Transform::Detach() { std::erase(Siblings(), this); }
+void Transform::Detach() {
+    NoteTreeChange();
+    std::erase(Siblings(), this);
+}
+
+void Transform::NoteTreeChange() {
+    const uint64_t stamp = World::NoteTreeChange();
+    for (Transform* each = this; each; each = each->_parent) each->_treeStamp = stamp;
+}
 
 // Everything below a stale transform is stale too, so the walk can stop at the first one.
 void Transform::MarkStale() {

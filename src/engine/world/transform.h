@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -76,6 +77,11 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
 
+    /// The world's count of changes to the tree (World::TreeChanges) at the last one in this object's own tree: to
+    /// itself or to anything below it. An object's first is newer than any before it, so that what a search of a tree
+    /// found is what it would find again while the stamp stays, even for another object at the same address.
+    uint64_t TreeStamp() const { return _treeStamp; }
+
 private:
     friend class Lifecycle;
     friend class SceneObject;
@@ -83,6 +89,8 @@ private:
     std::vector<Transform*>& Siblings() const;
     void Attach(Transform* parent);
     void Detach();
+    /// Counts a change to the tree here, and stamps this object and those above it.
+    void NoteTreeChange();
     void SetWorldScale(Vector3 scale);
     void MarkStale();
     void Refresh() const;
@@ -92,6 +100,7 @@ private:
     Vector3 _localScale = kOne;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    uint64_t _treeStamp = 0;
 
     mutable Matrix4 _worldMatrix;
     mutable Quaternion _worldRotation;

@@ -24,6 +24,7 @@ void SendToAll(Callback callback, Args... args) {
 World::World() {
     if (current) throw std::logic_error("there is a world already; destroy it before making another");
     current = this;
+    NoteTreeChange();
     _era = std::make_unique<Object>();
     EventBase::SetEra(_era.get());
     Time::Reset();

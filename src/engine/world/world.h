@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,7 +37,12 @@ public:
     void Boot(std::string_view firstScene);
     void Step(float realSeconds);
 
-    bool HasFocus() const { return _hasFocus; }
+    /// Counts the changes to what a search of the world meets: a scene opened or closed, an object made, destroyed,
+    /// moved in the tree or switched on or off by its own flag, a component added or removed. Enabling a component
+    /// is not one, as a search finds it either way. The count only grows, from one world to the next too, so that
+    /// what a search found at one count is what it would find again while the count stays.
+    static uint64_t TreeChanges() { return _treeChanges; }
+
     /// Tells components of focus and pause, on a real change only.
     void SetFocus(bool hasFocus);
     void SendLowMemory();
@@ -49,10 +55,15 @@ public:
     bool IsQuitting() const { return _quitting; }
 
 private:
+    friend class Scenes;
+    friend class Transform;
+
     struct Installed {
         std::unique_ptr<System> system;
         System** cache;
     };
+
+    static uint64_t NoteTreeChange() { return ++_treeChanges; }
 
     void Install(std::unique_ptr<System> system, System** cache);
     void RunPhysicsSteps();
@@ -64,6 +75,7 @@ private:
     bool _hasFocus = true;
     bool _quitRequested = false;
     bool _quitting = false;
+    inline static uint64_t _treeChanges = 0;
 };
 
 }  // namespace engine

@@ -82,6 +82,31 @@ TEST_F(PointerTest, AGroupsAlphaAndBlockingAreIndependent) {
     EXPECT_EQ(ui::HitAt(kMiddle), &stick.GetObject());
 }
 
+TEST_F(PointerTest, TheTappableButtonsAreThoseThatATouchReachesAlone) {
+    Button& half = AddControl<Button>(canvas, {100, 100}, {-150, 0});
+    Add(canvas, {100, 60}, {-150, 0});
+    Button& covered = AddControl<Button>(canvas, {100, 100}, {150, 0});
+    Add(canvas, {120, 120}, {150, 0});
+    Button& clipped = AddControl<Button>(Add<ClipMask>(canvas, {100, 100}, {0, -250}), {100, 100}, {0, 150});
+    Button& below = AddControl<Button>(canvas, {100, 100}, {0, 250});
+    CanvasGroup& through = Add<CanvasGroup>(canvas, {100, 100}, {0, 250});
+    through.SetBlocksTouches(false);
+    Add(through, {120, 120});
+    Canvas& above = MakeCanvas();
+    above.sortingOrder = 1;
+    Button& top = AddControl<Button>(above, {100, 100}, {0, -400});
+    Add(above, {120, 120}, {0, 250});
+
+    const std::vector<Ref<Button>> tappable = ui::TappableButtons();
+    EXPECT_THAT(tappable, ElementsAre(&button, &half, &top)) << "half is reached beside its cover";
+    for (Button* each : {&button, &half, &covered, &clipped, &below, &top}) {
+        EXPECT_EQ(std::ranges::count(tappable, Ref<Button>(each)) == 1, ui::TouchPointOf(each->GetObject()).has_value())
+            << each->GetObject().Path();
+    }
+    above.GetObject().SetActive(false);
+    EXPECT_THAT(ui::TappableButtons(), ElementsAre(&button, &half, &below)) << "through a group that lets it pass";
+}
+
 TEST_F(PointerTest, APressThatEndsElsewhereOrIsCancelledDoesNotClick) {
     Drag(kMiddle, kMiddle + Vector2(80, 0), 2);
     EXPECT_EQ(heard, "down drag drag exit up ");

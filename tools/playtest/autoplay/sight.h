@@ -51,8 +51,6 @@ public:
     std::optional<engine::Vector3> Nearest(const std::vector<engine::Vector3>& places) const;
 
 private:
-    // First, so that the searches of the activities read it while this look lasts.
-    WorldSnapshot _snapshot;
     std::vector<engine::Ref<engine::Button>> _buttons;
 };
 

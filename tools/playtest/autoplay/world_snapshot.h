@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -10,65 +10,85 @@
 
 namespace playtest {
 
-/// The components of the loaded scenes in the order that a search of the world meets them, taken at the first search
-/// and kept for the frame. Before each move the autoplay looks for a dozen classes, and a search of its own walks
-/// the thousands of objects of a prison and casts each component. While one lives, FindAll and FindFirst read it.
+/// The components of the loaded scenes in the order that a search of the world meets them, and what the searches
+/// found. Before each move the autoplay looks for a dozen classes, and a search of its own walks the thousands of
+/// objects of a prison and casts each component. Here a root's tree is walked again, and searched again for a
+/// class, only once something in it has changed (Transform::TreeStamp); the game changes a few trees in a frame,
+/// such as its pools and the player's hands, and leaves the rest.
 class WorldSnapshot {
 public:
-    WorldSnapshot();
-    ~WorldSnapshot();
-    WorldSnapshot(const WorldSnapshot&) = delete;
-    WorldSnapshot& operator=(const WorldSnapshot&) = delete;
-
-    static WorldSnapshot* Current() { return _current; }
-
     template <class T>
-    std::vector<engine::Ref<T>> All(engine::Inactive inactive) const;
+    static std::vector<engine::Ref<T>> All(engine::Inactive inactive);
 
 private:
-    struct Taken {
-        int64_t frame = -1;
+    using Places = std::vector<uint32_t>;
+
+    /// What a search meets in one root's tree.
+    struct Tree {
+        uint64_t stamp = 0;
         std::vector<engine::Component*> components;
-        std::unordered_map<const std::type_info*, std::vector<uint32_t>> byClass;
+        std::unordered_map<const std::type_info*, Places> byClass;
+        /// For each class searched for, the places of the components that are one, in order.
+        std::unordered_map<const std::type_info*, Places> found;
     };
 
-    const Taken& Take(engine::Inactive inactive) const;
+    struct Taken {
+        uint64_t changes = UINT64_MAX;
+        /// In the order of the scenes and their roots.
+        std::vector<Tree*> trees;
+        std::unordered_map<const engine::Transform*, Tree> byRoot;
+    };
 
-    inline static WorldSnapshot* _current = nullptr;
-    WorldSnapshot* _outer;
-    mutable Taken _active;
-    mutable Taken _everything;
+    static const Taken& Take(engine::Inactive inactive);
+
+    template <class T>
+    static const Places& PlacesOf(Tree& tree);
 };
 
 template <class T>
-std::vector<engine::Ref<T>> WorldSnapshot::All(engine::Inactive inactive) const {
-    const Taken& taken = Take(inactive);
-    std::vector<uint32_t> places;
-    for (const auto& [type, indices] : taken.byClass) {
+const WorldSnapshot::Places& WorldSnapshot::PlacesOf(Tree& tree) {
+    const auto [found, isNew] = tree.found.try_emplace(&typeid(T));
+    Places& places = found->second;
+    if (!isNew) return places;
+    for (const auto& [type, indices] : tree.byClass) {
         // The engine's cast answers once for each class.
-        if (engine::detail::As<T>(taken.components[indices.front()]))
+        if (engine::detail::As<T>(tree.components[indices.front()]))
             places.insert(places.end(), indices.begin(), indices.end());
     }
     std::ranges::sort(places);
-    std::vector<engine::Ref<T>> found;
-    found.reserve(places.size());
-    for (const uint32_t place : places) found.emplace_back(engine::detail::As<T>(taken.components[place]));
-    return found;
+    return places;
 }
 
-/// As engine::FindComponents, from the current snapshot if there is one.
+template <class T>
+std::vector<engine::Ref<T>> WorldSnapshot::All(engine::Inactive inactive) {
+    // While the world stays as it is, the same search finds the same.
+    struct Found {
+        uint64_t changes = UINT64_MAX;
+        std::vector<engine::Ref<T>> refs;
+    };
+    static std::array<Found, 2> kept;
+
+    const Taken& taken = Take(inactive);
+    Found& found = kept[static_cast<size_t>(inactive)];
+    if (found.changes == taken.changes) return found.refs;
+    found = {.changes = taken.changes};
+    for (Tree* tree : taken.trees) {
+        for (const uint32_t place : PlacesOf<T>(*tree))
+            found.refs.emplace_back(engine::detail::As<T>(tree->components[place]));
+    }
+    return found.refs;
+}
+
+/// As engine::FindComponents.
 template <class T>
 std::vector<engine::Ref<T>> FindAll(engine::Inactive inactive = engine::Inactive::Skip) {
-    const WorldSnapshot* snapshot = WorldSnapshot::Current();
-    return snapshot ? snapshot->All<T>(inactive) : engine::FindComponents<T>(inactive);
+    return WorldSnapshot::All<T>(inactive);
 }
 
-/// As engine::FindComponent, from the current snapshot if there is one.
+/// As engine::FindComponent.
 template <class T>
 engine::Ref<T> FindFirst(engine::Inactive inactive = engine::Inactive::Skip) {
-    const WorldSnapshot* snapshot = WorldSnapshot::Current();
-    if (!snapshot) return engine::FindComponent<T>(inactive);
-    const std::vector<engine::Ref<T>> found = snapshot->All<T>(inactive);
+    const std::vector<engine::Ref<T>> found = WorldSnapshot::All<T>(inactive);
     return found.empty() ? nullptr : found.front();
 }
 
