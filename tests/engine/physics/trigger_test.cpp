@@ -135,6 +135,26 @@ TEST_F(TriggerTest, DisablingSendsNoExitAndEnablingEntersAgain) {
     EXPECT_THAT(ZoneHears(), IsEmpty());
 }
 
+TEST_F(TriggerTest, WhatComesAndGoesBetweenStepsIsNeverHeard) {
+    for (const bool movesFirst : {false, true}) {
+        BoxCollider& passer = Box({5, 0, 0}, kOne, "Passer");
+        AddBody(passer, true);
+        if (movesFirst) {
+            Simulate();
+            passer.GetTransform().SetPosition(kZero);
+            // A query brings the world up to date with the move before the next step.
+            Ref<Collider> found[4];
+            EXPECT_EQ(physics::OverlapSphere(kZero, 0.1f, found, LayerMask::All(), physics::Triggers::Ignore), 1);
+        } else {
+            passer.GetTransform().SetPosition(kZero);
+        }
+        passer.SetEnabled(false);
+        EXPECT_THAT(ZoneHears(), IsEmpty());
+        Destroy(passer.GetObject());
+    }
+    WalkIn();
+}
+
 TEST_F(TriggerTest, APickupThatHidesItselfIsStillHeardByTheWalker) {
     Listener& listener = Listen(walker);
     zoneListener.onEnter = [&](Collider&) { zone.GetObject().SetActive(false); };

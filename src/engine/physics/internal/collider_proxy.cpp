@@ -1,5 +1,7 @@
 #include "engine/physics/internal/collider_proxy.h"
 
+#include <utility>
+
 #include "engine/physics/internal/body_proxy.h"
 #include "engine/physics/internal/physics_world.h"
 
@@ -75,7 +77,7 @@ void ColliderProxy::Move(const btTransform& pose) {
     constexpr btScalar kSlack = 0.2;
 
     _pose = pose;
-    _hasChanged = true;
+    if (!std::exchange(_hasChanged, true)) _world.NoteChanged(*this);
 
     btVector3 min, max;
     _shape->Get().getAabb(_pose, min, max);

@@ -46,7 +46,7 @@ public:
     void MarkReshaped() { _isStale = _isReshaped = true; }
     void LeaveBody();
 
-    /// Whether its overlaps may differ from those found in the last step.
+    /// Whether its overlaps may differ from those found in the last step. The world lists those that have.
     bool HasChanged() const { return _hasChanged; }
     void ClearChanged() { _hasChanged = false; }
 

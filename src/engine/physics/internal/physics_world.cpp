@@ -55,7 +55,10 @@ void PhysicsWorld::Run(Phase phase) {
 }
 
 ColliderProxy& PhysicsWorld::Add(Collider& collider) {
-    return *_colliders.emplace_back(std::make_unique<ColliderProxy>(*this, collider, ++_lastColliderId));
+    ColliderProxy& added =
+        *_colliders.emplace_back(std::make_unique<ColliderProxy>(*this, collider, ++_lastColliderId));
+    NoteChanged(added);
+    return added;
 }
 
 BodyProxy& PhysicsWorld::Add(Rigidbody& body) {
@@ -69,7 +72,10 @@ JointProxy& PhysicsWorld::Add(Joint& joint) {
     return *_joints.emplace_back(std::make_unique<JointProxy>(*this, joint));
 }
 
-void PhysicsWorld::Remove(ColliderProxy& collider) { Erase(_colliders, collider); }
+void PhysicsWorld::Remove(ColliderProxy& collider) {
+    if (collider.HasChanged()) std::erase(_changed, &collider);
+    Erase(_colliders, collider);
+}
 
 void PhysicsWorld::Remove(BodyProxy& body) {
     for (const auto& joint : _joints) joint->Forget(body);
@@ -83,6 +89,11 @@ void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
     _matrix.at(a).bits ^= 1u << b;
     if (a != b) _matrix.at(b).bits ^= 1u << a;
     for (const auto& collider : _colliders) collider->MarkStale();
+}
+
+void PhysicsWorld::ClearChanged() {
+    for (ColliderProxy* collider : _changed) collider->ClearChanged();
+    _changed.clear();
 }
 
 void PhysicsWorld::Sync() {
@@ -109,16 +120,16 @@ void PhysicsWorld::Step() {
     _touches.Report();
 }
 
-// Parents first, since moving one takes its children along.
+// Parents first, since moving one takes its children along; at one depth in order of enabling.
 void PhysicsWorld::StoreDynamicBodies() {
-    std::vector<std::pair<int, BodyProxy*>> byDepth;
+    _byDepth.clear();
     for (const auto& body : _bodies) {
         if (!body->IsDynamic()) continue;
         body->Settle();
-        byDepth.emplace_back(DepthOf(body->GetComponent().GetTransform()), body.get());
+        _byDepth.emplace_back(DepthOf(body->GetComponent().GetTransform()), _byDepth.size(), body.get());
     }
-    std::ranges::stable_sort(byDepth, {}, &std::pair<int, BodyProxy*>::first);
-    for (const auto& [depth, body] : byDepth) body->Store();
+    std::ranges::sort(_byDepth);
+    for (const auto& [depth, order, body] : _byDepth) body->Store();
 }
 
 }  // namespace engine::physics

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/physics/internal/solver.h"
@@ -52,6 +53,11 @@ public:
     /// Brings every collider up to date with its object.
     void Sync();
     const std::vector<std::unique_ptr<ColliderProxy>>& Colliders() const { return _colliders; }
+    /// Those whose overlaps may differ from the last step's, in no order; a new collider is among them.
+    const std::vector<ColliderProxy*>& ChangedColliders() const { return _changed; }
+    void NoteChanged(ColliderProxy& collider) { _changed.push_back(&collider); }
+    /// After the step's overlaps have been found.
+    void ClearChanged();
     /// Null once that collider has been disabled.
     const ColliderProxy* Find(uint64_t id) const;
 
@@ -95,6 +101,9 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> _colliders;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     std::vector<std::unique_ptr<JointProxy>> _joints;
+    std::vector<ColliderProxy*> _changed;
+    /// Kept from step to step, so that sorting by depth allocates nothing.
+    std::vector<std::tuple<int, std::size_t, BodyProxy*>> _byDepth;
     uint64_t _lastColliderId = 0;
     TouchTracker _touches{*this};
 };

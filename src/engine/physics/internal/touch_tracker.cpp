@@ -33,6 +33,7 @@ const ColliderProxy* ColliderOf(const btCollisionObject& object, int child) {
     return filter->meetsOwnerOnly ? nullptr : static_cast<const ColliderProxy*>(filter);
 }
 
+/// Of the contacts of one pair the first found stands for all.
 void SortAndMerge(std::vector<Touch>& touches) {
     std::ranges::stable_sort(touches, {}, &Touch::ids);
     touches.erase(std::ranges::unique(touches, {}, &Touch::ids).begin(), touches.end());
@@ -92,39 +93,41 @@ void DeliverAll(const PhysicsWorld& world, const std::vector<Touch>& before, con
 }  // namespace
 
 void TouchTracker::Report() {
-    const std::vector<Touch> oldOverlaps = std::exchange(_overlaps, FindOverlaps());
-    const std::vector<Touch> oldContacts = std::exchange(_contacts, FindContacts());
-    for (const auto& collider : _world.Colliders()) collider->ClearChanged();
+    std::swap(_oldOverlaps, _overlaps);
+    std::swap(_oldContacts, _contacts);
+    FindOverlaps(_overlaps);
+    FindContacts(_contacts);
+    _world.ClearChanged();
 
-    DeliverAll(_world, oldOverlaps, _overlaps, Callbacks::kTriggerExit, Callbacks::kTriggerEnter,
+    DeliverAll(_world, _oldOverlaps, _overlaps, Callbacks::kTriggerExit, Callbacks::kTriggerEnter,
                Callbacks::kTriggerStay);
-    DeliverAll(_world, oldContacts, _contacts, Callbacks::kContactExit, Callbacks::kContactEnter,
+    DeliverAll(_world, _oldContacts, _contacts, Callbacks::kContactExit, Callbacks::kContactEnter,
                Callbacks::kContactStay);
 }
 
 // Only the colliders that have changed are tested; the overlaps of all others stand.
-std::vector<Touch> TouchTracker::FindOverlaps() const {
-    std::vector<Touch> overlaps;
-    for (const Touch& touch : _overlaps) {
+void TouchTracker::FindOverlaps(std::vector<Touch>& overlaps) const {
+    overlaps.clear();
+    for (const Touch& touch : _oldOverlaps) {
         const ColliderProxy* first = _world.Find(touch.ids.first);
         const ColliderProxy* second = _world.Find(touch.ids.second);
         if (first && second && !first->HasChanged() && !second->HasChanged()) overlaps.push_back(touch);
     }
 
-    for (const auto& changed : _world.Colliders()) {
-        if (!changed->HasChanged()) continue;
+    for (const ColliderProxy* changed : _world.ChangedColliders()) {
         _world.ForEachIn(changed->Volume(), [&](const ColliderProxy& other) {
             const bool testedAlready = other.HasChanged() && other.Id() <= changed->Id();
             if (testedAlready || !CanTrigger(*changed, other) || !Overlap(changed->Place(), other.Place())) return;
             overlaps.push_back({{std::min(changed->Id(), other.Id()), std::max(changed->Id(), other.Id())}});
         });
     }
-    SortAndMerge(overlaps);
-    return overlaps;
+    // An overlap is nothing but its pair of ids, so the order of equal ones cannot matter.
+    std::ranges::sort(overlaps, {}, &Touch::ids);
+    overlaps.erase(std::ranges::unique(overlaps, {}, &Touch::ids).begin(), overlaps.end());
 }
 
-std::vector<Touch> TouchTracker::FindContacts() const {
-    std::vector<Touch> contacts;
+void TouchTracker::FindContacts(std::vector<Touch>& contacts) const {
+    contacts.clear();
     btDispatcher& dispatcher = *_world.Dynamics().getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -141,7 +144,6 @@ std::vector<Touch> TouchTracker::FindContacts() const {
         }
     }
     SortAndMerge(contacts);
-    return contacts;
 }
 
 }  // namespace engine::physics

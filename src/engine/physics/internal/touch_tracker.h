@@ -27,12 +27,15 @@ public:
     void Report();
 
 private:
-    std::vector<Touch> FindOverlaps() const;
-    std::vector<Touch> FindContacts() const;
+    void FindOverlaps(std::vector<Touch>& overlaps) const;
+    void FindContacts(std::vector<Touch>& contacts) const;
 
     PhysicsWorld& _world;
     std::vector<Touch> _overlaps;
     std::vector<Touch> _contacts;
+    /// The last step's, kept so that a step allocates nothing.
+    std::vector<Touch> _oldOverlaps;
+    std::vector<Touch> _oldContacts;
 };
 
 }  // namespace engine::physics
