@@ -57,6 +57,14 @@ choose() {
 # run NUMBER [HUNDREDTHS]: starts the game with the store's delay for this start, and plays as the player until the
 # game is killed at that time; without a time, only looks on for six seconds and quits. What it showed goes to
 # shown.NUMBER, a state a line.
+# read_state: the next state line of the game into $line, skipping what else it prints; fails at the end of its output.
+read_state() {
+    while IFS= read -r -t 60 line; do
+        [[ $line == '{'* ]] && return 0
+    done
+    return 1
+}
+
 run() {
     local number=$1 shown=$scratch/shown.$1 line end pid status delay killer=
     delay=$(((RANDOM % 3) * 6))  # tenths: 0, 0.6 or 1.2 s
@@ -82,8 +90,8 @@ run() {
     # Its stderr also takes the shell's word that the game was killed.
     while (($(now) < end)); do
         echo state >&3 2>/dev/null || break
-        while IFS= read -r -t 60 line <&4 && [[ $line != '{'* ]]; do :; done
-        [[ $line == '{'* ]] || break
+        # A kill can cut the last state short: a line counts only when its end came too.
+        read_state <&4 || break
         echo "$line" >>"$shown"
         if [ -n "$killer" ]; then line=$(choose "$line" "$RANDOM"); else line=; fi
         printf '%s\nwait 0.1\n' "$line" >&3 || break
