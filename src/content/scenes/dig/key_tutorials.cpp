@@ -23,8 +23,9 @@ using engine::Vector3;
 /// Long enough to read the sign.
 constexpr float kKeyShowRest = 2.2f;
 constexpr float kKeyButtonShowRest = 1.2f;
-/// Over the lock's pad, clear of the count of keys on the door.
-constexpr Vector3 kSignPlace{0, 1.9f, 0};
+/// In front of the lock's pad, below it on the screen: over it, the sign would hide the head of the player who picks
+/// the lock.
+constexpr Vector3 kSignPlace{0, 1.2f, -2.9f};
 
 game::GravelockController& FindEscapeDoor(DigLevel& dig) {
     for (const engine::Transform* root : dig.scene.Roots()) {
@@ -54,8 +55,8 @@ void AddKeyShow(SceneObject& root, game::Onboarding& onboarding, game::Gravelock
     tutorial.invoker = flags::AddInvoker(root, "key_show_done");
     tutorial.showPoint = pad;
     tutorial.scaleDisplay = AddKeySign(pad.GetObject());
-    // Nearer than the yard's view, and looking a little above the pad, where the sign is.
-    tutorial.cameraProperty = {.offset = plan::kYardView.Offset() * 0.6f, .trackedOffset = {0, 1.2f, 0}};
+    // Nearer than the yard's view, and looking a little in front of the pad, between the count of keys and the sign.
+    tutorial.cameraProperty = {.offset = plan::kYardView.Offset() * 0.75f, .trackedOffset = {0, 0.8f, 0.5f}};
 
     const auto show = std::make_shared<game::CameraShowGroup>();
     show->id = game::KeyShowOnboardingHandler::kShowId;
