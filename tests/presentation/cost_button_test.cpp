@@ -49,6 +49,16 @@ TEST_F(CostButtonTest, PaysAllCostsOrNone) {
     EXPECT_EQ(Total(kGold), 0);
 }
 
+TEST_F(CostButtonTest, TheOfferOfMoreIsAWholeFingerWideThoughDrawnSmaller) {
+    auto& button = AddButton({{Get(kGold), 5}}, {.openPanel = true});
+    const engine::Ref<engine::Button> plus = button.notEnoughCurrencyIndicator->button;
+    ASSERT_TRUE(plus->GetObject().ActiveInHierarchy()) << "short of gold";
+    const engine::Vector2 touch = plus->GetComponent<engine::UiRect>()->Size();
+    EXPECT_GE(std::min(touch.x, touch.y), kit::kTouchSize);
+    Earn(5, kGold);
+    EXPECT_FALSE(plus->GetObject().ActiveInHierarchy());
+}
+
 TEST_F(CostButtonTest, OnlyReportsWhenTheCallerPaysAndIsFreeWithoutCosts) {
     auto& button = AddButton({{Get(kMoney), 50}}, {.spendCurrencies = false});
     Earn(50);

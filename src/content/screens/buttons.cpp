@@ -18,6 +18,9 @@ namespace align = kit::align;
 
 constexpr float kPriceHeight = 36;
 constexpr float kCaptionHeight = 22;
+/// The "+" that offers more of a missing currency, over the button's top right corner.
+constexpr float kPlusFace = 36;
+constexpr engine::Vector2 kPlusCenter{-10, -8};
 /// Small enough that the columns down both sides hold every feature at 540 x 960, and still easy to hit.
 constexpr float kFeatureFace = 54;
 constexpr engine::Color kShortOf = engine::Color::Hex(0xFF9A8F);
@@ -75,9 +78,13 @@ kit::Widget<game::MultipleCurrencyButton, kit::Captioned> Cost(kit::Node parent,
     if (captionRoom > 0) button.Height(80);
     const auto caption = kit::Text(button.face, "Caption", options.caption, kit::kCaption).AcrossTop(kCaptionHeight, 5);
 
-    const auto plus = kit::IconButton(button, "GetMore", "plus", kOrange, 36).At(align::kTopRight, {8, 10}).Hidden();
+    // The "+" is drawn small on the corner, but takes a whole finger.
+    const auto plus = kit::TouchArea(button, "GetMore").Size(kit::kTouchSize, kit::kTouchSize);
+    plus.At(align::kTopRight, {kPlusCenter.x + kit::kTouchSize / 2, kPlusCenter.y + kit::kTouchSize / 2}).Hidden();
+    const auto face = kit::Picture(plus, "Face", shapes::Button(kOrange)).Size(kPlusFace, kPlusFace);
+    kit::Icon(face, "plus", kPlusFace * 0.68f);
     auto& indicator = button.Add<game::NotEnoughCurrencyIndicator>();
-    indicator.button = plus;
+    indicator.button = plus.Add<engine::Button>();
 
     auto& cost = button.Add<game::MultipleCurrencyButton>();
     cost.button = button;
