@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 
 namespace support {
@@ -60,6 +61,20 @@ std::vector<engine::Rect> HudCover() {
             banner = std::max(banner, content::regions::kBanner.size.y * canvas->ScaleFactor());
     }
     cover.push_back({{0, 0}, {1, banner / static_cast<float>(engine::Screen::Height())}});
+    return cover;
+}
+
+engine::Ref<engine::Graphic> CoverAt(engine::Vector2 screenPoint) {
+    engine::Ref<engine::Graphic> cover;
+    for (const auto& canvas : engine::FindComponents<engine::Canvas>()) {
+        const std::optional<engine::Vector3> point = canvas->ScreenToWorld(screenPoint);
+        if (!point) continue;
+        canvas->ForEachGraphic([&](engine::Graphic& graphic, const engine::UiContext& context) {
+            if (graphic.Alpha() * context.tint.a < 0.1f) return;
+            const engine::Vector3 local = graphic.GetTransform().InverseTransformPoint(*point);
+            if (graphic.GetRect().LocalRect().Contains(local)) cover = graphic;
+        });
+    }
     return cover;
 }
 

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/math/shapes.h"
 
 namespace engine {
 class Camera;
-}
+class Graphic;
+}  // namespace engine
 
 namespace support {
 
@@ -14,6 +16,9 @@ namespace support {
 /// panels along the top, the quest card where it shows and its offer to skip, each button shown down either side, and
 /// the strip kept for the banner ad, whether or not an ad fills it now.
 std::vector<engine::Rect> HudCover();
+
+/// The graphic of any canvas that is seen over that point of the screen, if one is; one nearly clear does not count.
+engine::Ref<engine::Graphic> CoverAt(engine::Vector2 screenPoint);
 
 /// Whether a point of the world is seen on screen, clear of all of `cover`.
 bool IsInTheOpen(const engine::Camera& camera, engine::Vector3 point, const std::vector<engine::Rect>& cover);

@@ -32,6 +32,7 @@
 #include "prison/player/player_celebrate_handler.h"
 #include "shop/products/no_ads_offer.h"
 #include "support/boot_test.h"
+#include "support/hud_cover.h"
 
 namespace game {
 namespace {
@@ -296,21 +297,6 @@ protected:
         return {};
     }
 
-    /// The name of a graphic that is seen over that point of the screen, if any.
-    static std::string CoverAt(engine::Vector2 screenPoint) {
-        std::string cover;
-        for (const auto& canvas : engine::FindComponents<engine::Canvas>()) {
-            const std::optional<engine::Vector3> point = canvas->ScreenToWorld(screenPoint);
-            if (!point) continue;
-            canvas->ForEachGraphic([&](engine::Graphic& graphic, const engine::UiContext& context) {
-                if (graphic.Alpha() * context.tint.a < 0.1f) return;
-                const engine::Vector3 local = graphic.GetTransform().InverseTransformPoint(*point);
-                if (graphic.GetRect().LocalRect().Contains(local)) cover = graphic.GetObject().Name();
-            });
-        }
-        return cover;
-    }
-
     static void ExpectInSight(std::string_view part) {
         const auto camera = engine::Camera::Main();
         ASSERT_TRUE(camera);
@@ -318,8 +304,9 @@ protected:
             const auto bone = Find(*fighter->brain->characterModelParent, part);
             ASSERT_TRUE(bone) << part;
             const engine::Vector3 point = camera->WorldToScreenPoint(bone->Position());
-            EXPECT_EQ(CoverAt({point.x, point.y}), "")
-                << fighter->Id() << "'s " << part << " at " << point.x << ", " << point.y;
+            const engine::Ref<engine::Graphic> cover = support::CoverAt({point.x, point.y});
+            EXPECT_FALSE(cover) << cover->GetObject().Name() << " over " << fighter->Id() << "'s " << part << " at "
+                                << point.x << ", " << point.y;
         }
     }
 
