@@ -1,0 +1,66 @@
+#include "content/art/ui_kit.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "support/dig_site_test.h"
+
+namespace game {
+namespace {
+
+/// The upgrade panel of a player with an empty purse, where every price offers more of its currency.
+class CostButtonLookTest : public support::DigSiteTest {
+protected:
+    /// In pixels.
+    static engine::Rect ScreenRectOf(const engine::UiRect& rect) {
+        const engine::Canvas& canvas = *engine::Canvas::Of(rect.GetTransform());
+        const engine::Rect local = rect.LocalRect();
+        engine::Rect screen{engine::Vector2(1e9f), engine::Vector2(-1e9f)};
+        for (const engine::Vector2& corner : {local.min, local.max}) {
+            const engine::Vector2 point = canvas.WorldToScreen(rect.GetTransform().TransformPoint({corner, 0}));
+            screen.min = glm::min(screen.min, point);
+            screen.max = glm::max(screen.max, point);
+        }
+        return screen;
+    }
+
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+
+    static bool IsUnder(const engine::Transform& transform, const engine::Transform& root) {
+        for (const engine::Transform* each = &transform; each; each = each->Parent()) {
+            if (each == &root) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(CostButtonLookTest, EachPlusIsAWholeFingerAndTouchesNoOtherButtonOfThePanel) {
+    Tap(Named("UpgradeButtonFace"));
+    RunFor(1);
+    std::vector<engine::Ref<engine::Button>> pluses, others;
+    for (const auto& button : engine::FindComponents<engine::Button>()) {
+        (button->GetObject().Name() == "GetMore" ? pluses : others).push_back(button);
+    }
+    ASSERT_GE(pluses.size(), 4u) << "one on each price";
+    size_t neighbours = 0;
+
+    for (const auto& plus : pluses) {
+        const engine::UiRect& rect = *plus->GetComponent<engine::UiRect>();
+        const engine::Rect touch = ScreenRectOf(rect);
+        const float scale = engine::Canvas::Of(rect.GetTransform())->ScaleFactor();
+        EXPECT_GE(std::min(touch.Width(), touch.Height()), content::kit::kTouchSize * scale * 0.99f);
+        for (const auto& other : others) {
+            // Its own price it overlaps by design, and the panel hides what lies under it.
+            if (IsUnder(plus->GetTransform(), other->GetTransform())) continue;
+            if (engine::Canvas::Of(other->GetTransform()) != engine::Canvas::Of(rect.GetTransform())) continue;
+            ++neighbours;
+            EXPECT_FALSE(Overlap(touch, ScreenRectOf(*other->GetComponent<engine::UiRect>())))
+                << other->GetObject().Name();
+        }
+    }
+    EXPECT_GT(neighbours, pluses.size()) << "the other prices and the close button";
+}
+
+}  // namespace
+}  // namespace game
