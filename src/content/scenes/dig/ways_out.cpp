@@ -91,7 +91,9 @@ void AddCrawlArea(SceneObject& pipe, std::string name, std::string id, const eng
 void AddEscapeDoor(DigLevel& dig) {
     SceneObject& door = dig.scene.Add("Escape", plan::kEscapeDoor);
     auto& lock = door.AddComponent<game::GravelockController>();
-    lock.activityListener = flags::AddListener(door, {flags::Held("night"), flags::Absent("escape_failed")});
+    // The door opens to the yard: from the mine its pad stays away, and so does the first key's show of it.
+    lock.activityListener =
+        flags::AddListener(door, {flags::Held("night"), flags::Absent("escape_failed"), flags::Absent("in_mine")});
     lock.keyActivityListener = flags::AddListener(door, {flags::Held("night")});
     lock.lockpickingInvoker = flags::AddInvoker(door, "lock_picking");
     lock.escapeFailInvoker = flags::AddInvoker(door, "escape_failed");
