@@ -2,6 +2,7 @@
 #include "engine/storage/save_store.h"
 #include "firstplay/onboarding/onboarding.h"
 #include "firstplay/onboarding/onboarding_arrows.h"
+#include "firstplay/onboarding/onboarding_cam_controller.h"
 #include "firstplay/tutorials/level_food_on_boarding_handler.h"
 #include "idle/economy/resource_item.h"
 #include "idle/storages/input_storage.h"
@@ -139,6 +140,15 @@ TEST_F(CanteenTutorialTest, LeadsFromKitchenToCounterToMoneyToTableToPlateCleane
     ASSERT_TRUE(seat);
     ASSERT_TRUE(seat->trashOutputStorage->HasItem());
 
+    // Given a flight of its own, the plate cleaner's group flies it ahead of the camera show under its id.
+    std::vector<std::string> flights;
+    IdleShowGroup& plates = Room().boardingPlateCleanerShowGroup;
+    plates.showData = {{.target = seat->sitPoint}};
+    plates.showDuration = 0.5f;
+    plates.onShowCompleted->Add(&Room(), [&] { flights.push_back("group"); });
+    const auto& cameraShows = Onboarding::Instance()->items->camController;
+    cameraShows->GetCameraShowData(plates.id)->onShowCompleted->Add(&Room(), [&] { flights.push_back(plates.id); });
+
     // Cleared and wiped, the seat is free again, and the plate is for the plate cleaner.
     ResourceItem& plate = Take(*seat->trashOutputStorage);
     EXPECT_EQ(Step(), kCleanTable);
@@ -146,6 +156,8 @@ TEST_F(CanteenTutorialTest, LeadsFromKitchenToCounterToMoneyToTableToPlateCleane
     ASSERT_TRUE(RunUntil([] { return Step() == kCarryPlates; }, 5));
     EXPECT_EQ(Arrow(), "PlateCleaner");
     EXPECT_TRUE(IsShowing());
+    ASSERT_TRUE(RunUntil([&] { return flights.size() == 2; }, 20));
+    EXPECT_THAT(flights, testing::ElementsAre("group", "plate_cleaner"));
     StandAside();
     Drop(plate, *Room().dirtyPlateStorage[0]);
     EXPECT_EQ(Step(), kEnd);

@@ -58,7 +58,9 @@ void LevelFoodOnBoardingHandler::StartProcess(int i) {
             return;
         case kCarryPlates:
             if (_cleanedOnce) return;
-            ShowWithCamera(boardingPlateCleanerShowGroup);
+            // The group's own flight, if any, goes ahead of the camera show under its id.
+            boardingPlateCleanerShowGroup.StartOnboarding();
+            SetArrowActivity(boardingPlateCleanerShowGroup.id);
             for (const auto& storage : dirtyPlateStorage) storage->onItemAdded.Add(this, &Self::OnPlateDropped);
             return;
         default: return;
