@@ -82,17 +82,22 @@ bool SlapFightHandler::DealDamage(const std::string& modifierId) {
     _slapDamageModifier = *Data().damageData.GetDamageModifier(*id);
     _isSlapping = true;
     TriggerNextAction(_slapPowerData.Delay() * _animationSpeedMultiplier);
+    ExecuteTaskForeach(
+        [](SlapFighterContainer& slapper) {
+            slapper.ExecuteTask(true, _slapPowerData.damageDealer);
+            const float damage = slapper.SlapDamageMultiplier() * static_cast<float>(slapper.Damage());
+            _slapDamage = static_cast<int>(damage * _slapDamageModifier.value);
+        },
+        [](SlapFighterContainer& target) { target.ExecuteTask(false, _slapPowerData.damageTaker); });
+    return true;
+}
+
+void SlapFightHandler::ExecuteTaskForeach(const std::function<void(SlapFighterContainer&)>& slapperAction,
+                                          const std::function<void(SlapFighterContainer&)>& targetAction) {
     for (int i = 0; i < static_cast<int>(slapFighterData.size()); ++i) {
         SlapFighterContainer& fighter = *slapFighterData[i];
-        if (i != _index) {
-            fighter.ExecuteTask(false, _slapPowerData.damageTaker);
-            continue;
-        }
-        fighter.ExecuteTask(true, _slapPowerData.damageDealer);
-        const float damage = fighter.SlapDamageMultiplier() * static_cast<float>(fighter.Damage());
-        _slapDamage = static_cast<int>(damage * _slapDamageModifier.value);
+        i == _index ? slapperAction(fighter) : targetAction(fighter);
     }
-    return true;
 }
 
 void SlapFightHandler::OnDamageCalled(const std::string& modifierId) {

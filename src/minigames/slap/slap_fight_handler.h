@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ public:
     void TriggerNextFightState();
     /// Tells every fighter whether it is his turn.
     void LoadActivity();
+    /// The first action for the fighter whose turn it is, the second for every other one, in turn order.
+    void ExecuteTaskForeach(const std::function<void(SlapFighterContainer&)>& slapperAction,
+                            const std::function<void(SlapFighterContainer&)>& targetAction);
     /// Starts the turn routine after a delay, as an attack does.
     void TriggerNextAction(float delay);
     /// Passes the turn without telling the fighters.

@@ -169,10 +169,12 @@ void SlapManager::OnSlapContinueClicked() {
 }
 
 std::string SlapManager::LogString() const {
+    // The game's logs write their flags as True and False.
+    const auto text = [](bool value) { return value ? "True" : "False"; };
     const game::SlapSaveData& record = SlapSaveData();
     return fmt::format("IsReady:{} Join count:{} EntryTicketCount:{} IsWaitDurationReady:{} IAPJoinReady:{}",
-                       IsSlapLevelReady(), record.joinData.count, record.entryTicketCount, IsWaitDurationReady(),
-                       IAPJoinReady());
+                       text(IsSlapLevelReady()), record.joinData.count, record.entryTicketCount,
+                       text(IsWaitDurationReady()), text(IAPJoinReady()));
 }
 
 // Life.

@@ -124,6 +124,21 @@ TEST_F(SlapFightTest, TurnsAlternateAndEachSlapHurtsByItsModifierUntilAFighterFa
     EXPECT_THAT(results, testing::ElementsAre(true));
 }
 
+TEST_F(SlapFightTest, EachFighterIsToldWhetherHeSlapsOrIsSlapped) {
+    SlapFightHandler& handler = SpawnArena();
+    Step();
+    std::vector<std::string> told;
+    const auto tell = [&] {
+        told.clear();
+        handler.ExecuteTaskForeach([&](SlapFighterContainer& f) { told.push_back("slaps:" + f.Id()); },
+                                   [&](SlapFighterContainer& f) { told.push_back("slapped:" + f.Id()); });
+        return told;
+    };
+    EXPECT_THAT(tell(), testing::ElementsAre("slaps:player", "slapped:opponent"));
+    handler.IncreaseIndex();
+    EXPECT_THAT(tell(), testing::ElementsAre("slapped:player", "slaps:opponent"));
+}
+
 TEST_F(SlapFightTest, TheOpponentWinsWhenThePlayersHealthRunsOut) {
     Slap().leagueData.collections[0].fighters[0].damage = 400;
     SlapFightHandler& handler = SpawnArena();

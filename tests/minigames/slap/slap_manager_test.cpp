@@ -137,11 +137,15 @@ TEST_F(SlapManagerTest, ThePrizeGoesOnceToTheLeaderOfEveryLeague) {
 }
 
 TEST_F(SlapManagerTest, EntriesComeFromTicketsWaitsAndThePass) {
-    StartManager();
+    const auto manager = StartManager();
     EXPECT_TRUE(SlapManager::IsSlapLevelReady()) << "a new player may always fight";
+    EXPECT_EQ(manager->LogString(),
+              "IsReady:True Join count:0 EntryTicketCount:0 IsWaitDurationReady:True IAPJoinReady:False");
     EndMatch(false);
     EXPECT_EQ(SlapManager::CurrentWaitDuration(), 30);
     EXPECT_FALSE(SlapManager::IsSlapLevelReady());
+    EXPECT_EQ(manager->LogString(),
+              "IsReady:False Join count:1 EntryTicketCount:0 IsWaitDurationReady:False IAPJoinReady:False");
     WallClock::Advance(TimeSpan::FromMinutes(15));
     EXPECT_FLOAT_EQ(SlapManager::RemainingDateTimeRatio(), 0.5f);
     WallClock::Advance(TimeSpan::FromMinutes(15));
