@@ -55,9 +55,15 @@ engine::Routine CustomerBrainGym::DelayedMovementTaskRoutine(engine::Ref<GymWork
 void CustomerBrainGym::ExecuteActions(engine::Ref<GymWorkItem> machine, bool jump) {
     CrossFade(_clipContainer.idle);
     SetAgentState(false);
-    // The request opens as he sets off: a machine that does not jump its trainees would otherwise never ask.
-    if (jump) machine->Property().JumpTarget(GetTransform());
-    machine->CreateRequests();
+    // The request opens once he has landed on the machine. A machine that does not jump its trainees asks at once:
+    // its jump would never end, and he would wait on it for good.
+    if (jump && machine->Property().jumpEnabled) {
+        machine->Property().JumpTarget(GetTransform(), [machine] {
+            if (machine) machine->CreateRequests();
+        });
+    } else {
+        machine->CreateRequests();
+    }
     machine->onReady.Add(this, &CustomerBrainGym::OnReady);
     machine->onItemWillEquip.Add(this, &CustomerBrainGym::OnItemWillEquip);
 }

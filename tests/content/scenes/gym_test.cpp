@@ -100,12 +100,10 @@ TEST_F(GymTest, ATraineeMountsTheBenchAsksForDumbbellsPutsThemOnTrainsPaysAndLea
     EXPECT_EQ(bench.storage->Capacity(), 2);
     const Ref<CustomerBrainGym> trainee = TraineeOn(bench);
     ASSERT_TRUE(trainee);
-    // He hops on as the request opens, and waits there.
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            return engine::Distance(trainee->GetTransform().Position(), bench.Property().target->Position()) < 0.05f;
-        },
-        1));
+    // He hops on, and the request opens once he has landed there to wait.
+    EXPECT_LT(engine::Distance(trainee->GetTransform().Position(), bench.Property().target->Position()), 0.05f);
+    RunFor(1);
+    EXPECT_LT(engine::Distance(trainee->GetTransform().Position(), bench.Property().target->Position()), 0.05f);
     EXPECT_TRUE(Worn(*trainee).empty());
 
     // One dumbbell in each hand as they arrive; the workout starts when both are there.
@@ -197,6 +195,22 @@ TEST_F(GymTest, AMachineOutOfUseTakesNobodyAndOneThatAsksForNothingNeverStarts) 
     EXPECT_FALSE(trainee->IsTraining());
     EXPECT_FALSE(bench.HasRequest());
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(GymTest, AMachineThatDoesNotJumpItsTraineesAsksAtOnceAndLetsThemWalkOff) {
+    Enter();
+    GymWorkItem& bench = *Machines().at(0);
+    ASSERT_FALSE(bench.HasRequest());
+    bench.Property().jumpEnabled = false;
+
+    ASSERT_TRUE(RunUntil([&] { return bench.HasRequest(); }, 10));
+    const Ref<CustomerBrainGym> trainee = TraineeOn(bench);
+    ASSERT_TRUE(trainee);
+    EXPECT_LT(engine::Distance(trainee->GetTransform().Position(), bench.WorkPoint()), 0.3f)
+        << "he stays where he stood";
+    BringAll(bench);
+    ASSERT_TRUE(RunUntil([&] { return completed == 1; }, bench.Data().workDuration + 3));
+    EXPECT_TRUE(RunUntil([&] { return !trainee; }, 20)) << "he walks out";
 }
 
 TEST_F(GymTest, TheTutorialLeadsToTheDumbbellsThenToTheBenchAndEndsWithTheFirstWorkout) {
