@@ -23,12 +23,19 @@ std::vector<int> DailyRewardController::Rewards(const DailyRewardData& data) {
     std::vector<int> rewards = data.rewards;
     if (rewards.empty()) return rewards;
 
-    double reward = rewards.back();
-    const double factor = std::isnan(data.multiplier) ? 0.0 : data.multiplier;
+    int reward = rewards.back();
+    const float factor = std::isnan(data.multiplier) ? 0.0f : data.multiplier;
+    const auto cap = static_cast<float>(MaxRewardValue);
     for (int i = 0; i < data.incrementalRewardCount; ++i) {
-        // Worked in double so that a huge factor cannot overflow before the cap.
-        reward = reward > MaxRewardValue ? MaxRewardValue : std::clamp(std::trunc(reward * factor), 0.0, 1e6);
-        rewards.push_back(static_cast<int>(reward));
+        if (reward > MaxRewardValue) {
+            reward = MaxRewardValue;
+        } else {
+            // Multiplied at the factor's own precision, so that 100 at 1.15 makes 115 as it reads, not 114 from the
+            // factor's stored 1.1499999. A reward here is at most the cap, which a float holds exactly; a huge factor
+            // goes to infinity, which the clamp takes back to the cap.
+            reward = static_cast<int>(std::clamp(std::trunc(static_cast<float>(reward) * factor), 0.0f, cap));
+        }
+        rewards.push_back(reward);
     }
     return rewards;
 }

@@ -37,12 +37,13 @@ void FightCollectionUIHandler::PlayAlertEffect() { StartRoutine(AlertRoutine());
 
 engine::Routine FightCollectionUIHandler::AlertRoutine() {
     alertInvoker->SetActiveState(true, 0);
+    target->SetPosition(from->Position());
+    target->GetObject().SetActive(true);
     panel->Show();
     readyEffects.SetActivity(true);
     co_await engine::Seconds(effectsDelay);
-    // Shown once the panel has been laid out, so that the marker leaves from its place on it.
+    // Placed again now that the panel has been laid out, so that the marker leaves from its place on it.
     target->SetPosition(from->Position());
-    target->GetObject().SetActive(true);
 
     engine::tween::Move(*target, to->Position(), moveDuration).Ease(engine::Ease::Linear).OnComplete(this, [this] {
         OnMarkerLanded();

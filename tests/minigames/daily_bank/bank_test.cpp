@@ -33,6 +33,8 @@ TEST(DailyRewardRules, FurtherDaysGrowByTheFactorUpToTheCap) {
         {{800'000}, 3, 2, {800'000, 1'000'000, 1'000'000, 1'000'000}},
         // Past the cap the first further day is the cap, not the cap times the factor.
         {{2'000'000}, 2, 0.5f, {2'000'000, 1'000'000, 500'000}},
+        // The factor as it reads: 1.15 is stored a little below, and a product of 114.99999 must still make 115.
+        {{100}, 2, 1.15f, {100, 115, 132}},
         {{50}, 2, 0, {50, 0, 0}},
         {{50}, 2, -3, {50, 0, 0}},
         {{50}, 1, nan, {50, 0}},

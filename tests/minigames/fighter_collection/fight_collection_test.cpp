@@ -140,9 +140,15 @@ TEST_F(FightCollectionTest, AGroupRunsOutWaitsIsBeatenAndPaysThenTheNextTargetCo
     ASSERT_TRUE(RunUntil([] { return FightCollectionHandler::IsReady; }, 6));
     EXPECT_TRUE(Holds("fight_collection_ready"));
     EXPECT_TRUE(Holds("fight_alert"));
+    const engine::SceneObject& marker = Manager().uiHandler->target->GetObject();
+    EXPECT_TRUE(marker.ActiveSelf()) << "the marker shows with the alert";
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Fighter(i).IsFighting()) << i;
     EXPECT_TRUE(OnBoardingSaveHelper::IsOnboardingSaved(FightCollectionReferenceHolder::OnboardingId))
         << "the first ready group is shown to the player, once";
+
+    RunFor(1.5f);
+    EXPECT_FALSE(marker.ActiveSelf()) << "gone once it has flown to the guide button";
+    EXPECT_FALSE(Holds("fight_alert"));
 
     const int before = Money();
     Approach();
