@@ -5,7 +5,9 @@
 #include "engine/data/date_time.h"
 #include "engine/world/scene_object.h"
 #include "engine/world/transform.h"
+#include "foundation/camera/visibility_checker.h"
 #include "foundation/levels/level_references.h"
+#include "foundation/scenes/scene_loader.h"
 #include "foundation/states/remote_game_state_listener.h"
 #include "foundation/timers/timer_element.h"
 #include "shop/rewards/base_reward_item.h"
@@ -16,7 +18,11 @@
 #include "shop/rewards/reward_manager.h"
 #include "shop/rewards/reward_point.h"
 #include "shop/rewards/reward_refs.h"
+#include "shop/rewards/ui/reward_item_panel.h"
+#include "shop/rewards/world/reward_item_world.h"
+#include "shop/rewards/world/scale_display.h"
 #include "support/shop_test.h"
+#include "support/show_stage.h"
 
 namespace game {
 namespace {
@@ -343,6 +349,105 @@ TEST_F(RewardCountersTest, AMoneyBagWithoutSizesDoesNotShow) {
     Remote().moneyBagData.valueAssetPair.clear();
     EXPECT_FALSE(bag.CanShow());
     SceneLoader::SetIsLevelLoaded(false);
+}
+
+/// A world reward of the test kind on a stage with a camera at the origin looking down +z: one reward point in view,
+/// one far to the side.
+class WorldRewardTest : public RewardItemTest {
+protected:
+    /// A world reward whose claim is granted at once.
+    class TestWorldItem : public RewardItemWorld {
+    protected:
+        engine::Routine EarnRewardRoutine() override {
+            ExecuteClaimTasks();
+            co_return;
+        }
+    };
+
+    WorldRewardTest() {
+        support::LoadShowStage();
+        Spawn<RewardManager>();
+        auto& controller = Spawn<RewardPointController>();
+        for (const engine::Vector3& at : {kInView, kAside}) {
+            auto& point = Spawn<RewardPoint>();
+            point.GetTransform().SetPosition(at);
+            controller.rewardSlots.push_back(point);
+        }
+        Step(2);
+        SceneLoader::SetIsLevelLoaded(true);
+    }
+    ~WorldRewardTest() override { SceneLoader::SetIsLevelLoaded(false); }
+
+    static engine::Transform& Player() { return *LevelReferences::Instance()->playerTransform; }
+
+    TestWorldItem& AddWorldItem() {
+        engine::SceneObject& object = engine::SceneObject::Create("TestWorldReward", false);
+        auto& item = object.AddComponent<TestWorldItem>();
+        item.idHolder = content::Id(kId);
+        auto& refs = object.AddComponent<RewardBaseRefs>();
+        item.baseRefs = refs;
+        refs.showTimer = object.AddChild("Show").AddComponent<TimerElement>();
+        refs.hideTimer = object.AddChild("Hide").AddComponent<TimerElement>();
+        refs.hideIntervalTimer = object.AddChild("Hop").AddComponent<TimerElement>();
+        engine::SceneObject& body = object.AddChild("Body");
+        item.worldRefs = body.AddComponent<RewardWorldRefs>();
+        auto& display = body.AddComponent<ScaleDisplay>();
+        display.panel = body.AddChild("Shown");
+        display.SetDurations(0.1f);
+        item.worldRefs->scaleDisplay = display;
+        object.SetActive(true);
+        Step();
+        item.Init();
+        Step();
+        return item;
+    }
+
+    static constexpr engine::Vector3 kInView{0, 0, 10}, kAside{400, 0, 10};
+};
+
+// Every hide-interval + 0.25 s the item looks for a nearer point, but only while it is out of view and at least 3 s
+// of its shown time are left; a hop counts as a hide and a new show.
+TEST_F(WorldRewardTest, AnItemOutOfViewHopsToTheNearestPointWhileEnoughOfItsTimeIsLeft) {
+    struct Case {
+        const char* name;
+        engine::Vector3 first;  // Where the player stands as it shows; the item takes the point nearest to him.
+        int hideDuration;
+        bool hops;
+    };
+    for (const Case& c : {Case{"out of view", kAside, 20, true}, Case{"in view", kInView, 20, false},
+                          Case{"under 3 s left", kAside, 8, false}}) {
+        SCOPED_TRACE(c.name);
+        Remote().rewardedData.data[kId].rewardDurations = {{60, c.hideDuration, 5}};
+        Player().SetPosition(c.first);
+        for (const auto& point : engine::FindComponents<RewardPoint>()) point->SetOccupied(false);
+        TestWorldItem& item = AddWorldItem();
+        const int shows = item.DailySaveData().show;
+        std::vector<RewardItemAction> actions;
+        item.onActionTriggered.Add(&item, [&](RewardItemAction action) { actions.push_back(action); });
+        RewardItemPanel::OnPanelButtonClick.Raise(kId);
+        ASSERT_TRUE(item.IsShowing());
+        const engine::Ref<RewardPoint> first = item.Point();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->GetTransform().Position(), c.first);
+        EXPECT_NE(VisibilityChecker::IsVisible(item.worldRefs->GetTransform()), c.first == kAside);
+
+        // The player walks over to the other point; the first check of the place comes 5.25 s after the show.
+        const engine::Vector3 other = c.first == kAside ? kInView : kAside;
+        Player().SetPosition(other);
+        RunFor(5.5f);
+        ASSERT_TRUE(item.IsShowing());
+        ASSERT_TRUE(item.Point());
+        EXPECT_EQ(item.Point()->GetTransform().Position(), c.hops ? other : c.first);
+        EXPECT_EQ(item.GetTransform().Position(), c.hops ? other : c.first);
+        EXPECT_EQ(first->Occupied(), !c.hops);
+        EXPECT_TRUE(item.Point()->Occupied());
+        using enum RewardItemAction;
+        const std::vector<RewardItemAction> expected = c.hops ? std::vector{Show, Hide, Show} : std::vector{Show};
+        EXPECT_EQ(actions, expected);
+        EXPECT_EQ(item.DailySaveData().show - shows, c.hops ? 2 : 1);
+        engine::Destroy(item.GetObject());
+        Step();
+    }
 }
 
 }  // namespace
