@@ -10,6 +10,8 @@
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/states/remote_game_state_listener.h"
 #include "foundation/timers/timer_element.h"
+#include "presentation/ui/toggleable_panel.h"
+#include "prison/day_cycle/day_cycle_manager.h"
 #include "shop/rewards/base_reward_item.h"
 #include "shop/rewards/effects/reward_item_effect_setter.h"
 #include "shop/rewards/money_bag/money_bag_data_setter.h"
@@ -183,7 +185,7 @@ protected:
         Saver();
     }
 
-    TestRewardItem& AddItem() {
+    TestRewardItem& AddItem(bool withPopup = false) {
         engine::SceneObject& object = engine::SceneObject::Create("TestReward", false);
         auto& item = object.AddComponent<TestRewardItem>();
         item.idHolder = content::Id(kId);
@@ -192,6 +194,14 @@ protected:
         refs.showTimer = object.AddChild("Show").AddComponent<TimerElement>();
         refs.hideTimer = object.AddChild("Hide").AddComponent<TimerElement>();
         refs.listener = object.AddChild("Remote").AddComponent<RemoteGameStateListener>();
+        if (withPopup) {
+            engine::SceneObject& popup = object.AddChild("Popup");
+            refs.uiRefs = popup.AddComponent<RewardUIReferenceHolder>();
+            auto& panel = popup.AddComponent<ScaleDisplay>();
+            panel.panel = popup.AddChild("Shown");
+            panel.SetDurations(0.1f);
+            refs.uiRefs->panel = panel;
+        }
         object.SetActive(true);
         Step();
         item.Init();  // As the manager does when it starts.
@@ -249,6 +259,51 @@ TEST_F(RewardItemTest, HidesAtOnceWhenItsConditionFailsAndWithoutARecordNeverSta
     Remote().gameStateData.clear();
     TestRewardItem& orphan = AddItem();
     EXPECT_FALSE(orphan.IsAvailable());
+}
+
+// The shown time stands still while the popup is open; a claim by ad waits the remote delay before it is granted.
+TEST_F(RewardItemTest, TheOpenPopupHoldsTheShownTimeAndAnAdClaimWaitsItsDelay) {
+    Remote().rewardedData.adWatchEarnRewardDelay = 1.5f;
+    TestRewardItem& item = AddItem(true);
+    ToggleablePanel& popup = *item.baseRefs->uiRefs->panel;
+    std::vector<RewardItemAction> actions;
+    item.onActionTriggered.Add(&item, [&](RewardItemAction action) { actions.push_back(action); });
+
+    Until(item, true);
+    RunFor(5);
+    popup.Show();
+    RunFor(30);
+    EXPECT_TRUE(item.IsShowing()) << "past its 20 s while the popup is open";
+    popup.Hide();
+    EXPECT_NEAR(Until(item, false), 15, 1) << "the rest of its time";
+
+    Until(item, true);
+    popup.Show();
+    actions.clear();
+    item.ClaimByAd();
+    using enum RewardItemAction;
+    EXPECT_EQ(actions, std::vector{ClaimPreStart});
+    EXPECT_FALSE(popup.IsShowing());
+    RunFor(1.3f);
+    EXPECT_EQ(actions, std::vector{ClaimPreStart});
+    RunFor(0.4f);
+    EXPECT_EQ(actions, (std::vector{ClaimPreStart, ClaimStart, Claimed, Hide}));
+    EXPECT_FALSE(item.IsShowing());
+}
+
+// A new day goes back to the first entry of the cycle; an item on show stays on show.
+TEST_F(RewardItemTest, ADayStartGoesBackToTheFirstEntry) {
+    TestRewardItem& item = AddItem();
+    Until(item, true);
+    Until(item, false);  // Timed out: the second entry is next.
+    DayCycleManager::onDayChanged.Raise(true);
+    EXPECT_NEAR(Until(item, true), 60, 1);
+    EXPECT_NEAR(Until(item, false), 20, 1);
+
+    Until(item, true);
+    DayCycleManager::onDayChanged.Raise(true);
+    Step();
+    EXPECT_TRUE(item.IsShowing());
 }
 
 /// An effect that ends on an event of the game, but not before its minimum time.
