@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "content/economy/upgrades.h"
+#include "content/templates/zones.h"
 #include "engine/data/date_time.h"
 #include "engine/world/scene_object.h"
 #include "engine/world/transform.h"
@@ -10,6 +11,7 @@
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/states/remote_game_state_listener.h"
 #include "foundation/timers/timer_element.h"
+#include "idle/zones/wait_zone.h"
 #include "presentation/ui/toggleable_panel.h"
 #include "prison/day_cycle/day_cycle_manager.h"
 #include "shop/rewards/base_reward_item.h"
@@ -210,7 +212,7 @@ protected:
     }
 
     /// Seconds until it shows, and then until it goes, up to a limit.
-    float Until(TestRewardItem& item, bool showing, float limit = 400) {
+    float Until(const BaseRewardItem& item, bool showing, float limit = 400) {
         float waited = 0;
         while (item.IsShowing() != showing && waited < limit) {
             RunFor(0.5f);
@@ -450,6 +452,13 @@ protected:
         display.panel = body.AddChild("Shown");
         display.SetDurations(0.1f);
         item.worldRefs->scaleDisplay = display;
+        item.worldRefs->waitZone = content::AddWaitZone(display.panel->AddChild("Zone"), {.icon = "money"});
+        engine::SceneObject& popup = object.AddChild("Popup");
+        refs.uiRefs = popup.AddComponent<RewardUIReferenceHolder>();
+        auto& panel = popup.AddComponent<ScaleDisplay>();
+        panel.panel = popup.AddChild("Shown");
+        panel.SetDurations(0.1f);
+        refs.uiRefs->panel = panel;
         object.SetActive(true);
         Step();
         item.Init();
@@ -459,6 +468,32 @@ protected:
 
     static constexpr engine::Vector3 kInView{0, 0, 10}, kAside{400, 0, 10};
 };
+
+// The shown time stands still while the player stands at the item, before its popup opens as after; a full bar opens
+// the popup and stepping off closes it.
+TEST_F(WorldRewardTest, StandingAtTheItemHoldsItsTimeAndAFullBarOpensThePopup) {
+    Remote().rewardedData.data[kId].rewardDurations = {{60, 20, 100}};
+    TestWorldItem& item = AddWorldItem();
+    WaitZone& zone = *item.worldRefs->waitZone;
+    const ToggleablePanel& popup = *item.baseRefs->uiRefs->panel;
+    RewardItemPanel::OnPanelButtonClick.Raise(kId);
+    ASSERT_TRUE(item.IsShowing());
+    EXPECT_TRUE(zone.Enabled());
+    RunFor(5);
+
+    const auto report = [&zone](ZoneState state) { zone.onZoneAction.Raise(ZoneAction{.zoneState = state}); };
+    report(ZoneState::CharacterEnter);
+    RunFor(30);
+    EXPECT_TRUE(item.IsShowing()) << "held while he stands there";
+    report(ZoneState::ReadyForAction);
+    Step(2);
+    EXPECT_TRUE(popup.IsShowing());
+    report(ZoneState::CharacterExit);
+    Step(2);
+    EXPECT_FALSE(popup.IsShowing());
+    EXPECT_NEAR(Until(item, false), 15, 1) << "the rest of its time";
+    EXPECT_FALSE(zone.Enabled());
+}
 
 // Every hide-interval + 0.25 s the item looks for a nearer point, but only while it is out of view and at least 3 s
 // of its shown time are left; a hop counts as a hide and a new show.
