@@ -2,12 +2,18 @@
 #include <stdexcept>
 
 #include "content/economy/upgrades.h"
+#include "content/templates/zones.h"
 #include "engine/data/date_time.h"
 #include "engine/world/scene_object.h"
 #include "engine/world/transform.h"
+#include "foundation/camera/visibility_checker.h"
 #include "foundation/levels/level_references.h"
+#include "foundation/scenes/scene_loader.h"
 #include "foundation/states/remote_game_state_listener.h"
 #include "foundation/timers/timer_element.h"
+#include "idle/zones/wait_zone.h"
+#include "presentation/ui/toggleable_panel.h"
+#include "prison/day_cycle/day_cycle_manager.h"
 #include "shop/rewards/base_reward_item.h"
 #include "shop/rewards/effects/reward_item_effect_setter.h"
 #include "shop/rewards/money_bag/money_bag_data_setter.h"
@@ -16,7 +22,11 @@
 #include "shop/rewards/reward_manager.h"
 #include "shop/rewards/reward_point.h"
 #include "shop/rewards/reward_refs.h"
+#include "shop/rewards/ui/reward_item_panel.h"
+#include "shop/rewards/world/reward_item_world.h"
+#include "shop/rewards/world/scale_display.h"
 #include "support/shop_test.h"
+#include "support/show_stage.h"
 
 namespace game {
 namespace {
@@ -177,7 +187,7 @@ protected:
         Saver();
     }
 
-    TestRewardItem& AddItem() {
+    TestRewardItem& AddItem(bool withPopup = false) {
         engine::SceneObject& object = engine::SceneObject::Create("TestReward", false);
         auto& item = object.AddComponent<TestRewardItem>();
         item.idHolder = content::Id(kId);
@@ -186,6 +196,14 @@ protected:
         refs.showTimer = object.AddChild("Show").AddComponent<TimerElement>();
         refs.hideTimer = object.AddChild("Hide").AddComponent<TimerElement>();
         refs.listener = object.AddChild("Remote").AddComponent<RemoteGameStateListener>();
+        if (withPopup) {
+            engine::SceneObject& popup = object.AddChild("Popup");
+            refs.uiRefs = popup.AddComponent<RewardUIReferenceHolder>();
+            auto& panel = popup.AddComponent<ScaleDisplay>();
+            panel.panel = popup.AddChild("Shown");
+            panel.SetDurations(0.1f);
+            refs.uiRefs->panel = panel;
+        }
         object.SetActive(true);
         Step();
         item.Init();  // As the manager does when it starts.
@@ -194,7 +212,7 @@ protected:
     }
 
     /// Seconds until it shows, and then until it goes, up to a limit.
-    float Until(TestRewardItem& item, bool showing, float limit = 400) {
+    float Until(const BaseRewardItem& item, bool showing, float limit = 400) {
         float waited = 0;
         while (item.IsShowing() != showing && waited < limit) {
             RunFor(0.5f);
@@ -243,6 +261,51 @@ TEST_F(RewardItemTest, HidesAtOnceWhenItsConditionFailsAndWithoutARecordNeverSta
     Remote().gameStateData.clear();
     TestRewardItem& orphan = AddItem();
     EXPECT_FALSE(orphan.IsAvailable());
+}
+
+// The shown time stands still while the popup is open; a claim by ad waits the remote delay before it is granted.
+TEST_F(RewardItemTest, TheOpenPopupHoldsTheShownTimeAndAnAdClaimWaitsItsDelay) {
+    Remote().rewardedData.adWatchEarnRewardDelay = 1.5f;
+    TestRewardItem& item = AddItem(true);
+    ToggleablePanel& popup = *item.baseRefs->uiRefs->panel;
+    std::vector<RewardItemAction> actions;
+    item.onActionTriggered.Add(&item, [&](RewardItemAction action) { actions.push_back(action); });
+
+    Until(item, true);
+    RunFor(5);
+    popup.Show();
+    RunFor(30);
+    EXPECT_TRUE(item.IsShowing()) << "past its 20 s while the popup is open";
+    popup.Hide();
+    EXPECT_NEAR(Until(item, false), 15, 1) << "the rest of its time";
+
+    Until(item, true);
+    popup.Show();
+    actions.clear();
+    item.ClaimByAd();
+    using enum RewardItemAction;
+    EXPECT_EQ(actions, std::vector{ClaimPreStart});
+    EXPECT_FALSE(popup.IsShowing());
+    RunFor(1.3f);
+    EXPECT_EQ(actions, std::vector{ClaimPreStart});
+    RunFor(0.4f);
+    EXPECT_EQ(actions, (std::vector{ClaimPreStart, ClaimStart, Claimed, Hide}));
+    EXPECT_FALSE(item.IsShowing());
+}
+
+// A new day goes back to the first entry of the cycle; an item on show stays on show.
+TEST_F(RewardItemTest, ADayStartGoesBackToTheFirstEntry) {
+    TestRewardItem& item = AddItem();
+    Until(item, true);
+    Until(item, false);  // Timed out: the second entry is next.
+    DayCycleManager::onDayChanged.Raise(true);
+    EXPECT_NEAR(Until(item, true), 60, 1);
+    EXPECT_NEAR(Until(item, false), 20, 1);
+
+    Until(item, true);
+    DayCycleManager::onDayChanged.Raise(true);
+    Step();
+    EXPECT_TRUE(item.IsShowing());
 }
 
 /// An effect that ends on an event of the game, but not before its minimum time.
@@ -343,6 +406,138 @@ TEST_F(RewardCountersTest, AMoneyBagWithoutSizesDoesNotShow) {
     Remote().moneyBagData.valueAssetPair.clear();
     EXPECT_FALSE(bag.CanShow());
     SceneLoader::SetIsLevelLoaded(false);
+}
+
+/// A world reward of the test kind on a stage with a camera at the origin looking down +z: one reward point in view,
+/// one far to the side.
+class WorldRewardTest : public RewardItemTest {
+protected:
+    /// A world reward whose claim is granted at once.
+    class TestWorldItem : public RewardItemWorld {
+    protected:
+        engine::Routine EarnRewardRoutine() override {
+            ExecuteClaimTasks();
+            co_return;
+        }
+    };
+
+    WorldRewardTest() {
+        support::LoadShowStage();
+        Spawn<RewardManager>();
+        auto& controller = Spawn<RewardPointController>();
+        for (const engine::Vector3& at : {kInView, kAside}) {
+            auto& point = Spawn<RewardPoint>();
+            point.GetTransform().SetPosition(at);
+            controller.rewardSlots.push_back(point);
+        }
+        Step(2);
+        SceneLoader::SetIsLevelLoaded(true);
+    }
+    ~WorldRewardTest() override { SceneLoader::SetIsLevelLoaded(false); }
+
+    static engine::Transform& Player() { return *LevelReferences::Instance()->playerTransform; }
+
+    TestWorldItem& AddWorldItem() {
+        engine::SceneObject& object = engine::SceneObject::Create("TestWorldReward", false);
+        auto& item = object.AddComponent<TestWorldItem>();
+        item.idHolder = content::Id(kId);
+        auto& refs = object.AddComponent<RewardBaseRefs>();
+        item.baseRefs = refs;
+        refs.showTimer = object.AddChild("Show").AddComponent<TimerElement>();
+        refs.hideTimer = object.AddChild("Hide").AddComponent<TimerElement>();
+        refs.hideIntervalTimer = object.AddChild("Hop").AddComponent<TimerElement>();
+        engine::SceneObject& body = object.AddChild("Body");
+        item.worldRefs = body.AddComponent<RewardWorldRefs>();
+        auto& display = body.AddComponent<ScaleDisplay>();
+        display.panel = body.AddChild("Shown");
+        display.SetDurations(0.1f);
+        item.worldRefs->scaleDisplay = display;
+        item.worldRefs->waitZone = content::AddWaitZone(display.panel->AddChild("Zone"), {.icon = "money"});
+        engine::SceneObject& popup = object.AddChild("Popup");
+        refs.uiRefs = popup.AddComponent<RewardUIReferenceHolder>();
+        auto& panel = popup.AddComponent<ScaleDisplay>();
+        panel.panel = popup.AddChild("Shown");
+        panel.SetDurations(0.1f);
+        refs.uiRefs->panel = panel;
+        object.SetActive(true);
+        Step();
+        item.Init();
+        Step();
+        return item;
+    }
+
+    static constexpr engine::Vector3 kInView{0, 0, 10}, kAside{400, 0, 10};
+};
+
+// The shown time stands still while the player stands at the item, before its popup opens as after; a full bar opens
+// the popup and stepping off closes it.
+TEST_F(WorldRewardTest, StandingAtTheItemHoldsItsTimeAndAFullBarOpensThePopup) {
+    Remote().rewardedData.data[kId].rewardDurations = {{60, 20, 100}};
+    TestWorldItem& item = AddWorldItem();
+    WaitZone& zone = *item.worldRefs->waitZone;
+    const ToggleablePanel& popup = *item.baseRefs->uiRefs->panel;
+    RewardItemPanel::OnPanelButtonClick.Raise(kId);
+    ASSERT_TRUE(item.IsShowing());
+    EXPECT_TRUE(zone.Enabled());
+    RunFor(5);
+
+    const auto report = [&zone](ZoneState state) { zone.onZoneAction.Raise(ZoneAction{.zoneState = state}); };
+    report(ZoneState::CharacterEnter);
+    RunFor(30);
+    EXPECT_TRUE(item.IsShowing()) << "held while he stands there";
+    report(ZoneState::ReadyForAction);
+    Step(2);
+    EXPECT_TRUE(popup.IsShowing());
+    report(ZoneState::CharacterExit);
+    Step(2);
+    EXPECT_FALSE(popup.IsShowing());
+    EXPECT_NEAR(Until(item, false), 15, 1) << "the rest of its time";
+    EXPECT_FALSE(zone.Enabled());
+}
+
+// Every hide-interval + 0.25 s the item looks for a nearer point, but only while it is out of view and at least 3 s
+// of its shown time are left; a hop counts as a hide and a new show.
+TEST_F(WorldRewardTest, AnItemOutOfViewHopsToTheNearestPointWhileEnoughOfItsTimeIsLeft) {
+    struct Case {
+        const char* name;
+        engine::Vector3 first;  // Where the player stands as it shows; the item takes the point nearest to him.
+        int hideDuration;
+        bool hops;
+    };
+    for (const Case& c : {Case{"out of view", kAside, 20, true}, Case{"in view", kInView, 20, false},
+                          Case{"under 3 s left", kAside, 8, false}}) {
+        SCOPED_TRACE(c.name);
+        Remote().rewardedData.data[kId].rewardDurations = {{60, c.hideDuration, 5}};
+        Player().SetPosition(c.first);
+        for (const auto& point : engine::FindComponents<RewardPoint>()) point->SetOccupied(false);
+        TestWorldItem& item = AddWorldItem();
+        const int shows = item.DailySaveData().show;
+        std::vector<RewardItemAction> actions;
+        item.onActionTriggered.Add(&item, [&](RewardItemAction action) { actions.push_back(action); });
+        RewardItemPanel::OnPanelButtonClick.Raise(kId);
+        ASSERT_TRUE(item.IsShowing());
+        const engine::Ref<RewardPoint> first = item.Point();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->GetTransform().Position(), c.first);
+        EXPECT_NE(VisibilityChecker::IsVisible(item.worldRefs->GetTransform()), c.first == kAside);
+
+        // The player walks over to the other point; the first check of the place comes 5.25 s after the show.
+        const engine::Vector3 other = c.first == kAside ? kInView : kAside;
+        Player().SetPosition(other);
+        RunFor(5.5f);
+        ASSERT_TRUE(item.IsShowing());
+        ASSERT_TRUE(item.Point());
+        EXPECT_EQ(item.Point()->GetTransform().Position(), c.hops ? other : c.first);
+        EXPECT_EQ(item.GetTransform().Position(), c.hops ? other : c.first);
+        EXPECT_EQ(first->Occupied(), !c.hops);
+        EXPECT_TRUE(item.Point()->Occupied());
+        using enum RewardItemAction;
+        const std::vector<RewardItemAction> expected = c.hops ? std::vector{Show, Hide, Show} : std::vector{Show};
+        EXPECT_EQ(actions, expected);
+        EXPECT_EQ(item.DailySaveData().show - shows, c.hops ? 2 : 1);
+        engine::Destroy(item.GetObject());
+        Step();
+    }
 }
 
 }  // namespace
