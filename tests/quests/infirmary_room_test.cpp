@@ -282,6 +282,15 @@ TEST_F(InfirmaryRoomTest, ADoctorNeverTakesABedThatAnotherHolds) {
     EXPECT_EQ(completed.size(), 2u);
 }
 
+TEST_F(InfirmaryRoomTest, ADoctorWithNoBedWaitingWalksToHisRoundsEvenAsHeStarts) {
+    const Vector3 home{0, 0, 8}, start{6, 0, 8};
+    auto& doctor = Doctor(home, true, [&](InfirmaryBedWorker& author) { author.GetTransform().SetPosition(start); });
+    Step();
+    Step();
+    EXPECT_GT(engine::Distance(doctor.GetTransform().Position(), home), 5.0f) << "he is not put onto his spot";
+    EXPECT_TRUE(RunUntil([&] { return engine::Distance(doctor.GetTransform().Position(), home) < 0.6f; }, 10));
+}
+
 using InfirmaryTuningTest = support::GameTest;
 
 TEST_F(InfirmaryTuningTest, RemoteTuningIsReplacedWholeOnlyWithoutARequestRange) {

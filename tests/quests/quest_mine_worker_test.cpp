@@ -6,6 +6,7 @@
 #include "content/templates/gang.h"
 #include "engine/navigation/nav_agent.h"
 #include "foundation/movement/agent_movement_magnitude_setter.h"
+#include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/gang/gang_manager.h"
 #include "prison/gang/gang_references.h"
 #include "quests/core/quest_controller.h"
@@ -191,6 +192,16 @@ TEST_F(QuestMineWorkerTest, ADeselectedWorkerGoesToItsIdlePointWithWhatItCarries
 
     Toggle(1);
     EXPECT_EQ(worker->Container(), Ref<ResourceContainer>(rock));
+}
+
+TEST_F(QuestMineWorkerTest, ThePlayerBeingPlacedInTheRoomLeavesAWorkerOnHisWayToTheRock) {
+    ResourceContainer& rock = Rock({3, 0, 3});
+    const Ref<MineGangWorker> worker = Workers({1})[0];
+    RunFor(0.5f);
+    const Vector3 at = worker->GetTransform().Position();
+    PlayerSpawnPointController::onPlayerLevelPositionSet.Raise();
+    EXPECT_THAT(worker->GetTransform().Position(), support::IsNear(at, 0.05f)) << "he is not put back by the player";
+    EXPECT_TRUE(RunUntil([&] { return IsNear(*worker, rock.WorkerPosition()); }, 10));
 }
 
 }  // namespace

@@ -48,6 +48,10 @@ public:
     bool IsWaitingForRock() const { return _waitingForRock; }
 
 protected:
+    // It takes no part in the gang's second warp to the player once he is placed: its walk to a rock would stop
+    // there, and a worker that decides on events only would never set off again.
+    void OnEnable() override { CharacterBrainBase::OnEnable(); }
+    void OnDisable() override { CharacterBrainBase::OnDisable(); }
     void OnAfterFrame() override {}
     void OnDestroy() override;
 

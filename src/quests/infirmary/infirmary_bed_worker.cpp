@@ -29,7 +29,7 @@ void InfirmaryBedWorker::OnBedStateChanged() {
     if (!hasBehaviour) LoadCurrentState(true, 0);
 }
 
-void InfirmaryBedWorker::LoadCurrentState(bool animated, float delay) {
+void InfirmaryBedWorker::LoadCurrentState(bool /*animated*/, float /*delay*/) {
     if (_onBedTask) return;
 
     engine::Ref<InfirmaryBed> bed;
@@ -39,7 +39,8 @@ void InfirmaryBedWorker::LoadCurrentState(bool animated, float delay) {
     while (manager && manager->GetBed(bed)) {
         if (!bed->WillHeal()) return StartBedTask(*bed);
     }
-    BaseNpc::LoadCurrentState(animated, delay);
+    // A doctor always walks to his next stop at once, the first one too: he is never put there.
+    BaseNpc::LoadCurrentState(true, 0);
 }
 
 void InfirmaryBedWorker::StartBedTask(InfirmaryBed& bed) {
