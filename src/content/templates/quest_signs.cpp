@@ -9,11 +9,11 @@
 
 namespace content {
 
-void FurnishQuestSign(game::QuestItemCanvas& sign, game::QuestType type) {
+void FurnishQuestSign(game::QuestItemCanvas& sign, game::QuestType type, float unitsPerMetre) {
     namespace align = kit::align;
     engine::SceneObject& face = AddBillboard(sign.GetObject(), "Sign", engine::kZero);
     face.SetActive(false);
-    const auto board = kit::Pill(kit::WorldCanvas(face, "Canvas", {0, 0}, 90), "Board").Size(250, 76);
+    const auto board = kit::Pill(kit::WorldCanvas(face, "Canvas", {0, 0}, unitsPerMetre), "Board").Size(250, 76);
 
     sign.type = type;
     sign.content = face;
@@ -29,12 +29,12 @@ void FurnishQuestSign(game::QuestItemCanvas& sign, game::QuestType type) {
 }
 
 game::CustomerQuestItem& AddCustomerQuest(Level& level, engine::SceneObject& object, game::QuestType type,
-                                          std::string_view flag) {
+                                          std::string_view flag, float unitsPerMetre) {
     auto& item = object.AddComponent<game::CustomerQuestItem>();
     item.type = type;
     item.gameStateInvoker = flags::AddInvoker(object, flag);
     level.references.questItems.emplace_back(item);
-    FurnishQuestSign(object.AddComponent<game::CustomerQuestCanvas>(), type);
+    FurnishQuestSign(object.AddComponent<game::CustomerQuestCanvas>(), type, unitsPerMetre);
     return item;
 }
 

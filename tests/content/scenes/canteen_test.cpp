@@ -286,8 +286,12 @@ TEST_F(CanteenTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     places.See(engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position(), kChest.y);
     for (const auto& station : engine::FindComponents<FoodStation>(Inactive::Include))
         places.See(station->GetTransform().Position() + kHead);
+    scene_support::SeeQuestSigns(places);
 
     EXPECT_THAT(scene_support::HiddenFromEveryStand(places, kHead, [this] { RunFor(1.5f); }), testing::IsEmpty());
+    // The quest sign reads from across the room on the usual phone, not only in its own place.
+    RunFor(0.5f);
+    EXPECT_GE(scene_support::QuestSignLinePixels(), 12.0f);
 }
 
 // A new player takes the money of the first diners and goes back to the kitchen for more food: from the desks on the

@@ -287,11 +287,15 @@ scene_support::Places PlacesToWorkAt() {
 // banner.
 TEST_F(GymTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     Enter();
-    const scene_support::Places places = PlacesToWorkAt();
+    scene_support::Places places = PlacesToWorkAt();
     ASSERT_GT(places.stands.size(), 25u);
+    scene_support::SeeQuestSigns(places);
     EXPECT_THAT(scene_support::HiddenFromEveryStand(
                     places, kHead, [this] { RunFor(1.5f); }, kClearance),
                 testing::IsEmpty());
+    // The quest sign reads from across the room on the usual phone, not only in its own place.
+    RunFor(0.5f);
+    EXPECT_GE(scene_support::QuestSignLinePixels(), 12.0f);
 }
 
 }  // namespace

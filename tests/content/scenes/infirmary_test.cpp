@@ -247,12 +247,16 @@ TEST_F(InfirmaryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
          {"reward_item_potion_crate_show", "reward_item_starter_gift_show", "reward_item_vip_patient_show"}) {
         OnBoardingSaveHelper::SaveOnboarding(show);
     }
-    const scene_support::Places places = PlacesToWorkAt();
+    scene_support::Places places = PlacesToWorkAt();
     ASSERT_GT(places.stands.size(), 25u);
+    scene_support::SeeQuestSigns(places);
     // The whole of each, not only its middle: a bed or a chair half under a button is no better than hidden.
     EXPECT_THAT(scene_support::HiddenFromEveryStand(
                     places, kHead, [this] { RunFor(1.5f); }, kClearance),
                 testing::IsEmpty());
+    // The quest sign reads from across the room on the usual phone, not only in its own place.
+    RunFor(0.5f);
+    EXPECT_GE(scene_support::QuestSignLinePixels(), 12.0f);
 }
 
 }  // namespace

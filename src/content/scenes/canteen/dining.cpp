@@ -195,7 +195,8 @@ void AddCanteenDining(CanteenLevel& canteen) {
     canteen.trashBin->GetObject().GetTransform().Find("Bin/Model")->GetComponent<engine::MeshRenderer>()->mesh =
         props::TrashBin();
 
-    AddCustomerQuest(canteen, canteen.scene.Add("FoodQuest", kQuestSign), game::QuestType::Food, "food_quest");
+    AddCustomerQuest(canteen, canteen.scene.Add("FoodQuest", kQuestSign), game::QuestType::Food, "food_quest",
+                     kRoomQuestSignUnitsPerMetre);
 }
 
 }  // namespace content

@@ -22,7 +22,8 @@ void AddQuest(GymLevel& gym) {
     quest.type = game::QuestType::Gym;
     quest.gameStateInvoker = flags::AddInvoker(object, "gym_quest");
     gym.references.questItems.emplace_back(quest);
-    FurnishQuestSign(object.AddComponent<game::CustomerQuestCanvas>(), game::QuestType::Gym);
+    FurnishQuestSign(object.AddComponent<game::CustomerQuestCanvas>(), game::QuestType::Gym,
+                     kRoomQuestSignUnitsPerMetre);
 }
 
 void AddTutorial(GymLevel& gym) {

@@ -96,7 +96,8 @@ void AddQuest(InfirmaryLevel& infirmary) {
     quest.type = game::QuestType::Infirmary;
     quest.gameStateInvoker = flags::AddInvoker(object, "infirmary_quest");
     infirmary.references.questItems.emplace_back(quest);
-    FurnishQuestSign(object.AddComponent<game::CustomerQuestCanvas>(), game::QuestType::Infirmary);
+    FurnishQuestSign(object.AddComponent<game::CustomerQuestCanvas>(), game::QuestType::Infirmary,
+                     kRoomQuestSignUnitsPerMetre);
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "content/art/ui_kit.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "foundation/levels/level_references.h"
 #include "presentation/levels/player_spawn_point_controller.h"
+#include "quests/core/quest_item_canvas.h"
 #include "support/hud_cover.h"
 
 /// For the tests of the work rooms: whether the camera keeps the whole room on screen, clear of the interface.
@@ -34,6 +37,25 @@ struct Places {
         if (height > 0) points.push_back(point + engine::kUp * height);
     }
 };
+
+/// Both ends of each quest sign's board in the room, to be seen from every stand, so that its line is read whole.
+inline void SeeQuestSigns(Places& places) {
+    for (const auto& sign : engine::FindComponents<game::CustomerQuestCanvas>(engine::Inactive::Include)) {
+        const engine::Transform& board = sign->questHolder->GetTransform();
+        const engine::Rect rect = sign->questHolder->GetComponent<engine::UiRect>()->LocalRect();
+        for (const float end : {rect.min.x, rect.max.x}) places.See(board.TransformPoint({end, 0, 0}));
+    }
+}
+
+/// How tall, in pixels, a line of body text on the room's quest sign shows under the camera as it stands now.
+inline float QuestSignLinePixels() {
+    const auto sign = engine::FindComponent<game::CustomerQuestCanvas>(engine::Inactive::Include);
+    const engine::Transform& text = sign->questText->GetTransform();
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Vector3 foot = camera.WorldToScreenPoint(text.TransformPoint({0, 0, 0}));
+    const engine::Vector3 top = camera.WorldToScreenPoint(text.TransformPoint({0, content::kit::kBody, 0}));
+    return engine::Length(engine::Vector2(top.x - foot.x, top.y - foot.y));
+}
 
 /// Whether `point` is on screen and clear of `cover`, with `margin` of the screen's width and height around it.
 inline bool IsClear(const engine::Camera& camera, engine::Vector3 point, const std::vector<engine::Rect>& cover,
