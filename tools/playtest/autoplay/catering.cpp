@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
+#include "fetching.h"
 #include "firstplay/onboarding/onboarding.h"
 #include "firstplay/onboarding/onboarding_arrows.h"
 #include "idle/buildings/building.h"
@@ -32,6 +33,7 @@ namespace {
 
 using engine::Ref;
 using engine::Vector3;
+using fetching::IsFull;
 using game::Currency;
 using game::DirtyTableArea;
 using game::IdleStack;
@@ -115,8 +117,6 @@ Vector3 CleaningPlace(const DirtyTableArea& table) {
 }
 
 Ref<Currency> FoodOf(const game::FoodProducer& station) { return station.outputStorage->currencies.front(); }
-
-bool IsFull(const IdleStack& arms) { return arms.CurrentStackState() == game::StackStates::Full; }
 
 int Carried(const IdleStack& arms, const Ref<Currency>& food) {
     return static_cast<int>(

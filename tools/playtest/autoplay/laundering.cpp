@@ -3,6 +3,7 @@
 #include "content/economy/currencies.h"
 #include "content/scenes/laundry/laundry_plan.h"
 #include "engine/physics/collider.h"
+#include "fetching.h"
 #include "idle/buildings/converter.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/economy/resource_item.h"
@@ -23,6 +24,7 @@ namespace {
 namespace currencies = content::currencies;
 using engine::Ref;
 using engine::Vector3;
+using fetching::IsFull;
 using game::QuestType;
 using game::Storage;
 using Piles = std::vector<Ref<Storage>>;
@@ -52,8 +54,6 @@ Line LineOf(QuestType quest) {
     }
     return line;
 }
-
-bool IsFull(const game::IdleStack& arms) { return arms.CurrentStackState() == game::StackStates::Full; }
 
 bool IsOfUse(const Storage& pile, const game::IdleStack& arms) {
     if (dynamic_cast<const game::OutputStorage*>(&pile)) return pile.HasItem() && !IsFull(arms);

@@ -70,6 +70,7 @@ ClipList Idling() {
     };
 }
 
+/// In bed: asleep, lounging, coughing, and getting up.
 ClipList Resting() {
     const Pose asleep = Lying().Hands(0.12f, 0.72f, 0.23f).Look(10, 18).With(kAsleep);
     const Pose curled = Lying()
@@ -84,20 +85,6 @@ ClipList Resting() {
     const Pose sittingUp = Lying().Tilt(45).Lean(35).Look(0).Hands(0.2f, 0.62f, 0.26f);
     const Pose holding = Pose().Right(0.18f, 0.86f, 0.32f).With(kSad);
     const Pose gulping = Pose().Lean(-8).Look(-30).Right(0.05f, 1.22f, 0.34f).RightGrip(-125).With(kAsleep);
-    const Pose straining = Seated().Lean(22).Look(-10).Hands(0.14f, 1.0f, 0.3f);
-    const Pose swinging =
-        Seated().Hands(0.34f, 0.52f, -0.04f).LeftFoot(0.13f, 0.28f, 0.34f, -15).RightFoot(0.13f, 0.2f, 0.14f, 25);
-    const Pose sobbing = Seated().Lean(22).Look(16).Hands(0.13f, 1.17f, 0.36f).With(kHurt);
-    const Pose chatting = Seated().Look(0, 20).Right(0.36f, 0.86f, 0.28f).With(kHappy).Talking();
-    const Pose atTable = Seated().Lean(8).Hands(0.22f, 0.84f, 0.34f);
-    const Pose armsDown = Seated().Hands(0.34f, 0.54f, 0.04f);
-    const Pose bite = atTable.Lean(14).Right(0.06f, 1.08f, 0.36f).With(kYawn);
-    const Pose writing = atTable.Lean(16).Look(16).With(kStern);
-    // On a mess bench, a tray before them on the table.
-    const Pose benched = Seated().Lean(6).Left(0.24f, 0.86f, 0.36f).Right(0.24f, 0.86f, 0.36f);
-    const Pose scoop = benched.Lean(16).Look(22).Right(0.12f, 0.88f, 0.44f).RightGrip(60).With(kHappy);
-    const Pose spoonUp =
-        benched.Lean(14).Look(16).Right(0.06f, 1.22f, 0.34f).RightGrip(100).With({0.8f, -8, 0.3f, 0.9f});
     return {
         Sway("Sleep", 3.6f, asleep, asleep.Lean(-4).Look(4, 18).With({0.1f, -8, 0.5f, 0.6f})),
         Sway("Sleep2", 3.6f, curled, curled.Lean(10).With({0.1f, -8, 0.4f, 0.4f})),
@@ -118,6 +105,26 @@ ClipList Resting() {
                           {1.35f, sittingUp.With(kHappy)},
                           {1.6f, Crouch().With(kHappy), Ease::OutQuad},
                           {1.9f, Pose().With(kHappy)}}),
+    };
+}
+
+/// Seated: on the toilet, at a desk or a table, and on a mess bench.
+ClipList Sitting() {
+    const Pose straining = Seated().Lean(22).Look(-10).Hands(0.14f, 1.0f, 0.3f);
+    const Pose swinging =
+        Seated().Hands(0.34f, 0.52f, -0.04f).LeftFoot(0.13f, 0.28f, 0.34f, -15).RightFoot(0.13f, 0.2f, 0.14f, 25);
+    const Pose sobbing = Seated().Lean(22).Look(16).Hands(0.13f, 1.17f, 0.36f).With(kHurt);
+    const Pose chatting = Seated().Look(0, 20).Right(0.36f, 0.86f, 0.28f).With(kHappy).Talking();
+    const Pose atTable = Seated().Lean(8).Hands(0.22f, 0.84f, 0.34f);
+    const Pose armsDown = Seated().Hands(0.34f, 0.54f, 0.04f);
+    const Pose bite = atTable.Lean(14).Right(0.06f, 1.08f, 0.36f).With(kYawn);
+    const Pose writing = atTable.Lean(16).Look(16).With(kStern);
+    // On a mess bench, a tray before them on the table.
+    const Pose benched = Seated().Lean(6).Left(0.24f, 0.86f, 0.36f).Right(0.24f, 0.86f, 0.36f);
+    const Pose scoop = benched.Lean(16).Look(22).Right(0.12f, 0.88f, 0.44f).RightGrip(60).With(kHappy);
+    const Pose spoonUp =
+        benched.Lean(14).Look(16).Right(0.06f, 1.22f, 0.34f).RightGrip(100).With({0.8f, -8, 0.3f, 0.9f});
+    return {
         Loop("Toilet", 4.0f,
              {{0, straining.With(kWorried)},
               {1.2f, straining.With(kEffort).Trembling()},
@@ -414,7 +421,7 @@ ClipList Starring() {
 const ClipList& BehaviourClips() {
     static const ClipList clips = [] {
         ClipList all;
-        for (const ClipList& group : {Idling(), Resting(), Ailing(), Scuffling(), Guarding(), Starring()}) {
+        for (const ClipList& group : {Idling(), Resting(), Sitting(), Ailing(), Scuffling(), Guarding(), Starring()}) {
             all.insert(all.end(), group.begin(), group.end());
         }
         return all;
