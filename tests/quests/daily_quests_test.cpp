@@ -1,6 +1,7 @@
 #include "content/scenes/day_cycle.h"
 #include "content/templates/quest_signs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/bars/fill_bar_controller.h"
@@ -160,6 +161,39 @@ TEST_F(DailyQuestsTest, TheSkipCostsTheDaysPriceAndGrantsNothing) {
     EXPECT_EQ(IdleInventory::TotalGold(), 1);
     EXPECT_EQ(Controller().CurrencyId(), "gold");
     EXPECT_EQ(Persist().CurrentExperience(), 0);
+}
+
+TEST_F(DailyQuestsTest, TheSkipOfferMakesWayWithTheCardWhileAWindowIsOpen) {
+    // How strongly a graphic is drawn, through the fades of all above it; 0 when it is not drawn at all.
+    const auto seen = [](const engine::Graphic& target) {
+        float alpha = 0;
+        for (const auto& canvas : engine::FindComponents<engine::Canvas>()) {
+            canvas->ForEachGraphic([&](engine::Graphic& graphic, const engine::UiContext& context) {
+                if (&graphic == &target) alpha = graphic.Alpha() * context.tint.a;
+            });
+        }
+        return alpha;
+    };
+    Persist().SetDayCount(7);
+    StartDay({kWash, kSteal});
+    RunFor(2);
+    const engine::Graphic& offer = *Named("SkipQuestCost").GetComponent<engine::Image>();
+    ASSERT_GT(seen(offer), 0.9f);
+
+    // Short of gold, the skip opens the gold panel over the game.
+    Tap(Named("SkipQuestCost"));
+    CurrencyPanel& gold = *engine::SceneObject::Find("GoldPanel")->GetComponent<CurrencyPanel>();
+    RunFor(1);
+    ASSERT_TRUE(gold.WillShow());
+    EXPECT_EQ(Card().canvasAlpha->Alpha(), 0) << "the card makes way";
+    EXPECT_LT(seen(offer), 0.1f) << "and its offer with it";
+
+    Tap(*gold.exitButton);
+    RunFor(1);
+    EXPECT_GT(seen(offer), 0.9f);
+    IdleInventory::EarnGold(4);
+    Tap(Named("SkipQuestCost"));
+    EXPECT_EQ(Controller().CurrencyId(), "gold");
 }
 
 TEST_F(DailyQuestsTest, AnAdSkipsTheLastQuestAndTheOfferGoes) {

@@ -2,6 +2,8 @@
 
 #include "content/economy/currencies.h"
 #include "content/screens/shop_cards.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -146,6 +148,15 @@ TEST_F(ShopPanelsTest, ATradeIsConfirmedOnACopyOfItsCardAndPaidOnce) {
     EXPECT_EQ(confirm.CurrentProduct()->item->id, products::kGoldExchange);
     EXPECT_TRUE(confirm.panel->IsShowing());
     EXPECT_EQ(Total(kDiamond), 30) << "nothing is spent before the player confirms";
+    // The copy's price is only shown: the popup's own button trades, and the copy keeps the card's colours.
+    const engine::Button& shownPrice = *confirm.CurrentProduct()->button;
+    EXPECT_FALSE(shownPrice.IsUsable());
+    bool drawnGrey = true;
+    engine::Canvas::Of(shownPrice.GetTransform())
+        ->ForEachGraphic([&](engine::Graphic& graphic, const engine::UiContext& context) {
+            if (&graphic == shownPrice.GetImage().Get()) drawnGrey = context.grey;
+        });
+    EXPECT_FALSE(drawnGrey);
 
     // A second card takes the first one's place.
     EXPECT_FALSE(cashTrade.TryPurchase());

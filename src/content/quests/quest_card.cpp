@@ -95,7 +95,10 @@ void AddCard(kit::Node parent) {
 void AddSkipOffer(kit::Node parent) {
     // By day, the mine's progress bar leaves its place free.
     const auto root = regions::Add(parent, "QuestSkip", regions::kMiningProgress);
-    const auto panel = panels::FadePanel(root, "Panel");
+    // The card slides away under an open window, and its offer goes with it rather than float alone above.
+    const auto shown = kit::Group(root, "WhileNoWindow");
+    effects::While(shown, {Absent("any_panel_open")}, {effects::Fade(shown)});
+    const auto panel = panels::FadePanel(shown, "Panel");
     const auto offer = buttons::CostOrAd(panel.body, "SkipQuest", "Skip").Size(168, 80).At(align::kTopRight);
     offer->GetTransform().SetLocalScale(engine::kOne * 0.75f);
 

@@ -119,6 +119,18 @@ void AddRewardCorners(kit::Node screen, kit::Node features) {
     const auto topLeft = regions::AddFeatureColumn(holder, "TopLeftButtons", regions::kRewardsTopLeft);
     topLeft->alignment = align::kTop;
     add(game::RewardUIPosition::TopLeft, "TopLeft", topLeft);
+    // The slap ring's own card of the player takes that corner: there the column stands under the ring's tournament
+    // button instead, clear of both fighters and of the rows of training.
+    const auto pin = [&](std::string name, const regions::Region& region) {
+        // The column hangs from its top left corner, whichever edge the region hangs from.
+        const engine::Vector2 corner{region.offset.x - region.anchor.x * region.size.x, region.offset.y};
+        return kit::Group(holder, std::move(name)).Size(0).At(region.anchor, corner);
+    };
+    auto& inTheRing = holder.Add<game::PositionSetEffect>();
+    inTheRing.target = topLeft->GetTransform();
+    inTheRing.disabledTransform = pin("TopLeftHome", regions::kRewardsTopLeft)->GetTransform();
+    inTheRing.enabledTransform = pin("TopLeftInTheRing", regions::kRewardsInTheRing)->GetTransform();
+    effects::While(holder, {flags::Held("level_slap")}, {inTheRing});
     for (const auto& [position, name, region] :
          {std::tuple{game::RewardUIPosition::BottomLeft, "BottomLeft", regions::kRewardsBottomLeft},
           std::tuple{game::RewardUIPosition::BottomRight, "BottomRight", regions::kRewardsBottomRight}}) {

@@ -66,9 +66,12 @@ inline constexpr Region kFightControls{align::kBottom, {0, 12}, {516, 172}};
 inline constexpr Region kBanner{align::kBottom, {0, 0}, {540, 84}};
 
 // The corners where timed rewards offer themselves; each is a column of buttons that closes up. The top right one is
-// the end of the right-hand feature column. The top left one is above a prison's own column of three, which is
-// centred in its region.
+// the end of the right-hand feature column. The top left one serves the work rooms and the slap ring: a prison's own
+// column of four fills that corner, so a prison's rewards take the others.
 inline constexpr Region kRewardsTopLeft{align::kTopLeft, {8, -128}, {84, 150}};
+/// Where the top left one stands in the slap ring, whose fighters' cards take the top corners: under the ring's
+/// tournament button.
+inline constexpr Region kRewardsInTheRing{align::kTopRight, {-8, -326}, {84, 160}};
 /// Above the exit button, and level with the hint's left edge.
 inline constexpr Region kRewardsBottomLeft{align::kBottomLeft, {10, 188}, {84, 92}};
 /// Above the action button.

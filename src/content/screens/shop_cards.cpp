@@ -109,6 +109,9 @@ kit::Widget<engine::Button, kit::Faced> BuyButton(kit::Node parent, game::IAPSho
         return button;
     }
 
+    // A trade's button is switched off only on the copy that its confirmation shows, where the popup's own button
+    // trades: there it keeps its colours, or the price would read as out of reach.
+    button->greysOut = false;
     const auto row = kit::Row(button.face, "Cost", kit::kTight);
     auto& cost = row.Add<game::CurrencyUIContainer>();
     cost.currencyCost.currency = currencies::Get(look.pay);

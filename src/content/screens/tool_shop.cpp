@@ -254,7 +254,7 @@ struct StateLook {
 };
 
 kit::Widget<engine::Label> Caption(kit::Node area, std::string name, std::string text) {
-    return kit::Text(area, std::move(name), std::move(text), kit::kBody).At(align::kTop, {0, -8}).Hidden();
+    return kit::PlainText(area, std::move(name), std::move(text), kit::kBody).At(align::kTop, {0, -8}).Hidden();
 }
 
 game::MineToolCurrencyButton& AddActionArea(kit::Node body) {

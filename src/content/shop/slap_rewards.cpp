@@ -72,7 +72,8 @@ void AddSlapHudRewards(SceneObject& rewards, game::RewardManager& manager, const
          .title = "Win the fight",
          .description = "The fighters in the yard give up at once, and you take their money.",
          .color = kRed,
-         .corner = game::RewardUIPosition::TopLeft,
+         // In the prison the top left corner would lie over the level's own column, which is full there by day.
+         .corner = game::RewardUIPosition::BottomRight,
          .conditions = {flags::Held("fight_collection_ready"), flags::Absent("fight_sequence"),
                         flags::AtMost("fight_ender_claims", 0)}});
 }

@@ -1,4 +1,5 @@
 #include "content/scenes/slap/slap.h"
+#include "content/art/ui_kit.h"
 #include "content/characters/skins.h"
 #include "content/scenes/slap/opponents.h"
 #include "content/screens/slap_screens.h"
@@ -9,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/window/window.h"
 #include "foundation/bars/health_bar.h"
 #include "foundation/camera/camera_render_texture_container.h"
@@ -326,6 +328,81 @@ TEST_P(SlapRingLookTest, TheFightersFacesShowAboveTheUpgradesAndTheDial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SlapRingLookTest,
+                         testing::Values(engine::Vector2{540, 960}, engine::Vector2{450, 1050},
+                                         engine::Vector2{768, 1024}));
+
+/// The corner that the ring's timed offers stand in, at the sizes of phones and tablets.
+class SlapRingOffersLookTest : public support::BootTest, public testing::WithParamInterface<engine::Vector2> {
+protected:
+    SlapRingOffersLookTest()
+        : window(
+              {.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y), .offscreen = true}) {
+        Boot();
+        GoTo(SceneType::Slap);
+        RunFor(1);
+    }
+
+    static bool Shown(const char* name) {
+        const auto found = engine::SceneObject::Find(name);
+        return found && found->ActiveInHierarchy();
+    }
+
+    /// In pixels.
+    static engine::Rect ScreenRectOf(const engine::SceneObject& object) {
+        const engine::UiRect& rect = *object.GetComponent<engine::UiRect>();
+        const engine::Canvas& canvas = *engine::Canvas::Of(rect.GetTransform());
+        const engine::Rect local = rect.LocalRect();
+        engine::Rect screen{engine::Vector2(1e9f), engine::Vector2(-1e9f)};
+        for (const engine::Vector2& corner : {local.min, local.max}) {
+            const engine::Vector2 point = canvas.WorldToScreen(rect.GetTransform().TransformPoint({corner, 0}));
+            screen.min = glm::min(screen.min, point);
+            screen.max = glm::max(screen.max, point);
+        }
+        return screen;
+    }
+
+    engine::Window window;
+};
+
+// The big hand and the quick hands are offered there, and may be both at once: the column holds two.
+TEST_P(SlapRingOffersLookTest, TheOffersCornerStandsClearOfTheFightersCardsTheWaysOutAndTheUpgrades) {
+    std::vector<engine::Ref<engine::SceneObject>> others;
+    for (const auto& rect : engine::FindComponents<engine::UiRect>()) {
+        if (rect->GetObject().Name().starts_with("Health_")) others.emplace_back(rect->GetObject());
+    }
+    ASSERT_EQ(others.size(), 2u) << "the player's card and the rival's";
+    for (const char* name : {"SlapExit", "SlapLeagues"}) {
+        ASSERT_TRUE(Shown(name)) << name;
+        others.push_back(engine::SceneObject::Find(name));
+    }
+    ASSERT_TRUE(Shown("SlapUpgrades"));
+    size_t upgrades = 0;
+    for (const auto& row : engine::FindComponents<engine::UiRect>()) {
+        const engine::Transform* parent = row->GetTransform().Parent();
+        if (!parent || parent->GetObject().Name() != "Rows" || row->GetObject().Name() == "UpgradeCaption") continue;
+        if (parent->Parent()->Parent()->GetObject().Name() != "SlapUpgrades") continue;
+        others.emplace_back(row->GetObject());
+        ++upgrades;
+    }
+    ASSERT_EQ(upgrades, 2u) << "the rows of training";
+
+    // The big hand and the quick hands are offered there, and may be both at once: two cells under its top.
+    ASSERT_TRUE(Shown("TopLeftButtons"));
+    const engine::SceneObject& column = *engine::SceneObject::Find("TopLeftButtons");
+    const float scale = engine::Canvas::Of(column.GetTransform())->ScaleFactor();
+    engine::Rect corner = ScreenRectOf(column);
+    corner.min.y = corner.max.y - (2 * 76 + content::kit::kTight) * scale;
+    const engine::Rect screen{engine::Vector2(0), engine::Vector2(GetParam())};
+    EXPECT_TRUE(screen.Contains(corner.min) && screen.Contains(corner.max)) << "whole on the screen";
+    for (const auto& other : others) {
+        const engine::Rect them = ScreenRectOf(*other);
+        const bool overlap = corner.min.x < them.max.x && them.min.x < corner.max.x && corner.min.y < them.max.y &&
+                             them.min.y < corner.max.y;
+        EXPECT_FALSE(overlap) << other->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SlapRingOffersLookTest,
                          testing::Values(engine::Vector2{540, 960}, engine::Vector2{450, 1050},
                                          engine::Vector2{768, 1024}));
 
