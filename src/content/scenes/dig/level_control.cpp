@@ -26,11 +26,14 @@ namespace {
 /// The controller starts the level as it is created, so all that it starts must be there and listening.
 constexpr int kControllerOrder = 100;
 
-/// A start, or the way from the other prison, ends in the saved cell, since the controller moves `home` there.
+/// A start, or the way from the other prison, ends in the saved cell, since the controller moves `home` there. So does
+/// the way back from the slap ring when no place was kept for it, because the player left from inside his cell: the
+/// scene's own place for him is the first cell, which is not his once he has won another, and a won cell keeps whoever
+/// stands in it digging.
 game::PlayerSpawnPointController& AddSpawnPoints(engine::Transform& home) {
     auto& spawns = home.GetObject().AddComponent<game::PlayerSpawnPointController>();
     spawns.levelUnlockedPoint = home;
-    for (const auto type : {game::SceneType::Dig, game::SceneType::Dig2}) {
+    for (const auto type : {game::SceneType::Dig, game::SceneType::Dig2, game::SceneType::Slap}) {
         // Only places to arrive at; they lead nowhere.
         engine::SceneObject& arrival = home.GetObject().AddChild("Arrival");
         arrival.SetActive(false);
