@@ -85,4 +85,16 @@ bool IsInTheOpen(const engine::Camera& camera, engine::Vector3 point, const std:
     return std::none_of(cover.begin(), cover.end(), [&](const engine::Rect& rect) { return rect.Contains(share); });
 }
 
+engine::Rect ScreenRectOf(const engine::UiRect& rect) {
+    const engine::Canvas& canvas = *engine::Canvas::Of(rect.GetTransform());
+    const engine::Rect local = rect.LocalRect();
+    engine::Rect screen{engine::Vector2(1e9f), engine::Vector2(-1e9f)};
+    for (const engine::Vector2& corner : {local.min, local.max}) {
+        const engine::Vector2 point = canvas.WorldToScreen(rect.GetTransform().TransformPoint({corner, 0}));
+        screen.min = glm::min(screen.min, point);
+        screen.max = glm::max(screen.max, point);
+    }
+    return screen;
+}
+
 }  // namespace support

@@ -8,6 +8,7 @@
 namespace engine {
 class Camera;
 class Graphic;
+class UiRect;
 }  // namespace engine
 
 namespace support {
@@ -19,6 +20,9 @@ std::vector<engine::Rect> HudCover();
 
 /// The graphic of any canvas that is seen over that point of the screen, if one is; one nearly clear does not count.
 engine::Ref<engine::Graphic> CoverAt(engine::Vector2 screenPoint);
+
+/// Where an element of the interface lies on screen, in pixels.
+engine::Rect ScreenRectOf(const engine::UiRect& rect);
 
 /// Whether a point of the world is seen on screen, clear of all of `cover`.
 bool IsInTheOpen(const engine::Camera& camera, engine::Vector3 point, const std::vector<engine::Rect>& cover);

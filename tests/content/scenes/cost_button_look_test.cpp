@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "support/dig_site_test.h"
+#include "support/hud_cover.h"
 
 namespace game {
 namespace {
@@ -10,19 +11,6 @@ namespace {
 /// The upgrade panel of a player with an empty purse, where every price offers more of its currency.
 class CostButtonLookTest : public support::DigSiteTest {
 protected:
-    /// In pixels.
-    static engine::Rect ScreenRectOf(const engine::UiRect& rect) {
-        const engine::Canvas& canvas = *engine::Canvas::Of(rect.GetTransform());
-        const engine::Rect local = rect.LocalRect();
-        engine::Rect screen{engine::Vector2(1e9f), engine::Vector2(-1e9f)};
-        for (const engine::Vector2& corner : {local.min, local.max}) {
-            const engine::Vector2 point = canvas.WorldToScreen(rect.GetTransform().TransformPoint({corner, 0}));
-            screen.min = glm::min(screen.min, point);
-            screen.max = glm::max(screen.max, point);
-        }
-        return screen;
-    }
-
     static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     }
@@ -47,7 +35,7 @@ TEST_F(CostButtonLookTest, EachPlusIsAWholeFingerAndTouchesNoOtherButtonOfThePan
 
     for (const auto& plus : pluses) {
         const engine::UiRect& rect = *plus->GetComponent<engine::UiRect>();
-        const engine::Rect touch = ScreenRectOf(rect);
+        const engine::Rect touch = support::ScreenRectOf(rect);
         const float scale = engine::Canvas::Of(rect.GetTransform())->ScaleFactor();
         EXPECT_GE(std::min(touch.Width(), touch.Height()), content::kit::kTouchSize * scale * 0.99f);
         for (const auto& other : others) {
@@ -55,7 +43,7 @@ TEST_F(CostButtonLookTest, EachPlusIsAWholeFingerAndTouchesNoOtherButtonOfThePan
             if (IsUnder(plus->GetTransform(), other->GetTransform())) continue;
             if (engine::Canvas::Of(other->GetTransform()) != engine::Canvas::Of(rect.GetTransform())) continue;
             ++neighbours;
-            EXPECT_FALSE(Overlap(touch, ScreenRectOf(*other->GetComponent<engine::UiRect>())))
+            EXPECT_FALSE(Overlap(touch, support::ScreenRectOf(*other->GetComponent<engine::UiRect>())))
                 << other->GetObject().Name();
         }
     }

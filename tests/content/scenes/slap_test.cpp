@@ -349,16 +349,7 @@ protected:
 
     /// In pixels.
     static engine::Rect ScreenRectOf(const engine::SceneObject& object) {
-        const engine::UiRect& rect = *object.GetComponent<engine::UiRect>();
-        const engine::Canvas& canvas = *engine::Canvas::Of(rect.GetTransform());
-        const engine::Rect local = rect.LocalRect();
-        engine::Rect screen{engine::Vector2(1e9f), engine::Vector2(-1e9f)};
-        for (const engine::Vector2& corner : {local.min, local.max}) {
-            const engine::Vector2 point = canvas.WorldToScreen(rect.GetTransform().TransformPoint({corner, 0}));
-            screen.min = glm::min(screen.min, point);
-            screen.max = glm::max(screen.max, point);
-        }
-        return screen;
+        return support::ScreenRectOf(*object.GetComponent<engine::UiRect>());
     }
 
     engine::Window window;

@@ -188,23 +188,38 @@ protected:
     }
 
     TestRewardItem& AddItem(bool withPopup = false) {
-        engine::SceneObject& object = engine::SceneObject::Create("TestReward", false);
-        auto& item = object.AddComponent<TestRewardItem>();
+        auto& item = MakeItem<TestRewardItem>("TestReward");
+        engine::SceneObject& object = item.GetObject();
+        item.baseRefs->listener = object.AddChild("Remote").AddComponent<RemoteGameStateListener>();
+        if (withPopup) AddPopup(item);
+        return Started(item);
+    }
+
+    /// An item of the test's reward with its timers, not yet started.
+    template <class Item>
+    static Item& MakeItem(const char* name) {
+        engine::SceneObject& object = engine::SceneObject::Create(name, false);
+        auto& item = object.AddComponent<Item>();
         item.idHolder = content::Id(kId);
         auto& refs = object.AddComponent<RewardBaseRefs>();
         item.baseRefs = refs;
         refs.showTimer = object.AddChild("Show").AddComponent<TimerElement>();
         refs.hideTimer = object.AddChild("Hide").AddComponent<TimerElement>();
-        refs.listener = object.AddChild("Remote").AddComponent<RemoteGameStateListener>();
-        if (withPopup) {
-            engine::SceneObject& popup = object.AddChild("Popup");
-            refs.uiRefs = popup.AddComponent<RewardUIReferenceHolder>();
-            auto& panel = popup.AddComponent<ScaleDisplay>();
-            panel.panel = popup.AddChild("Shown");
-            panel.SetDurations(0.1f);
-            refs.uiRefs->panel = panel;
-        }
-        object.SetActive(true);
+        return item;
+    }
+
+    static void AddPopup(BaseRewardItem& item) {
+        engine::SceneObject& popup = item.GetObject().AddChild("Popup");
+        item.baseRefs->uiRefs = popup.AddComponent<RewardUIReferenceHolder>();
+        auto& panel = popup.AddComponent<ScaleDisplay>();
+        panel.panel = popup.AddChild("Shown");
+        panel.SetDurations(0.1f);
+        item.baseRefs->uiRefs->panel = panel;
+    }
+
+    template <class Item>
+    Item& Started(Item& item) {
+        item.GetObject().SetActive(true);
         Step();
         item.Init();  // As the manager does when it starts.
         Step();
@@ -438,14 +453,9 @@ protected:
     static engine::Transform& Player() { return *LevelReferences::Instance()->playerTransform; }
 
     TestWorldItem& AddWorldItem() {
-        engine::SceneObject& object = engine::SceneObject::Create("TestWorldReward", false);
-        auto& item = object.AddComponent<TestWorldItem>();
-        item.idHolder = content::Id(kId);
-        auto& refs = object.AddComponent<RewardBaseRefs>();
-        item.baseRefs = refs;
-        refs.showTimer = object.AddChild("Show").AddComponent<TimerElement>();
-        refs.hideTimer = object.AddChild("Hide").AddComponent<TimerElement>();
-        refs.hideIntervalTimer = object.AddChild("Hop").AddComponent<TimerElement>();
+        auto& item = MakeItem<TestWorldItem>("TestWorldReward");
+        engine::SceneObject& object = item.GetObject();
+        item.baseRefs->hideIntervalTimer = object.AddChild("Hop").AddComponent<TimerElement>();
         engine::SceneObject& body = object.AddChild("Body");
         item.worldRefs = body.AddComponent<RewardWorldRefs>();
         auto& display = body.AddComponent<ScaleDisplay>();
@@ -453,17 +463,8 @@ protected:
         display.SetDurations(0.1f);
         item.worldRefs->scaleDisplay = display;
         item.worldRefs->waitZone = content::AddWaitZone(display.panel->AddChild("Zone"), {.icon = "money"});
-        engine::SceneObject& popup = object.AddChild("Popup");
-        refs.uiRefs = popup.AddComponent<RewardUIReferenceHolder>();
-        auto& panel = popup.AddComponent<ScaleDisplay>();
-        panel.panel = popup.AddChild("Shown");
-        panel.SetDurations(0.1f);
-        refs.uiRefs->panel = panel;
-        object.SetActive(true);
-        Step();
-        item.Init();
-        Step();
-        return item;
+        AddPopup(item);
+        return Started(item);
     }
 
     static constexpr engine::Vector3 kInView{0, 0, 10}, kAside{400, 0, 10};
