@@ -8,6 +8,7 @@
 #include "services_sdk/core/orbisk_settings.h"
 #include "shop/ads/ads_manager.h"
 #include "support/boot_test.h"
+#include "support/hud_cover.h"
 
 namespace game {
 namespace {
@@ -106,10 +107,6 @@ engine::Rect OnScreen(const engine::UiRect& rect) {
             engine::Vector2(transform.TransformPoint({rect.LocalRect().max, 0}))};
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 TEST_F(AdInterfaceTest, TheRegionsKeepClearOfEachOtherAndOfTheBanner) {
     using namespace regions;
     std::vector<engine::Ref<engine::UiRect>> rects;
@@ -133,7 +130,7 @@ TEST_F(AdInterfaceTest, TheRegionsKeepClearOfEachOtherAndOfTheBanner) {
         Step(2);
         for (size_t a = 0; a < rects.size(); ++a) {
             for (size_t b = 0; b < a; ++b) {
-                EXPECT_FALSE(Overlap(OnScreen(*rects[a]), OnScreen(*rects[b])))
+                EXPECT_FALSE(support::Overlap(OnScreen(*rects[a]), OnScreen(*rects[b])))
                     << a << " and " << b << " at " << height;
             }
         }

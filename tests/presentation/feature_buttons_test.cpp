@@ -15,6 +15,7 @@
 #include "shop/ads/ads_manager.h"
 #include "shop/tools/mine_tool_upgrade_panel_controller.h"
 #include "support/dig_site_test.h"
+#include "support/hud_cover.h"
 
 namespace game {
 namespace {
@@ -110,10 +111,6 @@ engine::Rect InUnits(const engine::UiRect& rect) {
             engine::Vector2(transform.TransformPoint({rect.LocalRect().max, 0})) / scale};
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// Every button of both side columns, shown as on a day that has them all, with its name.
 std::vector<std::pair<std::string, engine::Rect>> ShowEverySideButton() {
     std::vector<std::pair<std::string, engine::Rect>> shown;
@@ -160,10 +157,11 @@ TEST_F(FeatureButtonsTest, EveryButtonDownTheSidesKeepsToTheEdgesAtEveryShape) {
                                   (rect.min.x >= across - kEdgeBand && rect.max.x <= across);
             EXPECT_TRUE(atAnEdge) << name << " stands at " << rect.min.x << " at " << width << "x" << height;
             for (size_t b = 0; b < a; ++b) {
-                EXPECT_FALSE(Overlap(rect, buttons[b].second)) << name << " and " << buttons[b].first;
+                EXPECT_FALSE(support::Overlap(rect, buttons[b].second)) << name << " and " << buttons[b].first;
             }
             for (const auto& other : others) {
-                EXPECT_FALSE(Overlap(rect, InUnits(*other))) << name << " and a region at " << InUnits(*other).min.y;
+                EXPECT_FALSE(support::Overlap(rect, InUnits(*other)))
+                    << name << " and a region at " << InUnits(*other).min.y;
             }
         }
     }

@@ -85,6 +85,10 @@ bool IsInTheOpen(const engine::Camera& camera, engine::Vector3 point, const std:
     return std::none_of(cover.begin(), cover.end(), [&](const engine::Rect& rect) { return rect.Contains(share); });
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 engine::Rect ScreenRectOf(const engine::UiRect& rect) {
     const engine::Canvas& canvas = *engine::Canvas::Of(rect.GetTransform());
     const engine::Rect local = rect.LocalRect();

@@ -24,6 +24,9 @@ engine::Ref<engine::Graphic> CoverAt(engine::Vector2 screenPoint);
 /// Where an element of the interface lies on screen, in pixels.
 engine::Rect ScreenRectOf(const engine::UiRect& rect);
 
+/// Whether two rectangles share some area; touching edges do not count.
+bool Overlap(const engine::Rect& a, const engine::Rect& b);
+
 /// Whether a point of the world is seen on screen, clear of all of `cover`.
 bool IsInTheOpen(const engine::Camera& camera, engine::Vector3 point, const std::vector<engine::Rect>& cover);
 

@@ -11,10 +11,6 @@ namespace {
 /// The upgrade panel of a player with an empty purse, where every price offers more of its currency.
 class CostButtonLookTest : public support::DigSiteTest {
 protected:
-    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    }
-
     static bool IsUnder(const engine::Transform& transform, const engine::Transform& root) {
         for (const engine::Transform* each = &transform; each; each = each->Parent()) {
             if (each == &root) return true;
@@ -43,7 +39,7 @@ TEST_F(CostButtonLookTest, EachPlusIsAWholeFingerAndTouchesNoOtherButtonOfThePan
             if (IsUnder(plus->GetTransform(), other->GetTransform())) continue;
             if (engine::Canvas::Of(other->GetTransform()) != engine::Canvas::Of(rect.GetTransform())) continue;
             ++neighbours;
-            EXPECT_FALSE(Overlap(touch, support::ScreenRectOf(*other->GetComponent<engine::UiRect>())))
+            EXPECT_FALSE(support::Overlap(touch, support::ScreenRectOf(*other->GetComponent<engine::UiRect>())))
                 << other->GetObject().Name();
         }
     }

@@ -386,10 +386,7 @@ TEST_P(SlapRingOffersLookTest, TheOffersCornerStandsClearOfTheFightersCardsTheWa
     const engine::Rect screen{engine::Vector2(0), engine::Vector2(GetParam())};
     EXPECT_TRUE(screen.Contains(corner.min) && screen.Contains(corner.max)) << "whole on the screen";
     for (const auto& other : others) {
-        const engine::Rect them = ScreenRectOf(*other);
-        const bool overlap = corner.min.x < them.max.x && them.min.x < corner.max.x && corner.min.y < them.max.y &&
-                             them.min.y < corner.max.y;
-        EXPECT_FALSE(overlap) << other->Name();
+        EXPECT_FALSE(support::Overlap(corner, ScreenRectOf(*other))) << other->Name();
     }
 }
 

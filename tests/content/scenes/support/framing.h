@@ -64,10 +64,7 @@ inline bool IsClear(const engine::Camera& camera, engine::Vector3 point, const s
     const engine::Vector3 seen = camera.WorldToViewportPoint(point);
     const engine::Rect around{engine::Vector2(seen.x, seen.y) - margin, engine::Vector2(seen.x, seen.y) + margin};
     if (seen.z <= 0 || around.min.x <= 0 || around.min.y <= 0 || around.max.x >= 1 || around.max.y >= 1) return false;
-    return std::ranges::none_of(cover, [&](const engine::Rect& part) {
-        return around.min.x < part.max.x && part.min.x < around.max.x && around.min.y < part.max.y &&
-               part.min.y < around.max.y;
-    });
+    return std::ranges::none_of(cover, [&](const engine::Rect& part) { return support::Overlap(around, part); });
 }
 
 /// Stands the player at each of the stands of `places` in turn on each screen that the game must fit, from the usual
