@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "content/economy/upgrades.h"
+#include "content/screens/shop_cards.h"
 #include "content/templates/zones.h"
 #include "engine/data/date_time.h"
 #include "engine/world/scene_object.h"
@@ -16,6 +17,7 @@
 #include "prison/day_cycle/day_cycle_manager.h"
 #include "shop/rewards/base_reward_item.h"
 #include "shop/rewards/effects/reward_item_effect_setter.h"
+#include "shop/rewards/iap/reward_iap_handler.h"
 #include "shop/rewards/money_bag/money_bag_data_setter.h"
 #include "shop/rewards/money_bag/money_bag_reward_world.h"
 #include "shop/rewards/reward_item_action_saver.h"
@@ -321,6 +323,47 @@ TEST_F(RewardItemTest, ADayStartGoesBackToTheFirstEntry) {
     DayCycleManager::onDayChanged.Raise(true);
     Step();
     EXPECT_TRUE(item.IsShowing());
+}
+
+// A popup that carries shop cards is used, and its item offered, only while every card can be bought: one that was
+// bought before the item started removes itself, and the item keeps its own popup and never shows.
+TEST_F(RewardItemTest, AShopPanelIsOfferedOnlyWhileAllItsCardsCanBeBought) {
+    for (const bool boughtBefore : {false, true}) {
+        SCOPED_TRACE(boughtBefore ? "bought before" : "for sale");
+        if (boughtBefore) content::products::Get(content::products::kStarterBundle).Earn();
+        auto& item = MakeItem<TestRewardItem>("ShopPanelReward");
+        engine::SceneObject& object = item.GetObject();
+        item.baseRefs->listener = object.AddChild("Remote").AddComponent<RemoteGameStateListener>();
+        AddPopup(item);
+        const engine::Ref<RewardUIReferenceHolder> ownPopup = item.baseRefs->uiRefs;
+
+        engine::SceneObject& shopPopup = object.AddChild("ShopPopup");
+        shopPopup.SetActive(false);
+        item.baseRefs->uiRefsIAP = shopPopup.AddComponent<RewardUIReferenceHolder>();
+        auto& panel = shopPopup.AddComponent<ScaleDisplay>();
+        panel.panel = shopPopup.AddChild("Shown");
+        item.baseRefs->uiRefsIAP->panel = panel;
+        IAPShopProduct& card = content::shop_cards::OfferCard(content::kit::ScreenCanvas(shopPopup.AddChild("Canvas")),
+                                                              content::products::kStarterBundle, "reward_item");
+        card.purchasedActionType = OnPurchasedActionType::Destroy;
+        auto& cards = object.AddComponent<RewardIAPHandler>();
+        cards.productInitializer.products = {card};
+        item.iapPanelActive = true;
+        item.rewardIAPHandler = cards;
+
+        Started(item);
+        ASSERT_TRUE(item.IsAvailable());
+        EXPECT_EQ(item.CanShow(), !boughtBefore);
+        if (boughtBefore) {
+            EXPECT_EQ(item.baseRefs->uiRefs, ownPopup) << "its own popup stays";
+            EXPECT_EQ(Until(item, true, 200), 200) << "it never shows";
+        } else {
+            EXPECT_EQ(item.baseRefs->uiRefs.Get(), item.baseRefs->uiRefsIAP.Get());
+            EXPECT_NEAR(Until(item, true), 60, 1);
+        }
+        engine::Destroy(object);
+        Step();
+    }
 }
 
 /// An effect that ends on an event of the game, but not before its minimum time.

@@ -5,6 +5,7 @@
 namespace game {
 
 void RewardIAPHandler::Init() {
+    if (!productInitializer.Initialized) _cardCount = productInitializer.products.size();
     productInitializer.Init();
     for (const engine::Ref<IAPShopProduct>& card : productInitializer.products) {
         if (card && card->IsAvailable()) card->onPurchased.Add(this, &RewardIAPHandler::OnPurchased);
@@ -12,7 +13,12 @@ void RewardIAPHandler::Init() {
 }
 
 void RewardIAPHandler::LoadProductActivity() {
-    if (productInitializer.Initialized) productActivity.SetEnabled(productInitializer.IsProductsAvailable());
+    if (productInitializer.Initialized) productActivity.SetEnabled(CanShow());
+}
+
+bool RewardIAPHandler::CanShow() {
+    // A card that removed itself leaves the list, and an emptied list would count as all there.
+    return productInitializer.products.size() == _cardCount && productInitializer.IsProductsAvailable();
 }
 
 }  // namespace game

@@ -18,12 +18,14 @@ public:
 
     void Init();
     void LoadProductActivity();
-    /// Whether every card is there and may be bought.
-    bool CanShow() { return productInitializer.IsProductsAvailable(); }
+    /// Whether every card that the popup was given is still there and may be bought.
+    bool CanShow();
 
 private:
     void OnEnable() override { LoadProductActivity(); }
     void OnPurchased() { onPurchased.Raise(); }
+
+    size_t _cardCount = 0;
 };
 
 }  // namespace game
