@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include <optional>
+#include <set>
 #include "content/art/character/clips.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
@@ -31,8 +33,10 @@
 #include "engine/window/window.h"
 #include "foundation/managers/input_manager.h"
 #include "foundation/managers/light_manager.h"
+#include "foundation/remote/remote_manager.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/states/game_state_manager.h"
+#include "foundation/timers/timer_element.h"
 #include "foundation/transform_ids/transform_transfer_item.h"
 #include "idle/characters/character_animator.h"
 #include "idle/economy/idle_inventory.h"
@@ -375,6 +379,77 @@ TEST_F(TrainingStationsTest, EveryStationsPropsMoveWithTheWork) {
             }
         }
     }
+}
+
+// The sparring partner across the bag jabs back after pauses of one to 1.7 seconds, no two alike, while the player
+// boxes, and stops as soon as he does, without a last jab. He sways on his spring whenever the player trains, at the
+// bag or at another station, at the player's pace, and stands still while the player rests.
+TEST_F(TrainingStationsTest, TheSparringPartnerJabsWhileHeBoxesAndSwaysWithAllHisWork) {
+    // Stamina to box for long enough without a rest.
+    game::RemoteManager::Config().dailyQuestEconomyData.maxStamina = 100;
+    Open(2);
+    ASSERT_EQ(Station(0).ID(), training::kPunchingBag);
+    const engine::Ref<engine::Transform> fist = Station(0).GetTransform().Find("Sparring/Body/RightArm/Fist");
+    const engine::Ref<engine::Transform> body = Station(0).GetTransform().Find("Sparring/Body");
+    ASSERT_TRUE(fist && body);
+    const auto jabbing = [&fist] { return fist->LocalPosition().z > 0.2f; };
+    const float springTop = body->LocalPosition().y;
+    /// Steps the frames for `seconds`, and gives when each jab began and how far the body rode down on its spring.
+    const auto watch = [&](float seconds) {
+        std::vector<float> jabs;
+        float sway = 0;
+        bool was = jabbing();
+        for (float t = 0; t < seconds; t += 1 / 60.0f) {
+            Step();
+            const bool now = jabbing();
+            if (now && !was) jabs.push_back(t);
+            was = now;
+            sway = std::max(sway, springTop - body->LocalPosition().y);
+        }
+        return std::pair(jabs, sway);
+    };
+
+    Take(0);
+    const auto [resting, restingSway] = watch(3);
+    EXPECT_THAT(resting, testing::IsEmpty());
+    EXPECT_LT(restingSway, 1e-3f);
+
+    game::QuestTapButton::InvokeState(true);
+    const auto [jabs, sway] = watch(12);
+    ASSERT_GE(jabs.size(), 6u);
+    EXPECT_LE(jabs.size(), 12u);
+    std::set<int> pauses;
+    for (std::size_t i = 1; i < jabs.size(); ++i) {
+        const float pause = jabs[i] - jabs[i - 1];
+        EXPECT_GE(pause, 0.98f) << i;
+        EXPECT_LE(pause, 1.75f) << i;
+        pauses.insert(static_cast<int>(std::lround(pause * 60)));
+    }
+    EXPECT_GT(pauses.size(), 1u) << "every pause the same";
+    EXPECT_GT(sway, 0.02f);
+
+    game::QuestTapButton::InvokeState(false);
+    // The jab under way, if one is, ends; no other starts.
+    RunFor(0.5f);
+    const auto [afterwards, swayAfterwards] = watch(4);
+    EXPECT_THAT(afterwards, testing::IsEmpty());
+    EXPECT_FALSE(jabbing());
+
+    // At the tyre he still sways with the work, but throws no jab: the bag is not the player's.
+    Slot(0).SetItemAction(false);
+    game::DailyQuestItemActionListener::ClearSelectedContainer();
+    RunFor(0.6f);
+    Take(1);
+    game::QuestTapButton::InvokeState(true);
+    RunFor(0.3f);
+    const auto [atTheTyre, swayAtTheTyre] = watch(4);
+    EXPECT_THAT(atTheTyre, testing::IsEmpty());
+    EXPECT_GT(swayAtTheTyre, 0.02f);
+    Shot("sparring");
+    game::QuestTapButton::InvokeState(false);
+    RunFor(1);
+    const auto [_, swayResting] = watch(2);
+    EXPECT_LT(swayResting, 1e-3f);
 }
 
 }  // namespace

@@ -233,6 +233,12 @@ const std::map<std::string_view, Drawing>& Drawings() {
              [](Sketch& sketch) {
                  sketch.Fill(S::Polygon({{-13, 19}, {20, 0}, {-13, -19}}, 5), kWhite);
              }},
+            {"skip",
+             [](Sketch& sketch) {
+                 for (const float x : {-22.0f, -3.0f})
+                     sketch.Fill(S::Polygon({{x, 17}, {x + 19, 0}, {x, -17}}, 3.5f), kWhite);
+                 sketch.Fill(S::Box({21, 0}, {6, 34}, 2), kWhite);
+             }},
             {"upgrade", Arrow(0, kGreen)},
             {"arrow_up", Arrow(0, kYellow)},
             {"arrow_down", Arrow(180, kYellow)},

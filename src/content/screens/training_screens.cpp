@@ -169,4 +169,17 @@ void AddStationExitButton(kit::Node screen) {
     effects::While(place, {Held("training_station_in_use")}, {effects::Activate(place, {button.Object()})});
 }
 
+void AddStationSkipButton(kit::Node screen) {
+    const auto place = regions::Add(screen, "StationSkip", regions::kActionButton);
+    const auto button = kit::RoundButton(place, "StationSkipButton", "skip", kPurple, 120).At(align::kBottom);
+    kit::Text(button, "Caption", "Skip", kit::kCaption).At(align::kBottom, {0, -kit::kSmall});
+    // What skipping costs: the station's capsules, crossed out.
+    const auto forfeit = kit::Group(button, "Forfeit").At(align::kTopRight, {6, 6}).Size(44);
+    kit::Icon(forfeit, "capsule", 44);
+    kit::Icon(forfeit, "close", 30).At(align::kBottomRight, {6, -6}).Tint(kRed);
+    button.Add<game::DailyQuestCompleteButton>().button = *button;
+    button.Object().SetActive(false);
+    effects::While(place, {Held("training_station_in_use")}, {effects::Activate(place, {button.Object()})});
+}
+
 }  // namespace content::training

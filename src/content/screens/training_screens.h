@@ -32,5 +32,9 @@ game::MapChangeZoneListener& AddLeaveConfirmation(kit::Node canvas);
 /// Takes the player off his station: in the exit button's place, while a station is in use.
 void AddStationExitButton(kit::Node screen);
 
+/// Finishes the station in use at once, without paying its capsules: in the action button's place, while a station
+/// is in use.
+void AddStationSkipButton(kit::Node screen);
+
 }  // namespace training
 }  // namespace content

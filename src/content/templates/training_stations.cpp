@@ -15,6 +15,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "foundation/timers/timer_element.h"
 #include "foundation/transform_ids/transform_id_pair_handler.h"
 #include "foundation/transform_ids/transform_transfer_item.h"
 #include "idle/zones/snap_zone.h"
@@ -149,6 +150,66 @@ void PullUps(SceneObject& root) {
     station.item.progressEffects.effects = {effects::Punch(bar, 0.08f, 0.25f), effects::Sound(root, "grunt_1")};
 }
 
+/// A sparring partner on a spring behind the bag, facing the boxer. He sways on it whenever the player trains, at the
+/// player's pace, and while the player boxes he throws a jab back after each random pause.
+void AddSparringPartner(Station station, SceneObject& partner) {
+    AddMesh(partner, "Base", props::SparringDummyBase());
+    SceneObject& body = AddMesh(partner, "Body", props::SparringDummyBody(), {0, props::kSparringSpringTop, 0});
+    // The left glove keeps guard by the chin; the right one jabs.
+    const Vector3 guard{-14, 0, 0};
+    AddMesh(body, "LeftArm", props::SparringDummyArm(), props::kSparringShoulder, guard + Vector3{0, -8, 0});
+    SceneObject& right = body.AddChild("RightArm", props::kSparringShoulder * Vector3{-1, 1, 1}, guard);
+    AddMesh(right, "Fist", props::SparringDummyArm());
+
+    const float length = LengthOf("Boxing");
+    const Vector3 rest{0, props::kSparringSpringTop, 0};
+    static const engine::ControllerPtr sway =
+        PropController(AnimationClip("DummyStill", 1, Playback::Loop)
+                           .Move("Body", {{0, rest}})
+                           .Turn("Body", {{0, engine::kZero}})
+                           .Share(),
+                       AnimationClip("DummySway", length, Playback::Loop)
+                           .Move("Body", {{0, rest},
+                                          {length * 0.25f, rest + Vector3{0, -0.03f, 0}, Ease::InOutSine},
+                                          {length * 0.5f, rest, Ease::InOutSine},
+                                          {length * 0.75f, rest + Vector3{0, -0.03f, 0}, Ease::InOutSine},
+                                          {length, rest, Ease::InOutSine}})
+                           .Turn("Body", {{0, engine::kZero},
+                                          {length * 0.25f, {7, 0, 4}, Ease::InOutSine},
+                                          {length * 0.5f, engine::kZero, Ease::InOutSine},
+                                          {length * 0.75f, {-4, 0, -4}, Ease::InOutSine},
+                                          {length, engine::kZero, Ease::InOutSine}})
+                           .Share());
+    auto& swaying = partner.AddComponent<game::PlayerWorkListener>();
+    swaying.animators = {partner.AddComponent<engine::Animator>(sway)};
+
+    static const engine::ControllerPtr jab = [] {
+        auto controller = engine::AnimatorController::Create();
+        controller->AddBool("IsWorking");
+        controller->AddFloat("WorkSpeed", 1);
+        controller->AddInt("WorkIndex");
+        controller->AddTrigger("Anim");
+        const ClipPtr still = AnimationClip("Guard", 1, Playback::Loop).Move("Fist", {{0, engine::kZero}}).Share();
+        const ClipPtr strike = AnimationClip("Jab", 0.4f, Playback::Once)
+                                   .Move("Fist", {{0, engine::kZero},
+                                                  {0.1f, {0, 0.04f, 0.42f}, Ease::OutQuad},
+                                                  {0.18f, {0, 0.04f, 0.42f}},
+                                                  {0.4f, engine::kZero, Ease::InOutSine}})
+                                   .Share();
+        controller->Base().Add(still);
+        controller->Base().FromAny("Jab", {Is("Anim")}, 0.04f);
+        controller->Base().Add(strike).After(1, "Guard", {}, 0.08f);
+        return controller;
+    }();
+    auto& fighter = right.AddComponent<game::FighterWorkHandler>();
+    fighter.animators = {right.AddComponent<engine::Animator>(jab)};
+    // Authored disabled: it runs only from a start.
+    auto& timer = right.AddComponent<game::TimerElement>();
+    timer.SetEnabled(false);
+    fighter.timer = timer;
+    station.item.property.properties.emplace_back(fighter);
+}
+
 void PunchingBag(SceneObject& root) {
     Station station = AddStation(root, kPunchingBag, "Boxing", {{0.9f, 0, 0}, 270});
     AddMesh(root, "Stand", props::BagStand());
@@ -169,6 +230,7 @@ void PunchingBag(SceneObject& root) {
                                          {length, away * -0.2f, Ease::InOutSine}})
                            .Share());
     AddPropAnimator(station, pivot, controller);
+    AddSparringPartner(station, root.AddChild("Sparring", {-0.72f, 0, -0.1f}, {0, 80, 0}));
     station.item.progressEffects.effects = {effects::AnySound(root, {"punch_1", "punch_2", "punch_3"})};
     station.item.fakeProgressEffects.effects = {effects::AnySound(root, {"punch_4", "punch_5"})};
 }

@@ -22,7 +22,7 @@ private:
     void OnClick() { OnExitClick.Raise(); }
 };
 
-/// A developer's shortcut: finishes the station in use at once, for nothing.
+/// Skips the station in use: finishes it at once, and it pays no capsules, which only its work earns.
 class DailyQuestCompleteButton : public engine::Component {
 public:
     // Authored.

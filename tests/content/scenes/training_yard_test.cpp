@@ -4,9 +4,11 @@
 #include "content/scenes/training_yard/training_yard_plan.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "firstplay/onboarding/onboarding.h"
 #include "firstplay/onboarding/onboarding_arrows.h"
 #include "foundation/levels/level_references.h"
+#include "idle/economy/idle_inventory.h"
 #include "idle/zones/snap_zone.h"
 #include "idle/zones/wait_zone.h"
 #include "minigames/daily_training/character_work_action_property.h"
@@ -14,6 +16,7 @@
 #include "minigames/daily_training/daily_quest_item.h"
 #include "minigames/daily_training/daily_quest_item_action_listener.h"
 #include "minigames/daily_training/daily_quest_item_container.h"
+#include "minigames/daily_training/quest_tap_button.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "shop/rewards/quest_reward_controller.h"
 #include "support/hud_cover.h"
@@ -170,6 +173,52 @@ TEST_F(TrainingYardTest, TheJoystickLeavesThePlayerAtHisStationUntilHeTakesItsWa
     RunFor(0.6f);
     ReleaseStick();
     EXPECT_GT(engine::Distance(player.Position(), pad), 1.0f);
+}
+
+// While a station is his, the skip button stands on screen beside the button held to work and the way off, clear of
+// both and of the feature column at every size; a tap finishes the station at once, and it pays none of its capsules.
+TEST_F(TrainingYardTest, SkipFinishesTheStationInUseAtOnceWithoutItsCapsules) {
+    Enter(0);
+    const auto& skip = *engine::FindComponent<DailyQuestCompleteButton>(engine::Inactive::Include);
+    EXPECT_FALSE(skip.GetObject().ActiveInHierarchy());
+    const auto slots = engine::FindComponents<DailyQuestItemContainer>();
+    DailyQuestItemContainer& first = *slots.front();
+    PlayerSpawnPointController::WarpPlayer(first.ZonePoint());
+    ASSERT_TRUE(RunUntil([&first] { return first.Item()->IsInUse(); }, 3));
+    RunFor(1);
+
+    const auto rectOf = [](const engine::Component& part) {
+        return support::ScreenRectOf(*part.GetObject().GetComponent<engine::UiRect>());
+    };
+    for (const auto& [width, height] : {std::pair(540, 960), {450, 1050}, {768, 1024}}) {
+        engine::Screen::SetSize(width, height);
+        RunFor(0.2f);
+        const std::string size = fmt::format("{}x{}", width, height);
+        const engine::Vector2 screen(static_cast<float>(width), static_cast<float>(height));
+        std::vector<engine::Rect> others{rectOf(*engine::FindComponent<QuestTapButton>()),
+                                         rectOf(*engine::FindComponent<DailyQuestExitButton>())};
+        for (const engine::Rect& share : support::HudCover())
+            others.push_back({share.min * screen, share.max * screen});
+        // The button and the crossed-out capsule on its shoulder.
+        for (const engine::Transform* part : {&skip.GetTransform(), skip.GetTransform().Find("Forfeit").Get()}) {
+            const engine::Rect rect = support::ScreenRectOf(*engine::UiRect::Of(part));
+            EXPECT_GE(rect.min.x, 0) << size;
+            EXPECT_LE(rect.max.x, screen.x) << size;
+            for (const engine::Rect& other : others) EXPECT_FALSE(support::Overlap(rect, other)) << size;
+        }
+    }
+    engine::Screen::SetSize(540, 960);
+    RunFor(0.2f);
+
+    const int capsules = IdleInventory::TotalCapsule();
+    Tap(skip);
+    RunFor(2);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_FALSE(first.Item()->IsInUse());
+    EXPECT_FALSE(Flag("training_station_in_use"));
+    EXPECT_FALSE(skip.GetObject().ActiveInHierarchy());
+    EXPECT_EQ(IdleInventory::TotalCapsule(), capsules);
+    for (std::size_t i = 1; i < slots.size(); ++i) EXPECT_FALSE(slots[i]->IsCompleted()) << i;
 }
 
 // Once the reward panel has closed, the arrows lead the player to the way out; only the first close does so.

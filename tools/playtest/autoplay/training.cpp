@@ -1,8 +1,10 @@
 #include "training.h"
 
 #include "engine/engine.h"
+#include "idle/economy/idle_inventory.h"
 #include "idle/zones/wait_zone.h"
 #include "minigames/daily_training/daily_quest_controller.h"
+#include "minigames/daily_training/daily_quest_data.h"
 #include "minigames/daily_training/daily_quest_initializer.h"
 #include "minigames/daily_training/daily_quest_item.h"
 #include "minigames/daily_training/daily_quest_item_container.h"
@@ -39,6 +41,33 @@ engine::Ref<game::DailyQuestItemContainer> NextSlot(const game::DailyQuestInitia
     return {};
 }
 
+/// The capsule price of the training's reward; none while no training is ready.
+std::optional<int> RewardPrice() {
+    const auto schedule = Find<game::DailyQuestController>();
+    if (!schedule || !schedule->IsQuestReady()) return std::nullopt;
+    return schedule->CurrentQuest().capsuleCost;
+}
+
+bool CapsulesPay() {
+    const std::optional<int> price = RewardPrice();
+    return price && game::IdleInventory::TotalCapsule() >= *price;
+}
+
+/// Whether the rest of the yard's work earns nothing that he needs: the capsules in hand already pay for the reward,
+/// or else so many stations were skipped that the others cannot make up its price, and the reward will be an ad's.
+bool WorkLeftIsIdle(const game::DailyQuestInitializer& yard) {
+    const std::optional<int> price = RewardPrice();
+    if (!price) return false;
+    if (CapsulesPay()) return true;
+    int forfeited = 0;
+    for (const auto& slot : yard.containers) {
+        const engine::Ref<game::DailyQuestItem> station = slot ? slot->Item() : nullptr;
+        if (station && station->IsCompleted() && station->CurrentProgress() < station->WorkData().targetCount)
+            forfeited += station->WorkData().capsuleRewardAmount;
+    }
+    return game::DailyQuestInitializer::TotalCapsuleAmount() - forfeited < *price;
+}
+
 }  // namespace
 
 std::optional<Move> Training::Consider(const Sight& sight) {
@@ -57,8 +86,8 @@ std::optional<Move> Training::Consider(const Sight& sight) {
 // In the yard every look ends here: nothing else is to be done there.
 std::optional<Move> Training::InYard(const Sight& sight) {
     if (!sight.IsPlaying()) return Move{};
-    // The reward: capsules first, else an ad; then on.
-    if (const auto take = sight.Button("TakeChoice")) return Move{.tap = take};
+    // The reward: capsules first, else an ad; then on. A choice's price shows whether or not he can pay it.
+    if (const auto take = sight.Button("TakeChoice"); take && CapsulesPay()) return Move{.tap = take};
     if (const auto ad = sight.Button("ChoiceAd")) return Move{.tap = ad};
     if (const auto next = sight.Button("TrainingRewardContinue")) return Move{.tap = next};
     if (sight.Has("celebrating")) return Move{};
@@ -71,6 +100,12 @@ std::optional<Move> Training::InYard(const Sight& sight) {
         if (const std::optional<Move> close = Answering().Consider(sight)) return close;
     }
     if (sight.Has("training_station_in_use")) {
+        if (yard && WorkLeftIsIdle(*yard)) {
+            if (const auto skip = sight.Button("StationSkipButton")) {
+                _holdStart.reset();
+                return Move{.tap = skip};
+            }
+        }
         const auto tap = sight.Button("TapButton");
         if (tap && !game::DailyQuestStaminaController::IsRecovering()) {
             if (!_holdStart) _holdStart = sight.Now();

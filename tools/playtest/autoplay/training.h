@@ -12,7 +12,9 @@ namespace playtest {
 
 /// Takes the day's training whenever one is ready: opens the panel in the prison and starts it; in the yard walks onto
 /// each unfinished station and holds the button while his stamina lasts, lets go while it refills, takes the first
-/// reward that he can pay for in capsules, else one for an ad, and leaves.
+/// reward that he can pay for in capsules, else one for an ad, and leaves. He skips the stations left once their work
+/// earns nothing that he needs: when the capsules in hand pay for the reward, or when skipped stations have left too
+/// few to pay for it.
 class Training : public Activity {
 public:
     std::optional<Move> Consider(const Sight& sight) override;

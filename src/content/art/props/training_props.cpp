@@ -89,6 +89,44 @@ engine::MeshPtr PunchingBag() {
     return m.Build("PunchingBag");
 }
 
+engine::MeshPtr SparringDummyBase() {
+    MeshBuilder m;
+    m.Cylinder(0.36f, 0.12f, kInk, 14, 0.03f).Grounded();
+    m.Cylinder(0.22f, 0.05f, kDarkGrey, 14).At(0, 0.14f, 0);
+    for (int coil = 0; coil < 5; ++coil) m.Torus(0.1f, 0.024f, kSteel, 10, 4).At(0, 0.2f + 0.074f * coil, 0);
+    return m.Build("SparringDummyBase");
+}
+
+engine::MeshPtr SparringDummyBody() {
+    MeshBuilder m;
+    m.Cylinder(0.13f, 0.07f, kDarkGrey, 10).At(0, 0.035f, 0);
+    // A padded torso, broader at the shoulders, with a white belt and a stripe down the front.
+    m.Cylinder(0.22f, 0.72f, kBlue, 12, 0.07f).Taper(1.18f).At(0, 0.44f, 0);
+    m.Cylinder(0.235f, 0.08f, kWhite, 12).At(0, 0.2f, 0);
+    m.Box({0.07f, 0.42f, 0.04f}, kWhite.Shaded(0.95f)).Turn(-5).At(0, 0.5f, 0.235f);
+    m.Sphere(0.1f, kBlue.Shaded(0.85f), 8).At(kSparringShoulder).MirrorX();
+    // The head in a red headguard that leaves the face open.
+    m.Sphere(0.19f, kClay, 10).At(0, 1.03f, 0);
+    m.Dome(0.205f, kRed, 10).At(0, 1.07f, -0.01f);
+    m.Box({0.3f, 0.06f, 0.05f}, kRed.Shaded(0.85f), 0.02f).At(0, 1.11f, 0.17f);
+    m.Sphere(0.07f, kRed, 6).Scale(0.6f, 1.2f, 1).At(0.19f, 1.0f, 0.02f).MirrorX();
+    // A stern face: eyes under a frown, and a flat mouth.
+    m.Sphere(0.028f, kInk, 6).At(0.065f, 1.04f, 0.175f).MirrorX();
+    m.Box({0.075f, 0.02f, 0.02f}, kInk).Turn(0, 0, -14).At(0.065f, 1.078f, 0.18f);
+    m.Box({0.075f, 0.02f, 0.02f}, kInk).Turn(0, 0, 14).At(-0.065f, 1.078f, 0.18f);
+    m.Box({0.09f, 0.022f, 0.02f}, kInk).At(0, 0.96f, 0.178f);
+    return m.Build("SparringDummyBody");
+}
+
+engine::MeshPtr SparringDummyArm() {
+    MeshBuilder m;
+    m.Rod({0, 0, 0}, {0, 0, 0.26f}, 0.055f, kBlue.Shaded(0.85f), 8);
+    m.Cylinder(0.075f, 0.06f, kWhite, 10).Turn(90).At(0, 0, 0.28f);
+    m.Sphere(0.115f, kRed, 10).Scale(1, 1, 1.2f).At(0, 0, 0.4f);
+    m.Sphere(0.045f, kRed.Shaded(0.85f), 6).At(0.085f, 0.03f, 0.35f);
+    return m.Build("SparringDummyArm");
+}
+
 engine::MeshPtr TreadmillFrame() {
     MeshBuilder m;
     m.Box({0.8f, kBeltHeight - 0.02f, kBeltLength + 0.2f}, kDarkGrey, 0.04f).Grounded();

@@ -36,6 +36,14 @@ engine::MeshPtr RowingSeat();
 engine::MeshPtr RowingHandle();
 /// Lying flat about the origin.
 engine::MeshPtr Tyre();
+/// A sparring partner on a spring, facing +Z: a weighted foot and the spring, whose top is at kSparringSpringTop; the
+/// body rides on it and the arms are apart.
+engine::MeshPtr SparringDummyBase();
+/// From the top of the spring up: a padded torso, and a head in a headguard with a stern face at +Z. Its shoulders
+/// are at kSparringShoulder and its mirror image.
+engine::MeshPtr SparringDummyBody();
+/// From the shoulder along +Z, ending in a boxing glove.
+engine::MeshPtr SparringDummyArm();
 /// The handle along +Y from the grip, the head at its end.
 engine::MeshPtr Sledgehammer();
 engine::MeshPtr ExerciseMat();
@@ -46,5 +54,7 @@ inline constexpr float kBeltHeight = 0.1f;
 inline constexpr float kBeltStripe = 0.2f;
 inline constexpr float kRowingSeatHeight = 0.35f;
 inline constexpr float kTyreHeight = 0.32f;
+inline constexpr float kSparringSpringTop = 0.55f;
+inline constexpr engine::Vector3 kSparringShoulder{0.27f, 0.74f, 0.04f};
 
 }  // namespace content::props
