@@ -1,11 +1,17 @@
 #include <fmt/format.h>
 
+#include "content/art/icons.h"
 #include "content/scenes/prison/floor_plan.h"
 #include "digging/mining/power_up_popup.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/window/window.h"
 #include "presentation/levels/player_spawn_point_controller.h"
+#include "presentation/ui/toggleable_panel.h"
 #include "support/dig_site_test.h"
 #include "support/hud_cover.h"
 
@@ -65,6 +71,32 @@ TEST_P(DigLookTest, TheReminderNotToDigByDayLeavesThePlayerInSight) {
         RunFor(3);
         ASSERT_TRUE(Named("InCell").ActiveInHierarchy());
         EXPECT_THAT(CoversOverThePlayer(), testing::IsEmpty()) << place.x << ", " << place.z;
+    }
+}
+
+// The offer to hire the mole reads at a glance: a mole on it, and its words as large as the rooms' signs.
+TEST_P(DigLookTest, TheOfferToHireTheMoleShowsAMoleAndReadsWhole) {
+    EnterMine();
+    const auto popup = engine::FindComponents<ToggleablePanel>(engine::Inactive::Include);
+    const auto offer =
+        std::ranges::find_if(popup, [](const auto& panel) { return panel->GetObject().Name() == "MinerMolePopup"; });
+    ASSERT_NE(offer, popup.end());
+    (*offer)->Show();
+    RunFor(1);
+    const engine::Transform& root = (*offer)->GetTransform();
+    std::vector<engine::SpritePtr> icons;
+    for (const auto& image : root.GetObject().GetComponentsInChildren<engine::Image>()) {
+        if (image->GetObject().Name() == "Icon") icons.push_back(image->GetSprite());
+    }
+    EXPECT_THAT(icons, testing::Contains(content::icons::Get("mole")));
+    EXPECT_THAT(icons, testing::Not(testing::Contains(content::icons::Get("pickaxe"))));
+
+    const engine::Rect screen{engine::Vector2(0), GetParam()};
+    for (const auto& label : root.GetObject().GetComponentsInChildren<engine::Label>()) {
+        if (label->Text().empty() || !label->GetObject().ActiveInHierarchy()) continue;
+        EXPECT_GE(label->ShownSize() * engine::Canvas::Of(label->GetTransform())->ScaleFactor(), 12) << label->Text();
+        const engine::Rect shown = support::ScreenRectOf(*label->GetObject().GetComponent<engine::UiRect>());
+        EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << label->Text();
     }
 }
 
