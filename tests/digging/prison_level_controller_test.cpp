@@ -2,6 +2,7 @@
 
 #include "digging/level/mining_canvas_controller.h"
 #include "digging/mining/mine_controller.h"
+#include "engine/ui/joystick.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/saving/persist_manager.h"
 #include "presentation/buttons/clicker_button.h"
@@ -111,6 +112,42 @@ TEST_F(PrisonLevelControllerTest, TheDigButtonClicksInEveryFrameUntilStaminaRuns
     MineController::OnStaminaReCharged.Raise();
     Tap(dig);
     EXPECT_EQ(clicks, 7) << "one for the frame, one for the release";
+}
+
+// The button is where a thumb comes to rest: a press that slides off its start walks the player instead of digging.
+TEST_F(PrisonLevelControllerTest, APressOnTheDigButtonThatSlidesStopsDiggingAndSteers) {
+    Level().miningCanvasController->SetCanvasState(true, 0);
+    RunFor(0.5f);
+    ClickerButton& dig = *engine::FindComponent<ClickerButton>();
+    int clicks = 0;
+    dig.AddOnClickAction(&dig, [&clicks] { ++clicks; });
+    const engine::Joystick& stick = *engine::Joystick::Find("Movement");
+
+    const engine::Vector2 at = engine::ui::ScreenPointOf(dig.GetObject());
+    Press(at);
+    MoveTo(at + engine::Vector2(8, -6));
+    clicks = 0;
+    Step(3);
+    EXPECT_EQ(clicks, 3) << "a thumb that wobbles still digs";
+    EXPECT_FALSE(stick.IsHeld());
+
+    MoveTo(at + engine::Vector2(-90, 60));
+    clicks = 0;
+    Step(3);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_LT(stick.Horizontal(), -0.7f);
+    EXPECT_GT(stick.Vertical(), 0.4f);
+    MoveTo(at + engine::Vector2(0, 90));
+    EXPECT_GT(stick.Vertical(), 0.95f) << "from where the press began";
+
+    Release();
+    EXPECT_FALSE(stick.IsHeld());
+    EXPECT_EQ(stick.Axes(), engine::Vector2(0));
+    Press(at);
+    clicks = 0;
+    Step(2);
+    Release();
+    EXPECT_GE(clicks, 2) << "the next press digs again";
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(AdInterfaceTest, TheRegionsKeepClearOfEachOtherAndOfTheBanner) {
     AddScreen([&](kit::Node canvas) {
         for (const Region& region : {kDigButton, kCurrencies, kSettings, kLevel, kLevelCurrency, kRightFeatures,
                                      kRightFeaturesSpill, kDayPanel, kLeftFeatures, kQuestCard, kMiningProgress,
-                                     kCountdown, kHint, kQuestReminder, kExitButton, kActionButton, kBanner}) {
+                                     kCountdown, kHint, kExitButton, kActionButton, kBanner}) {
             rects.push_back(Add(canvas, "Region", region));
         }
     });

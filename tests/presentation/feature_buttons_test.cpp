@@ -140,7 +140,7 @@ TEST_F(FeatureButtonsTest, EveryButtonDownTheSidesKeepsToTheEdgesAtEveryShape) {
         const auto canvas = content::kit::ScreenCanvas(root);
         for (const Region& region :
              {kCurrencies, kSettings, kLevel, kLevelCurrency, kDayPanel, kQuestCard, kMiningProgress, kCountdown, kHint,
-              kQuestReminder, kDigButton, kExitButton, kActionButton, kRewardsBottomLeft, kBanner}) {
+              kDigButton, kExitButton, kActionButton, kRewardsBottomLeft, kBanner}) {
             others.push_back(Add(canvas, "Region", region));
         }
     });

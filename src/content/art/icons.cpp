@@ -184,6 +184,19 @@ void DrawMineCart(Sketch& sketch) {
     }
 }
 
+void DrawMole(Sketch& sketch) {
+    // Peeping out of its hill, with a pink snout and its digging paws.
+    sketch.Shade(S::Polygon({{-23, -20}, {23, -20}, {15, -9}, {-15, -9}}, 3), kClay.Shaded(1.1f), kClay.Shaded(0.75f));
+    sketch.Shade(S::Disc({0, 3}, 17), kBrown.Shaded(1.25f), kBrown.Shaded(0.8f));
+    sketch.Shade(S::Box({0, -7}, {34, 12}, 6), kBrown.Shaded(1.1f), kBrown.Shaded(0.8f));
+    for (const float x : {-13.0f, 13.0f}) {
+        sketch.Shade(S::Disc({x, -11}, 5.5f), kPink.Shaded(1.1f), kPink.Shaded(0.85f));
+        sketch.Fill(S::Disc({x * 0.5f, 8}, 2.8f), kInk);
+        sketch.Fill(S::Disc({x * 0.5f - 1, 9}, 1), kWhite);
+    }
+    sketch.Shade(S::Disc({0, 1}, 5.5f), kPink.Shaded(1.15f), kPink.Shaded(0.8f));
+}
+
 /// A plain sign made of thick strokes, for buttons.
 Drawing Sign(std::vector<std::vector<Vector2>> strokes, Color color = kWhite) {
     return [=](Sketch& sketch) {
@@ -223,6 +236,7 @@ const std::map<std::string_view, Drawing>& Drawings() {
             {"potion", DrawPotion},
             {"ore", DrawOre},
             {"mine_cart", DrawMineCart},
+            {"mole", DrawMole},
             {"close", Sign({{{-16, -16}, {16, 16}}, {{-16, 16}, {16, -16}}})},
             {"plus", Sign({{{-19, 0}, {19, 0}}, {{0, -19}, {0, 19}}})},
             {"minus", Sign({{{-19, 0}, {19, 0}}})},

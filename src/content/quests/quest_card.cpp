@@ -111,7 +111,8 @@ void AddSkipOffer(kit::Node parent) {
 }
 
 void AddReminder(kit::Node parent) {
-    const auto root = regions::Add(parent, "QuestReminder", regions::kQuestReminder);
+    // The countdown's place is free by day, and clear of the player wherever he stands in the cell.
+    const auto root = regions::Add(parent, "QuestReminder", regions::kCountdown);
     const auto inCell = kit::Group(root, "InCell").Hidden();
     effects::While(root, {Held("current_quest"), Held("in_room")}, {effects::Activate(root, {inCell})});
 

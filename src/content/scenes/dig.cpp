@@ -88,7 +88,7 @@ void FurnishDig(Level& level) {
     // Inmates and fights.
     AddInmates(dig);
     AddFights(dig);
-    AddDiceTable(dig);
+    game::RoomDiceRoller& dice = AddDiceTable(dig);
 
     // Guards, extras and the gang.
     AddSpotsAndGuards(dig);
@@ -117,6 +117,7 @@ void FurnishDig(Level& level) {
     AddDigScreens(dig);
     AddFindScreens(dig);
     AddFightScreen(*dig.canvas);
+    AddDiceResult(dig, dice);
     AddGangButton(*dig.features);
     AddTools(dig);
     schedule.dailyQuestUIHandler =

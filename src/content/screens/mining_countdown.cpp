@@ -7,6 +7,7 @@
 #include "content/screens/regions.h"
 #include "content/templates/effects.h"
 #include "digging/level/mining_countdown_controller.h"
+#include "digging/level/way_back_hint.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/asset_file.h"
@@ -30,9 +31,15 @@ void AddSeconds(kit::Node parent, game::MiningCountdownController& countdown) {
 
     // Below the player, where the arrow leaves room and the thumb is on the stick.
     const auto hurry = regions::Add(parent, "Hurry", regions::kHurry);
-    kit::Text(hurry, "Words", "Hurry back!", kit::kLarge).Tint(palette::kYellow).At(align::kTop);
-    kit::Text(hurry, "How", "Push the stick up to climb the ladder!", kit::kBody).At(align::kBottom, {0, 8});
-    countdown.hurryText = hurry.Hidden();
+    const auto warning = kit::Group(hurry, "Warning");
+    kit::Text(warning, "Words", "Hurry back!", kit::kLarge).Tint(palette::kYellow).At(align::kTop);
+    countdown.hurryText = warning.Hidden();
+
+    // The way back is told from the countdown's first second, as it changes with where the player stands.
+    auto& way = hurry.Add<game::WayBackHint>();
+    way.text = kit::Text(hurry, "WayBack", "", kit::kBody).At(align::kBottom, {0, 8}).Hidden();
+    way.activityListener = flags::AddListener(hurry.Object(), {flags::Held("countdown"), flags::Held("in_mine"),
+                                                               flags::Absent("failed_panel"), flags::Absent("caught")});
 
     auto& ticking = place.Add<engine::AudioSource>();
     ticking.clip = SoundClip("ticking");

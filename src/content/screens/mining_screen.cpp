@@ -23,6 +23,8 @@ game::ClickerButton& AddDigButton(kit::Node screen) {
 
     auto& clicker = button.Add<game::ClickerButton>();
     clicker.button = button;
+    // It stands where a thumb rests to steer: a press that slides walks the player.
+    clicker.steerDistance = 40;
     button->onClick.AddAuthored(&clicker, &game::ClickerButton::ClickAnimation);
     return clicker;
 }

@@ -49,11 +49,11 @@ inline constexpr Region kQuestCard{align::kTop, {0, -128}, {352, 84}};
 /// Stamina and power, in place of the quest card. Lower down they would hide the block under the player's feet.
 inline constexpr Region kMiningBars{align::kTop, {0, -138}, {300, 68}};
 inline constexpr Region kMiningProgress{align::kTop, {0, -216}, {352, 84}};
-inline constexpr Region kCountdown{align::kTop, {0, -304}, {220, 52}};
+/// The seconds left in the mine; by day, what the cell's quest asks instead, as down there it would hide the player.
+inline constexpr Region kCountdown{align::kTop, {0, -304}, {300, 68}};
 
 // A level's, from the bottom. These rise with the banner ad.
 inline constexpr Region kHint{align::kBottom, {0, 262}, {352, 88}};
-inline constexpr Region kQuestReminder{align::kBottom, {0, 188}, {300, 68}};
 /// Between the floor under a digger's feet and the dig button: what to do before the countdown ends.
 inline constexpr Region kHurry{align::kBottom, {0, 196}, {420, 80}};
 inline constexpr Region kDigButton{align::kBottom, {0, 20}, {160, 160}};

@@ -59,7 +59,7 @@ void AddGoldGlint(DigLevel& dig) {
 Body AddMoleBody(SceneObject& item) {
     const Body body =
         AddBody(item, {.name = "MinerMole",
-                       .zoneIcon = "pickaxe",
+                       .zoneIcon = "mole",
                        .zoneSize = 1.5f,
                        .sink = 0,
                        .stand = "Target",
@@ -140,10 +140,10 @@ void AddMinerMoleReward(SceneObject& rewards, game::RewardManager& manager, cons
     mole.target = body.stand->GetTransform();
     body.refs->scaleDisplay = *body.display;
 
-    AddRewardSign(*body.shown, refs, "pickaxe", kLamp, 1.9f, 230, "Mole!");
+    AddRewardSign(*body.shown, refs, "mole", kLamp, 1.9f, 230, "Mole!");
 
     // Hire it for an ad, or for a few gems. The hire holds until the prison is left, so through the next morning too.
-    refs.uiRefs = AddRewardPopup(hud.popups, "MinerMole", "pickaxe", kBrown, "Hire the mole!",
+    refs.uiRefs = AddRewardPopup(hud.popups, "MinerMole", "mole", kBrown, "Hire the mole!",
                                  "A miner mole digs beside you until you leave the prison.");
 }
 

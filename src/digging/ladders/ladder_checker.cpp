@@ -94,6 +94,12 @@ void LadderChecker::CheckLadderStates() {
     }
 }
 
+bool LadderChecker::CanMountUpHere() const {
+    if (_onLadder || !_player || !CanClimb()) return false;
+    const auto [point, isTop] = _ladderController->GetClosestPoint(_player->Position());
+    return !isTop && engine::SqrDistance(_player->Position(), point) < GroupAt(false).distanceActivation;
+}
+
 bool LadderChecker::CanClimb() const {
     return _ladderController && !_disabled && _ladderController->CanInteract() && !mineController->IsClimbDisabled();
 }

@@ -41,6 +41,10 @@ public:
     engine::Ref<GameStateListener> autoClimbListener;
 
     bool OnLadder() const { return _onLadder; }
+    /// The ladder that the player stands at, if any.
+    engine::Ref<LadderController> FoundLadder() const { return _ladderController; }
+    /// Whether the stick pushed straight up would put the player on that ladder from where he stands.
+    bool CanMountUpHere() const;
     /// True during an automatic climb.
     bool IsMiningDisabled() const { return _autoClimb; }
     void SetDisabled(bool state) { _disabled = state; }

@@ -117,6 +117,7 @@ void RoomDiceRoller::Throw(FightGroup& group, bool won) {
     theirs.value = won ? loser : winner;
     playerDiceRoller->RollDice(mine);
     prisonerDiceRoller->RollDice(theirs);
+    OnDiceThrown.Raise(mine.value, theirs.value);
 }
 
 void RoomDiceRoller::PlayResult(FightGroup& group, bool won) {

@@ -24,6 +24,8 @@ public:
     inline static const std::vector<int> WinDiceNumbers{3, 4, 5, 6};
     /// A roll is over, with whether the player won it.
     inline static engine::Event<bool> OnDiceRollEnded;
+    /// The dice are thrown, with the faces that the player's and the inmate's will land on.
+    inline static engine::Event<int, int> OnDiceThrown;
 
     // Authored.
     EffectsContainer activityEffects, rollStartEffects, onRollingEffects, rollCompleteEffects, winEffects, loseEffects;

@@ -4,6 +4,8 @@
 #include "digging/mining/mine_controller.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
 
 namespace game {
 
@@ -29,6 +31,31 @@ void ClickerButton::OnFrame() {
     if (!_isHolding) return;
     button->onClick.Raise();
     PrisonLevelController::Instance()->OnClick();
+}
+
+void ClickerButton::OnPointerDrag(const engine::PointerEvent& event) {
+    if (_steering) return static_cast<engine::PointerHandler&>(*_steering).OnPointerDrag(event);
+    if (steerDistance <= 0) return;
+    const auto canvas = engine::Canvas::Of(GetTransform());
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    if (engine::Distance(event.position, event.pressPosition) < steerDistance * scale) return;
+    const auto stick = engine::Joystick::Find("Movement");
+    if (!stick || !stick->IsActiveAndEnabled()) return;
+
+    // The stick takes the press from where it began, so that the slide so far already steers.
+    _isHolding = false;
+    _steering = stick;
+    engine::PointerEvent start = event;
+    start.position = event.pressPosition;
+    auto& handler = static_cast<engine::PointerHandler&>(*stick);
+    handler.OnPointerDown(start);
+    handler.OnPointerDrag(event);
+}
+
+void ClickerButton::OnPointerUp(const engine::PointerEvent& event) {
+    _isHolding = false;
+    if (const auto stick = std::exchange(_steering, {}))
+        static_cast<engine::PointerHandler&>(*stick).OnPointerUp(event);
 }
 
 void ClickerButton::AddOnClickAction(const engine::Object* owner, std::function<void()> onClick) {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Button;
-}
+class Joystick;
+}  // namespace engine
 
 namespace game {
 
@@ -16,6 +17,9 @@ class ClickerButton : public engine::Component, public engine::PointerHandler {
 public:
     // Authored.
     engine::Ref<engine::Button> button;
+    /// A press that slides this far from where it began, in canvas units, leaves the digging and steers the
+    /// movement stick instead, as the button lies where a thumb comes to rest. 0 keeps every press on the button.
+    float steerDistance = 0;
 
     /// Raised with every click of the button.
     engine::Event<> OnExtraClick;
@@ -32,7 +36,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnPointerDown(const engine::PointerEvent&) override { _isHolding = true; }
-    void OnPointerUp(const engine::PointerEvent&) override { _isHolding = false; }
+    void OnPointerDrag(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent& event) override;
     void RaiseExtraClick() { OnExtraClick.Raise(); }
     void OnCountdownAdd();
     void OnStaminaDepleted();
@@ -41,6 +46,8 @@ private:
     /// Keeps the button dead while a restart shows; nothing in the game sets it, only authored data could.
     bool _restartShowing = false;
     bool _isHolding = false;
+    /// The stick that a sliding press steers, while it does.
+    engine::Ref<engine::Joystick> _steering;
 };
 
 }  // namespace game

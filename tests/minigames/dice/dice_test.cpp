@@ -4,10 +4,16 @@
 #include "engine/data/asset_file.h"
 #include "engine/data/json.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/window/window.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/settings/game_settings.h"
+#include "idle/characters/character_brain_base.h"
 #include "idle/economy/idle_inventory.h"
 #include "minigames/dice/dice_roll_panel.h"
 #include "minigames/dice/dice_roller.h"
@@ -22,6 +28,7 @@
 #include "shop/products/currency_pair_data.h"
 #include "shop/rewards/reward_refs.h"
 #include "support/boot_test.h"
+#include "support/hud_cover.h"
 
 namespace game {
 namespace {
@@ -233,6 +240,91 @@ TEST_F(DiceGameTest, ALostRetryWithoutACertainWinStillLosesTheGameWhenItsOfferCl
     EXPECT_FALSE(Player().IsMovementDisabled());
     engine::Random::SetSource({});
 }
+
+/// The end of each throw at the sizes of phones and tablets.
+class DiceResultLookTest : public DiceGameTest, public testing::WithParamInterface<engine::Vector2> {
+protected:
+    DiceResultLookTest()
+        : window(
+              {.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y), .offscreen = true}) {}
+
+    static engine::Ref<engine::Transform> Find(const engine::Transform& root, std::string_view name) {
+        if (root.GetObject().Name() == name) return const_cast<engine::Transform&>(root);
+        for (const engine::Transform* child : root.Children()) {
+            if (const auto found = Find(*child, name)) return found;
+        }
+        return {};
+    }
+
+    /// The shown text of the label of that name under the result board, and its height in pixels.
+    static std::pair<std::string, float> Shown(std::string_view name) {
+        const auto found = Find(engine::SceneObject::Find("DiceResult")->GetTransform(), name);
+        if (!found || !found->GetObject().ActiveInHierarchy()) return {"", 0};
+        const engine::Label& label = *found->GetObject().GetComponent<engine::Label>();
+        return {label.Text(), label.ShownSize() * engine::Canvas::Of(*found)->ScaleFactor()};
+    }
+
+    engine::Window window;
+};
+
+// The dice are small beside the players, so a board says who won and by which faces, in type as large as the signs'.
+TEST_P(DiceResultLookTest, EachThrowEndsOnABoardThatSaysWhoWonAndByWhichFaces) {
+    Start(3, {0, 0, 100});
+    ASSERT_TRUE(engine::SceneObject::Find("DiceResult"));
+    Tap(*Dice().activateButton);
+    const engine::Rect screen{engine::Vector2(0), GetParam()};
+    struct Throw {
+        double draw;
+        std::string_view headline, absent, mine, theirs;
+    };
+    // At the cell's chance, a draw of 60 loses with 3 against 5, and the lowest draw wins with 3 against 1.
+    for (const Throw& roll : {Throw{0.6, "Lost", "Won", "3", "5"}, Throw{0, "Won", "Lost", "3", "1"}}) {
+        ASSERT_TRUE(RunUntil([] { return Dice().panel->IsShowing(); }, 8));
+        RunFor(0.5f);
+        EXPECT_EQ(Shown("Won").first, "") << "nothing is told before the dice land";
+        DrawAt(roll.draw);
+        Tap(*Dice().diceRollButton->button);
+        RunFor(Table().taskDuration + Table().taskDuration2 + 0.5f);
+        engine::Random::SetSource({});
+
+        EXPECT_EQ(Shown(roll.absent).first, "");
+        const auto [headline, pixels] = Shown(roll.headline);
+        EXPECT_EQ(headline, roll.headline == "Won" ? "You win!" : "You lose!");
+        EXPECT_GE(pixels, 12);
+        const engine::Transform& board = engine::SceneObject::Find("DiceResult")->GetTransform();
+        for (const auto& [side, expected] : {std::pair("Yours", roll.mine), std::pair("His", roll.theirs)}) {
+            const auto face = Find(board, side)->Find("Tile/Face");
+            ASSERT_TRUE(face && face->GetObject().ActiveInHierarchy()) << side;
+            const engine::Label& label = *face->GetObject().GetComponent<engine::Label>();
+            EXPECT_EQ(label.Text(), expected) << side;
+            EXPECT_GE(label.ShownSize() * engine::Canvas::Of(*face)->ScaleFactor(), 12) << side;
+        }
+        const engine::Rect shown =
+            support::ScreenRectOf(*Find(board, "Result")->GetObject().GetComponent<engine::UiRect>());
+        EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << "whole on the screen";
+
+        // Over neither player's face.
+        const auto camera = engine::Camera::Main();
+        int faces = 0;
+        for (const engine::Transform* seat : {&*Table().playerPoint, &*Table().prisonerPoint}) {
+            for (const auto& character : engine::FindComponents<CharacterBrainBase>()) {
+                if (engine::Distance(character->GetTransform().Position(), seat->Position()) > 0.3f) continue;
+                const engine::Vector3 eyes =
+                    camera->WorldToScreenPoint(Find(*character->characterModelParent, "Eyes")->Position());
+                const engine::Ref<engine::Graphic> cover = support::CoverAt({eyes.x, eyes.y});
+                EXPECT_FALSE(cover) << cover->GetObject().Name() << " over a face";
+                ++faces;
+            }
+        }
+        EXPECT_EQ(faces, 2) << "the player's and the inmate's";
+    }
+    ASSERT_TRUE(RunUntil([] { return !Table().IsRolling(); }, 5));
+    EXPECT_EQ(Shown("Won").first, "") << "the board goes with the throw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DiceResultLookTest,
+                         testing::Values(engine::Vector2{540, 960}, engine::Vector2{450, 1050},
+                                         engine::Vector2{768, 1024}));
 
 }  // namespace
 }  // namespace game

@@ -3,10 +3,13 @@
 #include "content/art/character/clips.h"
 #include "content/art/particles.h"
 #include "content/art/props/dice_props.h"
+#include "content/art/ui_kit.h"
 #include "content/flags.h"
 #include "content/scenes/dig.h"
+#include "content/screens/regions.h"
 #include "content/templates/effects.h"
 #include "engine/render/mesh_renderer.h"
+#include "minigames/dice/dice_result_board.h"
 #include "minigames/dice/dice_roller.h"
 #include "minigames/dice/room_dice_roller.h"
 
@@ -16,8 +19,12 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
+namespace align = kit::align;
+
+/// How much a die grows as it leaves the hand: large enough to be seen rolling from the cell's camera.
+constexpr float kGrownScale = 2.8f;
 /// Where a thrown die comes to rest: the top of the table and half a grown die.
-constexpr float kLandingHeight = props::kDiceTableHeight + 0.015f + props::kDieSize;
+constexpr float kLandingHeight = props::kDiceTableHeight + 0.015f + props::kDieSize * kGrownScale / 2;
 /// How far each seat is from the table's middle.
 constexpr float kSeatDistance = 0.85f;
 
@@ -55,6 +62,7 @@ game::DiceRoller& AddDie(SceneObject& table, SceneObject& hidden, const char* na
     auto& roller = object.AddComponent<game::DiceRoller>();
     roller.dice = dice;
     roller.parent = table.GetTransform();
+    roller.rolledScaleValue = kGrownScale;
     roller.betweenRandomizers = Tumbles();
     roller.startPoint = table.AddChild(std::string(name) + "Start", {0, kLandingHeight, side * 0.3f}).GetTransform();
     for (const Vector3& place : {Vector3(-0.14f, 0, -0.06f), Vector3(-0.04f, 0, -0.12f), Vector3(-0.2f, 0, 0.02f)}) {
@@ -67,9 +75,37 @@ game::DiceRoller& AddDie(SceneObject& table, SceneObject& hidden, const char* na
     return roller;
 }
 
+/// A die's face as a number on a white tile, with whose it is above it.
+engine::Ref<engine::Label> AddFace(kit::Node row, std::string name, std::string whose) {
+    const auto column = kit::Column(row, std::move(name), kit::kTight);
+    kit::Text(column, "Whose", std::move(whose), kit::kBody);
+    const auto tile = kit::Card(column, "Tile").Size(72, 72);
+    return *kit::PlainText(tile, "Face", "", kit::kTitle).Stretch();
+}
+
 }  // namespace
 
-void AddDiceTable(DigLevel& dig) {
+void AddDiceResult(DigLevel& dig, game::RoomDiceRoller& game) {
+    // Where the roll button was: it is away while the dice roll.
+    const auto root = regions::Add(*dig.canvas, "DiceResult", regions::kFightControls);
+    auto& board = root.Add<game::DiceResultBoard>();
+    const auto shown = kit::Group(root, "Board");
+    effects::While(root, {flags::Held("dice_throw")}, {effects::Activate(root, {shown})});
+
+    const auto panel = kit::Panel(shown, "Result").Size(380, 160).Hidden();
+    const auto won = kit::Text(panel, "Won", "You win!", kit::kTitle).Tint(palette::kGreen).At(align::kLeft, {24, 0});
+    const auto lost = kit::Text(panel, "Lost", "You lose!", kit::kTitle).Tint(palette::kRed).At(align::kLeft, {24, 0});
+    const auto faces = kit::Row(panel, "Faces", kit::kSmall).At(align::kRight, {-20, 0});
+    board.playerFace = AddFace(faces, "Yours", "You");
+    board.inmateFace = AddFace(faces, "His", "Him");
+
+    game.winEffects.effects.push_back(effects::Activate(root, {panel, won}, {lost}));
+    game.winEffects.effects.push_back(effects::Pop(won, 0.25f));
+    game.loseEffects.effects.push_back(effects::Activate(root, {panel, lost}, {won}));
+    game.loseEffects.effects.push_back(effects::Pop(lost, 0.25f));
+}
+
+game::RoomDiceRoller& AddDiceTable(DigLevel& dig) {
     SceneObject& root = dig.scene.Add("DiceGame");
     auto& game = root.AddComponent<game::RoomDiceRoller>();
     game.diceRollingInvoker = flags::AddInvoker(root, "dice_throw");
@@ -97,6 +133,7 @@ void AddDiceTable(DigLevel& dig) {
     SceneObject& cheer = table.AddChild("Cheer", {0, 1.2f, -kSeatDistance});
     game.winEffects.effects = {effects::Sound(root, "fight_win"), effects::Particles(particles::Confetti(cheer))};
     game.loseEffects.effects = {effects::Sound(root, "fight_lose")};
+    return game;
 }
 
 }  // namespace content

@@ -1,0 +1,75 @@
+#include "digging/level/way_back_hint.h"
+
+#include <limits>
+
+#include "digging/ladders/ladder_checker.h"
+#include "digging/ladders/ladder_controller.h"
+#include "engine/render/camera.h"
+#include "engine/world/lookup.h"
+#include "engine/world/scene_object.h"
+#include "foundation/levels/level_references.h"
+#include "foundation/states/game_state_listener.h"
+#include "prison/player/player_brain.h"
+
+namespace game {
+namespace {
+
+/// Closer than this on screen, in pixels, the ladder is straight up or down: walking would not bring it nearer.
+constexpr float kAlongside = 6;
+
+}  // namespace
+
+void WayBackHint::OnFrame() {
+    const bool wanted = activityListener && activityListener->IsStateActive();
+    if (!wanted) {
+        _ladders.clear();
+        return Show("");
+    }
+    Show(WayFromHere());
+}
+
+void WayBackHint::Show(const std::string& words) {
+    if (words == _shown) return;
+    _shown = words;
+    if (!text) return;
+    text->SetText(words);
+    text->GetObject().SetActive(!words.empty());
+}
+
+std::string WayBackHint::WayFromHere() {
+    const auto references = LevelReferences::Instance();
+    if (!references || !references->playerBrain || !references->playerBrain->ladderChecker) return "";
+    const PlayerBrain& player = *references->playerBrain;
+    const LadderChecker& checker = *player.ladderChecker;
+    if (checker.OnLadder()) return onLadderText;
+    if (checker.CanMountUpHere()) return climbText;
+
+    const engine::Vector3 feet = player.GetTransform().Position();
+    const engine::Ref<LadderController> ladder = checker.FoundLadder() ? checker.FoundLadder() : NearestLadder(feet);
+    if (!ladder) return "";
+    const engine::Vector3 foot = ladder->GetClosestPoint(feet).point;
+    const auto camera = engine::Camera::Main();
+    const float across =
+        camera ? camera->WorldToScreenPoint(foot).x - camera->WorldToScreenPoint(feet).x : foot.x - feet.x;
+    if (std::abs(across) < kAlongside) return climbText;
+    return across < 0 ? walkLeftText : walkRightText;
+}
+
+engine::Ref<LadderController> WayBackHint::NearestLadder(engine::Vector3 feet) {
+    if (_ladders.empty()) {
+        for (const auto& ladder : engine::FindComponents<LadderController>()) _ladders.emplace_back(ladder);
+    }
+    engine::Ref<LadderController> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& ladder : _ladders) {
+        if (!ladder || !ladder->CanInteract()) continue;
+        const float distance = engine::SqrDistance(ladder->GetClosestPoint(feet).point, feet);
+        if (distance < best) {
+            best = distance;
+            nearest = ladder;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "engine/world/component.h"
+
+namespace game {
+
+class GameStateListener;
+class LadderController;
+
+/// While a countdown runs in the mine, says the way back to the cell from where the player stands: to the ladder
+/// first, as the stick pushed up does nothing beside it, and then up it.
+class WayBackHint : public engine::Component {
+public:
+    // Authored.
+    /// While it holds, the way is shown.
+    engine::Ref<GameStateListener> activityListener;
+    engine::Ref<engine::Label> text;
+    std::string walkLeftText = "Walk left to the ladder!";
+    std::string walkRightText = "Walk right to the ladder!";
+    std::string climbText = "Push the stick up to climb the ladder!";
+    std::string onLadderText = "Keep the stick up!";
+
+    /// What it says now; empty while it is away.
+    const std::string& Shown() const { return _shown; }
+
+private:
+    void OnFrame() override;
+    void Show(const std::string& words);
+    std::string WayFromHere();
+    engine::Ref<LadderController> NearestLadder(engine::Vector3 feet);
+
+    std::vector<engine::Ref<LadderController>> _ladders;
+    std::string _shown;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include <fmt/format.h>
+
+#include "content/art/icons.h"
+#include "content/scenes/prison/floor_plan.h"
+#include "digging/mining/power_up_popup.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/window/window.h"
+#include "presentation/levels/player_spawn_point_controller.h"
+#include "presentation/ui/toggleable_panel.h"
+#include "support/dig_site_test.h"
+#include "support/hud_cover.h"
+
+namespace game {
+namespace {
+
+/// The first prison at the sizes of phones and tablets.
+class DigLookTest : public support::DigSiteTest, public testing::WithParamInterface<engine::Vector2> {
+protected:
+    DigLookTest()
+        : window(
+              {.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y), .offscreen = true}) {}
+
+    static engine::Ref<engine::Transform> Find(const engine::Transform& root, std::string_view name) {
+        if (root.GetObject().Name() == name) return const_cast<engine::Transform&>(root);
+        for (const engine::Transform* child : root.Children()) {
+            if (const auto found = Find(*child, name)) return found;
+        }
+        return {};
+    }
+
+    /// What of the interface lies over the player's face and body, by the part that it covers.
+    static std::vector<std::string> CoversOverThePlayer() {
+        std::vector<std::string> covers;
+        const engine::Camera& camera = *engine::Camera::Main();
+        for (const char* part : {"Eyes", "Smile", "Head", "Chest", "Hips", "LeftFoot", "RightFoot"}) {
+            const auto bone = Find(*Player().characterModelParent, part);
+            if (!bone) {
+                covers.push_back(fmt::format("no {}", part));
+                continue;
+            }
+            const engine::Vector3 point = camera.WorldToScreenPoint(bone->Position());
+            if (const auto cover = support::CoverAt({point.x, point.y}))
+                covers.push_back(fmt::format("{} over the {}", cover->GetObject().Name(), part));
+        }
+        return covers;
+    }
+
+    engine::Window window;
+};
+
+TEST_P(DigLookTest, TheOfferOfPowerUpsLeavesThePlayerInSight) {
+    EnterMine();
+    ASSERT_TRUE(PowerUpPopup::IsShowing());
+    RunFor(0.5f);
+    EXPECT_THAT(CoversOverThePlayer(), testing::IsEmpty());
+}
+
+TEST_P(DigLookTest, TheReminderNotToDigByDayLeavesThePlayerInSight) {
+    Record().SetIsNight(false);
+    Reload();
+    SetFlag("current_quest", true);
+    const content::plan::Cell cell = content::plan::CellAt(0);
+    for (const engine::Vector3& place : {cell.spawn.position, cell.center, cell.exit.position, cell.doorSnap}) {
+        PlayerSpawnPointController::WarpPlayer(place);
+        ASSERT_TRUE(RunUntil([] { return Holds("in_room"); }, 3));
+        RunFor(3);
+        ASSERT_TRUE(Named("InCell").ActiveInHierarchy());
+        EXPECT_THAT(CoversOverThePlayer(), testing::IsEmpty()) << place.x << ", " << place.z;
+    }
+}
+
+// The offer to hire the mole reads at a glance: a mole on it, and its words as large as the rooms' signs.
+TEST_P(DigLookTest, TheOfferToHireTheMoleShowsAMoleAndReadsWhole) {
+    EnterMine();
+    const auto popup = engine::FindComponents<ToggleablePanel>(engine::Inactive::Include);
+    const auto offer =
+        std::ranges::find_if(popup, [](const auto& panel) { return panel->GetObject().Name() == "MinerMolePopup"; });
+    ASSERT_NE(offer, popup.end());
+    (*offer)->Show();
+    RunFor(1);
+    const engine::Transform& root = (*offer)->GetTransform();
+    std::vector<engine::SpritePtr> icons;
+    for (const auto& image : root.GetObject().GetComponentsInChildren<engine::Image>()) {
+        if (image->GetObject().Name() == "Icon") icons.push_back(image->GetSprite());
+    }
+    EXPECT_THAT(icons, testing::Contains(content::icons::Get("mole")));
+    EXPECT_THAT(icons, testing::Not(testing::Contains(content::icons::Get("pickaxe"))));
+
+    const engine::Rect screen{engine::Vector2(0), GetParam()};
+    for (const auto& label : root.GetObject().GetComponentsInChildren<engine::Label>()) {
+        if (label->Text().empty() || !label->GetObject().ActiveInHierarchy()) continue;
+        EXPECT_GE(label->ShownSize() * engine::Canvas::Of(label->GetTransform())->ScaleFactor(), 12) << label->Text();
+        const engine::Rect shown = support::ScreenRectOf(*label->GetObject().GetComponent<engine::UiRect>());
+        EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << label->Text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DigLookTest,
+                         testing::Values(engine::Vector2{540, 960}, engine::Vector2{450, 1050},
+                                         engine::Vector2{768, 1024}));
+
+}  // namespace
+}  // namespace game
