@@ -5,6 +5,7 @@
 #include "digging/level/prison_level.h"
 #include "digging/level/prison_level_controller.h"
 #include "foundation/bars/fill_bar_controller.h"
+#include "foundation/levels/level_references.h"
 #include "presentation/buttons/feature_buttons.h"
 #include "prison/escape/dig_level_transition_handler.h"
 #include "support/economy_test.h"
@@ -183,6 +184,46 @@ TEST_F(MapSelectorTest, AnUnlockShowsTheNextPrisonAndThenLetsTheLevelChange) {
     RunFor(0.2f);
     EXPECT_EQ(hides, 1);
     EXPECT_FALSE(map->IsShowing());
+}
+
+TEST_F(MapSelectorTest, TheUnlockSaysWhichPrisonThePlayerBrokeOutOf) {
+    Settings().customSettings.mapHideDelay = 3;
+    MarkUnlocked(SceneType::Dig2);
+    const MapSelection& first = *map->mapSelections[0];
+    const MapSelection& second = *map->mapSelections[1];
+    const auto breakout = [&] { return map->breakoutText->Text().substr(0, map->breakoutText->Text().find('\n')); };
+
+    DigLevelTransitionHandler::OnTransitionStart.Raise();
+    RunFor(1.5f);
+    EXPECT_THAT(map->breakout->LocalScale(), support::IsAt(1, 1, 1));
+    EXPECT_EQ(breakout(), "You broke out of Tarnwick Jail!");
+    EXPECT_FALSE(second.completeObject->ActiveSelf());
+    RunFor(2);
+    EXPECT_FALSE(map->IsShowing());
+
+    // The last prison's pipe unlocks it again, which empties its dig; the map still shows it escaped.
+    Spawn<LevelReferences>([](LevelReferences& level) {
+        level.SetEnabled(false);
+        level.sceneType = SceneType::Dig2;
+    });
+    Persist().PrisonLevelData().levelClearPercentage = 0;
+    map->GetObject().SetActive(false);
+    map->GetObject().SetActive(true);
+    DigLevelTransitionHandler::OnTransitionStart.Raise();
+    MiningProgressTracker::OnLevelPercentageChanged.Raise();
+    RunFor(1.5f);
+    EXPECT_EQ(breakout(), "You broke out of The Fortress!");
+    EXPECT_TRUE(first.completeObject->ActiveSelf());
+    EXPECT_TRUE(second.completeObject->ActiveSelf());
+    EXPECT_FALSE(second.percentageText->GetObject().ActiveSelf()) << "not 0.0% of a prison just escaped";
+    EXPECT_EQ(map->pin->Parent(), second.pinPoint);
+    EXPECT_THAT(map->breakout->LocalScale(), support::IsAt(1, 1, 1));
+
+    // Opened later by hand, it shows the dig as it stands.
+    RunFor(2);
+    MapButton::OnMapButtonClick.Raise();
+    EXPECT_FALSE(map->breakout->GetObject().ActiveSelf());
+    EXPECT_TRUE(second.percentageText->GetObject().ActiveSelf());
 }
 
 }  // namespace

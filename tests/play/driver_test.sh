@@ -67,6 +67,21 @@ status=$?
 [ $status = 2 ] && grep -qF 'nothing was remembered as "never"' <<<"$output" ||
     fail "The runs of a script ended with $status, not at the unknown name:"$'\n'"$output"
 
+# Autoplay closes a panel left open while the level is still loading, rather than wait for a level that may be
+# waiting for it. After a restart the gear can be tapped while the splash is still up.
+cat >"$scratch/open_panel.play" <<'END'
+#include steps/arrive.play
+#run
+until 10 buttons contains SettingsButton
+tap SettingsButton
+until 1 buttons contains CloseSettings
+expect flags lacks level_ready
+autoplay 1 buttons lacks CloseSettings
+expect flags lacks level_ready
+END
+output=$("$(dirname "$0")/run.sh" "$playtest" "$scratch/open_panel.play" 2>&1) ||
+    fail "Autoplay left the settings panel open while the level loaded:"$'\n'"$output"
+
 # --types-file adds a line for each run, also for one that failed, as `types` prints it.
 types=$scratch/types.txt
 "$playtest" --types-file "$types" - <<<$'wait 0.5\ntypes' >"$scratch/types_printed.txt" 2>/dev/null

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/screens/info_bubbles.h"
 #include "content/screens/settings.h"
 #include "digging/level/progress_tracker_data.h"
@@ -169,6 +171,48 @@ TEST_F(MainInterfaceTest, AGainThatComesDuringACountIsCountedAsANewLevel) {
     ASSERT_TRUE(RunUntil([&] { return shown() == 60; })) << "only the last of the two gains counts";
     RunFor(1);
     EXPECT_EQ(shown(), 60);
+}
+
+struct ExperienceGain {
+    const char* name;
+    int first;
+    int during;  // a second gain while the first still counts; 0 for none
+    const char* level;
+    const char* points;
+};
+
+class ExperienceGainTest : public MainInterfaceTest, public testing::WithParamInterface<ExperienceGain> {};
+
+// From 40 of level 1: the save keeps 116 of level 2 after the first, 120 of level 2 after the second.
+INSTANTIATE_TEST_SUITE_P(Gains, ExperienceGainTest,
+                         testing::Values(ExperienceGain{"OneWorthTwoLevels", 176, 0, "3", "16/100"},
+                                         ExperienceGain{"OneThatComesDuringACount", 30, 150, "3", "20/100"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ExperienceGainTest, ShowsEachLevelGainedAndNeverPassesTheTop) {
+    const ExperienceGain& gain = GetParam();
+    const ExperiencePanel& panel = *Named("Experience").GetComponent<ExperiencePanel>();
+    IdleInventory::Instance()->GainExperience(40);
+    ASSERT_TRUE(RunUntil([&] { return panel.experienceText->Text() == "40/100"; }));
+
+    int most = 0;
+    std::set<std::string> levels;
+    const auto watch = [&] {
+        most = std::max(most, std::stoi(panel.experienceText->Text()));
+        levels.insert(panel.levelText->Text());
+        return false;
+    };
+    IdleInventory::Instance()->GainExperience(gain.first);
+    if (gain.during) {
+        (void)RunUntil(watch, 0.2f);
+        IdleInventory::Instance()->GainExperience(gain.during);
+    }
+    (void)RunUntil(watch, 6);
+    EXPECT_LE(most, 100);
+    EXPECT_EQ(levels, (std::set<std::string>{"1", "2", "3"})) << "each level is shown on the way";
+    EXPECT_EQ(panel.levelText->Text(), gain.level);
+    EXPECT_EQ(panel.experienceText->Text(), gain.points);
+    EXPECT_NEAR(panel.experienceBar->FillAmount(), std::stoi(gain.points) / 100.0f, 0.001f);
 }
 
 TEST_F(MainInterfaceTest, EachInfoBubbleAnswersOnlyItsOwnKindOfCall) {

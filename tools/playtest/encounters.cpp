@@ -1,11 +1,13 @@
 #include "encounters.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "content/characters/mine_tools.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/json_writer.h"
 #include "engine/engine.h"
+#include "engine/ui/label.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
@@ -15,6 +17,7 @@
 #include "minigames/dice/room_dice_roller.h"
 #include "minigames/fighter_collection/fight_collection_manager.h"
 #include "platform/store/local_store.h"
+#include "presentation/panels/experience_panel.h"
 #include "quests/core/quest_item.h"
 #include "shop/rewards/base_reward_item.h"
 
@@ -25,6 +28,7 @@ using game::SceneType;
 
 /// The store's log is read only this often.
 constexpr int kFramesBetweenStoreLooks = 60;
+constexpr int kFramesBetweenBadgeLooks = 6;
 
 /// What each scene is to a player.
 constexpr std::pair<SceneType, const char*> kRooms[] = {
@@ -57,6 +61,16 @@ bool HasFlag(std::string_view id) {
         if (state && state->stateId == id) return true;
     }
     return false;
+}
+
+/// The experience badge shows more points than a level holds.
+bool IsBadgePastItsTop() {
+    const engine::Ref<game::ExperiencePanel> panel = engine::FindComponent<game::ExperiencePanel>();
+    if (!panel || !panel->experienceText) return false;
+    const std::string& text = panel->experienceText->Text();
+    int shown = 0;
+    int top = 0;
+    return std::sscanf(text.c_str(), "%d/%d", &shown, &top) == 2 && shown > top;
 }
 
 /// Purchases that the store has been told were delivered in this run, as its log of calls has them.
@@ -111,6 +125,7 @@ void Encounters::Look() {
             tool != content::mine_tools::kGoldPickaxe)
             Meet("tool_equipped");
     }
+    if (_frames % kFramesBetweenBadgeLooks == 0 && IsBadgePastItsTop()) Meet("experience_past_top");
     if (_frames++ % kFramesBetweenStoreLooks == 0) MeetChange("store_purchase", std::to_string(DeliveredPurchases()));
 }
 

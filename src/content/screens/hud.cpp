@@ -97,7 +97,7 @@ game::GamePanel& AddGamePanel(kit::Node screen, kit::Node features) {
     const auto settings = kit::IconButton(regions::Add(root, "Corner", regions::kSettings), "SettingsButton", "gear");
     settings.Stretch()->onClick.AddAuthored(&panel, &game::GamePanel::SettingsButtonTapped);
     panel.settingsButton = settings;
-    AddButtonHint(settings, "settings_button");
+    AddButtonHint(settings, "settings_button", "Sound, vibration and quality");
 
     const auto editor = kit::IconButton(features, "EditorButton", "wrench", kDarkGrey, kit::kTouchSize);
     editor->onClick.AddAuthored(&panel, &game::GamePanel::EditorButtonTapped);

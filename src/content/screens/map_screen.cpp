@@ -43,6 +43,11 @@ game::MapSelector& AddMap(kit::Node canvas) {
     const auto second = AddPrison(map.body, "SecondPrison", "The Fortress", "🏯", palette::kSand).At(align::kBottom);
     map->mapSelections = {first, second};
     map->item = second.Pivot(align::kCenter);
+
+    // Over the arrow between the two, while the map shows a breakout.
+    const auto breakout = kit::Card(map.body, "Breakout", palette::kYellow).Size(404, 92).Pivot(align::kCenter);
+    map->breakoutText = kit::Text(breakout, "Words", "", 28).Stretch({14, 6, 14, 6});
+    map->breakout = breakout.Hidden();
     map->pin = kit::Icon(first->pinPoint->GetObject(), "pin", 52);
     return *map;
 }

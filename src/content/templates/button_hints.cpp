@@ -26,7 +26,7 @@ void AddTappingHand(kit::Node glow) {
 
 }  // namespace
 
-void AddButtonHint(kit::Node button, std::string id) {
+void AddButtonHint(kit::Node button, std::string id, std::string reason) {
     const auto root = kit::Group(button, "Hint");
     auto& hint = root.Add<game::ButtonClickOnboardingListener>();
     hint.id = std::move(id);
@@ -41,6 +41,11 @@ void AddButtonHint(kit::Node button, std::string id) {
             .Share();
     ring.Object().AddComponent<engine::Animator>(engine::AnimatorController::Playing(beat));
     AddTappingHand(glow);
+    if (!reason.empty()) {
+        // Clear of the row of counters under the button.
+        const auto pill = kit::Pill(glow, "Reason").Size(264, 44).At(kit::align::kBottomRight, {-60, -104});
+        kit::Text(pill, "Words", std::move(reason), 22).Stretch({10, 4, 10, 4});
+    }
     glow.Object().SetActive(false);
 
     auto& light = root.Add<game::ActivityEffect>();

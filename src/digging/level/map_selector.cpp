@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/levels/level_extensions.h"
+#include "foundation/levels/level_references.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/settings/game_settings.h"
 #include "presentation/buttons/feature_buttons.h"
@@ -56,12 +57,42 @@ void MapSelector::SetProgress(int level, float percentage) {
 }
 
 void MapSelector::LoadProgress() {
+    if (_escapedFrom >= 0) return ShowBreakout();
     SetProgress(LevelIndexHandler::LevelIndex(), PersistManager::Instance()->PrisonLevelData().levelClearPercentage);
+}
+
+void MapSelector::OnMapButtonClick() {
+    _escapedFrom = -1;
+    breakout->GetObject().SetActive(false);
+    Show();
+}
+
+void MapSelector::ShowBreakout() {
+    const int last = static_cast<int>(std::ssize(mapSelections)) - 1;
+    SetProgress(std::min(_escapedFrom + 1, last + 1), 0);
+    // On the prison the player is taken to.
+    pin->SetParent(&*mapSelections[std::min(_escapedFrom + 1, last)]->pinPoint, engine::Keep::LocalPose);
+    pin->SetLocalPosition(engine::kZero);
+    if (_escapedFrom >= last) {
+        // There is no further prison: the player is caught, and digs the last one again from its first cell.
+        breakoutText->SetText(fmt::format("You broke out of {}!\nThey caught you: dig your way out again.",
+                                          mapSelections[last]->mapNameText->Text()));
+    } else {
+        breakoutText->SetText(fmt::format("You broke out of {}!\nOn to {}.",
+                                          mapSelections[_escapedFrom]->mapNameText->Text(),
+                                          mapSelections[_escapedFrom + 1]->mapNameText->Text()));
+    }
+    breakout->GetObject().SetActive(true);
 }
 
 void MapSelector::OnTransitionStart() {
     DigLevelTransitionHandler::OnTransitionStart.RemoveAll(this);
     item->SetLocalScale(engine::kZero);
+    breakout->SetLocalScale(engine::kZero);
+    const bool inSecondPrison =
+        LevelReferences::HasInstance() && LevelReferences::Instance()->sceneType == SceneType::Dig2;
+    _escapedFrom = inSecondPrison ? 1 : 0;
+    ShowBreakout();
 
     delay = GameSettings::Current()->customSettings.mapHideDelay;
     SetActivityWithDelay(false, true, false, [] { OnWillHide.Raise(); });
@@ -77,6 +108,7 @@ void MapSelector::OnTransitionStart() {
 void MapSelector::PlayCompleteEffect() {
     onDidShow.Remove(this, &MapSelector::PlayCompleteEffect);
     engine::tween::Scale(*item, 1.0f, 0.4f).Delay(0.25f).Ease(engine::Ease::OutBack);
+    engine::tween::Scale(*breakout, 1.0f, 0.4f).Delay(0.5f).Ease(engine::Ease::OutBack);
 }
 
 }  // namespace game

@@ -39,16 +39,26 @@ public:
     engine::Ref<engine::Transform> pin;
     /// Grows in when a prison is unlocked.
     engine::Ref<engine::Transform> item;
+    /// Grows in with it, to say which prison the player broke out of; hidden otherwise.
+    engine::Ref<engine::Transform> breakout;
+    engine::Ref<engine::Label> breakoutText;
 
     void SetProgress(int level, float percentage);
     void LoadProgress();
-    void OnMapButtonClick() { Show(); }
+    /// Shows the dig as it stands.
+    void OnMapButtonClick();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransitionStart();
     void PlayCompleteEffect();
+    /// The prisons up to the one broken out of are escaped. Every unlock resets the dig, so after the last prison the
+    /// saved progress alone would show it new.
+    void ShowBreakout();
+
+    /// The prison the player broke out of, while the map shows it; -1 otherwise.
+    int _escapedFrom = -1;
 };
 
 }  // namespace game

@@ -18,20 +18,31 @@ public:
     engine::Ref<engine::Label> levelText;
     engine::Ref<engine::Label> experienceText;
 
-    /// Counts up to this total. A total that arrives during a count is taken for what is left after a level-up.
+    /// Counts up to this total of the shown level. A total of 100 or more completes the level, and one that comes
+    /// during a count and is lower than the one before is what is left after a level-up: a gain worth several levels
+    /// shows as that many levels gained, and the label never passes the bar's top.
     void OnExperienceGain(int amount);
 
 private:
     static constexpr int kNoGain = -1;
 
+    /// Nothing is left to count or to level up.
+    bool IsSettled() const;
     void OnStart() override;
-    engine::Routine GainExperienceRoutine(int amount);
-    void ShowLevel();
+    engine::Routine GainExperienceRoutine();
+    /// The saved level, with what the saved experience holds beyond a level's top counted as levels.
+    static int SavedLevel();
+    void ShowLevel(int level);
     void ShowExperience(int points);
+    void TweenBarTo(int points);
 
     int _currentExperience = 0;
+    int _shownLevel = 0;
     bool _hasRoutine = false;
-    int _extraAmount = kNoGain;
+    /// The total the count is heading for, in the level it ends in, and the levels it passes on its way there.
+    int _target = 0;
+    int _levelsToGain = 0;
+    int _barTarget = kNoGain;
 };
 
 }  // namespace game

@@ -22,6 +22,13 @@ bool IsRewardedAdShowing() {
 
 }  // namespace
 
+std::optional<Move> Answering::Answer(const Sight& sight) {
+    for (const std::string_view name : kAnswers) {
+        if (const auto button = sight.Button(name)) return Move{.tap = button};
+    }
+    return std::nullopt;
+}
+
 std::optional<Move> Watching::Consider(const Sight& sight) {
     if (const auto skip = sight.Button("SkipButton")) return IsRewardedAdShowing() ? Move{} : Move{.tap = skip};
     if (sight.IsPlaying()) return std::nullopt;
@@ -29,14 +36,11 @@ std::optional<Move> Watching::Consider(const Sight& sight) {
 
     _nextTap = sight.Now() + kReadingSeconds;
     const auto story = FindObjects("StoryTap");
-    return Move{.tap = story.empty() ? sight.Button("RetryButton") : story.front()};
+    if (!story.empty()) return Move{.tap = story.front()};
+    // Whatever panel was left open is closed, as a player would: the level may wait for it.
+    return Answering::Answer(sight).value_or(Move{});
 }
 
-std::optional<Move> Answering::Consider(const Sight& sight) {
-    for (const std::string_view name : kAnswers) {
-        if (const auto button = sight.Button(name)) return Move{.tap = button};
-    }
-    return std::nullopt;
-}
+std::optional<Move> Answering::Consider(const Sight& sight) { return Answer(sight); }
 
 }  // namespace playtest

@@ -17,6 +17,8 @@ private:
 class Answering : public Activity {
 public:
     std::optional<Move> Consider(const Sight& sight) override;
+    /// The answer to whatever is open, if anything is.
+    static std::optional<Move> Answer(const Sight& sight);
 };
 
 }  // namespace playtest
