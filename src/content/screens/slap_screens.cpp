@@ -182,9 +182,11 @@ Screens AddFightControls(kit::Node canvas, const Options& options) {
                             .Size(kFightButton.x, kFightButton.y)
                             .At(align::kBottom, {0, kFightButtonLift});
     button.label->style.size = kit::kTitle + 8;
-    auto& fightButton = button.Object().AddComponent<game::SlapFightButton>();
+    // Its rules stand on the controls' root, which stays active while the controls are hidden: a visit's first fight
+    // starts before they first show, and the rules must hear that start to raise the ready flag at its PLAY.
+    auto& fightButton = main.Object().AddComponent<game::SlapFightButton>();
     fightButton.button = *button;
-    fightButton.slapReadyInvoker = flags::AddInvoker(button.Object(), "slap_ready");
+    fightButton.slapReadyInvoker = flags::AddInvoker(main.Object(), "slap_ready");
 
     auto& fight = canvas.Add<game::SlapFightUIHandler>();
     fight.mainPanel = *main;

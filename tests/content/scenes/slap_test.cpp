@@ -1,6 +1,7 @@
 #include "content/scenes/slap/slap.h"
 #include "content/art/ui_kit.h"
 #include "content/characters/skins.h"
+#include "content/flags.h"
 #include "content/scenes/slap/opponents.h"
 #include "content/screens/slap_screens.h"
 #include "engine/animation/animation_clip.h"
@@ -18,6 +19,7 @@
 #include "foundation/remote/prison_remote_config.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/states/game_state_manager.h"
 #include "idle/appearance/character_customization.h"
 #include "idle/characters/character_animator.h"
 #include "idle/characters/character_brain_base.h"
@@ -252,6 +254,22 @@ TEST_F(SlapRingTest, EachMatchNamesItsOpponentDressesThePlayerInHisSkinAndOffers
     EXPECT_EQ(nameOf("Health_opponent"), "Mumbles") << "the next opponent, under his own name";
     EXPECT_TRUE(skinShown("Skin_cowboy")) << "the rebuilt arena's player wears it too";
     EXPECT_TRUE(upgradesUp()) << "a new match offers the upgrades again";
+}
+
+// The ready flag goes up at the first PLAY of every match, the visit's first among them, and down with each reset.
+TEST_F(SlapRingTest, EveryMatchsFirstPressRaisesTheReadyFlag) {
+    const auto ready = [] {
+        return GameStateManager::Instance()->HeldStates().contains(content::flags::Get("slap_ready"));
+    };
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        EXPECT_FALSE(ready());
+        Tap(*engine::SceneObject::Find("SlapFight"));
+        RunFor(0.5f);
+        EXPECT_TRUE(ready());
+        SlapContainerInitializer::InvokeResetCalled();
+        RunFor(0.5f);
+    }
 }
 
 // The third match start of a visit brings an interstitial, and with it the way to be rid of them.
