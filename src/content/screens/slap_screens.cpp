@@ -269,8 +269,10 @@ game::SlapLeagueFighterPanel& AddBoard(kit::Node parent, std::string name,
     panel.background = background;
     const auto header = kit::Group(board, "Header").Height(64);
     panel.icon = kit::Picture(header, "LeagueIcon", icons::Get("medal")).Size(56).At(align::kLeft, {4, 0});
-    panel.title =
-        kit::Text(header, "LeagueTitle", "", kit::kTitle).Width(300).At(align::kLeft, {72, 0}).Align(align::kLeft);
+    // Beside the icon, on one line or two, and smaller from there: however long the league's name, it keeps to the
+    // header.
+    panel.title = kit::Text(header, "LeagueTitle", "", kit::kTitle).Stretch({72, 4, 2, 2}).Align(align::kLeft);
+    panel.title->style.wrap = true;
     const auto rows = kit::Column(board, "Rows", kit::kSmall).StretchChildren();
     panel.parent = kit::Node(rows).Rect();
     panel.playerTemplate = PlayerRowTemplate();
@@ -397,11 +399,11 @@ game::SlapLeaguePanel& AddLeaguePanel(kit::Node list, const game::SlapLeagueData
     kit::Well(card, "IconWell").Size(80).At(align::kLeft, {12, 2});
     // The league's own badge, as its board shows it.
     kit::Picture(card, "LeagueIcon", art.icon ? art.icon : icons::Get("medal")).Size(60).At(align::kLeft, {22, 2});
-    // Titles keep one size: a long one takes a second line.
-    kit::PlainText(card, "Title", art.title.empty() ? league.id : art.title, kit::kLarge)
-        .Size(200, 88)
+    // A long title takes more lines, each smaller, and keeps within the card's padding rather than reach its edges.
+    const auto title = kit::Group(card, "TitleBox").Size(200, 2 * kit::kLarge * 1.25f).At(align::kLeft, {106, 2});
+    kit::PlainText(title, "Title", art.title.empty() ? league.id : art.title, kit::kLarge)
+        .Stretch()
         .Align(align::kLeft)
-        .At(align::kLeft, {106, 2})
         ->style.wrap = true;
 
     const auto state = kit::Group(card, "State").Size(130, 80).At(align::kRight, {-12, 2});
