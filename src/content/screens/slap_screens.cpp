@@ -55,6 +55,13 @@ constexpr engine::Vector2 kFightButton{280, 96};
 constexpr float kFightButtonLift = 120;
 constexpr float kRowHeight = 64;
 constexpr float kBoardWidth = 420;
+/// The prize's row: the champion's face and the prize, their middles this far from the row's before the claim and
+/// after it.
+constexpr engine::Vector2 kPrizeRow{400, 180};
+constexpr float kChampionWell = 140;
+constexpr float kToolWell = 170;
+constexpr float kPrizeApart = 110;
+constexpr float kPrizeTogether = 78;
 
 // The power bar.
 
@@ -348,15 +355,34 @@ game::SlapLosePanel& AddLosePanel(kit::Node popups) {
     return lose;
 }
 
-game::SlapRewardPanel& AddPrizePanel(kit::Node popups, const Options& options) {
+/// Takes its place in the prize's row at each showing, by whether the prize was claimed.
+void Portrait(kit::Node portrait, float unclaimedX, float claimedX) {
+    auto& handler = portrait.Add<game::SlapPortraitHandler>();
+    handler.unclaimedX = unclaimedX;
+    handler.claimedX = claimedX;
+}
+
+struct PrizeParts {
+    game::SlapRewardPanel& panel;
+    engine::Ref<engine::UiRect> championPortrait;
+};
+
+PrizeParts AddPrizePanel(kit::Node popups, const Options& options) {
     auto popup = Window(popups, "SlapPrize", "Champion!", {460, 540}, kGold);
     auto& prize = popup.Object().AddComponent<game::SlapRewardPanel>();
     prize.panel = *popup;
 
     const auto column = kit::Column(popup.body, "Prize", kit::kGap).At(align::kTop, {0, -8});
     kit::Paragraph(column, "PrizeHint", "You top every league!", 380);
-    const auto well = kit::Well(column, "ToolWell").Size(180);
+    // The champion's face and the prize: the prize waits beside him, past an arrow, until it is claimed, and from
+    // then on stands close at his side as his own.
+    const auto portraits = kit::Group(column, "Portraits").Size(kPrizeRow.x, kPrizeRow.y);
+    const auto champion = kit::Well(portraits, "ChampionWell").Size(kChampionWell);
+    Portrait(champion, -kPrizeApart, -kPrizeTogether);
+    const auto arrow = kit::Icon(portraits, "right", 44);
+    const auto well = kit::Well(portraits, "ToolWell").Size(kToolWell);
     kit::Picture(well, "Crown", icons::Get("crown")).Size(56).At(align::kTopRight, {10, 18});
+    Portrait(well, kPrizeApart, kPrizeTogether);
 
     auto& granter = column.Add<game::SlapRewardGranter>();
     if (!options.prizeProduct.empty()) granter.productItem = products::Get(options.prizeProduct);
@@ -379,10 +405,10 @@ game::SlapRewardPanel& AddPrizePanel(kit::Node popups, const Options& options) {
 
     const auto claimed = kit::Text(column, "PrizeClaimed", "<icon=check> Claimed", kit::kLarge).Tint(kYellow).Hidden();
     auto& claimedEffect = claimed.Add<game::ActivityEffect>();
-    claimedEffect.objectToggle = {{claimed.Object()}, {}};
+    claimedEffect.objectToggle = {{claimed.Object()}, {arrow.Object()}};
     granter.claimedEffect = claimedEffect;
     prize.rewardGranter = granter;
-    return prize;
+    return {prize, kit::Node(champion).Rect()};
 }
 
 // The tournament.
@@ -491,7 +517,9 @@ Screens Add(engine::Scene& scene, const Options& options) {
     const auto popups = kit::ScreenCanvas(scene.Add("SlapPopups"), sorting::kPopups);
     screens.tournament = AddTournament(popups);
     screens.win = AddWinPanel(popups);
-    screens.prize = AddPrizePanel(popups, options);
+    const PrizeParts prize = AddPrizePanel(popups, options);
+    screens.prize = prize.panel;
+    screens.championPortrait = prize.championPortrait;
     screens.lose = AddLosePanel(popups);
     return screens;
 }

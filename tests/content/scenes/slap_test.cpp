@@ -277,6 +277,30 @@ TEST_F(SlapRingTest, EveryMatchsFirstPressRaisesTheReadyFlag) {
     }
 }
 
+// The prize panel's portraits, the champion's face and the prize, stand apart until the prize is claimed, and close
+// together from then on.
+TEST_F(SlapRingTest, ThePrizesPortraitsTakeTheirPlacesByWhetherThePrizeWasClaimed) {
+    const auto prize = engine::FindComponent<SlapRewardPanel>();
+    ASSERT_TRUE(prize);
+    for (const bool claimed : {false, true}) {
+        SCOPED_TRACE(claimed);
+        SlapManager::SlapSaveData().isRewardClaimed = claimed;
+        prize->panel->Show(false, false);
+        RunFor(0.5f);
+        const auto portraits = prize->GetComponentsInChildren<SlapPortraitHandler>();
+        ASSERT_EQ(portraits.size(), 2u) << "the champion and the prize";
+        std::vector<float> places;
+        for (const auto& portrait : portraits) {
+            EXPECT_NE(portrait->claimedX, portrait->unclaimedX);
+            EXPECT_EQ(portrait->GetTransform().LocalPosition().x, claimed ? portrait->claimedX : portrait->unclaimedX);
+            places.push_back(portrait->GetTransform().LocalPosition().x);
+        }
+        EXPECT_LT(places[0], places[1]) << "the champion on the left";
+        prize->panel->Hide(false, false);
+        RunFor(0.5f);
+    }
+}
+
 // The third match start of a visit brings an interstitial, and with it the way to be rid of them.
 TEST_F(SlapRingTest, AnInterstitialBringsUpTheNoAdsButtonWhichOpensItsOffer) {
     const auto interstitials = engine::FindComponent<SlapLevelInterstitialHandler>();
