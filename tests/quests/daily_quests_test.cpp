@@ -269,6 +269,18 @@ TEST_F(DailyQuestsTest, TheCardKeepsItsQuestInViewWhenAnotherLevelOpensWithIt) {
     }
     EXPECT_THAT(selected, ElementsAre(WashClothes, WashClothes, WashClothes));
     EXPECT_THAT(states, IsEmpty()) << "the panel never left";
+
+    // A skip in the room selects the next quest twice, through the room's item and after it: one swap brings it in.
+    Controller().SkipQuest("free");
+    RunFor(0.5f);
+    EXPECT_EQ(Card().questText->Text(), "Shirts to wash");
+    EXPECT_FLOAT_EQ(Card().questFillBarController->FillAmount(), 0.4f) << "the leaving panel keeps its own bar";
+    RunFor(2.5f);
+    EXPECT_THAT(selected, ElementsAre(WashClothes, WashClothes, WashClothes, IronClothes, IronClothes));
+    EXPECT_THAT(states, ElementsAre(false, true));
+    EXPECT_EQ(Card().questText->Text(), "Shirts to iron");
+    EXPECT_EQ(Card().questProgressText->Text(), "0/2");
+    EXPECT_THAT(Card().questHolder->Position(), support::IsNear(Card().questMovePoint->Position(), 0.5f));
     QuestCanvas::OnWillChange.Remove(listener);
 }
 

@@ -128,11 +128,13 @@ void QuestCanvas::OnQuestSelected(const QuestData& quest) {
     SetCanvasState(true, kBeat);
 
     if (held) {
+        // A swap under way brings in the latest of it when its panel arrives.
+        if (_swap) return;
         questFillBarController->KillProcess();
         questFillBarController->SetFillAmount(quest.progresion);
         SetProgressText(quest.progresion);
     } else if (std::exchange(_questComplete, true)) {
-        StartRoutine(SwapTo(quest));
+        _swap = StartRoutine(SwapTo(quest));
     } else {
         BringFirstPanelIn();
         ShowQuest(quest);
