@@ -246,6 +246,44 @@ TEST_F(DailyQuestsTest, TheCardSwapsQuestsThenPointsHomeAndClearsAtTheDoor) {
     EXPECT_EQ(Card().canvasAlpha->Alpha(), 0);
 }
 
+// Each level that opens selects the day's quest again, and the card that holds it keeps it in view throughout.
+TEST_F(DailyQuestsTest, TheCardKeepsItsQuestInViewWhenAnotherLevelOpensWithIt) {
+    StartDay({kWash, kIron}, SceneType::Laundry);
+    RunFor(1.5f);
+    Serve(WashClothes, 2);
+    RunFor(0.5f);
+    std::vector<bool> states;
+    const auto listener = QuestCanvas::OnWillChange.Add([&](bool state) { states.push_back(state); });
+    for (const SceneType level : {SceneType::Dig, SceneType::Laundry}) {
+        SCOPED_TRACE(static_cast<int>(level));
+        GoTo(level);
+        for (int beat = 0; beat < 6; ++beat) {
+            RunFor(0.5f);
+            EXPECT_THAT(Card().questHolder->Position(), support::IsNear(Card().questMovePoint->Position(), 0.5f));
+        }
+        EXPECT_TRUE(QuestCanvas::ShowState());
+        EXPECT_EQ(Card().questText->Text(), "Shirts to wash");
+        EXPECT_EQ(Card().questProgressText->Text(), "2/5");
+        EXPECT_FLOAT_EQ(Card().questFillBarController->FillAmount(), 0.4f);
+        EXPECT_TRUE(Card().boardButton->Interactable());
+    }
+    EXPECT_THAT(selected, ElementsAre(WashClothes, WashClothes, WashClothes));
+    EXPECT_THAT(states, IsEmpty()) << "the panel never left";
+
+    // A skip in the room selects the next quest twice, through the room's item and after it: one swap brings it in.
+    Controller().SkipQuest("free");
+    RunFor(0.5f);
+    EXPECT_EQ(Card().questText->Text(), "Shirts to wash");
+    EXPECT_FLOAT_EQ(Card().questFillBarController->FillAmount(), 0.4f) << "the leaving panel keeps its own bar";
+    RunFor(2.5f);
+    EXPECT_THAT(selected, ElementsAre(WashClothes, WashClothes, WashClothes, IronClothes, IronClothes));
+    EXPECT_THAT(states, ElementsAre(false, true));
+    EXPECT_EQ(Card().questText->Text(), "Shirts to iron");
+    EXPECT_EQ(Card().questProgressText->Text(), "0/2");
+    EXPECT_THAT(Card().questHolder->Position(), support::IsNear(Card().questMovePoint->Position(), 0.5f));
+    QuestCanvas::OnWillChange.Remove(listener);
+}
+
 TEST_F(DailyQuestsTest, HidingTheQuestTakesTheReminderAndTheGuideLineAway) {
     auto& guide = Spawn<QuestPathDraw>([](QuestPathDraw& line) { line.GetObject().SurviveLoads(); });
     StartDay({kWash}, SceneType::Laundry);

@@ -55,6 +55,13 @@ constexpr engine::Vector2 kFightButton{280, 96};
 constexpr float kFightButtonLift = 120;
 constexpr float kRowHeight = 64;
 constexpr float kBoardWidth = 420;
+/// The prize's row: the champion's face and the prize, their middles this far from the row's before the claim and
+/// after it.
+constexpr engine::Vector2 kPrizeRow{400, 180};
+constexpr float kChampionWell = 140;
+constexpr float kToolWell = 170;
+constexpr float kPrizeApart = 110;
+constexpr float kPrizeTogether = 78;
 
 // The power bar.
 
@@ -182,9 +189,11 @@ Screens AddFightControls(kit::Node canvas, const Options& options) {
                             .Size(kFightButton.x, kFightButton.y)
                             .At(align::kBottom, {0, kFightButtonLift});
     button.label->style.size = kit::kTitle + 8;
-    auto& fightButton = button.Object().AddComponent<game::SlapFightButton>();
+    // Its rules stand on the controls' root, which stays active while the controls are hidden: a visit's first fight
+    // starts before they first show, and the rules must hear that start to raise the ready flag at its PLAY.
+    auto& fightButton = main.Object().AddComponent<game::SlapFightButton>();
     fightButton.button = *button;
-    fightButton.slapReadyInvoker = flags::AddInvoker(button.Object(), "slap_ready");
+    fightButton.slapReadyInvoker = flags::AddInvoker(main.Object(), "slap_ready");
 
     auto& fight = canvas.Add<game::SlapFightUIHandler>();
     fight.mainPanel = *main;
@@ -267,8 +276,10 @@ game::SlapLeagueFighterPanel& AddBoard(kit::Node parent, std::string name,
     panel.background = background;
     const auto header = kit::Group(board, "Header").Height(64);
     panel.icon = kit::Picture(header, "LeagueIcon", icons::Get("medal")).Size(56).At(align::kLeft, {4, 0});
-    panel.title =
-        kit::Text(header, "LeagueTitle", "", kit::kTitle).Width(300).At(align::kLeft, {72, 0}).Align(align::kLeft);
+    // Beside the icon, on one line or two, and smaller from there: however long the league's name, it keeps to the
+    // header.
+    panel.title = kit::Text(header, "LeagueTitle", "", kit::kTitle).Stretch({72, 4, 2, 2}).Align(align::kLeft);
+    panel.title->style.wrap = true;
     const auto rows = kit::Column(board, "Rows", kit::kSmall).StretchChildren();
     panel.parent = kit::Node(rows).Rect();
     panel.playerTemplate = PlayerRowTemplate();
@@ -344,15 +355,34 @@ game::SlapLosePanel& AddLosePanel(kit::Node popups) {
     return lose;
 }
 
-game::SlapRewardPanel& AddPrizePanel(kit::Node popups, const Options& options) {
+/// Takes its place in the prize's row at each showing, by whether the prize was claimed.
+void Portrait(kit::Node portrait, float unclaimedX, float claimedX) {
+    auto& handler = portrait.Add<game::SlapPortraitHandler>();
+    handler.unclaimedX = unclaimedX;
+    handler.claimedX = claimedX;
+}
+
+struct PrizeParts {
+    game::SlapRewardPanel& panel;
+    engine::Ref<engine::UiRect> championPortrait;
+};
+
+PrizeParts AddPrizePanel(kit::Node popups, const Options& options) {
     auto popup = Window(popups, "SlapPrize", "Champion!", {460, 540}, kGold);
     auto& prize = popup.Object().AddComponent<game::SlapRewardPanel>();
     prize.panel = *popup;
 
     const auto column = kit::Column(popup.body, "Prize", kit::kGap).At(align::kTop, {0, -8});
     kit::Paragraph(column, "PrizeHint", "You top every league!", 380);
-    const auto well = kit::Well(column, "ToolWell").Size(180);
+    // The champion's face and the prize: the prize waits beside him, past an arrow, until it is claimed, and from
+    // then on stands close at his side as his own.
+    const auto portraits = kit::Group(column, "Portraits").Size(kPrizeRow.x, kPrizeRow.y);
+    const auto champion = kit::Well(portraits, "ChampionWell").Size(kChampionWell);
+    Portrait(champion, -kPrizeApart, -kPrizeTogether);
+    const auto arrow = kit::Icon(portraits, "right", 44);
+    const auto well = kit::Well(portraits, "ToolWell").Size(kToolWell);
     kit::Picture(well, "Crown", icons::Get("crown")).Size(56).At(align::kTopRight, {10, 18});
+    Portrait(well, kPrizeApart, kPrizeTogether);
 
     auto& granter = column.Add<game::SlapRewardGranter>();
     if (!options.prizeProduct.empty()) granter.productItem = products::Get(options.prizeProduct);
@@ -375,10 +405,10 @@ game::SlapRewardPanel& AddPrizePanel(kit::Node popups, const Options& options) {
 
     const auto claimed = kit::Text(column, "PrizeClaimed", "<icon=check> Claimed", kit::kLarge).Tint(kYellow).Hidden();
     auto& claimedEffect = claimed.Add<game::ActivityEffect>();
-    claimedEffect.objectToggle = {{claimed.Object()}, {}};
+    claimedEffect.objectToggle = {{claimed.Object()}, {arrow.Object()}};
     granter.claimedEffect = claimedEffect;
     prize.rewardGranter = granter;
-    return prize;
+    return {prize, kit::Node(champion).Rect()};
 }
 
 // The tournament.
@@ -395,11 +425,11 @@ game::SlapLeaguePanel& AddLeaguePanel(kit::Node list, const game::SlapLeagueData
     kit::Well(card, "IconWell").Size(80).At(align::kLeft, {12, 2});
     // The league's own badge, as its board shows it.
     kit::Picture(card, "LeagueIcon", art.icon ? art.icon : icons::Get("medal")).Size(60).At(align::kLeft, {22, 2});
-    // Titles keep one size: a long one takes a second line.
-    kit::PlainText(card, "Title", art.title.empty() ? league.id : art.title, kit::kLarge)
-        .Size(200, 88)
+    // A long title takes more lines, each smaller, and keeps within the card's padding rather than reach its edges.
+    const auto title = kit::Group(card, "TitleBox").Size(200, 2 * kit::kLarge * 1.25f).At(align::kLeft, {106, 2});
+    kit::PlainText(title, "Title", art.title.empty() ? league.id : art.title, kit::kLarge)
+        .Stretch()
         .Align(align::kLeft)
-        .At(align::kLeft, {106, 2})
         ->style.wrap = true;
 
     const auto state = kit::Group(card, "State").Size(130, 80).At(align::kRight, {-12, 2});
@@ -487,7 +517,9 @@ Screens Add(engine::Scene& scene, const Options& options) {
     const auto popups = kit::ScreenCanvas(scene.Add("SlapPopups"), sorting::kPopups);
     screens.tournament = AddTournament(popups);
     screens.win = AddWinPanel(popups);
-    screens.prize = AddPrizePanel(popups, options);
+    const PrizeParts prize = AddPrizePanel(popups, options);
+    screens.prize = prize.panel;
+    screens.championPortrait = prize.championPortrait;
     screens.lose = AddLosePanel(popups);
     return screens;
 }

@@ -60,6 +60,8 @@ struct Screens {
     engine::Ref<game::SlapTournamentPanel> tournament;
     /// Frames at the outer side of each health display, where the fighters' portraits go.
     engine::Ref<engine::UiRect> playerPortrait, opponentPortrait;
+    /// The prize panel's frame for the champion's face: the player's portrait.
+    engine::Ref<engine::UiRect> championPortrait;
     /// Brings up the button of the offer to be rid of ads, hidden until then; it stays away from an owner of it.
     engine::Ref<game::ActivityEffect> noAdsButton;
 };

@@ -42,7 +42,7 @@ public:
 
     void Init();
     void CloseSystem();
-    /// Starts the alert; nothing in the game calls it, an animation or a control may.
+    /// Starts the alert; played whenever the collection reports its reward ready.
     void PlayAlertEffect();
 
 private:

@@ -47,8 +47,7 @@ void SlapManager::UpdateData() {
 void SlapManager::SaveData() {
     // A detached record belongs to no player, so it must never overwrite the saved one.
     if (!_usesPlayerRecord) return;
-    PersistManager& persist = *PersistManager::Instance();
-    persist.SetSlapSaveData(persist.SlapSaveData());
+    PersistManager::Instance()->SaveData();
 }
 
 // The tournament.

@@ -116,6 +116,9 @@ void QuestCanvas::OnDisable() {
 }
 
 void QuestCanvas::OnQuestSelected(const QuestData& quest) {
+    // Every level that opens selects the current quest again: one that the card already holds, or is bringing in,
+    // stays where it is rather than leave and come back.
+    const bool held = _questComplete && !_dailyQuestDone && quest.questType == _activeQuest.questType;
     _currentStatus = true;
     _activeQuest = quest;
     // The way back to the mine is still up when the player never passed the cell's door last night.
@@ -124,8 +127,14 @@ void QuestCanvas::OnQuestSelected(const QuestData& quest) {
     tween::CompleteOf(*content);
     SetCanvasState(true, kBeat);
 
-    if (std::exchange(_questComplete, true)) {
-        StartRoutine(SwapTo(quest));
+    if (held) {
+        // A swap under way brings in the latest of it when its panel arrives.
+        if (_swap) return;
+        questFillBarController->KillProcess();
+        questFillBarController->SetFillAmount(quest.progresion);
+        SetProgressText(quest.progresion);
+    } else if (std::exchange(_questComplete, true)) {
+        _swap = StartRoutine(SwapTo(quest));
     } else {
         BringFirstPanelIn();
         ShowQuest(quest);

@@ -112,6 +112,7 @@ private:
     /// The card shows the way back to the mine.
     bool _dailyQuestDone = false;
     bool _toggleDisabled = false;
+    engine::RoutineHandle _swap;
 };
 
 /// A line of a quest list, which is struck through when it is done.

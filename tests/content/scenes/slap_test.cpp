@@ -1,6 +1,7 @@
 #include "content/scenes/slap/slap.h"
 #include "content/art/ui_kit.h"
 #include "content/characters/skins.h"
+#include "content/flags.h"
 #include "content/scenes/slap/opponents.h"
 #include "content/screens/slap_screens.h"
 #include "engine/animation/animation_clip.h"
@@ -10,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/window/window.h"
 #include "foundation/bars/health_bar.h"
@@ -18,17 +20,22 @@
 #include "foundation/remote/prison_remote_config.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/settings/game_settings.h"
+#include "foundation/states/game_state_manager.h"
 #include "idle/appearance/character_customization.h"
 #include "idle/characters/character_animator.h"
 #include "idle/characters/character_brain_base.h"
 #include "minigames/slap/physics_projectile_shooter.h"
 #include "minigames/slap/slap_container_initializer.h"
+#include "minigames/slap/slap_data.h"
 #include "minigames/slap/slap_fan.h"
 #include "minigames/slap/slap_fight_handler.h"
 #include "minigames/slap/slap_fight_ui.h"
 #include "minigames/slap/slap_fighter_container.h"
 #include "minigames/slap/slap_level_interstitial_handler.h"
 #include "minigames/slap/slap_manager.h"
+#include "minigames/slap/slap_match_end.h"
+#include "minigames/slap/slap_tournament_panel.h"
 #include "presentation/currency/money_lose_feedback.h"
 #include "presentation/ui/toggleable_panel.h"
 #include "prison/player/player_celebrate_handler.h"
@@ -254,6 +261,46 @@ TEST_F(SlapRingTest, EachMatchNamesItsOpponentDressesThePlayerInHisSkinAndOffers
     EXPECT_TRUE(upgradesUp()) << "a new match offers the upgrades again";
 }
 
+// The ready flag goes up at the first PLAY of every match, the visit's first among them, and down with each reset.
+TEST_F(SlapRingTest, EveryMatchsFirstPressRaisesTheReadyFlag) {
+    const auto ready = [] {
+        return GameStateManager::Instance()->HeldStates().contains(content::flags::Get("slap_ready"));
+    };
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        EXPECT_FALSE(ready());
+        Tap(*engine::SceneObject::Find("SlapFight"));
+        RunFor(0.5f);
+        EXPECT_TRUE(ready());
+        SlapContainerInitializer::InvokeResetCalled();
+        RunFor(0.5f);
+    }
+}
+
+// The prize panel's portraits, the champion's face and the prize, stand apart until the prize is claimed, and close
+// together from then on.
+TEST_F(SlapRingTest, ThePrizesPortraitsTakeTheirPlacesByWhetherThePrizeWasClaimed) {
+    const auto prize = engine::FindComponent<SlapRewardPanel>();
+    ASSERT_TRUE(prize);
+    for (const bool claimed : {false, true}) {
+        SCOPED_TRACE(claimed);
+        SlapManager::SlapSaveData().isRewardClaimed = claimed;
+        prize->panel->Show(false, false);
+        RunFor(0.5f);
+        const auto portraits = prize->GetComponentsInChildren<SlapPortraitHandler>();
+        ASSERT_EQ(portraits.size(), 2u) << "the champion and the prize";
+        std::vector<float> places;
+        for (const auto& portrait : portraits) {
+            EXPECT_NE(portrait->claimedX, portrait->unclaimedX);
+            EXPECT_EQ(portrait->GetTransform().LocalPosition().x, claimed ? portrait->claimedX : portrait->unclaimedX);
+            places.push_back(portrait->GetTransform().LocalPosition().x);
+        }
+        EXPECT_LT(places[0], places[1]) << "the champion on the left";
+        prize->panel->Hide(false, false);
+        RunFor(0.5f);
+    }
+}
+
 // The third match start of a visit brings an interstitial, and with it the way to be rid of them.
 TEST_F(SlapRingTest, AnInterstitialBringsUpTheNoAdsButtonWhichOpensItsOffer) {
     const auto interstitials = engine::FindComponent<SlapLevelInterstitialHandler>();
@@ -328,6 +375,70 @@ TEST_P(SlapRingLookTest, TheFightersFacesShowAboveTheUpgradesAndTheDial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SlapRingLookTest,
+                         testing::Values(engine::Vector2{540, 960}, engine::Vector2{450, 1050},
+                                         engine::Vector2{768, 1024}));
+
+/// The tournament's leagues, under names longer than the shipped ones, at the sizes of phones and tablets.
+class SlapLeagueNamesLookTest : public support::BootTest, public testing::WithParamInterface<engine::Vector2> {
+protected:
+    SlapLeagueNamesLookTest()
+        : window(
+              {.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y), .offscreen = true}) {
+        Boot();
+        SlapData& data = *GameSettings::Current()->customSettings.slapData;
+        data.leagueReferences.at("yard").title = "EXERCISE YARD BRAWLERS LEAGUE";
+        data.leagueReferences.at("block").title = "MAXIMUM SECURITY CELL BLOCK LEAGUE";
+        data.leagueReferences.at("iron").title = "IRON BARS HEAVYWEIGHT LEAGUE";
+        GoTo(SceneType::Slap);
+        RunFor(1);
+    }
+
+    /// The first of that name under `parent`, at any depth.
+    template <class T>
+    static engine::Ref<T> ChildNamed(const engine::Transform& parent, std::string_view name) {
+        for (const engine::Transform* child : parent.Children()) {
+            if (child->GetObject().Name() == name) return child->GetObject().GetComponent<T>();
+            if (const auto found = ChildNamed<T>(*child, name)) return found;
+        }
+        return {};
+    }
+
+    /// Whole inside `row`, and at a size at which it needs no more room than its rectangle gives.
+    static void ExpectFits(const engine::Label& name, const engine::UiRect& row) {
+        const engine::Rect inside = support::ScreenRectOf(row);
+        const engine::Rect text = support::ScreenRectOf(*name.GetComponent<engine::UiRect>());
+        constexpr float kSlack = 0.5f;
+        EXPECT_TRUE(text.min.x >= inside.min.x - kSlack && text.min.y >= inside.min.y - kSlack &&
+                    text.max.x <= inside.max.x + kSlack && text.max.y <= inside.max.y + kSlack)
+            << "\"" << name.Text() << "\" takes " << text.min.x << ", " << text.min.y << " to " << text.max.x << ", "
+            << text.max.y << " in a row from " << inside.min.x << ", " << inside.min.y << " to " << inside.max.x << ", "
+            << inside.max.y;
+        EXPECT_GT(name.ShownSize(), name.style.size * name.style.minScale + 0.01f)
+            << "\"" << name.Text() << "\" is still too long at its smallest";
+    }
+
+    engine::Window window;
+};
+
+TEST_P(SlapLeagueNamesLookTest, EveryLeaguesNameFitsItsRowOfTheTournament) {
+    Tap(*engine::SceneObject::Find("SlapLeagues"));
+    RunFor(1.5f);
+    int cards = 0;
+    for (const auto& panel : engine::FindComponents<SlapLeaguePanel>()) {
+        if (!panel->GetObject().ActiveInHierarchy()) continue;
+        const auto title = ChildNamed<engine::Label>(panel->GetTransform(), "Title");
+        ASSERT_TRUE(title) << panel->GetObject().Name();
+        ExpectFits(*title, *panel->GetComponent<engine::UiRect>());
+        ++cards;
+    }
+    EXPECT_EQ(cards, 2) << "the leagues other than the current one, which the board stands for";
+    const auto header =
+        ChildNamed<engine::UiRect>(engine::SceneObject::Find("TournamentBoard")->GetTransform(), "Header");
+    ASSERT_TRUE(header && header->GetObject().ActiveInHierarchy());
+    ExpectFits(*ChildNamed<engine::Label>(header->GetTransform(), "LeagueTitle"), *header);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SlapLeagueNamesLookTest,
                          testing::Values(engine::Vector2{540, 960}, engine::Vector2{450, 1050},
                                          engine::Vector2{768, 1024}));
 

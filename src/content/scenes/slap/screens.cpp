@@ -35,6 +35,7 @@ void AddSlapScreens(SlapLevel& slap) {
     if (slap.interstitials) slap.interstitials->noAdsButtonActivity = screens.noAdsButton;
     ShowPortrait(screens.playerPortrait, kPlayerFighter);
     ShowPortrait(screens.opponentPortrait, kOpponentFighter);
+    ShowPortrait(screens.championPortrait, kPlayerFighter);
 }
 
 }  // namespace content
