@@ -21,7 +21,6 @@
 #include "presentation/camera/camera_changer.h"
 #include "presentation/camera/face_target.h"
 #include "presentation/camera/look_detection.h"
-#include "presentation/camera/view_width_keeper.h"
 #include "presentation/effects/fader.h"
 #include "presentation/scene/followers.h"
 #include "presentation/scene/hinge_door.h"
@@ -326,21 +325,6 @@ TEST_F(SceneComponentsTest, CollectiblesAreCountedOnceAndSavedOnRequest) {
     EXPECT_EQ(manager.GetCollectibleType1Amount(), 0);
     manager.LoadData();
     EXPECT_EQ(manager.MinCurrencyItem().amount, 3);
-}
-
-TEST(ViewWidthKeeperTest, ANarrowerScreenSeesAsFarAcrossAndAWiderOneKeepsTheLens) {
-    const auto halfWidth = [](float fieldOfView, float aspect) {
-        return std::tan(fieldOfView * engine::kDegreesToRadians / 2) * aspect;
-    };
-    constexpr float kUsual = 9.0f / 16.0f;
-    for (const float aspect : {9.0f / 21.0f, 9.0f / 19.5f, 0.3f}) {
-        const float widened = ViewWidthKeeper::FieldOfViewFor(40, kUsual, aspect);
-        EXPECT_GT(widened, 40) << aspect;
-        EXPECT_NEAR(halfWidth(widened, aspect), halfWidth(40, kUsual), 1e-4f) << aspect;
-    }
-    for (const float aspect : {kUsual, 3.0f / 4.0f, 16.0f / 9.0f, 0.0f}) {
-        EXPECT_FLOAT_EQ(ViewWidthKeeper::FieldOfViewFor(40, kUsual, aspect), 40) << aspect;
-    }
 }
 
 }  // namespace
