@@ -184,6 +184,19 @@ void DrawMineCart(Sketch& sketch) {
     }
 }
 
+/// The cowboy skin's face, under its hat as the model wears it.
+void DrawCowboy(Sketch& sketch) {
+    const Color skin = kSkinTones[0];
+    sketch.Shade(S::Disc({0, -8}, 18), skin, skin.Shaded(0.85f));
+    for (const float x : {-6.5f, 6.5f}) sketch.Fill(S::Disc({x, -6}, 2.4f), kInk);
+    sketch.Fill(S::Stroke({{-7, -15}, {0, -18}, {7, -15}}, 1.7f), kInk);
+    sketch.Shade(S::Polygon({{-14, 6}, {-12, 23}, {-4, 26}, {0, 22}, {4, 26}, {12, 23}, {14, 6}}, 3), kRed,
+                 kRed.Shaded(0.8f));
+    sketch.Fill(S::Box({0, 8}, {29, 4.5f}, 1), kInk);
+    sketch.Shade(S::Stroke({{-27, 12}, {-19, 5}, {0, 3.5f}, {19, 5}, {27, 12}}, 3.5f), kRed.Shaded(1.1f),
+                 kRed.Shaded(0.75f));
+}
+
 /// A plain sign made of thick strokes, for buttons.
 Drawing Sign(std::vector<std::vector<Vector2>> strokes, Color color = kWhite) {
     return [=](Sketch& sketch) {
@@ -223,6 +236,7 @@ const std::map<std::string_view, Drawing>& Drawings() {
             {"potion", DrawPotion},
             {"ore", DrawOre},
             {"mine_cart", DrawMineCart},
+            {"cowboy", DrawCowboy},
             {"close", Sign({{{-16, -16}, {16, 16}}, {{-16, 16}, {16, -16}}})},
             {"plus", Sign({{{-19, 0}, {19, 0}}, {{0, -19}, {0, 19}}})},
             {"minus", Sign({{{-19, 0}, {19, 0}}})},
