@@ -1,3 +1,4 @@
+#include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
@@ -35,6 +36,8 @@ namespace {
 using namespace game;
 using engine::SceneObject;
 using support::IsAt;
+using support::IsNear;
+using testing::Not;
 
 class SceneComponentsTest : public support::GameTest {
 protected:
@@ -73,6 +76,18 @@ TEST_F(SceneComponentsTest, LookDetectionPicksTheFirstNearestAngleWithoutWrappin
     EXPECT_EQ(LookDetection::GetClosestLookGroup(Point({1, 0.5f, 0}), data), std::pair(Left, 270));
     EXPECT_EQ(LookDetection::GetClosestLookGroup(Point({0.2f, -1, 0}), data), std::pair(Up, 0));
     EXPECT_EQ(LookDetection::GetClosestLookGroup(Point({0.2f, -1, 0}), data, true, Down), std::pair(Down, 180));
+}
+
+// A level's camera takes its place from its brain during the first frame; the billboards, drawn in that frame, face
+// it as it then looks, not as it looked before, from where they would be seen from behind.
+TEST_F(SceneComponentsTest, ABillboardFacesTheCameraFromTheFirstFrame) {
+    auto& eye = Spawn<engine::Camera>();
+    eye.GetObject().AddComponent<engine::CameraBrain>();
+    Spawn<engine::VirtualCamera>().GetTransform().SetEulerAngles({50, 180, 0});
+    auto& billboard = Spawn<FaceTarget>();
+    Step();
+    ASSERT_THAT(eye.GetTransform().Forward(), Not(IsAt(0, 0, 1)));
+    EXPECT_THAT(billboard.GetTransform().Forward(), IsNear(eye.GetTransform().Forward(), 1e-4f));
 }
 
 TEST_F(SceneComponentsTest, FollowersKeepToTheirTargets) {
