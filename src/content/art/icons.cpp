@@ -187,13 +187,13 @@ void DrawMineCart(Sketch& sketch) {
 /// The cowboy skin's face, under its hat as the model wears it.
 void DrawCowboy(Sketch& sketch) {
     const Color skin = kSkinTones[0];
-    sketch.Shade(S::Disc({0, -8}, 18), skin, skin.Shaded(0.85f));
-    for (const float x : {-6.5f, 6.5f}) sketch.Fill(S::Disc({x, -6}, 2.4f), kInk);
-    sketch.Fill(S::Stroke({{-7, -15}, {0, -18}, {7, -15}}, 1.7f), kInk);
-    sketch.Shade(S::Polygon({{-14, 6}, {-12, 23}, {-4, 26}, {0, 22}, {4, 26}, {12, 23}, {14, 6}}, 3), kRed,
+    sketch.Shade(S::Disc({0, -9}, 17), skin, skin.Shaded(0.85f));
+    for (const float x : {-6.0f, 6.0f}) sketch.Fill(S::Disc({x, -7}, 2.3f), kInk);
+    sketch.Fill(S::Stroke({{-6.5f, -15.5f}, {0, -18.5f}, {6.5f, -15.5f}}, 1.6f), kInk);
+    sketch.Shade(S::Polygon({{-13, 4}, {-11, 20}, {-4, 23}, {0, 19}, {4, 23}, {11, 20}, {13, 4}}, 3), kRed,
                  kRed.Shaded(0.8f));
-    sketch.Fill(S::Box({0, 8}, {29, 4.5f}, 1), kInk);
-    sketch.Shade(S::Stroke({{-27, 12}, {-19, 5}, {0, 3.5f}, {19, 5}, {27, 12}}, 3.5f), kRed.Shaded(1.1f),
+    sketch.Fill(S::Box({0, 6}, {27, 4.5f}, 1), kInk);
+    sketch.Shade(S::Stroke({{-24, 9}, {-17, 3}, {0, 1.5f}, {17, 3}, {24, 9}}, 3.5f), kRed.Shaded(1.1f),
                  kRed.Shaded(0.75f));
 }
 
