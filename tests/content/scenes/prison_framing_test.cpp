@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "content/scenes/dig.h"
 #include "content/scenes/prison/floor_plan.h"
 #include "content/scenes/support/framing.h"
+#include "engine/ui/ui_rect.h"
+#include "presentation/levels/player_spawn_point_controller.h"
+#include "quests/mop/mop_area.h"
+#include "quests/mop/mop_machine.h"
 #include "support/dig_site_test.h"
+#include "support/quest_test.h"
 
 namespace game {
 namespace {
@@ -91,6 +97,51 @@ TEST_F(PrisonFramingTest, TheMineShowsTheBlocksOnEitherSideOfTheShaft) {
         for (const Vector3& part : {player, player + kHead}) {
             if (!support::IsInTheOpen(camera, part, cover))
                 hidden.push_back(fmt::format("the player, {}x{}", width, height));
+        }
+    }
+    engine::Screen::SetSize(540, 960);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+/// The first prison on a day of mopping.
+class MopFramingTest : public support::QuestTest {
+protected:
+    MopFramingTest() { BootFor(content::FurnishDig); }
+};
+
+// Wherever on the floor the player drives the machine, the mop's sign is read whole, and the floor is seen to its
+// edges, clear of the interface.
+TEST_F(MopFramingTest, TheSignAndTheFloorStayInTheOpenWhileThePlayerMops) {
+    StartDay({{.id = "mop", .count = 100}, {.id = "laundry", .count = 1}});
+    PlayerSpawnPointController::WarpPlayer(plan::kMopPickUp);
+    ASSERT_TRUE(RunUntil([] { return Flag("mopping").has_value(); }));
+    engine::Transform& machine = LevelReferences::Instance()->playerBrain->mopMachine->GetTransform();
+    // The camera's move to the floor is over.
+    RunFor(2);
+
+    const auto& sign = *engine::FindComponent<MopCanvas>(engine::Inactive::Include);
+    const engine::Rect board = sign.questHolder->GetComponent<engine::UiRect>()->LocalRect();
+    const engine::Bounds floor = plan::kMopFloor;
+    std::vector<std::string> hidden;
+    for (const auto& [width, height] : scene_support::kScreens) {
+        engine::Screen::SetSize(width, height);
+        for (const float x : {floor.min.x + 0.6f, floor.Center().x, floor.max.x - 0.6f}) {
+            machine.SetPosition({x, 0, floor.Center().z});
+            RunFor(1.5f);
+            ASSERT_TRUE(Flag("mopping").has_value());
+            const engine::Camera& camera = *engine::Camera::Main();
+            const std::vector<engine::Rect> cover = support::HudCover();
+            const std::string where = fmt::format("{}x{}, the machine at x {:.1f}", width, height, x);
+            for (const float end : {board.min.x, board.max.x}) {
+                const Vector3 point = sign.questHolder->GetTransform().TransformPoint({end, 0, 0});
+                if (!support::IsInTheOpen(camera, point, cover)) hidden.push_back("an end of the sign, " + where);
+            }
+            for (const float cornerX : {floor.min.x, floor.max.x}) {
+                for (const float cornerZ : {floor.min.z, floor.max.z}) {
+                    if (!support::IsInTheOpen(camera, {cornerX, 0, cornerZ}, cover))
+                        hidden.push_back(fmt::format("the corner at ({:.1f}, {:.1f}), {}", cornerX, cornerZ, where));
+                }
+            }
         }
     }
     engine::Screen::SetSize(540, 960);
