@@ -62,6 +62,7 @@ TEST_F(LaundryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
         places.Add(pile->GetTransform(), kChest.y);
     ASSERT_GT(places.stands.size(), 20u);
     places.See(engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position(), kChest.y);
+    scene_support::SeeExitSign(places);
     EXPECT_THAT(scene_support::HiddenFromEveryStand(places, kHead, [this] { RunFor(1.5f); }), testing::IsEmpty());
 
     // Both ends of the counters' signs, which stand near the side walls, with room to spare: a board that ends at the

@@ -47,6 +47,14 @@ inline void SeeQuestSigns(Places& places) {
     }
 }
 
+/// The sign over the room's way out, from its foot to its top, to be seen from every stand.
+inline void SeeExitSign(Places& places) {
+    const engine::Ref<engine::SceneObject> sign = engine::SceneObject::Find("ExitSign");
+    if (!sign) return;
+    const engine::Transform& transform = sign->GetTransform();
+    for (const float height : {-0.45f, 0.0f, 0.45f}) places.See(transform.Position() + transform.Up() * height);
+}
+
 /// How tall, in pixels, a line of body text on the room's quest sign shows under the camera as it stands now.
 inline float QuestSignLinePixels() {
     const auto sign = engine::FindComponent<game::CustomerQuestCanvas>(engine::Inactive::Include);
