@@ -1,3 +1,4 @@
+#include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
@@ -21,7 +22,6 @@
 #include "presentation/camera/camera_changer.h"
 #include "presentation/camera/face_target.h"
 #include "presentation/camera/look_detection.h"
-#include "presentation/camera/view_width_keeper.h"
 #include "presentation/effects/fader.h"
 #include "presentation/scene/followers.h"
 #include "presentation/scene/hinge_door.h"
@@ -36,6 +36,8 @@ namespace {
 using namespace game;
 using engine::SceneObject;
 using support::IsAt;
+using support::IsNear;
+using testing::Not;
 
 class SceneComponentsTest : public support::GameTest {
 protected:
@@ -74,6 +76,18 @@ TEST_F(SceneComponentsTest, LookDetectionPicksTheFirstNearestAngleWithoutWrappin
     EXPECT_EQ(LookDetection::GetClosestLookGroup(Point({1, 0.5f, 0}), data), std::pair(Left, 270));
     EXPECT_EQ(LookDetection::GetClosestLookGroup(Point({0.2f, -1, 0}), data), std::pair(Up, 0));
     EXPECT_EQ(LookDetection::GetClosestLookGroup(Point({0.2f, -1, 0}), data, true, Down), std::pair(Down, 180));
+}
+
+// A level's camera takes its place from its brain during the first frame; the billboards, drawn in that frame, face
+// it as it then looks, not as it looked before, from where they would be seen from behind.
+TEST_F(SceneComponentsTest, ABillboardFacesTheCameraFromTheFirstFrame) {
+    auto& eye = Spawn<engine::Camera>();
+    eye.GetObject().AddComponent<engine::CameraBrain>();
+    Spawn<engine::VirtualCamera>().GetTransform().SetEulerAngles({50, 180, 0});
+    auto& billboard = Spawn<FaceTarget>();
+    Step();
+    ASSERT_THAT(eye.GetTransform().Forward(), Not(IsAt(0, 0, 1)));
+    EXPECT_THAT(billboard.GetTransform().Forward(), IsNear(eye.GetTransform().Forward(), 1e-4f));
 }
 
 TEST_F(SceneComponentsTest, FollowersKeepToTheirTargets) {
@@ -326,21 +340,6 @@ TEST_F(SceneComponentsTest, CollectiblesAreCountedOnceAndSavedOnRequest) {
     EXPECT_EQ(manager.GetCollectibleType1Amount(), 0);
     manager.LoadData();
     EXPECT_EQ(manager.MinCurrencyItem().amount, 3);
-}
-
-TEST(ViewWidthKeeperTest, ANarrowerScreenSeesAsFarAcrossAndAWiderOneKeepsTheLens) {
-    const auto halfWidth = [](float fieldOfView, float aspect) {
-        return std::tan(fieldOfView * engine::kDegreesToRadians / 2) * aspect;
-    };
-    constexpr float kUsual = 9.0f / 16.0f;
-    for (const float aspect : {9.0f / 21.0f, 9.0f / 19.5f, 0.3f}) {
-        const float widened = ViewWidthKeeper::FieldOfViewFor(40, kUsual, aspect);
-        EXPECT_GT(widened, 40) << aspect;
-        EXPECT_NEAR(halfWidth(widened, aspect), halfWidth(40, kUsual), 1e-4f) << aspect;
-    }
-    for (const float aspect : {kUsual, 3.0f / 4.0f, 16.0f / 9.0f, 0.0f}) {
-        EXPECT_FLOAT_EQ(ViewWidthKeeper::FieldOfViewFor(40, kUsual, aspect), 40) << aspect;
-    }
 }
 
 }  // namespace

@@ -113,6 +113,14 @@ TEST_F(DailyQuestsTest, AnUnfinishedQuestOutlastsTheLevelAndTheDaysList) {
     EXPECT_EQ(engine::FindComponent<QuestControllerCanvas>()->text->Text(), "3 Shirts to wash");
 }
 
+TEST_F(DailyQuestsTest, TheLabelNamesOneThingLeftInTheSingular) {
+    StartDay({kWash}, SceneType::Laundry);
+    Serve(WashClothes, 4);
+    StartDay({kIron, kSteal}, SceneType::Laundry);
+    RunFor(3);
+    EXPECT_EQ(engine::FindComponent<QuestControllerCanvas>()->text->Text(), "1 Shirt to wash");
+}
+
 TEST_F(DailyQuestsTest, ARecordOfOnlyFinishedQuestsEndsTheDay) {
     Persist().AddQuestData("WashClothes", {WashClothes, 0, 0, 0, true, 0});
     StartDay({kWash});

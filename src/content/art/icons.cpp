@@ -197,6 +197,19 @@ void DrawMole(Sketch& sketch) {
     sketch.Shade(S::Disc({0, 1}, 5.5f), kPink.Shaded(1.15f), kPink.Shaded(0.8f));
 }
 
+/// The cowboy skin's face, under its hat as the model wears it.
+void DrawCowboy(Sketch& sketch) {
+    const Color skin = kSkinTones[0];
+    sketch.Shade(S::Disc({0, -9}, 17), skin, skin.Shaded(0.85f));
+    for (const float x : {-6.0f, 6.0f}) sketch.Fill(S::Disc({x, -7}, 2.3f), kInk);
+    sketch.Fill(S::Stroke({{-6.5f, -15.5f}, {0, -18.5f}, {6.5f, -15.5f}}, 1.6f), kInk);
+    sketch.Shade(S::Polygon({{-13, 4}, {-11, 20}, {-4, 23}, {0, 19}, {4, 23}, {11, 20}, {13, 4}}, 3), kRed,
+                 kRed.Shaded(0.8f));
+    sketch.Fill(S::Box({0, 6}, {27, 4.5f}, 1), kInk);
+    sketch.Shade(S::Stroke({{-24, 9}, {-17, 3}, {0, 1.5f}, {17, 3}, {24, 9}}, 3.5f), kRed.Shaded(1.1f),
+                 kRed.Shaded(0.75f));
+}
+
 /// A plain sign made of thick strokes, for buttons.
 Drawing Sign(std::vector<std::vector<Vector2>> strokes, Color color = kWhite) {
     return [=](Sketch& sketch) {
@@ -237,6 +250,7 @@ const std::map<std::string_view, Drawing>& Drawings() {
             {"ore", DrawOre},
             {"mine_cart", DrawMineCart},
             {"mole", DrawMole},
+            {"cowboy", DrawCowboy},
             {"close", Sign({{{-16, -16}, {16, 16}}, {{-16, 16}, {16, -16}}})},
             {"plus", Sign({{{-19, 0}, {19, 0}}, {{0, -19}, {0, 19}}})},
             {"minus", Sign({{{-19, 0}, {19, 0}}})},

@@ -99,7 +99,7 @@ void AddSkipOffer(kit::Node parent) {
     const auto shown = kit::Group(root, "WhileNoWindow");
     effects::While(shown, {Absent("any_panel_open")}, {effects::Fade(shown)});
     const auto panel = panels::FadePanel(shown, "Panel");
-    const auto offer = buttons::CostOrAd(panel.body, "SkipQuest", "Skip").Size(168, 80).At(align::kTopRight);
+    const auto offer = buttons::CostOrAd(panel.body, "SkipQuest", "Skip").Size(168, 80).At(align::kTopLeft);
     offer->GetTransform().SetLocalScale(engine::kOne * 0.75f);
 
     auto& controller = root.Add<game::QuestSkipController>();

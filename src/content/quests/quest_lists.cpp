@@ -25,20 +25,22 @@ struct Kind {
     const char* icon;
     /// It must also read well after a number.
     const char* description;
+    /// After the number one.
+    const char* descriptionForOne = "";
 };
 
 constexpr char kBackToMine[] = "back_to_mine";
 
 /// A new kind of work is a line here, and its id in the day lists. The first stands in for an unknown one.
 constexpr Kind kKinds[] = {
-    {QuestType::Mop, "mop", "broom", "Floor tiles to mop"},
-    {QuestType::WashClothes, "laundry", "shirt", "Shirts to wash"},
-    {QuestType::IronClothes, "laundry_iron", "👔", "Shirts to iron"},
-    {QuestType::Food, "food", "food", "Meals to serve"},
-    {QuestType::Mine, "mine", "ore", "Ore carts to fill"},
-    {QuestType::Infirmary, "infirmary", "🩺", "Patients to heal"},
-    {QuestType::Gym, "gym", "strength", "Workouts to run"},
-    {QuestType::StealCurrency, "steal", "money_bag", "Pockets to pick"},
+    {QuestType::Mop, "mop", "broom", "Floor tiles to mop", "Floor tile to mop"},
+    {QuestType::WashClothes, "laundry", "shirt", "Shirts to wash", "Shirt to wash"},
+    {QuestType::IronClothes, "laundry_iron", "👔", "Shirts to iron", "Shirt to iron"},
+    {QuestType::Food, "food", "food", "Meals to serve", "Meal to serve"},
+    {QuestType::Mine, "mine", "ore", "Ore carts to fill", "Ore cart to fill"},
+    {QuestType::Infirmary, "infirmary", "🩺", "Patients to heal", "Patient to heal"},
+    {QuestType::Gym, "gym", "strength", "Workouts to run", "Workout to run"},
+    {QuestType::StealCurrency, "steal", "money_bag", "Pockets to pick", "Pocket to pick"},
     {QuestType::None, kBackToMine, "pickaxe", "Back to your cell!"},
 };
 
@@ -61,6 +63,7 @@ QuestTypeDataAsset& KindAsset(const Kind& kind) {
         asset.questType = kind.type;
         asset.id = asset.remoteId = kind.id;
         asset.description = kind.description;
+        asset.descriptionForOne = kind.descriptionForOne;
         asset.icon = icons::Get(kind.icon);
         asset.usePercentage = kind.type == QuestType::Mop;
         // Purses are everywhere, so there is no place to show.

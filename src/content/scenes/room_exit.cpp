@@ -7,7 +7,6 @@
 #include "firstplay/onboarding/onboarding_cam.h"
 #include "firstplay/onboarding/onboarding_cam_controller.h"
 #include "firstplay/tutorials/quest_exit_shower.h"
-#include "presentation/camera/view_width_keeper.h"
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "quests/core/quest_controller.h"
@@ -36,11 +35,6 @@ void AddWayOut(Level& level, engine::Ref<game::MapChangePoint> exit) {
     };
     game::QuestController::onQuestSelected.AddAuthored(&shower, pointIfOpen);
     game::QuestController::OnDailyQuestsCompleted.AddAuthored(&shower, pointIfOpen);
-}
-
-void KeepShowsWide(game::Onboarding& onboarding) {
-    for (const auto& show : onboarding.items->camController->cameras)
-        show->GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
 }  // namespace content

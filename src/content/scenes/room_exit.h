@@ -21,7 +21,4 @@ engine::Ref<game::MapChangePoint> AddRoomExit(Level& level, std::string name, en
 /// Arrows to the way out, whenever it opens.
 void AddWayOut(Level& level, engine::Ref<game::MapChangePoint> exit);
 
-/// The shows see as much across as the camera that they take over from.
-void KeepShowsWide(game::Onboarding& onboarding);
-
 }  // namespace content

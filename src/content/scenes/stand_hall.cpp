@@ -12,7 +12,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/timers/timer_element.h"
-#include "presentation/camera/view_width_keeper.h"
 #include "quests/customers/customer_path.h"
 #include "quests/customers/customer_path_handler.h"
 #include "quests/customers/customer_slot.h"
@@ -53,7 +52,6 @@ void AddStandHallCamera(Level& level) {
     AddLevelCameras(level, SpecOf(kView));
     engine::VirtualCamera& camera = *level.references.followerCamInGame;
     camera.follow = camera.lookAt = level.scene.Add("CameraFocus", kViewCentre).GetTransform();
-    camera.GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
 void AddSupplyStands(StandHallLevel& level, SceneObject& root, std::span<const SupplyStand> stands,

@@ -8,6 +8,7 @@
 #include "content/art/props/yard_props.h"
 #include "content/art/ui_kit.h"
 #include "content/screens/sorting.h"
+#include "content/templates/cameras.h"
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/camera/camera_brain.h"
@@ -202,7 +203,7 @@ void DirectSentence(Timeline& story) {
 
 void AddCameras(engine::Scene& scene, Timeline& story) {
     SceneObject& eye = scene.Add("MainCamera");
-    eye.AddComponent<engine::Camera>();
+    eye.AddComponent<engine::Camera>().narrowestAspect = kFramedAspect;
     eye.AddComponent<engine::AudioListener>();
     eye.AddComponent<engine::CameraBrain>().SetDefaultBlendTime(0);
     AddShot(story, 0, kSwag + kHold, {0, 1.5f, 1}, {2.5f, 3.5f, 15}, {0.8f, 2.5f, 12.5f});

@@ -30,7 +30,7 @@ using engine::SceneObject;
 struct SkinCard {
     const char* skin;
     const char* name;
-    /// An emoji.
+    /// An emoji, or an icon drawn for it where no emoji looks like the model.
     const char* portrait;
     /// The game currency of its remote price; none for a skin that the store sells or that is free.
     const char* currency = nullptr;
@@ -39,7 +39,7 @@ struct SkinCard {
 constexpr SkinCard kCards[] = {
     {skins::kAndy, "Andy", "😁"},
     {skins::kMagician, "Magician", "🎩"},
-    {skins::kCowboy, "Cowboy", "🤠"},
+    {skins::kCowboy, "Cowboy", "cowboy"},
     {skins::kBoss, "Boss", "🕶"},
     {skins::kPirate, "Pirate", "🦜", currencies::kDiamond},
     {skins::kKing, "King", "👑"},

@@ -31,6 +31,8 @@ game::CameraManager& AddMainCamera(Level& level) {
     auto& controller = eye.AddComponent<game::MainCameraController>();
     controller.mainCamera = eye.AddComponent<engine::Camera>();
     controller.mainCamera->cullingMask = ~engine::LayerMask::Of({layers::kPreview});
+    // Every view is framed for the usual phone; a taller one sees as far across and more above and below.
+    controller.mainCamera->narrowestAspect = kFramedAspect;
     controller.cameraBrain = eye.AddComponent<engine::CameraBrain>();
     controller.cameraBrain->SetDefaultBlendTime(kBlendSeconds);
     level.references.mainCameraController = controller;

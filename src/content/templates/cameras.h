@@ -12,6 +12,9 @@ namespace content {
 
 struct Level;
 
+/// Width over height of the screen that the scenes' views are framed for, the usual phone's.
+inline constexpr float kFramedAspect = 9.0f / 16.0f;
+
 /// Where a camera stands and what it sees, measured from its subject.
 struct CameraSpec {
     engine::Vector3 offset;

@@ -42,8 +42,10 @@ Matrix4 Camera::ProjectionMatrix() const {
 
 Vector2 Camera::HalfSizeAt(float distance) const {
     const float halfAngle = glm::radians(std::clamp(lens.fieldOfView, 0.01f, 179.0f)) / 2.0f;
-    const float height = orthographic ? lens.orthographicSize : distance * std::tan(halfAngle);
-    return Vector2(Aspect(), 1.0f) * (std::abs(height) < kTiny ? kTiny : height);
+    float height = orthographic ? lens.orthographicSize : distance * std::tan(halfAngle);
+    const float aspect = Aspect();
+    if (aspect > 0 && aspect < narrowestAspect) height *= narrowestAspect / aspect;
+    return Vector2(aspect, 1.0f) * (std::abs(height) < kTiny ? kTiny : height);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

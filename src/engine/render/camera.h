@@ -32,6 +32,9 @@ public:
     Color background = kClear;
     TexturePtr targetTexture;
     int order = 0;
+    /// Width over height of the narrowest screen that the lens is chosen for; 0 for none. On a narrower one the view
+    /// widens to see as far to either side as that screen does, and more above and below.
+    float narrowestAspect = 0;
 
     /// The camera that fills the screen: of the enabled ones without a texture, the highest in order, then the latest.
     static Ref<Camera> Main();

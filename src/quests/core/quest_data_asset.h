@@ -23,6 +23,8 @@ class QuestTypeDataAsset : public engine::Asset {
 public:
     QuestType questType = QuestType::None;
     std::string description;
+    /// What follows a count of one, where it differs from `description`.
+    std::string descriptionForOne;
     /// What day lists call it.
     std::string remoteId;
     /// What camera shows and tutorials call it.

@@ -37,7 +37,9 @@ void QuestControllerCanvas::Init() {
 void QuestControllerCanvas::Show(const QuestData& quest) {
     parentFolder->SetActive(true);
     const std::string count = quest.count != 0 ? std::to_string(quest.count) + " " : "";
-    text->SetText(count + QuestController::Instance()->GetQuestData(quest.questType)->description);
+    const QuestTypeDataAsset& kind = *QuestController::Instance()->GetQuestData(quest.questType);
+    const bool one = quest.count == 1 && !kind.descriptionForOne.empty();
+    text->SetText(count + (one ? kind.descriptionForOne : kind.description));
 }
 
 void QuestControllerCanvas::Hide() { parentFolder->SetActive(false); }

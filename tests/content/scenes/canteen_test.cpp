@@ -287,6 +287,7 @@ TEST_F(CanteenTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     for (const auto& station : engine::FindComponents<FoodStation>(Inactive::Include))
         places.See(station->GetTransform().Position() + kHead);
     scene_support::SeeQuestSigns(places);
+    scene_support::SeeExitSign(places);
 
     EXPECT_THAT(scene_support::HiddenFromEveryStand(places, kHead, [this] { RunFor(1.5f); }), testing::IsEmpty());
     // The quest sign reads from across the room on the usual phone, not only in its own place.

@@ -290,6 +290,7 @@ TEST_F(GymTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     scene_support::Places places = PlacesToWorkAt();
     ASSERT_GT(places.stands.size(), 25u);
     scene_support::SeeQuestSigns(places);
+    scene_support::SeeExitSign(places);
     EXPECT_THAT(scene_support::HiddenFromEveryStand(
                     places, kHead, [this] { RunFor(1.5f); }, kClearance),
                 testing::IsEmpty());

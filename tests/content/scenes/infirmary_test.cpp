@@ -250,6 +250,7 @@ TEST_F(InfirmaryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     scene_support::Places places = PlacesToWorkAt();
     ASSERT_GT(places.stands.size(), 25u);
     scene_support::SeeQuestSigns(places);
+    scene_support::SeeExitSign(places);
     // The whole of each, not only its middle: a bed or a chair half under a button is no better than hidden.
     EXPECT_THAT(scene_support::HiddenFromEveryStand(
                     places, kHead, [this] { RunFor(1.5f); }, kClearance),

@@ -20,6 +20,8 @@ namespace {
 using engine::Inactive;
 
 constexpr engine::Vector3 kChest{0, 1.2f, 0}, kHead{0, 1.8f, 0};
+/// In pixels of the usual screen.
+constexpr float kSignClearance = 12;
 
 /// The shipped laundry, on a day of both its quests, for a player past both its tutorials.
 class LaundryTest : public support::QuestTest {
@@ -59,17 +61,18 @@ TEST_F(LaundryTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     for (const auto& pile : engine::FindComponents<CurrencySpawner>(Inactive::Include))
         places.Add(pile->GetTransform(), kChest.y);
     ASSERT_GT(places.stands.size(), 20u);
-    // Both ends of the counters' signs, which stand near the side walls.
-    const auto signs = engine::FindComponents<CustomerQuestCanvas>(Inactive::Include);
-    ASSERT_EQ(signs.size(), 2u);
-    for (const auto& sign : signs) {
-        const engine::Transform& board = sign->questHolder->GetTransform();
-        const engine::Rect rect = sign->questHolder->GetComponent<engine::UiRect>()->LocalRect();
-        for (const float end : {rect.min.x, rect.max.x}) places.See(board.TransformPoint({end, 0, 0}));
-    }
     places.See(engine::FindComponent<TrashStorage>()->GetTransform().Find("Bin")->Position(), kChest.y);
-
+    scene_support::SeeExitSign(places);
     EXPECT_THAT(scene_support::HiddenFromEveryStand(places, kHead, [this] { RunFor(1.5f); }), testing::IsEmpty());
+
+    // Both ends of the counters' signs, which stand near the side walls, with room to spare: a board that ends at the
+    // screen's edge reads as cut.
+    scene_support::Places signs{places.stands, {}};
+    ASSERT_EQ(engine::FindComponents<CustomerQuestCanvas>(Inactive::Include).size(), 2u);
+    scene_support::SeeQuestSigns(signs);
+    EXPECT_THAT(scene_support::HiddenFromEveryStand(
+                    signs, kHead, [this] { RunFor(1.5f); }, kSignClearance),
+                testing::IsEmpty());
 }
 
 }  // namespace

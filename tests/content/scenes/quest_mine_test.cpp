@@ -2,6 +2,7 @@
 
 #include "content/economy/currencies.h"
 #include "content/scenes/day_cycle.h"
+#include "content/scenes/support/framing.h"
 #include "content/templates/gang.h"
 #include "content/templates/storages.h"
 #include "engine/core/screen.h"
@@ -135,7 +136,7 @@ TEST_F(QuestMineSceneTest, TheWholeCaveIsOnScreenFromWallToWallWhereverThePlayer
         return (parent ? parent->GetObject().Name() + "/" : std::string()) + part.GetObject().Name();
     };
 
-    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
+    for (const auto& [width, height] : scene_support::kScreens) {
         engine::Screen::SetSize(width, height);
         for (const auto& standing : standings) {
             PlayerSpawnPointController::WarpPlayer(standing->Position());

@@ -35,6 +35,30 @@ TEST_F(CameraTest, ScreenPointsAndRaysLeadBackToTheWorld) {
     }
 }
 
+// A tall phone sees as far to either side as the screen the lens was chosen for, and more above and below; a wider
+// screen keeps the lens as it is. Both projections alike.
+TEST_F(CameraTest, AScreenNarrowerThanTheLensIsChosenForSeesAsFarAcross) {
+    Camera& camera = Spawn<Camera>();
+    camera.lens = {.fieldOfView = 90, .orthographicSize = 5};
+    camera.narrowestAspect = 0.5f;
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        // Half the height seen at a distance of 10.
+        const float half = orthographic ? 5 : 10;
+        Screen::SetSize(400, 1000);
+        EXPECT_THAT(camera.WorldToViewportPoint({half * 0.5f, half, 10}), IsAt(1, 0.5f + 0.5f * 0.8f, 10))
+            << orthographic;
+        Screen::SetSize(500, 1000);
+        EXPECT_THAT(camera.WorldToViewportPoint({half * 0.5f, half, 10}), IsAt(1, 1, 10)) << orthographic;
+        Screen::SetSize(800, 1000);
+        EXPECT_THAT(camera.WorldToViewportPoint({half * 0.8f, half, 10}), IsAt(1, 1, 10)) << orthographic;
+        camera.narrowestAspect = 0;
+        Screen::SetSize(400, 1000);
+        EXPECT_THAT(camera.WorldToViewportPoint({half * 0.4f, half, 10}), IsAt(1, 1, 10)) << orthographic;
+        camera.narrowestAspect = 0.5f;
+    }
+}
+
 TEST_F(CameraTest, TheMainCameraIsTheHighestThenTheLatestWithoutATexture) {
     Camera& first = Spawn<Camera>();
     Camera& second = Spawn<Camera>();

@@ -17,7 +17,6 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "firstplay/onboarding/onboarding.h"
-#include "presentation/camera/view_width_keeper.h"
 #include "presentation/scene/followers.h"
 #include "prison/player/player_brain.h"
 #include "quests/core/quest_type.h"
@@ -36,7 +35,6 @@ void AddCamera(CanteenLevel& canteen) {
     canteen.middle = canteen.scene.Add("HallMiddle", kMiddle).GetTransform();
     engine::VirtualCamera& camera = *canteen.references.followerCamInGame;
     camera.follow = camera.lookAt = AddCameraFocus(canteen, "CameraFocus", canteen.references.playerTransform, kExit);
-    camera.GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
 }  // namespace
@@ -62,7 +60,6 @@ void FurnishCanteen(Level& level) {
     AddDayPanel(kit::ScreenCanvas(canteen.scene.Add("LevelCanvas"), sorting::kLevel));
     canteen.popups = kit::ScreenCanvas(canteen.scene.Add("CanteenPopups"), sorting::kPopups);
     canteen.onboarding = AddOnboarding(canteen, kView.Offset(), kView.lens);
-    KeepShowsWide(*canteen.onboarding);
     canteen.exit = AddRoomExit(canteen, "CanteenExit", kExit, {QuestType::Food});
 
     AddRewardPoints(canteen.scene.Add("Rewards"), {kRewardPoints.begin(), kRewardPoints.end()});

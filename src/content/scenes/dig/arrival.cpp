@@ -85,7 +85,8 @@ void AddLetterbox(SceneObject& cast) {
     kit::TouchArea(canvas, "Blocker");
     kit::Picture(canvas, "Top", nullptr, engine::kBlack).AcrossTop(126);
     const auto bottom = kit::Picture(canvas, "Bottom", nullptr, engine::kBlack).AcrossBottom(190);
-    kit::Text(bottom, "Caption", "Tarnwick Prison. The first night.").At(kit::align::kTop, {0, -kit::kWide});
+    // He arrives by day, and the night comes on as he walks in.
+    kit::Text(bottom, "Caption", "Tarnwick Prison. Night falls.").At(kit::align::kTop, {0, -kit::kWide});
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "content/art/sounds.h"
 #include "content/flags.h"
 #include "content/scenes/dig.h"
+#include "content/scenes/dig/cameras.h"
 #include "content/shop/reward_machines.h"
 #include "content/shop/rewards.h"
+#include "content/templates/cameras.h"
 #include "content/templates/effects.h"
 #include "content/templates/meshes.h"
 #include "content/templates/quest_signs.h"
@@ -23,6 +25,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "idle/zones/custom_zone_duration_setter.h"
+#include "presentation/camera/camera_order.h"
 #include "presentation/levels/map_change_point.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "prison/money/currency_spawner.h"
@@ -174,6 +177,15 @@ void AddRobotRoom(DigLevel& dig, SceneObject& floor) {
     AddCleaningRobotPoints(floor, points);
 }
 
+/// While the player mops, the camera stands over the middle of the floor, which it holds whole, rather than follow
+/// him: following him to and fro, it swept the sign past the edges of the screen and under the buttons down either
+/// side.
+void AddMopView(SceneObject& floor) {
+    auto& camera = AddVirtualCamera(floor.AddChild("MopCamera"), floor.GetTransform(), SpecOf(plan::kYardView),
+                                    -game::CameraOrder::CustomCameraOrder);
+    effects::While(floor, {flags::Held("mopping")}, {effects::TakeView(camera, game::CameraOrder::CustomCameraOrder)});
+}
+
 void AddMopFloor(DigLevel& dig) {
     SceneObject& root = dig.scene.Add("MopFloor", plan::kMopFloor.Center());
     root.AddComponent<game::MopController>();
@@ -191,6 +203,7 @@ void AddMopFloor(DigLevel& dig) {
     auto& sign = root.AddChild("MopSign", {-0.4f, 0.9f, -plan::kZoneWidth / 2 - 1.0f}).AddComponent<game::MopCanvas>();
     FurnishQuestSign(sign, QuestType::Mop);
     area.mopZone->onAvailable.AddAuthored(&sign, &game::MopCanvas::OnSetDirty);
+    AddMopView(root);
 
     dig.references.questItems.emplace_back(area);
     dig.mop = area;

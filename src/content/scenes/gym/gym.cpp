@@ -24,7 +24,7 @@ void FurnishGym(Level& level) {
     AddStandHallCamera(gym);
     AddDayCycle(gym);
     AddDayPanel(kit::ScreenCanvas(gym.scene.Add("LevelCanvas"), sorting::kLevel));
-    KeepShowsWide(AddOnboarding(gym, kView.Offset(), kView.lens));
+    AddOnboarding(gym, kView.Offset(), kView.lens);
     gym.exit = AddRoomExit(gym, "GymExit", kExit, {QuestType::Gym});
 
     // The pile before the machines that pay into it, and the machines before the trainees who are given them.

@@ -30,7 +30,7 @@ void FurnishInfirmary(Level& level) {
     AddDayCycle(infirmary);
     AddDayPanel(kit::ScreenCanvas(infirmary.scene.Add("LevelCanvas"), sorting::kLevel));
     infirmary.popups = kit::ScreenCanvas(infirmary.scene.Add("InfirmaryPopups"), sorting::kPopups);
-    KeepShowsWide(AddOnboarding(infirmary, kView.Offset(), kView.lens));
+    AddOnboarding(infirmary, kView.Offset(), kView.lens);
     infirmary.exit = AddRoomExit(infirmary, "InfirmaryExit", kExit, {QuestType::Infirmary});
 
     // The beds are there before the patients who are given them, and the storages before the gang that serves them.

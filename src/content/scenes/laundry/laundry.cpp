@@ -13,7 +13,6 @@
 #include "content/shop/rewards.h"
 #include "content/shop/work_room_boosts.h"
 #include "content/templates/zones.h"
-#include "presentation/camera/view_width_keeper.h"
 #include "presentation/scene/followers.h"
 #include "presentation/ui/popup.h"
 #include "quests/core/quest_type.h"
@@ -38,7 +37,6 @@ void AddCamera(LaundryLevel& laundry) {
     focus.keepX = true;
     engine::VirtualCamera& camera = *laundry.references.followerCamInGame;
     camera.follow = camera.lookAt = focus.GetTransform();
-    camera.GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
 void AddHiring(LaundryLevel& laundry) {

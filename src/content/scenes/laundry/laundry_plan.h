@@ -49,8 +49,8 @@ inline constexpr float kDeskZ = 5.95f;
 inline constexpr engine::Bounds kDesk{{1.9f, 0, kDeskZ - 0.45f}, {kHalfWidth, 0.8f, kDeskZ + 0.45f}};
 inline constexpr Vector3 kCounter{2.8f, 0, 4.6f};
 inline constexpr Vector3 kMoneyPile{5.1f, 0, 4.5f};
-/// In from the wall far enough that a phone's narrow view holds all of it.
-inline constexpr Vector3 kQuestSign{4.25f, 0.9f, kDeskZ + 0.9f};
+/// In from the wall far enough that the view holds all of it, with room around: the camera leans to the ironing side.
+inline constexpr Vector3 kQuestSign{3.85f, 0.9f, kDeskZ + 0.9f};
 inline constexpr Vector3 kBasket{0, 0, 4.6f};
 /// The first is served.
 inline constexpr std::array<Vector3, 5> kQueue{

@@ -13,7 +13,6 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "firstplay/onboarding/onboarding.h"
-#include "presentation/camera/view_width_keeper.h"
 #include "presentation/scene/followers.h"
 #include "quests/core/quest_type.h"
 
@@ -36,7 +35,6 @@ void AddCamera(QuestMineLevel& mine) {
     focus.keepX = true;
     engine::VirtualCamera& camera = *mine.references.followerCamInGame;
     camera.follow = camera.lookAt = focus.GetTransform();
-    camera.GetObject().AddComponent<game::ViewWidthKeeper>();
 }
 
 }  // namespace
@@ -50,7 +48,6 @@ void FurnishQuestMine(Level& level) {
     AddDayCycle(mine);
     AddDayPanel(kit::ScreenCanvas(mine.scene.Add("LevelCanvas"), sorting::kLevel));
     mine.onboarding = AddOnboarding(mine, kView.Offset(), kView.lens);
-    KeepShowsWide(*mine.onboarding);
     mine.exit = AddRoomExit(mine, "QuestMineExit", kExit, {game::QuestType::Mine});
 
     AddQuestMineRocks(mine);

@@ -36,7 +36,6 @@
 #include "minigames/slap/slap_player_fighter.h"
 #include "presentation/audio/audio_source_player.h"
 #include "presentation/camera/camera_order.h"
-#include "presentation/camera/view_width_keeper.h"
 
 namespace content {
 namespace {
@@ -178,7 +177,6 @@ void AddCameras(game::SlapFightHandler& handler, SceneObject& arena, game::SlapF
     SceneObject& focus = arena.AddChild("Focus", kFocus);
     SceneObject& view = arena.AddChild("ArenaCamera");
     auto& camera = AddVirtualCamera(view, focus.GetTransform(), ArenaView(), game::CameraOrder::CustomCameraOrder);
-    view.AddComponent<game::ViewWidthKeeper>();
     auto& shaker = view.AddComponent<game::CameraShaker>();
     shaker.virtualCamera = camera;
 
@@ -187,7 +185,6 @@ void AddCameras(game::SlapFightHandler& handler, SceneObject& arena, game::SlapF
     SceneObject& close = arena.AddChild("CelebrationCamera");
     auto& celebration =
         AddVirtualCamera(close, victory.GetTransform(), CelebrationView(), -game::CameraOrder::CelebrateCameraOrder);
-    close.AddComponent<game::ViewWidthKeeper>();
     auto& closeShaker = close.AddComponent<game::CameraShaker>();
     closeShaker.virtualCamera = celebration;
     player.winEffects.effects.emplace_back(effects::TakeView(celebration, game::CameraOrder::CelebrateCameraOrder));

@@ -16,7 +16,6 @@
 #include "minigames/daily_training/daily_quest_references.h"
 #include "minigames/daily_training/daily_quest_ui_handler.h"
 #include "minigames/daily_training/player_quest_item_listener.h"
-#include "presentation/camera/view_width_keeper.h"
 #include "presentation/effects/virtual_camera_activity_effect.h"
 
 namespace content {
@@ -31,7 +30,6 @@ game::DailyQuestCamera& AddCameras(TrainingYardLevel& yard) {
     AddLevelCameras(yard, SpecOf(kView));
     engine::VirtualCamera& follower = *yard.references.followerCamInGame;
     follower.follow = follower.lookAt = yard.scene.Add("CameraFocus", kViewCentre).GetTransform();
-    follower.GetObject().AddComponent<game::ViewWidthKeeper>();
 
     const engine::Ref<engine::Transform> player = yard.references.playerTransform;
     SceneObject& workView = yard.scene.Add("WorkCamera");
@@ -71,7 +69,7 @@ void FurnishTrainingYard(Level& level) {
     yard.player = player;
     const training::TrainingPlayer trainee = training::AddTrainingPlayer(player);
     trainee.listener.dailyQuestCamera = AddCameras(yard);
-    KeepShowsWide(AddOnboarding(yard, kView.Offset(), kView.lens));
+    AddOnboarding(yard, kView.Offset(), kView.lens);
 
     AddTrainingStations(yard);
     AddTrainingScreens(yard);

@@ -47,6 +47,14 @@ inline void SeeQuestSigns(Places& places) {
     }
 }
 
+/// The sign over the room's way out, from its foot to its top, to be seen from every stand.
+inline void SeeExitSign(Places& places) {
+    const engine::Ref<engine::SceneObject> sign = engine::SceneObject::Find("ExitSign");
+    if (!sign) return;
+    const engine::Transform& transform = sign->GetTransform();
+    for (const float height : {-0.45f, 0.0f, 0.45f}) places.See(transform.Position() + transform.Up() * height);
+}
+
 /// How tall, in pixels, a line of body text on the room's quest sign shows under the camera as it stands now.
 inline float QuestSignLinePixels() {
     const auto sign = engine::FindComponent<game::CustomerQuestCanvas>(engine::Inactive::Include);
@@ -67,15 +75,17 @@ inline bool IsClear(const engine::Camera& camera, engine::Vector3 point, const s
     return std::ranges::none_of(cover, [&](const engine::Rect& part) { return support::Overlap(around, part); });
 }
 
-/// Stands the player at each of the stands of `places` in turn on each screen that the game must fit, from the usual
-/// phone to a tall one and a tablet, lets the camera follow him with `settle`, and lists what is then hidden: off
-/// screen or under the interface's bars, buttons and banner. That is the player himself, at his feet and at `head`
-/// above them, and any of the points. With `clearance`, in pixels of the usual screen, as much room around each must be
-/// clear too.
+/// Each screen that the game must fit, from the usual phone to tall ones, one of them narrower, and a tablet.
+inline constexpr std::pair<int, int> kScreens[] = {{540, 960}, {450, 1050}, {540, 1260}, {768, 1024}};
+
+/// Stands the player at each of the stands of `places` in turn on each of `kScreens`, lets the camera follow him with
+/// `settle`, and lists what is then hidden: off screen or under the interface's bars, buttons and banner. That is the
+/// player himself, at his feet and at `head` above them, and any of the points. With `clearance`, in pixels of the
+/// usual screen, as much room around each must be clear too.
 inline std::vector<std::string> HiddenFromEveryStand(const Places& places, engine::Vector3 head,
                                                      const std::function<void()>& settle, float clearance = 0) {
     std::vector<std::string> hidden;
-    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {768, 1024}}) {
+    for (const auto& [width, height] : kScreens) {
         engine::Screen::SetSize(width, height);
         const float pixels = clearance * std::min(width / 540.0f, height / 960.0f);
         const engine::Vector2 margin(pixels / static_cast<float>(width), pixels / static_cast<float>(height));

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "content/scenes/dig.h"
+#include "content/scenes/prison/floor_plan.h"
+#include "content/scenes/support/framing.h"
+#include "engine/ui/ui_rect.h"
+#include "presentation/levels/player_spawn_point_controller.h"
+#include "quests/mop/mop_area.h"
+#include "quests/mop/mop_machine.h"
+#include "support/dig_site_test.h"
+#include "support/quest_test.h"
+
+namespace game {
+namespace {
+
+namespace plan = content::plan;
+using engine::Vector3;
+
+constexpr Vector3 kChest{0, 1.2f, 0}, kHead{0, 1.8f, 0};
+
+/// The first prison on each screen that the game must fit: the cell, the yard and the mine seen as widely as on the
+/// usual phone, clear of the interface.
+class PrisonFramingTest : public support::DigSiteTest {
+protected:
+    void Settle() { RunFor(1.5f); }
+
+    static engine::Ref<engine::Transform> Stand(Vector3 at) {
+        engine::Transform& stand = engine::SceneObject::Create("Stand").GetTransform();
+        stand.SetPosition(at);
+        return stand;
+    }
+};
+
+// Wherever he stands in his cell, the player sees all that is in it, from wall to wall: what he can use, the mouth of
+// his shaft and the door.
+TEST_F(PrisonFramingTest, TheCellIsSeenWholeFromEveryPlaceInIt) {
+    const plan::Cell cell = plan::CellAt(0);
+    scene_support::Places places;
+    for (const Vector3& at : {cell.spawn.position, cell.doorSnap, cell.center + Vector3(-1.8f, 0, 1.4f)})
+        places.stands.push_back(Stand(at));
+    for (const plan::Furniture& piece : cell.furniture) places.See(piece.place.position, kChest.y);
+    // Along the bars, a step in from either wall.
+    for (const float x : {cell.roomTrigger.min.x + 0.6f, cell.roomTrigger.max.x - 0.6f})
+        places.See({x, 0, cell.roomTrigger.max.z});
+    places.See(cell.miningPoint, kChest.y);
+    places.See(cell.door, kChest.y);
+
+    EXPECT_THAT(scene_support::HiddenFromEveryStand(places, kHead,
+                                                    [this] {
+                                                        Settle();
+                                                        ASSERT_EQ(Player().PlayerRoomState(), RoomPartType::Room);
+                                                    }),
+                testing::IsEmpty());
+}
+
+// In the yard the camera follows the player and shows as much to either side of him as the usual phone does: at the
+// doors of the work rooms, on the mop's floor and at the escape door.
+TEST_F(PrisonFramingTest, TheYardIsSeenAsFarToEitherSideOfThePlayer) {
+    std::vector<Vector3> stands{plan::ZoneCenter(0), plan::kLockPicking.position};
+    for (const int room : {0, 1, 2, 3, 4}) stands.push_back(plan::DoorwayTo(plan::WorkRoom(room)).arrival.position);
+    std::vector<std::string> hidden;
+    for (const Vector3& at : stands) {
+        scene_support::Places places;
+        places.stands.push_back(Stand(at));
+        // The width of the view in the usual phone, less a margin.
+        for (const float side : {-4.0f, 4.0f}) places.See(at + Vector3(side, 0, 0));
+        const std::vector<std::string> each = scene_support::HiddenFromEveryStand(places, kHead, [this] {
+            Settle();
+            ASSERT_EQ(Player().PlayerRoomState(), RoomPartType::Outside);
+        });
+        hidden.insert(hidden.end(), each.begin(), each.end());
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+// Down the shaft, the blocks beside it on either side are in view, as is the player, under the bars and above the
+// dig button.
+TEST_F(PrisonFramingTest, TheMineShowsTheBlocksOnEitherSideOfTheShaft) {
+    EnterMine();
+    ASSERT_EQ(Player().PlayerRoomState(), RoomPartType::Mine);
+    std::vector<std::string> hidden;
+    for (const auto& [width, height] : scene_support::kScreens) {
+        engine::Screen::SetSize(width, height);
+        RunFor(1);
+        const engine::Camera& camera = *engine::Camera::Main();
+        ASSERT_TRUE(camera.orthographic);
+        const std::vector<engine::Rect> cover = support::HudCover();
+        const Vector3 player = Player().GetTransform().Position();
+        // The middle of the block on either side of the shaft, and its far side.
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float across : {plan::kShaftWidth, 2 * plan::kShaftWidth}) {
+                const Vector3 point = player + Vector3(side * across, 0.5f, 0);
+                if (!support::IsInTheOpen(camera, point, cover))
+                    hidden.push_back(fmt::format("{:.1f} across, {}x{}", side * across, width, height));
+            }
+        }
+        for (const Vector3& part : {player, player + kHead}) {
+            if (!support::IsInTheOpen(camera, part, cover))
+                hidden.push_back(fmt::format("the player, {}x{}", width, height));
+        }
+    }
+    engine::Screen::SetSize(540, 960);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+/// The first prison on a day of mopping.
+class MopFramingTest : public support::QuestTest {
+protected:
+    MopFramingTest() { BootFor(content::FurnishDig); }
+};
+
+// Wherever on the floor the player drives the machine, the mop's sign is read whole, and the floor is seen to its
+// edges, clear of the interface.
+TEST_F(MopFramingTest, TheSignAndTheFloorStayInTheOpenWhileThePlayerMops) {
+    StartDay({{.id = "mop", .count = 100}, {.id = "laundry", .count = 1}});
+    PlayerSpawnPointController::WarpPlayer(plan::kMopPickUp);
+    ASSERT_TRUE(RunUntil([] { return Flag("mopping").has_value(); }));
+    engine::Transform& machine = LevelReferences::Instance()->playerBrain->mopMachine->GetTransform();
+    // The camera's move to the floor is over.
+    RunFor(2);
+
+    const auto& sign = *engine::FindComponent<MopCanvas>(engine::Inactive::Include);
+    const engine::Rect board = sign.questHolder->GetComponent<engine::UiRect>()->LocalRect();
+    const engine::Bounds floor = plan::kMopFloor;
+    std::vector<std::string> hidden;
+    for (const auto& [width, height] : scene_support::kScreens) {
+        engine::Screen::SetSize(width, height);
+        for (const float x : {floor.min.x + 0.6f, floor.Center().x, floor.max.x - 0.6f}) {
+            machine.SetPosition({x, 0, floor.Center().z});
+            RunFor(1.5f);
+            ASSERT_TRUE(Flag("mopping").has_value());
+            const engine::Camera& camera = *engine::Camera::Main();
+            const std::vector<engine::Rect> cover = support::HudCover();
+            const std::string where = fmt::format("{}x{}, the machine at x {:.1f}", width, height, x);
+            for (const float end : {board.min.x, board.max.x}) {
+                const Vector3 point = sign.questHolder->GetTransform().TransformPoint({end, 0, 0});
+                if (!support::IsInTheOpen(camera, point, cover)) hidden.push_back("an end of the sign, " + where);
+            }
+            for (const float cornerX : {floor.min.x, floor.max.x}) {
+                for (const float cornerZ : {floor.min.z, floor.max.z}) {
+                    if (!support::IsInTheOpen(camera, {cornerX, 0, cornerZ}, cover))
+                        hidden.push_back(fmt::format("the corner at ({:.1f}, {:.1f}), {}", cornerX, cornerZ, where));
+                }
+            }
+        }
+    }
+    engine::Screen::SetSize(540, 960);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
