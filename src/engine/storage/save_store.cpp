@@ -61,6 +61,15 @@ void SaveStore::LoadSlotOrLog(std::string_view key, JsonSlot value, std::string_
     }
 }
 
+void SaveStore::LoadOwnSlotOrLog(std::string_view key, const std::vector<std::string_view>& companions, JsonSlot value,
+                                 std::string_view file) {
+    try {
+        Files().ReadOwn(PathOf(file), key, companions, value, Defaults());
+    } catch (const StorageError& error) {
+        Log::Error("{}. Going on with the defaults.", error.what());
+    }
+}
+
 void SaveStore::DeleteKey(std::string_view key, std::string_view file, const SaveSettings& settings) {
     if (KeyExists(key, file, settings)) Files().Write(PathOf(file), key, std::nullopt, settings);
 }
