@@ -99,8 +99,10 @@ KeyedFiles::File* KeyedFiles::Open(const std::string& path, const SaveSettings& 
 
     std::string problem;
     if (std::optional<File> file = ReadFromDisk(path, settings, problem)) return &(_files[path] = std::move(*file));
+    // The game removes a file together with its copy, so a copy alone means that something else took the file.
+    const std::string reason = problem.empty() ? path + " is missing" : FailureText(path, problem);
+    if (File* copy = ReplaceByLastGoodCopy(path, reason, settings, {})) return copy;
     if (problem.empty()) return nullptr;
-    if (File* copy = ReplaceByLastGoodCopy(path, FailureText(path, problem), settings, {})) return copy;
     FailToRead(path, problem);
 }
 
@@ -108,11 +110,16 @@ KeyedFiles::File* KeyedFiles::ReplaceByLastGoodCopy(const std::string& path, std
                                                     const SaveSettings& settings,
                                                     const std::function<bool(const File&)>& isGood) {
     std::string problem;
+    if (!files::Exists(LastGoodCopyOf(path))) return nullptr;
     std::optional<File> copy = ReadFromDisk(LastGoodCopyOf(path), settings, problem);
     if (!copy || (isGood && !isGood(*copy))) return nullptr;
 
     _files.erase(path);
-    KeepUnreadable(path, reason, ", and its last good copy is read in its place");
+    if (files::IsTaken(path)) {
+        KeepUnreadable(path, reason, ", and its last good copy is read in its place");
+    } else {
+        Log::Warning("{}, and its last good copy is read in its place.", reason);
+    }
     File& file = _files[path] = std::move(*copy);
     Submit(path, file, settings);  // So that the file itself is whole again.
     return &file;

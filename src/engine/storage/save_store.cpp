@@ -94,7 +94,8 @@ std::vector<std::string> SaveStore::ListFiles(std::string_view folder) { return 
 void SaveStore::RenameFile(std::string_view from, std::string_view to) { Files().Rename(PathOf(from), PathOf(to)); }
 
 void SaveStore::DeleteFile(std::string_view file) {
-    if (FileExists(file)) Files().Remove(PathOf(file));
+    if (FileExists(file) || files::Exists(PathOf(file) + std::string(files::kLastGoodMark)))
+        Files().Remove(PathOf(file));
 }
 
 void SaveStore::DeleteDirectory(std::string_view folder) {

@@ -162,6 +162,17 @@ TEST_F(SaveStoreTest, AFileDamagedOrReplacedFromOutsideGivesWayToItsLastGoodCopy
     }
     EXPECT_THAT(SaveStore::ListFiles(""),
                 ElementsAre("Cut", "Flipped", "Folder", "Neighbour", "Replaced", "WrongType"));
+
+    // A file removed from outside comes back; one that the game deletes does not.
+    SaveStore::Save("Ledger", std::vector<int>{9}, "Cut");
+    SaveStore::Save("Ledger", std::vector<int>{9}, "Flipped");
+    Restart();
+    files::Remove(PathOf("Cut"));
+    SaveStore::DeleteFile("Flipped");
+    Restart();
+    EXPECT_THAT(SaveStore::Load("Ledger", "Cut", std::vector<int>()), ElementsAre(9));
+    EXPECT_EQ(Logged(PathOf("Cut") + " is missing, and its last good copy is read in its place"), 1);
+    EXPECT_FALSE(SaveStore::KeyExists("Ledger", "Flipped"));
 }
 
 TEST_F(SaveStoreTest, AnotherSaveInAFilesPlaceIsSetAsideWhenNoGoodCopyIsLeft) {
