@@ -34,7 +34,8 @@ const TextSetting kMRecUnit("mrec_ad_unit_id", "local-mrec");
 const TextSetting kAttributionToken("attribution_app_token", "local-attribution-token");
 const TextSetting kSocialAppId("social_app_id", "local-social-app");
 const TextSetting kSocialToken("social_client_token", "local-social-token");
-const engine::Setting<OrbiskLogLevel> kLogLevel("sdk_log_level", OrbiskLogLevel::Debug);
+// The SDK's own diagnostics, which every start would print; "Debug" shows them.
+const engine::Setting<OrbiskLogLevel> kLogLevel("sdk_log_level", OrbiskLogLevel::Suppress);
 
 void AuthorSettings(OrbiskSettings& settings) {
     settings.appId = kAppId.Get();

@@ -2,6 +2,7 @@
 
 #include "content/economy/definitions.h"
 #include "content/flags.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "foundation/events/event_channel.h"
 #include "foundation/remote/remote_config_data.h"
@@ -134,6 +135,37 @@ TEST_F(Inventory, TotalsOutliveARestartAndKeepRetiredCurrencies) {
     EXPECT_TRUE(hasTwoKeys->IsStateActive());
     IdleInventory::SpendCurrency(1, kKey);
     EXPECT_FALSE(hasTwoKeys->IsStateActive());
+}
+
+TEST_F(Inventory, TotalsSurviveTheirFileDamagedOrReplacedByAnother) {
+    const std::string file = IdleInventory::FileInventoryPath();
+    const std::string path = GetDataFolder().SavePath(file);
+    const auto restart = [&](const std::function<void()>& damage) {
+        GetDataFolder().Reopen();
+        damage();
+        GetDataFolder().Reopen();
+        RestartEconomy();
+    };
+    // What the purchases note there may come before any total, and keeps the file its own.
+    engine::SaveStore::Save("DeliveredPurchases", std::vector<std::string>{"t1"}, file);
+    restart([] {});
+    EXPECT_EQ(Logged("cannot be read"), 0);
+    Earn(40);
+
+    engine::SaveStore::Save("Other", 1, "Kelvo/Other");
+    restart([&] { engine::files::Write(path, engine::files::Read(GetDataFolder().SavePath("Kelvo/Other"))); });
+    EXPECT_EQ(Total(), 40);
+    EXPECT_EQ(Logged(path + " cannot be read: it holds no \"Inventory\""), 1);
+
+    restart([&] {
+        std::string bytes = engine::files::Read(path);
+        bytes[bytes.size() / 2] ^= 1;
+        engine::files::Write(path, bytes);
+    });
+    EXPECT_EQ(Total(), 40);
+    EXPECT_EQ(Logged(path + " cannot be read: it is damaged"), 1);
+    EXPECT_EQ(engine::SaveStore::Load("DeliveredPurchases", file, std::vector<std::string>()),
+              std::vector<std::string>{"t1"});
 }
 
 TEST_F(Inventory, HiringChargesRisingPricesAndIsSaved) {

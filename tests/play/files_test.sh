@@ -17,8 +17,25 @@ while read -r file; do
     cp "$assets/$file" "$scratch/assets/$file"
 done < <(find "$assets" -name '*.json' ! -name remote_config.json -printf '%P\n')
 
+# A build copied elsewhere with its tree reads the assets of the copy, whether or not the tree it came from is still
+# there: a bad file in the copy's assets stops the copy.
+tree=$(cd "$(dirname "$0")/../.." && pwd)
+programs=$(realpath --relative-to="$tree" "$(dirname "$(realpath "$playtest")")")
+if [[ $programs != ..* ]]; then
+    mkdir -p "$scratch/moved/$programs"
+    cp "$playtest" "$scratch/moved/$programs/"
+    cp -r "$assets" "$scratch/moved/assets"
+    file=$(find "$assets" -name '*.json' ! -name remote_config.json -printf '%P\n' | sort | head -1)
+    echo '{"misspelt": 1}' >"$scratch/moved/assets/$file"
+    output=$(env -u TARNWICK_ASSETS "$scratch/moved/$programs/$(basename "$playtest")" --data-dir "$scratch/moved/data" \
+        - <<<'state' 2>&1)
+    grep -q "assets/$file.*misspelt" <<<"$output" || fail "A copied build did not read its own assets."$'\n'"$output"
+else
+    echo "Skipped the copied build: this one lies outside the tree, and takes the tree's assets where they are."
+fi
+
 # Played until every kind of save is there: to the laundry with the rating prompt and the update panel shown, the no-ads
-# bought from the store, and on the next start a giveaway of gold and a skin claimed.
+# and a bundle of currencies bought from the store, and on the next start a giveaway of gold and a skin claimed.
 remote=$(dirname "$0")/remote
 jq -s '.[0] * .[1] * .[2]' "$assets/remote_config.json" "$remote/app_rating.json" "$remote/app_update.json" \
     >"$scratch/prompts.json"
@@ -33,6 +50,16 @@ until 3 buttons contains StoreSheet/Window/BuyButton
 wait 0.5
 tap StoreSheet/Window/BuyButton
 until 10 store.ledger.length > 0
+wait 3
+until 5 buttons contains ShopButtonFace
+tap ShopButtonFace
+until 2 texts contains "Specials"
+wait 1
+tap currency_bundle/Face/Buy
+until 3 buttons contains StoreSheet/Window/BuyButton
+wait 0.5
+tap StoreSheet/Window/BuyButton
+until 10 store.ledger.length > 1
 wait 3
 EOF
     fail "$(grep -v '^warning' "$scratch/log" | tail -5)"
@@ -50,16 +77,68 @@ done
 readable=$(grep -rlE --exclude-dir Orbisk '"[A-Za-z_]{4,}":' "$scratch/played/data") && fail "Saved in the clear: $readable"
 
 # start FOLDER: starts the game there and plays a little, with the prompts on, so that their saves are read too. The log
-# goes to FOLDER.log.
+# goes to FOLDER.log, and the state as loaded, first in it, tells the bought currencies and the ledger's payments.
 start() {
     "$playtest" --data-dir "$1" --remote-config "$scratch/prompts.json" - \
-        <<<$'autoplay 60 flags contains level_ready\nautoplay 10' >"$1.log" 2>&1
+        <<<$'until 60 flags contains level_ready\nstate\nautoplay 60 flags contains level_ready\nautoplay 10' \
+        >"$1.log" 2>&1
+}
+bought() { grep -m1 '^{' "$1.log" | jq -c '{diamond: .currencies.diamond, gold: .currencies.gold, paid: .store.ledger}'; }
+cp -r "$scratch/played" "$scratch/whole"
+start "$scratch/whole" || fail "The played saves did not start:"$'\n'"$(tail -5 "$scratch/whole.log")"
+bought=$(bought "$scratch/whole")
+[ "$(jq '.diamond >= 40 and (.paid | length) == 2' <<<"$bought")" = true ] || fail "Nothing bought was loaded: $bought"
+
+# A settings file without the saves' password, or none, stops the start and says how to mend it; the saves are left
+# alone, and with the old settings file back the old game comes back.
+saves_checksums() { (cd "$1" && find . -type f ! -name settings.json -exec md5sum {} + | sort -k 2); }
+for kind in empty another folder missing; do
+    copy=$scratch/settings
+    rm -rf "$copy" "$copy.log"
+    cp -r "$scratch/played" "$copy"
+    case $kind in
+        empty) echo '{}' >"$copy/settings.json" ;;
+        another) cp "$copy/preferences.json" "$copy/settings.json" ;;
+        folder) rm "$copy/settings.json" && mkdir "$copy/settings.json" ;;
+        missing) rm "$copy/settings.json" ;;
+    esac
+    saves_checksums "$copy" >"$scratch/before"
+    start "$copy" && fail "With settings $kind, the game started."
+    grep -qF "settings file" "$copy.log" && grep -qF "Put back the settings file" "$copy.log" ||
+        fail "Settings $kind went unexplained:"$'\n'"$(tail -5 "$copy.log")"
+    saves_checksums "$copy" | diff -q "$scratch/before" - >/dev/null || fail "Settings $kind changed the saves."
+    rm -rf "$copy/settings.json"
+    cp "$scratch/played/settings.json" "$copy/settings.json"
+    start "$copy" || fail "With the settings back after $kind, the game did not play."
+    [ "$(bought "$copy")" = "$bought" ] || fail "With the settings back after $kind, the game was not the old one."
+    ! grep -q "cannot be read" "$copy.log" || fail "With the settings back after $kind, saves were unreadable."
+done
+
+# flip FILE: turns over the top bit of one byte in its middle, which no text of JSON and no encrypted file survives.
+flip() {
+    local size offset byte
+    size=$(stat -c %s "$1")
+    offset=$((size / 2))
+    byte=$(od -An -tu1 -j $offset -N1 "$1" | tr -d ' ')
+    printf "\\$(printf %o $((byte ^ 128)))" | dd of="$1" bs=1 seek=$offset conv=notrunc status=none
 }
 
-# Each file of the game's, in turn, cut short, garbled or deleted. The game starts and plays on; it names a file that
-# it could not read, and keeps what was in it. Only the settings, which hold the key to the saves, are refused.
+# Each file of the game's, in turn, cut short, garbled or deleted; each save also with one byte flipped and with a
+# folder in its place, and those that are read first of all with another save of the folder in their place. The game
+# starts and plays on with all that was bought; it names a file that it could not read, and keeps what was in it. A
+# save's last good copy is only read when the save itself fails. Only the settings, which hold the key to the saves,
+# are refused.
 while read -r file; do
-    for damage in truncate garble delete; do
+    damages=(truncate garble delete)
+    case $file in
+        settings.json | data/Orbisk/*) ;;
+        *.last-good) damages+=(flip) ;;
+        data/Kelvo/PersistData | data/Kelvo/V1_Inventory | data/LocalStore) damages+=(flip folder replace) ;;
+        *) damages+=(flip folder) ;;
+    esac
+    other=data/Kelvo/PersistData
+    [ "$file" = $other ] && other=data/Kelvo/V1_Inventory
+    for damage in "${damages[@]}"; do
         copy=$scratch/damaged
         rm -rf "$copy" "$copy.log"
         cp -r "$scratch/played" "$copy"
@@ -68,20 +147,37 @@ while read -r file; do
             truncate) truncate -s $((size / 2)) "$copy/$file" ;;
             garble) printf '\0\377 garbled' | dd of="$copy/$file" bs=1 seek=$((size / 3)) conv=notrunc status=none ;;
             delete) rm "$copy/$file" ;;
+            flip) flip "$copy/$file" ;;
+            folder) rm "$copy/$file" && mkdir -p "$copy/$file/inside" ;;
+            replace) cp "$copy/$other" "$copy/$file" ;;
         esac
-        [ $damage = delete ] || cp "$copy/$file" "$scratch/damaged_content"
+        [[ $damage = delete || $damage = folder ]] || cp "$copy/$file" "$scratch/damaged_content"
         start "$copy"
         status=$?
-        if [ $damage = delete ]; then
-            [ $status = 0 ] || fail "Without $file, the game did not play:"$'\n'"$(tail -5 "$copy.log")"
-            continue
-        fi
         if [ "$file" = settings.json ]; then
+            if [ $damage = delete ]; then
+                [ $status != 0 ] && grep -qF "There is no settings file $copy/$file" "$copy.log" ||
+                    fail "Without settings, the saves' start went unrefused:"$'\n'"$(tail -5 "$copy.log")"
+                continue
+            fi
             [ $status != 0 ] && grep -qF "$copy/$file is not valid" "$copy.log" ||
                 fail "A $damage settings file did not stop the start with its name:"$'\n'"$(tail -5 "$copy.log")"
+        elif [ $damage = replace ]; then
+            [ $status = 0 ] && grep -qF "$copy/$file cannot be read" "$copy.log" ||
+                fail "Another save in the place of $file went unmentioned:"$'\n'"$(tail -5 "$copy.log")"
+            [ "$(bought "$copy")" = "$bought" ] || fail "With another save in the place of $file, what was bought is lost."
+            cmp -s "$copy/$file.unreadable-1" "$scratch/damaged_content" || fail "Another save in the place of $file was not kept."
+            continue
         else
             [ $status = 0 ] || fail "A $damage $file stopped the game:"$'\n'"$(tail -5 "$copy.log")"
+            [ "$(bought "$copy")" = "$bought" ] || fail "After a $damage $file, what was bought is not all there."
+            [[ $damage = delete || $file = *.last-good ]] && continue
             grep -qF "$copy/$file cannot be read" "$copy.log" || fail "A $damage $file was not named in the log."
+            if [ $damage = folder ]; then
+                [ -f "$copy/$file" ] && find "$copy" -path "$copy/$file.unreadable-*/inside" | grep -q . ||
+                    fail "A folder in the place of $file was not set aside."
+                continue
+            fi
         fi
         kept=$(find "$copy" -type f -exec cmp -s "$scratch/damaged_content" {} \; -print)
         [ -n "$kept" ] || fail "A $damage $file was not kept."

@@ -26,6 +26,8 @@ SdkTest::SdkTest() {
     engine::WallClock::Set(engine::DateTime(2025, 3, 9, 12));
     engine::World::Get<FrameClock>();
     SetRemoteValues("{}");
+    // What these tests read is the SDK's own diagnostics, which a player's start leaves out.
+    engine::SettingsFile::Set("sdk_log_level", OrbiskSDK::OrbiskLogLevel::Debug);
 }
 
 SdkTest::~SdkTest() { EXPECT_EQ(Logged(LoopbackBackend::kSecret), 0) << "the app secret was logged"; }

@@ -98,7 +98,11 @@ void BackgroundWriter::Run() {
 bool BackgroundWriter::TryWrite(const std::string& path, const Content& content) {
     try {
         files::CreateFolder(path.substr(0, path.rfind('/')));
-        files::Write(path, content.password ? encryption::Encrypt(content.text, *content.password) : content.text);
+        const std::string bytes =
+            content.password ? encryption::Encrypt(content.text, *content.password) : content.text;
+        // The copy is what a load falls back on when something damages or replaces the file itself.
+        files::Write(path, bytes);
+        files::Write(path + std::string(files::kLastGoodMark), bytes);
     } catch (const StorageError& error) {
         if (_failing.insert(path).second) Log::Error("{}. The save will be tried again.", error.what());
         return false;

@@ -12,7 +12,7 @@
 namespace engine {
 
 /// Encrypts and writes files on a thread of its own. Of several versions of a file that wait, only the newest is
-/// written. A write that fails is logged and tried again.
+/// written, and then once more beside it as its last good copy. A write that fails is logged and tried again.
 class BackgroundWriter {
 public:
     BackgroundWriter();

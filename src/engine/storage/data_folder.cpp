@@ -77,7 +77,7 @@ void DataFolder::Open(const std::string& root) {
     const std::string path = std::filesystem::canonical(root);
     Close();
     auto folder = std::make_unique<OpenFolder>(path);
-    SettingsFile::Load(path + "/settings.json");
+    SettingsFile::Load(path + "/settings.json", path + "/data");
     files::CreateFolder(path + "/data");
     current = std::move(folder);
 }

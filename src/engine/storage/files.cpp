@@ -71,6 +71,11 @@ bool Exists(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
+bool IsTaken(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 bool FolderExists(const std::string& path) {
     std::error_code error;
     return fs::is_directory(path, error);

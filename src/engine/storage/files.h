@@ -18,8 +18,12 @@ namespace files {
 
 /// Marks a file that could not be read and was kept, as in "PersistData.unreadable-1".
 inline constexpr std::string_view kUnreadableMark = ".unreadable-";
+/// Marks the copy of a save's last version that is kept beside it, as in "PersistData.last-good".
+inline constexpr std::string_view kLastGoodMark = ".last-good";
 
 bool Exists(const std::string& path);
+/// Whether anything at all, a folder for one, has the name.
+bool IsTaken(const std::string& path);
 bool FolderExists(const std::string& path);
 std::string Read(const std::string& path);
 

@@ -1,5 +1,6 @@
 #include "engine/storage/keyed_files.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -8,12 +9,27 @@
 namespace engine {
 namespace {
 
+std::string FailureText(const std::string& path, std::string_view reason) {
+    return fmt::format("{} cannot be read: {}", path, reason);
+}
+
 [[noreturn]] void FailToRead(const std::string& path, std::string_view reason) {
-    throw StorageError(fmt::format("{} cannot be read: {}", path, reason));
+    throw StorageError(FailureText(path, reason));
 }
 
 void RequireEncryption(const std::string& path, const SaveSettings& settings) {
     if (settings.encryption == Encryption::None) FailToRead(path, "it is encrypted");
+}
+
+std::string LastGoodCopyOf(const std::string& path) { return path + std::string(files::kLastGoodMark); }
+
+template <class Values>
+bool IsOfAnotherKind(const Values& values, std::string_view key, const std::vector<std::string_view>& companions) {
+    if (values.contains(key)) return false;
+    for (const auto& [name, value] : values) {
+        if (std::ranges::find(companions, name) == companions.end()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -33,6 +49,45 @@ void KeyedFiles::SubmitHeld(const std::string& path) {
     if (file != _files.end()) _writer.Submit(path, file->second.text, file->second.password);
 }
 
+std::optional<KeyedFiles::File> KeyedFiles::ReadFromDisk(const std::string& path, const SaveSettings& settings,
+                                                         std::string& problem) {
+    problem.clear();
+    if (!files::Exists(path)) {
+        if (files::IsTaken(path)) problem = "it is not a file";
+        return std::nullopt;
+    }
+    File file{files::Read(path)};
+    file.isAsRead = true;
+    if (encryption::IsEncrypted(file.text)) {
+        RequireEncryption(path, settings);
+        std::optional<std::string> text = encryption::Decrypt(file.text, settings.password);
+        if (!text) {
+            problem = "it is damaged, or the password is wrong";
+            return std::nullopt;
+        }
+        file.text = std::move(*text);
+        file.password = settings.password;
+    }
+    if (!ParseValues(file, problem)) return std::nullopt;
+    return file;
+}
+
+bool KeyedFiles::ParseValues(File& file, std::string& problem) {
+    if (file.text.empty()) {
+        problem = "it is empty";
+        return false;
+    }
+    try {
+        Values values;
+        for (const JsonReader& member : JsonReader::Parse(file.text).Members()) values[member.Key()] = member.Dump();
+        file.values.emplace(std::move(values));
+        return true;
+    } catch (const JsonError& error) {
+        problem = error.what();
+        return false;
+    }
+}
+
 KeyedFiles::File* KeyedFiles::Open(const std::string& path, const SaveSettings& settings) {
     if (const auto known = _files.find(path); known != _files.end()) {
         File& file = known->second;
@@ -41,29 +96,40 @@ KeyedFiles::File* KeyedFiles::Open(const std::string& path, const SaveSettings& 
         if (*file.password != settings.password) FailToRead(path, "the password is wrong");
         return &file;
     }
-    if (!files::Exists(path)) return nullptr;
 
-    File file{files::Read(path)};
-    if (encryption::IsEncrypted(file.text)) {
-        RequireEncryption(path, settings);
-        std::optional<std::string> text = encryption::Decrypt(file.text, settings.password);
-        if (!text) FailToRead(path, "it is damaged, or the password is wrong");
-        file.text = std::move(*text);
-        file.password = settings.password;
+    std::string problem;
+    if (std::optional<File> file = ReadFromDisk(path, settings, problem)) return &(_files[path] = std::move(*file));
+    // The game removes a file together with its copy, so a copy alone means that something else took the file.
+    const std::string reason = problem.empty() ? path + " is missing" : FailureText(path, problem);
+    if (File* copy = ReplaceByLastGoodCopy(path, reason, settings, {})) return copy;
+    if (problem.empty()) return nullptr;
+    FailToRead(path, problem);
+}
+
+KeyedFiles::File* KeyedFiles::ReplaceByLastGoodCopy(const std::string& path, std::string_view reason,
+                                                    const SaveSettings& settings,
+                                                    const std::function<bool(const File&)>& isGood) {
+    std::string problem;
+    if (!files::Exists(LastGoodCopyOf(path))) return nullptr;
+    std::optional<File> copy = ReadFromDisk(LastGoodCopyOf(path), settings, problem);
+    if (!copy || (isGood && !isGood(*copy))) return nullptr;
+
+    _files.erase(path);
+    if (files::IsTaken(path)) {
+        KeepUnreadable(path, reason, ", and its last good copy is read in its place");
+    } else {
+        Log::Warning("{}, and its last good copy is read in its place.", reason);
     }
-    return &(_files[path] = std::move(file));
+    File& file = _files[path] = std::move(*copy);
+    Submit(path, file, settings);  // So that the file itself is whole again.
+    return &file;
 }
 
 KeyedFiles::Values& KeyedFiles::ValuesOf(File& file, const std::string& path) {
     if (file.values) return *file.values;
-    if (file.text.empty()) FailToRead(path, "it is empty");
-    try {
-        Values values;
-        for (const JsonReader& member : JsonReader::Parse(file.text).Members()) values[member.Key()] = member.Dump();
-        return file.values.emplace(std::move(values));
-    } catch (const JsonError& error) {
-        FailToRead(path, error.what());
-    }
+    std::string problem;
+    if (!ParseValues(file, problem)) FailToRead(path, problem);
+    return *file.values;
 }
 
 bool KeyedFiles::Has(const std::string& path, std::string_view key, const SaveSettings& settings) {
@@ -78,9 +144,34 @@ void KeyedFiles::Read(const std::string& path, std::string_view key, JsonSlot va
     try {
         value.Replace(JsonReader::Parse(*json));
     } catch (const JsonError& error) {
+        const std::string problem = fmt::format("in \"{}\", {}", key, error.what());
+        const auto isGood = [&](const File& copy) {
+            const std::string* copied = copy.values->Find(key);
+            try {
+                return copied && (value.Replace(JsonReader::Parse(*copied)), true);
+            } catch (const JsonError&) {
+                return false;
+            }
+        };
+        if (ReplaceByLastGoodCopy(path, FailureText(path, problem), settings, isGood)) return;
         file->hasUnreadableValue = true;
-        FailToRead(path, fmt::format("in \"{}\", {}", key, error.what()));
+        FailToRead(path, problem);
     }
+}
+
+void KeyedFiles::ReadOwn(const std::string& path, std::string_view key, const std::vector<std::string_view>& companions,
+                         JsonSlot value, const SaveSettings& settings) {
+    const File* file = Open(path, settings);
+    if (file && file->isAsRead && IsOfAnotherKind(*file->values, key, companions)) {
+        const std::string reason =
+            FailureText(path, fmt::format("it holds no \"{}\", so another file stands in its place", key));
+        const auto isGood = [&](const File& copy) { return !IsOfAnotherKind(*copy.values, key, companions); };
+        if (!ReplaceByLastGoodCopy(path, reason, settings, isGood)) {
+            KeepUnreadable(path, reason);
+            _files[path] = File{"{}", Values()};  // The next save replaces it.
+        }
+    }
+    Read(path, key, value, settings);
 }
 
 void KeyedFiles::Write(const std::string& path, std::string_view key, std::optional<std::string> json,
@@ -131,6 +222,7 @@ void KeyedFiles::WriteText(const std::string& path, std::string text, const Save
 
 void KeyedFiles::Submit(const std::string& path, File& file, const SaveSettings& settings) {
     file.hasUnreadableValue = false;
+    file.isAsRead = false;
     file.password = settings.encryption == Encryption::Aes ? std::optional(settings.password) : std::nullopt;
     if (_holdCount > 0) {
         _held.insert(path);
@@ -139,9 +231,9 @@ void KeyedFiles::Submit(const std::string& path, File& file, const SaveSettings&
     }
 }
 
-void KeyedFiles::KeepUnreadable(const std::string& path, std::string_view reason) {
+void KeyedFiles::KeepUnreadable(const std::string& path, std::string_view reason, std::string_view then) {
     _writer.Flush();
-    if (!files::Exists(path)) return;
+    if (!files::IsTaken(path)) return;
 
     const std::string kept = files::FreeNameBeside(path, files::kUnreadableMark);
     try {
@@ -149,7 +241,7 @@ void KeyedFiles::KeepUnreadable(const std::string& path, std::string_view reason
     } catch (const StorageError&) {
         files::Rename(path, kept);  // This needs neither room on the disk nor the right to read.
     }
-    Log::Warning("{}. It is kept as {}.", reason, kept);
+    Log::Warning("{}. It is kept as {}{}.", reason, kept, then);
 }
 
 bool KeyedFiles::Exists(const std::string& path) const { return _files.contains(path) || files::Exists(path); }
@@ -162,8 +254,9 @@ bool KeyedFiles::IsEncrypted(const std::string& path) const {
 std::vector<std::string> KeyedFiles::List(const std::string& folder) {
     _writer.Flush();
     std::vector<std::string> names = files::List(folder);
-    std::erase_if(names,
-                  [](const std::string& name) { return name.find(files::kUnreadableMark) != std::string::npos; });
+    std::erase_if(names, [](const std::string& name) {
+        return name.find(files::kUnreadableMark) != std::string::npos || name.ends_with(files::kLastGoodMark);
+    });
     return names;
 }
 
@@ -172,7 +265,9 @@ void KeyedFiles::Rename(const std::string& from, const std::string& to) {
     if (_held.erase(from)) SubmitHeld(from);  // What is renamed is the file as it stands.
     if (!_writer.Flush()) throw StorageError(fmt::format("Could not rename {}: saves are failing", from));
     files::CreateFolder(to.substr(0, to.rfind('/')));
+    files::Remove(LastGoodCopyOf(to));
     files::Rename(from, to);
+    if (files::Exists(LastGoodCopyOf(from))) files::Rename(LastGoodCopyOf(from), LastGoodCopyOf(to));
     _files.erase(from);
 }
 
@@ -180,6 +275,7 @@ void KeyedFiles::Remove(const std::string& path) {
     std::erase_if(_held, [&](const std::string& held) { return IsAtOrUnder(held, path); });
     _writer.Discard(path);
     std::erase_if(_files, [&](const auto& entry) { return IsAtOrUnder(entry.first, path); });
+    files::Remove(LastGoodCopyOf(path));  // First, so that no copy outlives its file.
     files::Remove(path);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/background_writer.h"
 #include "engine/storage/save_store.h"
@@ -26,6 +28,10 @@ public:
     bool Has(const std::string& path, std::string_view key, const SaveSettings& settings);
     /// Leaves the value alone when the key is absent, or when it throws.
     void Read(const std::string& path, std::string_view key, JsonSlot value, const SaveSettings& settings);
+    /// Like Read, for the key that the file is for. A file read from the disk that lacks it but holds keys other
+    /// than `companions` is another file put in its place: it is set aside like a damaged one.
+    void ReadOwn(const std::string& path, std::string_view key, const std::vector<std::string_view>& companions,
+                 JsonSlot value, const SaveSettings& settings);
     /// Without JSON the key is removed.
     void Write(const std::string& path, std::string_view key, std::optional<std::string> json,
                const SaveSettings& settings);
@@ -54,12 +60,22 @@ private:
         std::optional<Values> values = {};  // The text's members as JSON, once asked for.
         std::optional<std::string> password = {};
         bool hasUnreadableValue = false;
+        bool isAsRead = false;  // As read from the disk, not yet saved by this run.
     };
 
-    /// Null when there is no such file.
+    /// Null when there is no such file. A file that is damaged, or not a file, gives way to its last good copy.
     File* Open(const std::string& path, const SaveSettings& settings);
+    /// What the disk holds at the path, or nothing with the problem, which is empty when nothing is there.
+    static std::optional<File> ReadFromDisk(const std::string& path, const SaveSettings& settings,
+                                            std::string& problem);
+    /// Sets aside what stands at the path for the reason, and reads its last good copy, if any, in its place.
+    File* ReplaceByLastGoodCopy(const std::string& path, std::string_view reason, const SaveSettings& settings,
+                                const std::function<bool(const File&)>& isGood);
+    /// False, with the problem, when the text is no JSON object.
+    static bool ParseValues(File& file, std::string& problem);
     static Values& ValuesOf(File& file, const std::string& path);
-    void KeepUnreadable(const std::string& path, std::string_view reason);
+    /// Keeps what stands at the path under another name, and logs the reason, and then what follows.
+    void KeepUnreadable(const std::string& path, std::string_view reason, std::string_view then = "");
     void Submit(const std::string& path, File& file, const SaveSettings& settings);
 
     /// Sends a held file to the writer, unless it has since been removed.

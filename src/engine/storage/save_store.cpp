@@ -61,6 +61,15 @@ void SaveStore::LoadSlotOrLog(std::string_view key, JsonSlot value, std::string_
     }
 }
 
+void SaveStore::LoadOwnSlotOrLog(std::string_view key, const std::vector<std::string_view>& companions, JsonSlot value,
+                                 std::string_view file) {
+    try {
+        Files().ReadOwn(PathOf(file), key, companions, value, Defaults());
+    } catch (const StorageError& error) {
+        Log::Error("{}. Going on with the defaults.", error.what());
+    }
+}
+
 void SaveStore::DeleteKey(std::string_view key, std::string_view file, const SaveSettings& settings) {
     if (KeyExists(key, file, settings)) Files().Write(PathOf(file), key, std::nullopt, settings);
 }
@@ -85,7 +94,8 @@ std::vector<std::string> SaveStore::ListFiles(std::string_view folder) { return 
 void SaveStore::RenameFile(std::string_view from, std::string_view to) { Files().Rename(PathOf(from), PathOf(to)); }
 
 void SaveStore::DeleteFile(std::string_view file) {
-    if (FileExists(file)) Files().Remove(PathOf(file));
+    if (FileExists(file) || files::Exists(PathOf(file) + std::string(files::kLastGoodMark)))
+        Files().Remove(PathOf(file));
 }
 
 void SaveStore::DeleteDirectory(std::string_view folder) {

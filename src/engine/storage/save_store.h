@@ -20,7 +20,9 @@ struct SaveSettings {
 ///
 /// A save only changes memory, where reads see it at once; the file follows in the background, and no crash damages
 /// it. A file that cannot be read makes reads throw StorageError, and is kept under another name before a save
-/// replaces it. Settings with encryption also read a plain file; settings without cannot read an encrypted one.
+/// replaces it. Each file is written twice, the second time beside it as its last good copy, which a read falls back
+/// on when the file cannot be read. Settings with encryption also read a plain file; settings without cannot read an
+/// encrypted one.
 class SaveStore {
 public:
     static constexpr std::string_view kDefaultFile = "SaveFile";
@@ -64,6 +66,16 @@ public:
         return fallback;
     }
 
+    /// Like LoadOrDefault, for the key that the file is kept for. A file that lacks it, but holds other keys than
+    /// those that may come before it (the companions), is another file put in its place: it is named in the log and
+    /// set aside like a damaged one.
+    template <class T>
+    static T LoadOwnOrDefault(std::string_view key, std::string_view file, T fallback,
+                              const std::vector<std::string_view>& companions = {}) {
+        LoadOwnSlotOrLog(key, companions, JsonSlot::Of(fallback), file);
+        return fallback;
+    }
+
     static void DeleteKey(std::string_view key, std::string_view file = kDefaultFile,
                           const SaveSettings& settings = Defaults());
 
@@ -86,6 +98,8 @@ private:
     static void SaveJson(std::string_view key, std::string json, std::string_view file, const SaveSettings& settings);
     static void LoadSlot(std::string_view key, JsonSlot value, std::string_view file, const SaveSettings& settings);
     static void LoadSlotOrLog(std::string_view key, JsonSlot value, std::string_view file);
+    static void LoadOwnSlotOrLog(std::string_view key, const std::vector<std::string_view>& companions, JsonSlot value,
+                                 std::string_view file);
 };
 
 }  // namespace engine

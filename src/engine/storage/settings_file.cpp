@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/data/guid.h"
+#include "engine/storage/encryption.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -55,6 +57,19 @@ Values ReadValues(const std::string& path) {
     return values;
 }
 
+bool HoldsEncryptedFiles(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        try {
+            if (entry->is_regular_file(error) && encryption::IsEncrypted(files::Read(entry->path()))) return true;
+        } catch (const StorageError&) {
+            return true;  // What cannot even be read may well be a save.
+        }
+    }
+    return false;
+}
+
 void WriteValues(const std::string& path, const Values& values) { files::Write(path, IndentJson(ToJson(values))); }
 
 void WriteOrLog(const State& state) {
@@ -73,11 +88,21 @@ void detail::DeclareSetting(std::string_view key, std::string defaultJson, void 
     Settings().declared[std::string(key)] = {std::move(defaultJson), check};
 }
 
-void SettingsFile::Load(const std::string& path) {
+void SettingsFile::Load(const std::string& path, const std::string& savesFolder) {
     State& state = Settings();
     const std::lock_guard lock(state.mutex);
 
-    Values values = files::Exists(path) ? ReadValues(path) : Values();
+    const bool isThere = files::Exists(path);
+    Values values = isThere ? ReadValues(path) : Values();
+    // A new password would make every save unreadable, and the settings that they were made with may yet come back.
+    if (!values.Find(kPasswordKey) && HoldsEncryptedFiles(savesFolder)) {
+        const std::string problem = isThere ? fmt::format("The settings file {} holds no {}", path, kPasswordKey)
+                                            : fmt::format("There is no settings file {}", path);
+        throw StorageError(
+            fmt::format("{}, but the saves in {} were made with one. Put back the settings file that "
+                        "they were made with; to start a new game instead, move {} away",
+                        problem, savesFolder, savesFolder));
+    }
     const size_t storedCount = values.size();
     values.TryAdd(kPasswordKey, {ToJson(NewSecret(kPasswordLength))});
     for (const auto& [key, declaration] : state.declared) values.TryAdd(key, {declaration.defaultJson});

@@ -34,7 +34,8 @@ public:
 private:
     friend class DataFolder;
 
-    static void Load(const std::string& path);
+    /// Refuses to make a new password while the saves folder holds files encrypted with another.
+    static void Load(const std::string& path, const std::string& savesFolder);
     static void Unload();
     static void ReadOrAdd(std::string_view key, JsonSlot value);
     static void Store(std::string_view key, std::string json);

@@ -55,7 +55,7 @@ void PersistManager::OnQuit() {
 
 std::string PersistManager::FilePath() const { return GameSettings::AppendFilePath(DataKey()); }
 
-void PersistManager::LoadData() { data = engine::SaveStore::LoadOrDefault(DataKey(), FilePath(), data); }
+void PersistManager::LoadData() { data = engine::SaveStore::LoadOwnOrDefault(DataKey(), FilePath(), data); }
 
 void PersistManager::SaveToFile() { engine::SaveStore::Save(DataKey(), data, FilePath()); }
 

@@ -16,9 +16,12 @@ void Write(std::string_view key, const T& value, const std::string& path) {
     }
 }
 
+/// What the share and purchase managers keep in the inventory's file, which may be saved before the first total.
+const std::vector<std::string_view> kInventoryCompanions = {"SharedRewardsPaid", "DeliveredPurchases"};
+
 template <class Records>
 void ReadRecords(Records& target, std::string_view key, std::string_view path) {
-    const Records stored = engine::SaveStore::LoadOrDefault(key, path, target);
+    const Records stored = engine::SaveStore::LoadOwnOrDefault(key, path, target);
     target.clear();
     for (const auto& [id, record] : stored) {
         if (record) target.TryAdd(id, record);
@@ -64,7 +67,7 @@ void IdleInventory::SaveData(const IdleData& record, const std::string& key) {
 }
 
 void IdleInventory::ConvertFile(IdleData& target, std::string_view key, std::string_view path) {
-    target.currencies = engine::SaveStore::LoadOrDefault(key, path, target).currencies;
+    target.currencies = engine::SaveStore::LoadOwnOrDefault(key, path, target, kInventoryCompanions).currencies;
 }
 
 void IdleInventory::ConvertFile(CharacterRecords& target, std::string_view key, std::string_view path) {

@@ -182,7 +182,7 @@ std::vector<std::string> LocalStore::OwnedProducts() const {
 }
 
 std::vector<LocalStore::LedgerEntry> LocalStore::SavedLedger() {
-    return engine::SaveStore::LoadOrDefault(kLedgerKey, kLedgerFile, std::vector<LedgerEntry>());
+    return engine::SaveStore::LoadOwnOrDefault(kLedgerKey, kLedgerFile, std::vector<LedgerEntry>());
 }
 
 void LocalStore::SaveLedger() const {

@@ -118,7 +118,9 @@ engine::Routine OrbiskCore::SendAppOpenRequest() {
 
     // Without an address there is no one to ask: the start goes on as after an open request that failed.
     if (!OrbiskAPIEnvironment::HasBackend()) {
-        OrbiskLogger::LogAlways("No backend is set (\"backend_url\" in settings.json): the services stay offline.");
+        // The one line of a quiet start, so at the level that the game shows by default.
+        OrbiskLogger::LogAlways("No backend is set (\"backend_url\" in settings.json): the services stay offline.",
+                                OrbiskLogType::Warning);
         co_return;
     }
 

@@ -68,6 +68,36 @@ TEST_F(DataFolderTest, BadSettingsStopTheStartAndAreLeftUntouched) {
     }
 }
 
+TEST_F(DataFolderTest, SettingsWithoutThePasswordOfTheSavesAreRefusedUntilTheOldOnesAreBack) {
+    SaveStore::SetDefaults({Encryption::Aes, SettingsFile::SavePassword()});
+    SaveStore::Save("day", 9, "Kelvo/PersistData");
+    folder.Reopen();
+    const std::string settings = files::Read(settingsPath);
+
+    const std::optional<std::string> cases[] = {"{}", R"({"save_password": "", "retries": 3})", R"({"name": "x"})",
+                                                std::nullopt};
+    for (const std::optional<std::string>& text : cases) {
+        SCOPED_TRACE(text.value_or("no file"));
+        files::Remove(settingsPath);
+        if (text) files::Write(settingsPath, *text);
+        const auto isClear = AllOf(HasSubstr(settingsPath), HasSubstr("saves in " + folder.Root() + "/data"),
+                                   HasSubstr("Put back the settings file"));
+        EXPECT_THAT([&] { folder.Reopen(); }, ThrowsMessage<StorageError>(isClear));
+        EXPECT_EQ(files::Exists(settingsPath), text.has_value());
+        EXPECT_EQ(text ? files::Read(settingsPath) : "", text.value_or(""));
+    }
+
+    files::Write(settingsPath, settings);
+    folder.Reopen();
+    EXPECT_EQ(SaveStore::Load("day", "Kelvo/PersistData", 0), 9);
+
+    // Without saves to keep, a new password is made as for a new install.
+    SaveStore::DeleteDirectory("");
+    files::Write(settingsPath, "{}");
+    folder.Reopen();
+    EXPECT_THAT(SettingsFile::SavePassword(), testing::MatchesRegex("[A-Za-z0-9]{32}"));
+}
+
 TEST_F(DataFolderTest, ASecondProcessIsRefusedUntilTheFirstHasGone) {
     DataFolder::Close();
     int opened[2];

@@ -126,6 +126,76 @@ TEST_F(SaveStoreTest, UnreadableFilesGiveAClearErrorAndAreKept) {
     EXPECT_THAT(SaveStore::ListFiles(""), Not(testing::Contains(HasSubstr("unreadable"))));
 }
 
+TEST_F(SaveStoreTest, AFileDamagedOrReplacedFromOutsideGivesWayToItsLastGoodCopy) {
+    SaveStore::Save("Other", 1, "Neighbour");
+    const std::pair<std::string, std::function<void(const std::string&)>> damages[] = {
+        {"Flipped",
+         [](const std::string& path) {
+             std::string bytes = files::Read(path);
+             bytes[bytes.size() / 2] ^= 1;
+             files::Write(path, bytes);
+         }},
+        {"Cut", [](const std::string& path) { files::Write(path, files::Read(path).substr(0, 30)); }},
+        {"WrongType", [](const std::string& path) { files::Write(path, R"({"Ledger":"many"})"); }},
+        {"Replaced", [&](const std::string& path) { files::Write(path, OnDisk("Neighbour")); }},
+        {"Folder",
+         [](const std::string& path) {
+             files::Remove(path);
+             files::CreateFolder(path + "/inside");
+         }},
+    };
+    for (const auto& [file, spoil] : damages) SaveStore::Save("Ledger", std::vector<int>{7, 8}, file);
+    Restart();
+    for (const auto& [file, spoil] : damages) spoil(PathOf(file));
+    Restart();
+
+    for (const auto& [file, spoil] : damages) {
+        SCOPED_TRACE(file);
+        EXPECT_THAT(SaveStore::LoadOwnOrDefault("Ledger", file, std::vector<int>()), ElementsAre(7, 8));
+        EXPECT_EQ(Logged(PathOf(file) + " cannot be read"), 1);
+        EXPECT_EQ(Logged(PathOf(file + ".unreadable-1") + ", and its last good copy is read in its place"), 1);
+    }
+    Restart();  // Each file itself is whole again.
+    for (const auto& [file, spoil] : damages) {
+        files::Remove(PathOf(file + ".last-good"));
+        EXPECT_THAT(SaveStore::Load("Ledger", file, std::vector<int>()), ElementsAre(7, 8)) << file;
+    }
+    EXPECT_THAT(SaveStore::ListFiles(""),
+                ElementsAre("Cut", "Flipped", "Folder", "Neighbour", "Replaced", "WrongType"));
+
+    // A file removed from outside comes back; one that the game deletes does not.
+    SaveStore::Save("Ledger", std::vector<int>{9}, "Cut");
+    SaveStore::Save("Ledger", std::vector<int>{9}, "Flipped");
+    Restart();
+    files::Remove(PathOf("Cut"));
+    SaveStore::DeleteFile("Flipped");
+    Restart();
+    EXPECT_THAT(SaveStore::Load("Ledger", "Cut", std::vector<int>()), ElementsAre(9));
+    EXPECT_EQ(Logged(PathOf("Cut") + " is missing, and its last good copy is read in its place"), 1);
+    EXPECT_FALSE(SaveStore::KeyExists("Ledger", "Flipped"));
+}
+
+TEST_F(SaveStoreTest, AnotherSaveInAFilesPlaceIsSetAsideWhenNoGoodCopyIsLeft) {
+    SaveStore::Save("Other", 1, "Neighbour");
+    SaveStore::Save("Paid", 3, "Purse");
+    Restart();
+    // A file that holds only what may come before its own key is its own.
+    EXPECT_EQ(SaveStore::LoadOwnOrDefault("Coins", "Purse", 0, {"Paid"}), 0);
+    EXPECT_EQ(SaveStore::Load("Paid", "Purse", 0), 3);
+    EXPECT_EQ(Logged("cannot be read"), 0);
+
+    files::Write(PathOf("Purse"), OnDisk("Neighbour"));
+    files::Write(PathOf("Purse.last-good"), OnDisk("Neighbour"));
+    Restart();
+    EXPECT_EQ(SaveStore::LoadOwnOrDefault("Coins", "Purse", 5, {"Paid"}), 5);
+    EXPECT_EQ(Logged(PathOf("Purse") + " cannot be read: it holds no \"Coins\""), 1);
+    EXPECT_EQ(OnDisk("Purse.unreadable-1"), OnDisk("Neighbour"));
+    SaveStore::Save("Coins", 6, "Purse");
+    Restart();
+    EXPECT_EQ(SaveStore::LoadOwnOrDefault("Coins", "Purse", 0, {"Paid"}), 6);
+    EXPECT_FALSE(SaveStore::KeyExists("Other", "Purse"));
+}
+
 TEST_F(SaveStoreTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndIsTriedAgain) {
     SaveStore::Save("note", std::string("short"), "Diary");
     DataFolder::Flush();
@@ -226,10 +296,17 @@ TEST_F(SaveStoreTest, PreferencesPersistAndOutliveADamagedFile) {
     const std::string path = DataFolder::Root() + "/preferences.json";
     files::Write(path, "{\"runs\":");
     Restart();
+    EXPECT_EQ(Preferences::GetInt("runs"), 2);  // From the last good copy.
+    EXPECT_EQ(files::Read(path + ".unreadable-1"), "{\"runs\":");
+
+    Restart();
+    files::Write(path, "{\"runs\":");
+    files::Write(path + ".last-good", "{\"runs\":");
+    Restart();
     EXPECT_EQ(Preferences::GetInt("runs"), 0);
     Preferences::SetInt("runs", 1);
     EXPECT_EQ(Preferences::GetInt("runs"), 1);
-    EXPECT_EQ(files::Read(path + ".unreadable-1"), "{\"runs\":");
+    EXPECT_EQ(files::Read(path + ".unreadable-2"), "{\"runs\":");
 }
 
 constexpr const char* kVersionedFiles[] = {"Cell/A", "Cell/B", "C"};

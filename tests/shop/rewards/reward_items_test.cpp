@@ -138,7 +138,14 @@ TEST_F(RewardCountersTest, CountsSurviveARestartAndADamagedFileStartsThemAfresh)
     EXPECT_EQ(Saver().Data().Find("unseen"), nullptr);
 
     GetDataFolder().Reopen();
-    std::ofstream(GetDataFolder().SavePath(RewardItemActionSaver::FilePath()), std::ios::trunc) << "{\"Rew";
+    const std::string path = GetDataFolder().SavePath(RewardItemActionSaver::FilePath());
+    std::ofstream(path, std::ios::trunc) << "{\"Rew";
+    Saver().LoadData();
+    EXPECT_EQ(Saver().GetDailyData(kId).claim, 2);  // From the file's last good copy.
+
+    GetDataFolder().Reopen();
+    std::ofstream(path, std::ios::trunc) << "{\"Rew";
+    std::ofstream(path + ".last-good", std::ios::trunc) << "{\"Rew";
     Saver().LoadData();
     EXPECT_TRUE(Saver().Data().empty());
     TakeFaults();
