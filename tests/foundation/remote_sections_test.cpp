@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "minigames/slap/slap_data.h"
 #include "support/game_test.h"
 
@@ -25,6 +28,76 @@ TEST_F(RemoteSectionsTest, NullAndIncompleteEntriesCountAsAbsent) {
     EXPECT_FALSE(Remote().gameQualityData.lowSettings);
     EXPECT_EQ(Remote().appVersionData.UpdateData().at("1.2"), AppUpdateType::Hard);
     EXPECT_EQ(Remote().appVersionData.UpdateData().at("1.3"), AppUpdateType::None);
+}
+
+// Counts that make the game build things, and values with which a feature never ends, are refused with their
+// section, as a value of the wrong type is; the same sections at the edge of their limits are read.
+TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
+    const auto days = [](int listed, int further) {
+        std::vector<int> rewards(listed, 10);
+        return fmt::format(
+            R"({{"daily_reward_data": {{"enabled": true, "rewards": [{}], "incremental_reward_count": {}}}}})",
+            fmt::join(rewards, ","), further);
+    };
+    const auto durations = [](std::string_view entries) {
+        return fmt::format(R"({{"rewarded_data": {{"enabled": true, "data": {{"gloves": {{"enabled": true,
+            "durations": [{{"show_duration": 60, "hide_duration": 20}}, {}]}}}}}}}})",
+                           entries);
+    };
+    const auto training = [](std::string_view stamina, std::string_view work) {
+        return fmt::format(R"({{"daily_quest_economy_data": {{{}, "stamina_recover_speed": 2,
+            "default_work": {{"target_count": 12}}, "works": {{"curls": {{{}}}}}}}}})",
+                           stamina, work);
+    };
+    struct Case {
+        std::string json;
+        std::string_view logged;  // Empty for a section that is read.
+        bool (*isRead)();
+    };
+    const auto bank = [] { return Remote().dailyRewardData.Enabled(); };
+    const auto rewards = [] { return Remote().rewardedData.Enabled(); };
+    const auto economy = [] { return Remote().dailyQuestEconomyData.maxStamina != 1; };
+    const auto rocks = [] { return !Remote().resourceContainerSettings.resourceContainerData.empty(); };
+    const auto infirmary = [] { return Remote().infirmaryLevelData.requestMax != 0; };
+    const Case cases[] = {
+        {days(7, 10'000'000), "daily_reward_data.incremental_reward_count: 10000000 is more than 365", bank},
+        {days(400, 0), "daily_reward_data.rewards: 400 entries are more than 365", bank},
+        {days(365, 365), "", bank},
+        {days(3, -2), "", bank},
+        {durations(R"({"show_duration": 0, "hide_duration": 0, "hide_interval": 0})"), "entry 1 (show 0 s", rewards},
+        {durations(R"({"show_duration": 30, "hide_duration": 0})"), "0 is less than 1", rewards},
+        {durations(R"({"show_duration": 30, "hide_duration": 5, "hide_interval": -1})"), "-1 is less than 0", rewards},
+        {durations(R"({"hide_duration": 30})"), "show 0 s", rewards},
+        {durations(R"({"show_duration": 1, "hide_duration": 1})"), "", rewards},
+        {training(R"("max_stamina": 0)", R"("animation_speed": 1)"), "max_stamina: 0 is less than 1", economy},
+        {training(R"("max_stamina": 6)", R"("target_count": 1000000000)"), "1000000000 is more than 1000", economy},
+        {training(R"("max_stamina": 6)", R"("animation_speed": 0)"), "curls.animation_speed: 0 is less than 0.1",
+         economy},
+        {training(R"("max_stamina": 2.25)", R"("target_count": 1000, "animation_speed": 0.1)"), "", economy},
+        {R"({"resource_container_settings": {"container_data": [{"id": "ore_rock", "health": 12,
+            "items": [{"currency": "ore", "amount": 10000000}]}]}})",
+         "10000000 pieces of ore", rocks},
+        {R"({"resource_container_settings": {"container_data": [{"id": "ore_rock", "health": 12,
+            "items": [{"currency": "ore", "amount": 100}]}]}})",
+         "", rocks},
+        {R"({"infirmary_level_data": {"request_min": 2, "request_max": 1000000000}})", "1000000000 is more than 20",
+         infirmary},
+        {R"({"infirmary_level_data": {"request_min": 20, "request_max": 20}})", "", infirmary},
+    };
+    for (const Case& c : cases) {
+        Remote() = PrisonRemoteConfig();
+        const int refusals = Logged("keeps its default");
+        const int said = c.logged.empty() ? 0 : Logged(c.logged);
+        SetRemote(c.json);
+        if (c.logged.empty()) {
+            EXPECT_TRUE(c.isRead()) << c.json;
+            EXPECT_EQ(Logged("keeps its default"), refusals) << c.json;
+        } else {
+            EXPECT_FALSE(c.isRead()) << c.json;
+            EXPECT_EQ(Logged("keeps its default"), refusals + 1) << c.json;
+            EXPECT_EQ(Logged(c.logged), said + 1) << c.json;
+        }
+    }
 }
 
 TEST_F(RemoteSectionsTest, ASkipOfferIsTheLatestEnabledOneThatApplies) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/screen.h"
 #include "engine/ui/label.h"
 #include "foundation/extensions/abbreviation_data.h"
@@ -46,6 +48,22 @@ TEST(StringExtensionsTest, FormatsAndConverts) {
     EXPECT_THAT(RandomString(12), testing::MatchesRegex("[A-Z0-9]{12}"));
     EXPECT_THROW(Substring("key=value", "#"), std::invalid_argument);
     EXPECT_THROW(Substring("key;=value", "=", ";"), std::invalid_argument);
+}
+
+// A remote value may be any float: past the hundredths that a float can hold it is written whole, and infinity (what
+// 1e300 becomes) and NaN have a text of their own.
+TEST(StringExtensionsTest, FormatsAnyItemValue) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, const char*> cases[] = {
+        {static_cast<float>(1e300), "inf"},
+        {-inf, "-inf"},
+        {std::numeric_limits<float>::quiet_NaN(), "nan"},
+        {std::numeric_limits<float>::max(), "340282346638528859811704183484516925440"},
+        {-1e20f, "-100000002004087734272"},
+        {0x1p45f, "35184372088832"},
+        {123456.78f, "123456.78"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatByItemValue("xVALUE", value), std::string("x") + text);
 }
 
 TEST(StringExtensionsTest, FillsAPatternFromMembers) {

@@ -205,6 +205,19 @@ TEST_F(Money, ATallPileStopsGrowingYetKeepsSavesAndPaysEveryNote) {
     for (const auto& slot : pile.slots) EXPECT_EQ(slot->ChildCount(), 0) << "every note went back to its pool";
 }
 
+// However large a payment is, the pile makes no more pickups for it than its limit, and they are worth all of it.
+TEST_F(Money, AHugePaymentMakesABoundedPileWorthAllOfIt) {
+    CurrencySpawner& pile = Pile("");
+    Step();
+    pile.SpawnCurrency({3, 1, 0}, 5 * CurrencySpawner::MaxPickups, 1);
+    pile.SpawnCurrency({3, 1, 0}, CurrencySpawner::MaxPickups + 1, 3);
+    RunFor(1);
+    int pickups = 0;  // Shown or hidden inside the pile.
+    for (const auto& slot : pile.slots) pickups += slot->ChildCount();
+    EXPECT_EQ(pickups, 2 * CurrencySpawner::MaxPickups);
+    EXPECT_EQ(pile.TotalValue(), 5 * CurrencySpawner::MaxPickups + 3 * (CurrencySpawner::MaxPickups + 1));
+}
+
 TEST_F(Money, OnlyLandedMoneyIsPaidAndOnlyToACollectorNearby) {
     CurrencySpawner& pile = Pile("");
     pile.GetComponent<engine::BoxCollider>()->SetSize({20, 2, 20});

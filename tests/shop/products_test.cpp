@@ -287,6 +287,55 @@ TEST_F(ProductsTest, ACardWhoseProductIsNotOfferedRemovesItself) {
     EXPECT_TRUE(panel.IsProductsAvailable());
 }
 
+// A pack that cannot give what it says is not sold: a gain of nothing or less, or of a currency that the game does not
+// know, which the inventory would pay as money.
+TEST_F(ProductsTest, APackWhoseGainCannotBeDeliveredIsNotOffered) {
+    const std::vector<CurrencyPair> gains[] = {
+        {{"diamond", -20}}, {{"diamond", 0}}, {{"rubies", 20}}, {{"", 20}}, {{"gold", 300}, {"diamond", -5}},
+    };
+    RemoteProductData& entry = *Remote().iapProducts.products.Find(products::kDiamondPackSmall);
+    for (const auto& gain : gains) {
+        entry.gain = gain;
+        Card(products::kDiamondPackSmall);
+    }
+    entry.gain = {{"diamond", 20}};
+    Card(products::kDiamondPackSmall);
+    Step();
+    for (int card = 1; card <= std::ssize(gains); ++card)
+        EXPECT_FALSE(engine::SceneObject::Find(fmt::format("Card{}", card)));
+    EXPECT_TRUE(engine::SceneObject::Find(fmt::format("Card{}", std::ssize(gains) + 1)));
+    EXPECT_EQ(Logged("The product diamond_pack_small is not offered: its remote gain of -20 diamond"), 1);
+}
+
+// Paid for while its gain was sound, and delivered once that is spoilt: nothing is paid, the store keeps the purchase
+// unfinished, and the first start with the gain mended pays it once.
+TEST_F(ProductsTest, APaymentThatCannotBeDeliveredIsLeftUnfinishedUntilItCan) {
+    IAPShopProduct& card = Card(products::kDiamondPackSmall);
+    const int diamonds = Total(kDiamond);
+    RemoteProductData& entry = *Remote().iapProducts.products.Find(products::kDiamondPackSmall);
+    atPaid = [&] { entry.gain = {{"diamond", -20}}; };
+    BuyWithSheet(card);
+    EXPECT_THAT(events, ElementsAre("started", "failed diamond_pack_small", "finished"));
+    EXPECT_EQ(Total(kDiamond), diamonds);
+    EXPECT_THAT(Unfinished(), ElementsAre("diamond_pack_small"));
+    EXPECT_EQ(Logged("left unfinished"), 1);
+
+    atPaid = {};
+    Restart();
+    Step(3);
+    EXPECT_EQ(Total(kDiamond), diamonds);
+    EXPECT_THAT(Unfinished(), ElementsAre("diamond_pack_small"));
+
+    entry.gain = {{"diamond", 20}};
+    Restart();
+    Step(3);
+    EXPECT_EQ(Total(kDiamond), diamonds + 20);
+    EXPECT_THAT(Unfinished(), IsEmpty());
+    Restart();
+    Step(3);
+    EXPECT_EQ(Total(kDiamond), diamonds + 20);
+}
+
 // A store that answers late, as real ones do: the cards of its products wait for it, and those that go then leave
 // their list as they would have at once.
 TEST_F(ProductsTest, CardsThatGoOnceALateStoreHasAnsweredLeaveTheirList) {

@@ -396,23 +396,23 @@ TEST_F(ShopPanelsTest, APanelStaysWhileTheStoreWorksAndWhileWhatWasBoughtFliesTh
     EXPECT_EQ(Total(kDiamond), 100);
 }
 
-// A remote gain of nothing raises no claim, for which the panel would wait for ever.
+// A card that shows no gain raises no claim, for which the panel would wait for ever. (The remote values cannot make
+// such a card, since a pack whose gain is nothing is not offered; its own record still can.)
 TEST_F(ShopPanelsTest, APanelWhoseBoughtCardGivesNothingClosesAtOnce) {
-    SetRemote(R"({"iap_product_data": {"products": {"diamond_pack_small": {"enabled": true,
-        "gain": [{"currency": "diamond", "amount": 0}]}}}})");
     BuildShop();
     CurrencyPanel& diamonds = Panel("DiamondPanel");
     EXPECT_TRUE(Canvas().OpenPanelByCurrency(Cost(kDiamond, 5)));
     RunFor(0.5f);
     EXPECT_THAT(Offered(diamonds), testing::Contains(products::kDiamondPackSmall));
 
-    TapBuy(CardOn("DiamondPanel", products::kDiamondPackSmall));
+    IAPShopProduct& card = CardOn("DiamondPanel", products::kDiamondPackSmall);
+    for (CurrencyCost& gain : card.CurrencyHandler().Gain) gain.cost = 0;
+    TapBuy(card);
     AnswerSheet();
     EXPECT_FALSE(diamonds.WillShow());
     EXPECT_FALSE(diamonds.IsWaitingForClaim());
     RunFor(0.5f);
     EXPECT_FALSE(diamonds.panel->IsShowing());
-    EXPECT_EQ(Total(kDiamond), 0);
 }
 
 }  // namespace

@@ -61,8 +61,13 @@ std::string WithZero(int value) { return fmt::format("{}{}", value <= 9 ? "0" : 
 std::string WrapInBracket(std::string_view text) { return fmt::format("[{}]", text); }
 
 std::string FormatByItemValue(std::string_view text, float value) {
-    // Scaling in single precision lets 1.005 round as it reads.
-    return ReplaceAll(text, "VALUE", Hundredths(std::llround(value * 100.0f), '.'));
+    // Scaling in single precision lets 1.005 round as it reads. From 1e15 hundredths up a float has no fraction left
+    // to show, and beyond 9.2e18 the count would not fit: such a value, infinity and NaN are written whole.
+    const float hundredths = value * 100.0f;
+    const bool isCountable = std::abs(hundredths) < 1e15f;
+    const std::string number =
+        isCountable ? Hundredths(std::llround(hundredths), '.') : fmt::format("{:.0f}", static_cast<double>(value));
+    return ReplaceAll(text, "VALUE", number);
 }
 
 std::string Truncate(std::string_view text, int maxLength) {

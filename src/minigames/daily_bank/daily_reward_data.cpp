@@ -1,14 +1,20 @@
 #include "minigames/daily_bank/daily_reward_data.h"
 
 #include "engine/data/json.h"
+#include "foundation/remote/remote_limits.h"
 
 namespace game {
 
 void DailyRewardData::Fields(engine::FieldList& f) {
+    static const RemoteCheck<std::vector<int>> kListedDays(
+        [](const std::vector<int>& days) { return TooMany(days.size(), MaxDays); });
+    // Fewer than none adds none, as it always has.
+    static const RemoteCheck<int> kFurtherDays([](const int& days) { return OutOfRange(days, -kNoLimit, MaxDays); });
+
     BaseRemoteItem::Fields(f);
     f("nextRewardHours", nextRewardHours);
-    f("rewards", rewards);
-    f("incrementalRewardCount", incrementalRewardCount);
+    f("rewards", rewards, {.converter = &kListedDays});
+    f("incrementalRewardCount", incrementalRewardCount, {.converter = &kFurtherDays});
     f("multiplier", multiplier);
     f("activityData", activityData);
 }

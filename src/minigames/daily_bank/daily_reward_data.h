@@ -13,6 +13,10 @@ namespace game {
 
 /// The money that the daily bank pays: a list for the first days, then a number of days that grow by a factor.
 struct DailyRewardData : BaseRemoteItem {
+    /// Each day is a card in the panel, so the listed days and the further ones are each held to a year; a section
+    /// with more is refused.
+    static constexpr int MaxDays = 365;
+
     int nextRewardHours = 0;
     std::vector<int> rewards;
     int incrementalRewardCount = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/json.h"
+#include "foundation/remote/remote_limits.h"
 
 namespace game {
 
@@ -38,14 +39,19 @@ void DailyQuestCollection::Fields(engine::FieldList& f) {
 }
 
 void QuestWorkData::Fields(engine::FieldList& f) {
-    f("targetCount", targetCount);
+    static const RemoteCheck<int> kTarget(
+        [](const int& count) { return OutOfRange(count, -kNoLimit, MaxTargetCount); });
+    static const RemoteCheck<float> kPace(
+        [](const float& speed) { return OutOfRange(speed, MinAnimationSpeed, kNoLimit); });
+    f("targetCount", targetCount, {.converter = &kTarget});
     f("staminaSpendAmount", staminaSpendAmount);
-    f("animationSpeed", animationSpeed);
+    f("animationSpeed", animationSpeed, {.converter = &kPace});
     f("capsuleRewardAmount", capsuleRewardAmount);
 }
 
 void DailyQuestEconomyData::Fields(engine::FieldList& f) {
-    f("maxStamina", maxStamina);
+    static const RemoteCheck<float> kBar([](const float& stamina) { return OutOfRange(stamina, 1, kNoLimit); });
+    f("maxStamina", maxStamina, {.converter = &kBar});
     f("staminaRecoverSpeed", staminaRecoverSpeed);
     f("defaultData", defaultData, {.key = "default_work"});
     f("works", works);

@@ -41,6 +41,11 @@ struct DailyQuestCollection : BaseRemoteItem {
 
 /// The work at one training station.
 struct QuestWorkData {
+    /// Work actions that one station may ask for, and the slowest pace of its work. Beyond either a station could never
+    /// be finished, and the section is refused.
+    static constexpr int MaxTargetCount = 1000;
+    static constexpr double MinAnimationSpeed = 0.1;
+
     int targetCount = 5;
     float staminaSpendAmount = 1;
     float animationSpeed = 1;
@@ -50,7 +55,9 @@ struct QuestWorkData {
 };
 
 struct DailyQuestEconomyData {
-    float maxStamina = 0;
+    /// Held to 1..1024 where it is used. A remote value below 1 is refused with its section: a bar that empties before
+    /// the first action is done could never finish a station.
+    float maxStamina = 1;
     float staminaRecoverSpeed = 0;
     QuestWorkData defaultData;
     /// By station id.

@@ -32,7 +32,7 @@ void CurrencySpawner::TryInit() {
 }
 
 void CurrencySpawner::StartWithMoney(int amount, int value) {
-    for (int i = 0; i < amount; ++i) SpawnCurrency(GetTransform().Position(), value);
+    SpawnShared(GetTransform().Position(), amount, value);
     Rearrange();
     // Whoever stands on the spot as the money lands would have to step off and on again.
     engine::tween::DelayedCall(this, 2 * JumpDuration, [this] { TryCollectAll(); }).RealTime(false);
@@ -43,7 +43,7 @@ void CurrencySpawner::SpawnCurrency(engine::Vector3 position, int amount, int va
 }
 
 engine::Routine CurrencySpawner::SpawnRoutine(engine::Vector3 position, int amount, int value) {
-    for (int i = 0; i < amount; ++i) SpawnCurrency(position, value);
+    SpawnShared(position, amount, value);
     co_await engine::Seconds(JumpDuration);
     co_await engine::EndOfFrame();
 
@@ -67,6 +67,11 @@ void CurrencySpawner::SpawnCurrency(engine::Vector3 position, int value) {
         _items.push_back(landed);
         if (landed) landed->GetObject().SetActive(std::ssize(_items) <= ShownCount());
     }).RealTime(false);
+}
+
+void CurrencySpawner::SpawnShared(engine::Vector3 position, int amount, int value) {
+    const int count = std::min(amount, MaxPickups);
+    for (int i = 0; i < count; ++i) SpawnCurrency(position, value * (amount / count + (i < amount % count ? 1 : 0)));
 }
 
 engine::Vector3 CurrencySpawner::Shelve(engine::Transform& pickup, int index) {

@@ -18,6 +18,9 @@ class CurrencySpawner : public engine::Component {
 public:
     static constexpr float JumpDuration = 0.25f;
     static constexpr float JumpPower = 0.3f;
+    /// Pickups that one payment makes at most; a larger payment shares its money among them, so that no amount of
+    /// money, however it was tuned, makes an object for each coin without end.
+    static constexpr int MaxPickups = 1000;
 
     engine::Event<> OnMoneyCollected;
     engine::Event<> OnMoneySpawned;
@@ -52,6 +55,7 @@ private:
     void OnTriggerExit(engine::Collider& other) override;
 
     void SpawnCurrency(engine::Vector3 position, int value);
+    void SpawnShared(engine::Vector3 position, int amount, int value);
     engine::Routine SpawnRoutine(engine::Vector3 position, int amount, int value);
     engine::Vector3 Shelve(engine::Transform& pickup, int index);
     /// How many landed pickups are seen.

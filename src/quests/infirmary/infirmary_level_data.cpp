@@ -3,6 +3,7 @@
 #include "engine/data/json.h"
 #include "engine/math/math.h"
 #include "engine/math/random.h"
+#include "foundation/remote/remote_limits.h"
 
 namespace game {
 namespace {
@@ -41,8 +42,9 @@ float InfirmaryLevelData::GetCustomerSpeed() const { return WalkingSpeed(custome
 float InfirmaryLevelData::GetWorkerSpeed() const { return WalkingSpeed(workerSpeed); }
 
 void InfirmaryLevelData::Fields(engine::FieldList& f) {
-    f("requestMin", requestMin);
-    f("requestMax", requestMax);
+    static const RemoteCheck<int> kRequests([](const int& count) { return OutOfRange(count, -kNoLimit, MaxRequests); });
+    f("requestMin", requestMin, {.converter = &kRequests});
+    f("requestMax", requestMax, {.converter = &kRequests});
     f("customerSpeed", customerSpeed);
     f("workerSpeed", workerSpeed);
     f("customerPukeDurationMin", customerPukeDurationMin);

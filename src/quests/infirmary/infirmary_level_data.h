@@ -8,6 +8,9 @@ namespace game {
 
 /// The infirmary's tuning. Times are in seconds.
 struct InfirmaryLevelData {
+    /// Items that one patient may ask for; a section that asks more is refused.
+    static constexpr int MaxRequests = 20;
+
     int requestMin = 0;
     int requestMax = 0;
     float customerSpeed = 0;

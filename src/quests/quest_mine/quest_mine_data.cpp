@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/data/json.h"
+#include "foundation/remote/remote_limits.h"
 #include "foundation/settings/game_settings.h"
 
 namespace game {
@@ -41,10 +44,19 @@ void ContainerSettings::Fields(engine::FieldList& f) {
 }
 
 void ResourceContainerData::Fields(engine::FieldList& f) {
+    // Each piece is an object of its own that jumps out of the rock.
+    static const RemoteCheck<std::vector<CurrencyPair>> kPieces([](const std::vector<CurrencyPair>& pieces) {
+        for (const CurrencyPair& piece : pieces) {
+            if (std::string problem = OutOfRange(piece.amount, -kNoLimit, MaxPieces); !problem.empty()) {
+                return fmt::format("{} pieces of {}: {}", piece.amount, piece.currency, problem);
+            }
+        }
+        return std::string();
+    });
     f("id", id);
     f("spawnDuration", spawnDuration);
     f("health", health);
-    f("items", items);
+    f("items", items, {.converter = &kPieces});
 }
 
 void ResourceContainerSettings::Fields(engine::FieldList& f) {

@@ -33,6 +33,9 @@ struct ContainerSettings {
 
 /// One kind of rock.
 struct ResourceContainerData {
+    /// Pieces of one kind that a rock may give; a section with more is refused.
+    static constexpr int MaxPieces = 100;
+
     std::string id;
     int spawnDuration = 0;  // Seconds until it grows back.
     int health = 0;

@@ -225,6 +225,15 @@ void IAPManager::OnStoreSucceeded(const platform::StorePurchase& purchase) {
     }
 
     const bool isDelivered = Contains(DeliveredTransactions(), purchase.transactionId);
+    const RemoteProductData* entry = RemoteManager::Config().iapProducts.products.Find(item->id);
+    if (const std::string gain = entry ? entry->UndeliverableGain() : std::string(); !isDelivered && !gain.empty()) {
+        // Paid for and not deliverable as it stands: the store keeps it unfinished, and offers it again at the next
+        // start, when the remote values may have been mended.
+        engine::Log::Warning("The store sold {}, whose remote gain of {} cannot be delivered; it is left unfinished.",
+                             purchase.productId, gain);
+        OnPurchaseFailed.Raise(RecordOf(purchase.productId));
+        return;
+    }
     if (!isDelivered) {
         Deliver(*item, purchase.transactionId);
         OrbiskSDK::IAPProduct product = RecordOf(purchase.productId);

@@ -22,13 +22,17 @@ struct RemoteProductData : BaseRemoteItem {
     /// Absent differs from an empty pair: see ExchangeCurrencyHandler.
     std::optional<CurrencyPair> pay;
 
+    /// What of its gain the product cannot deliver, or nothing: an amount that is not above 0, or a currency that the
+    /// game does not know (judged once the inventory is there).
+    std::string UndeliverableGain() const;
     void Fields(engine::FieldList& f);
 };
 
 struct IAPProductData {
     engine::OrderedMap<std::string, RemoteProductData> products;
 
-    /// By short product id; null unless the product is listed and enabled.
+    /// By short product id; null unless the product is listed, enabled and can deliver all its gain. A product that
+    /// cannot is not offered, and the first refusal of each is logged.
     const RemoteProductData* GetProduct(std::string_view id) const;
     void Fields(engine::FieldList& f);
 };

@@ -1,6 +1,9 @@
 #include "shop/rewards/rewarded_data.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/json.h"
+#include "foundation/remote/remote_limits.h"
 
 namespace game {
 
@@ -15,7 +18,27 @@ void RewardDuration::Fields(engine::FieldList& f) {
     f("hideInterval", hideInterval);
 }
 
+namespace {
+
+/// A show or a stay of no time would show and hide the item every other frame; a missing one counts as 0.
+std::string DurationProblem(const std::vector<RewardDuration>& durations) {
+    for (size_t i = 0; i < durations.size(); ++i) {
+        const RewardDuration& each = durations[i];
+        std::string problem = OutOfRange(each.showDuration, 1, kNoLimit);
+        if (problem.empty()) problem = OutOfRange(each.hideDuration, 1, kNoLimit);
+        if (problem.empty()) problem = OutOfRange(each.hideInterval, 0, kNoLimit);
+        if (!problem.empty()) {
+            return fmt::format("entry {} (show {} s, hide {} s, interval {} s): {}", i, each.showDuration,
+                               each.hideDuration, each.hideInterval, problem);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 void RemoteRewardData::Fields(engine::FieldList& f) {
+    static const RemoteCheck<std::vector<RewardDuration>> kDurations(DurationProblem);
     BaseRemoteItem::Fields(f);
     f("popupTitle", popupTitle);
     f("popupDescription", popupDescription);
@@ -24,7 +47,7 @@ void RemoteRewardData::Fields(engine::FieldList& f) {
     f("maxClaimPerIrlDay", maxClaimPerIrlDay);
     f("minimumWorkDuration", minimumWorkDuration);
     f("currencyCost", currencyCost);
-    f("rewardDurations", rewardDurations, {.key = "durations"});
+    f("rewardDurations", rewardDurations, {.key = "durations", .converter = &kDurations});
 }
 
 void RewardedData::Fields(engine::FieldList& f) {

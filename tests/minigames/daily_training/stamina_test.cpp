@@ -159,14 +159,17 @@ TEST_F(StaminaTest, LettingGoWhileLowOnlyRestsAndANewStationRefillsAtOnce) {
     EXPECT_FALSE(DailyQuestStaminaController::IsRecovering()) << "a bar that is gone blocks no work";
 }
 
+// Set on the record, since a remote capacity below 1 is refused as it is read.
 TEST_F(StaminaTest, TheCapacityAndRecoveryAreHeldWithinTheirBounds) {
-    for (const auto& [json, capacity, recovery] : std::initializer_list<std::tuple<const char*, float, float>>{
-             {R"({"max_stamina": 0, "stamina_recover_speed": 0})", 1, 1},
-             {R"({"max_stamina": 4, "stamina_recover_speed": 0.5})", 4, 1},
-             {R"({"max_stamina": 9000, "stamina_recover_speed": 2})", 1024, 2},
+    for (const auto& [maxStamina, recoverSpeed, capacity, recovery] :
+         std::initializer_list<std::tuple<float, float, float, float>>{
+             {0, 0, 1, 1},
+             {4, 0.5f, 4, 1},
+             {9000, 2, 1024, 2},
          }) {
-        SCOPED_TRACE(json);
-        engine::FromJsonInto(json, Remote().dailyQuestEconomyData, engine::JsonForm::SnakeCase);
+        SCOPED_TRACE(maxStamina);
+        Remote().dailyQuestEconomyData.maxStamina = maxStamina;
+        Remote().dailyQuestEconomyData.staminaRecoverSpeed = recoverSpeed;
         EXPECT_FLOAT_EQ(DailyQuestStaminaController::MaxStamina(), capacity);
         TakeStation("bench");
         EXPECT_FLOAT_EQ(Stamina(), capacity);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/states/remote_game_state_listener.h"
@@ -127,15 +128,18 @@ TEST_F(ResourceRewardTest, ANewBatchReplacesTheRunningOneAndAStopSendsNoMore) {
     EXPECT_EQ(completed, 10);
 }
 
-// A value below one would send nothing for an ad or a price, so such a crate is never offered.
-TEST_F(ResourceRewardTest, ACrateShowsOnlyWhenItSendsAtLeastOne) {
+// A value below one would send nothing for an ad or a price, so such a crate is never offered; a huge one sends the
+// limit, since each item is an object on the player's stack.
+TEST_F(ResourceRewardTest, ACrateShowsOnlyWhenItSendsAtLeastOneAndSendsNoMoreThanItsLimit) {
     struct Case {
         float value;
         int amount;
         bool shows;
     };
     for (const Case& c :
-         {Case{0, 0, false}, Case{0.9f, 0, false}, Case{-2, -2, false}, Case{1, 1, true}, Case{3.7f, 3, true}}) {
+         {Case{0, 0, false}, Case{0.9f, 0, false}, Case{-2, -2, false}, Case{1, 1, true}, Case{3.7f, 3, true},
+          Case{1e7f, ResourceGeneratorRewardWorld::kMaxAmount, true},
+          Case{std::numeric_limits<float>::infinity(), ResourceGeneratorRewardWorld::kMaxAmount, true}}) {
         TestCrate& crate = Crate(c.value);
         ASSERT_TRUE(crate.IsAvailable());
         EXPECT_EQ(crate.Amount(), c.amount) << c.value;

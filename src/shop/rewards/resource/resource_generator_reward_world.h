@@ -15,6 +15,8 @@ class ResourceGeneratorRewardWorld : public RewardItemWorld {
 public:
     /// How long the whole batch takes, however many items it holds.
     static constexpr float kSendDuration = 0.5f;
+    /// Items of each kind that one claim sends at most, whatever the remote value: each is an object on the stack.
+    static constexpr int kMaxAmount = 100;
 
     /// True as the sending starts, false as it ends.
     inline static engine::Event<bool> EarnStateChanged;
@@ -24,7 +26,7 @@ public:
     /// When set, the items it sends come without their "dynamite" part.
     std::string enabledId;
 
-    /// How many of each item a claim sends.
+    /// How many of each item a claim sends: the value, truncated and held to kMaxAmount.
     int Amount() const;
     bool CanShow() override;
 
