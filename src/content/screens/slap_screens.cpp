@@ -368,11 +368,12 @@ struct PrizeParts {
 };
 
 PrizeParts AddPrizePanel(kit::Node popups, const Options& options) {
-    auto popup = Window(popups, "SlapPrize", "Champion!", {460, 540}, kGold);
+    auto popup = Window(popups, "SlapPrize", "Champion!", {460, 500}, kGold);
     auto& prize = popup.Object().AddComponent<game::SlapRewardPanel>();
     prize.panel = *popup;
 
-    const auto column = kit::Column(popup.body, "Prize", kit::kGap).At(align::kTop, {0, -8});
+    // In the middle of the window, with or without the line that says the tool is already his.
+    const auto column = kit::Column(popup.body, "Prize", kit::kGap).At(align::kCenter);
     kit::Paragraph(column, "PrizeHint", "You top every league!", 380);
     // The champion's face and the prize: the prize waits beside him, past an arrow, until it is claimed, and from
     // then on stands close at his side as his own.

@@ -37,6 +37,7 @@
 #include "minigames/slap/slap_match_end.h"
 #include "minigames/slap/slap_tournament_panel.h"
 #include "presentation/currency/money_lose_feedback.h"
+#include "presentation/effects/activity_effect.h"
 #include "presentation/ui/toggleable_panel.h"
 #include "prison/player/player_celebrate_handler.h"
 #include "shop/products/no_ads_offer.h"
@@ -502,6 +503,61 @@ TEST_P(SlapRingOffersLookTest, TheOffersCornerStandsClearOfTheFightersCardsTheWa
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SlapRingOffersLookTest,
+                         testing::Values(engine::Vector2{540, 960}, engine::Vector2{450, 1050},
+                                         engine::Vector2{768, 1024}));
+
+/// The champion's window at the sizes of phones and tablets, with the prize to be given and with the tool already held.
+class SlapPrizeLookTest : public support::BootTest, public testing::WithParamInterface<engine::Vector2> {
+protected:
+    SlapPrizeLookTest()
+        : window(
+              {.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y), .offscreen = true}) {
+        Boot();
+        GoTo(SceneType::Slap);
+        RunFor(1);
+    }
+
+    engine::Window window;
+};
+
+TEST_P(SlapPrizeLookTest, ThePrizeFillsItsWindowWithEvenMargins) {
+    const auto prize = engine::FindComponent<SlapRewardPanel>();
+    ASSERT_TRUE(prize && prize->rewardGranter && prize->rewardGranter->productPurchasedEffect);
+    const std::function<const engine::Transform*(const engine::Transform&)> findColumn =
+        [&](const engine::Transform& parent) -> const engine::Transform* {
+        for (const engine::Transform* child : parent.Children()) {
+            if (child->GetObject().Name() == "Prize") return child;
+            if (const engine::Transform* found = findColumn(*child)) return found;
+        }
+        return nullptr;
+    };
+    const engine::Transform* column = findColumn(prize->GetTransform());
+    ASSERT_TRUE(column);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        prize->rewardGranter->productPurchasedEffect->SetActivity(held);
+        prize->panel->Show(false, false);
+        RunFor(0.5f);
+        const engine::Rect body = support::ScreenRectOf(*column->Parent()->GetObject().GetComponent<engine::UiRect>());
+        float top = body.min.y, bottom = body.max.y;
+        for (const engine::Transform* child : column->Children()) {
+            if (!child->GetObject().ActiveInHierarchy()) continue;
+            const engine::Rect part = support::ScreenRectOf(*child->GetObject().GetComponent<engine::UiRect>());
+            EXPECT_GE(part.min.y, body.min.y - 0.5f) << child->GetObject().Name();
+            EXPECT_LE(part.max.y, body.max.y + 0.5f) << child->GetObject().Name();
+            top = std::max(top, part.max.y);
+            bottom = std::min(bottom, part.min.y);
+        }
+        const float above = body.max.y - top, below = bottom - body.min.y;
+        // Screen y grows upwards: the content's room above it and below it, which differ little in a finished window.
+        EXPECT_NEAR(above, below, 0.08f * body.Height()) << "above " << above << ", below " << below;
+        EXPECT_LT(above + below, 0.3f * body.Height()) << "the window stands half empty";
+        prize->panel->Hide(false, false);
+        RunFor(0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SlapPrizeLookTest,
                          testing::Values(engine::Vector2{540, 960}, engine::Vector2{450, 1050},
                                          engine::Vector2{768, 1024}));
 
