@@ -58,6 +58,28 @@ TEST_P(DigLookTest, TheOfferOfPowerUpsLeavesThePlayerInSight) {
     ASSERT_TRUE(PowerUpPopup::IsShowing());
     RunFor(0.5f);
     EXPECT_THAT(CoversOverThePlayer(), testing::IsEmpty());
+
+    // Each offer's parts stand apart: what it boosts, its picture, by how much, and the button that buys it.
+    for (const char* name : {"BoostSpeed", "BoostStamina", "BoostPower"}) {
+        const auto button = Find(Named("PowerUps").GetTransform(), name);
+        ASSERT_TRUE(button) << name;
+        const auto card = button->Parent();
+        ASSERT_TRUE(card) << name;
+        std::vector<engine::Rect> parts;
+        for (const char* part : {"Title", "Well", "Amount", "Button"}) {
+            const auto found = std::string_view(part) == "Button" ? button : Find(*card, part);
+            ASSERT_TRUE(found) << name << " " << part;
+            parts.push_back(support::ScreenRectOf(*found->GetObject().GetComponent<engine::UiRect>()));
+        }
+        const engine::Rect outline = support::ScreenRectOf(*card->GetObject().GetComponent<engine::UiRect>());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(outline.Contains(parts[i].min) && outline.Contains(parts[i].max - 0.01f)) << name << " " << i;
+            // Stacked from the top down, each clear of the next.
+            if (i > 0) {
+                EXPECT_GE(parts[i - 1].min.y, parts[i].max.y) << name << " " << i;
+            }
+        }
+    }
 }
 
 TEST_P(DigLookTest, TheReminderNotToDigByDayLeavesThePlayerInSight) {

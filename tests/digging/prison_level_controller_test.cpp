@@ -140,7 +140,14 @@ TEST_F(PrisonLevelControllerTest, APressOnTheDigButtonThatSlidesStopsDiggingAndS
     MoveTo(at + engine::Vector2(0, 90));
     EXPECT_GT(stick.Vertical(), 0.95f) << "from where the press began";
 
+    // Let go back over the button, the steering press is no tap on it.
+    MoveTo(at + engine::Vector2(4, 0));
+    RunFor(0.3f);
+    clicks = 0;
     Release();
+    RunFor(0.1f);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_THAT(dig.GetTransform().LocalScale(), support::IsAt(1, 1, 1));
     EXPECT_FALSE(stick.IsHeld());
     EXPECT_EQ(stick.Axes(), engine::Vector2(0));
     Press(at);

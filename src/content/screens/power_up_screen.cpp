@@ -32,13 +32,13 @@ constexpr Offer kOffers[] = {
 game::PowerPopupGroup& AddOffer(kit::Node row, const Offer& offer, engine::SceneObject& keeper) {
     const auto card = kit::Card(row, std::string(offer.name) + "Offer").Size(148, 164);
     kit::PlainText(card, "Title", offer.title).At(align::kTop, {0, -kit::kTight});
-    kit::Icon(kit::Well(card, "Well").At(align::kTop, {0, -30}).Size(124, 54), offer.icon, 46).At(align::kCenter);
+    kit::Icon(kit::Well(card, "Well").At(align::kTop, {0, -32}).Size(124, 50), offer.icon, 42).At(align::kCenter);
     auto& group = card.Add<game::PowerPopupGroup>();
     group.eventId = offer.id;
     group.boostType = offer.stat;
     group.upgradeListener = upgrades::AddListener(keeper, offer.upgrade);
-    group.amount = kit::Text(card, "Amount", "", kit::kBody).At(align::kTop, {0, -84}).Width(132).Tint(kYellow);
-    group.rewardAdButton = buttons::RewardAd(card, offer.name, "Free").At(align::kBottom, {0, 6}).Size(128, 50);
+    group.amount = kit::Text(card, "Amount", "", kit::kBody).At(align::kTop, {0, -83}).Width(132).Tint(kYellow);
+    group.rewardAdButton = buttons::RewardAd(card, offer.name, "Free").At(align::kBottom, {0, 6}).Size(128, 46);
     return group;
 }
 

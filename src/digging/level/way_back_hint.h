@@ -23,6 +23,7 @@ public:
     std::string walkRightText = "Walk right to the ladder!";
     std::string climbText = "Push the stick up to climb the ladder!";
     std::string onLadderText = "Keep the stick up!";
+    std::string surfaceText = "Walk back into the cell!";
 
     /// What it says now; empty while it is away.
     const std::string& Shown() const { return _shown; }
@@ -31,6 +32,8 @@ private:
     void OnFrame() override;
     void Show(const std::string& words);
     std::string WayFromHere();
+    /// The ladder of the cell whose mine he is in.
+    engine::Ref<LadderController> LadderOfMine(engine::Vector3 feet);
     engine::Ref<LadderController> NearestLadder(engine::Vector3 feet);
 
     std::vector<engine::Ref<LadderController>> _ladders;

@@ -45,6 +45,7 @@ void ClickerButton::OnPointerDrag(const engine::PointerEvent& event) {
     // The stick takes the press from where it began, so that the slide so far already steers.
     _isHolding = false;
     _steering = stick;
+    _steered = true;
     engine::PointerEvent start = event;
     start.position = event.pressPosition;
     auto& handler = static_cast<engine::PointerHandler&>(*stick);
@@ -65,6 +66,7 @@ void ClickerButton::AddOnClickAction(const engine::Object* owner, std::function<
 void ClickerButton::SetButtonInteractable(bool state) { button->SetInteractable(state && !_restartShowing); }
 
 void ClickerButton::ClickAnimation() {
+    if (_steered) return;
     engine::tween::CompleteSilentlyOf(GetTransform());
     engine::tween::PunchScale(GetTransform(), engine::kOne * 0.075f, 0.25f, 1, 1);
 }

@@ -35,10 +35,15 @@ private:
     void OnFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnPointerDown(const engine::PointerEvent&) override { _isHolding = true; }
+    void OnPointerDown(const engine::PointerEvent&) override {
+        _isHolding = true;
+        _steered = false;
+    }
     void OnPointerDrag(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override;
-    void RaiseExtraClick() { OnExtraClick.Raise(); }
+    void RaiseExtraClick() {
+        if (!_steered) OnExtraClick.Raise();
+    }
     void OnCountdownAdd();
     void OnStaminaDepleted();
     void OnStaminaReCharged();
@@ -48,6 +53,8 @@ private:
     bool _isHolding = false;
     /// The stick that a sliding press steers, while it does.
     engine::Ref<engine::Joystick> _steering;
+    /// The press steered: its release on the button is no tap on it.
+    bool _steered = false;
 };
 
 }  // namespace game
