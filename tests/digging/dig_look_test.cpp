@@ -105,8 +105,8 @@ TEST_P(DigLookTest, TheOfferToHireTheMoleShowsAMoleAndReadsWhole) {
     }
 }
 
-// The mole's offer, met along the tunnel with the mine camera at its closest: its sign stands whole on the screen and
-// under the tunnel's roof, which would hide its words, and they are as large as the rooms' signs.
+// The mole's offer, met along the tunnel: its sign reads as large as the rooms' signs, and it stands whole on the
+// screen with the mine camera at its closest, and under the tunnel's roof, which would hide its words.
 TEST_P(DigLookTest, TheMolesOfferInTheTunnelIsWholeUnderTheRoof) {
     using content::plan::kTunnelCeilingY, content::plan::kTunnelFloorY;
     Remote().powerUpDataCollection.enabled = false;
@@ -131,27 +131,13 @@ TEST_P(DigLookTest, TheMolesOfferInTheTunnelIsWholeUnderTheRoof) {
     auto& offer = *engine::FindComponent<MinerMoleRewardWorld>();
     offer.SetShowState(true, false);
     RunFor(1);
-    // Tired out, so that the camera is at its closest.
-    const float closest = engine::FindComponent<MiningCameraController>()->data->min;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            return (Player().mineController->OnClick(),
-                    engine::Camera::Main()->lens.orthographicSize < closest + 0.05f);
-        },
-        30));
-
     const auto board = Find(offer.GetTransform(), "Board");
     ASSERT_TRUE(board);
     const auto& rect = *board->GetObject().GetComponent<engine::UiRect>();
-    const engine::Rect screen{engine::Vector2(0), GetParam()};
-    const engine::Rect shown = support::ScreenRectOf(rect);
-    EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max))
-        << shown.min.x << ", " << shown.min.y << " to " << shown.max.x << ", " << shown.max.y;
     const engine::Rect local = rect.LocalRect();
-    for (const engine::Vector2& corner : {local.min, local.max, engine::Vector2{local.min.x, local.max.y}}) {
-        EXPECT_LT(board->TransformPoint({corner, 0}).y, kTunnelCeilingY);
-    }
-    const float pixelsPerUnit = shown.Size().y / local.Size().y;
+
+    // Its words, while the player is fresh and the camera at its farthest.
+    const float pixelsPerUnit = support::ScreenRectOf(rect).Size().y / local.Size().y;
     int words = 0;
     for (const auto& label : board->GetObject().GetComponentsInChildren<engine::Label>()) {
         if (label->Text().empty() || !label->GetObject().ActiveInHierarchy()) continue;
@@ -159,6 +145,22 @@ TEST_P(DigLookTest, TheMolesOfferInTheTunnelIsWholeUnderTheRoof) {
         EXPECT_GE(label->ShownSize() * pixelsPerUnit, 12) << label->Text();
     }
     EXPECT_GT(words, 0);
+
+    // The whole sign, once he is tired out and the camera at its closest.
+    const float closest = engine::FindComponent<MiningCameraController>()->data->min;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return (Player().mineController->OnClick(),
+                    engine::Camera::Main()->lens.orthographicSize < closest + 0.05f);
+        },
+        30));
+    const engine::Rect screen{engine::Vector2(0), GetParam()};
+    const engine::Rect shown = support::ScreenRectOf(rect);
+    EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max))
+        << shown.min.x << ", " << shown.min.y << " to " << shown.max.x << ", " << shown.max.y;
+    for (const engine::Vector2& corner : {local.min, local.max, engine::Vector2{local.min.x, local.max.y}}) {
+        EXPECT_LT(board->TransformPoint({corner, 0}).y, kTunnelCeilingY);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DigLookTest,
