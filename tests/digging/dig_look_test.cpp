@@ -2,6 +2,8 @@
 
 #include "content/art/icons.h"
 #include "content/scenes/prison/floor_plan.h"
+#include "digging/blocks/block.h"
+#include "digging/mining/mine_controller.h"
 #include "digging/mining/power_up_popup.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -10,8 +12,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/window/window.h"
+#include "firstplay/devtools/hack.h"
+#include "presentation/camera/mining_camera_controller.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "presentation/ui/toggleable_panel.h"
+#include "shop/rewards/world/miner_mole_reward_world.h"
 #include "support/dig_site_test.h"
 #include "support/hud_cover.h"
 
@@ -119,6 +124,64 @@ TEST_P(DigLookTest, TheOfferToHireTheMoleShowsAMoleAndReadsWhole) {
         EXPECT_GE(label->ShownSize() * engine::Canvas::Of(label->GetTransform())->ScaleFactor(), 12) << label->Text();
         const engine::Rect shown = support::ScreenRectOf(*label->GetObject().GetComponent<engine::UiRect>());
         EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << label->Text();
+    }
+}
+
+// The mole's offer, met along the tunnel: its sign reads as large as the rooms' signs, and it stands whole on the
+// screen with the mine camera at its closest, and under the tunnel's roof, which would hide its words.
+TEST_P(DigLookTest, TheMolesOfferInTheTunnelIsWholeUnderTheRoof) {
+    using content::plan::kTunnelCeilingY, content::plan::kTunnelFloorY;
+    Remote().powerUpDataCollection.enabled = false;
+    EnterMine();
+    // Power that never runs out, as the developers' tools give, so that no countdown busts him while he digs himself
+    // tired.
+    Hack::OnInfinitePowerClicked.Raise();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return (Player().mineController->OnClick(), Player().GetTransform().Position().y < kTunnelFloorY + 0.3f);
+        },
+        60));
+    // The tunnel dug ahead, to walk a few metres from the shaft where the offer would stand against its end.
+    for (const auto& block : engine::FindComponents<Block>()) {
+        const engine::Vector3 at = block->GetTransform().Position();
+        if (at.x < 0 && at.x > -5 && at.y > kTunnelFloorY && at.y < kTunnelCeilingY) Break(block->id);
+    }
+    ASSERT_TRUE(HoldStick({1, 0}));
+    ASSERT_TRUE(RunUntil([] { return Player().GetTransform().Position().x < -3; }));
+    ReleaseStick();
+    RunFor(1);
+    auto& offer = *engine::FindComponent<MinerMoleRewardWorld>();
+    offer.SetShowState(true, false);
+    RunFor(1);
+    const auto board = Find(offer.GetTransform(), "Board");
+    ASSERT_TRUE(board);
+    const auto& rect = *board->GetObject().GetComponent<engine::UiRect>();
+    const engine::Rect local = rect.LocalRect();
+
+    // Its words, while the player is fresh and the camera at its farthest.
+    const float pixelsPerUnit = support::ScreenRectOf(rect).Size().y / local.Size().y;
+    int words = 0;
+    for (const auto& label : board->GetObject().GetComponentsInChildren<engine::Label>()) {
+        if (label->Text().empty() || !label->GetObject().ActiveInHierarchy()) continue;
+        ++words;
+        EXPECT_GE(label->ShownSize() * pixelsPerUnit, 12) << label->Text();
+    }
+    EXPECT_GT(words, 0);
+
+    // The whole sign, once he is tired out and the camera at its closest.
+    const float closest = engine::FindComponent<MiningCameraController>()->data->min;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return (Player().mineController->OnClick(),
+                    engine::Camera::Main()->lens.orthographicSize < closest + 0.05f);
+        },
+        30));
+    const engine::Rect screen{engine::Vector2(0), GetParam()};
+    const engine::Rect shown = support::ScreenRectOf(rect);
+    EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max))
+        << shown.min.x << ", " << shown.min.y << " to " << shown.max.x << ", " << shown.max.y;
+    for (const engine::Vector2& corner : {local.min, local.max, engine::Vector2{local.min.x, local.max.y}}) {
+        EXPECT_LT(board->TransformPoint({corner, 0}).y, kTunnelCeilingY);
     }
 }
 

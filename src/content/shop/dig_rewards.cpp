@@ -140,7 +140,12 @@ void AddMinerMoleReward(SceneObject& rewards, game::RewardManager& manager, cons
     mole.target = body.stand->GetTransform();
     body.refs->scaleDisplay = *body.display;
 
-    AddRewardSign(*body.shown, refs, "mole", kLamp, 1.9f, 230, "Mole!");
+    // The tunnel is low and the mine's camera close: a yard-sized sign would rise into the rock over the tunnel, which
+    // hides its words, and reach past the screen's edge. A smaller one stands between the mole and the roof, leaning
+    // towards the player, who is nearer the middle of the screen.
+    engine::Transform& sign = AddRewardSign(*body.shown, refs, "mole", kLamp, 1.25f, 180, "Mole!").GetTransform();
+    sign.SetLocalScale(Vector3(0.45f));
+    sign.SetLocalPosition(sign.LocalPosition() + Vector3(-0.3f, 0, 0));
 
     // Hire it for an ad, or for a few gems. The hire holds until the prison is left, so through the next morning too.
     refs.uiRefs = AddRewardPopup(hud.popups, "MinerMole", "mole", kBrown, "Hire the mole!",

@@ -28,8 +28,8 @@ game::RewardUIReferenceHolder& AddRewardPopup(kit::Node parent, const std::strin
     return ui;
 }
 
-void AddRewardSign(engine::SceneObject& shown, game::RewardBaseRefs& refs, const char* icon, engine::Color color,
-                   float height, float width, const char* title) {
+engine::SceneObject& AddRewardSign(engine::SceneObject& shown, game::RewardBaseRefs& refs, const char* icon,
+                                   engine::Color color, float height, float width, const char* title) {
     engine::SceneObject& sign = AddBillboard(shown, "Sign", {0, height, 0});
     const auto board = kit::Pill(kit::WorldCanvas(sign, "Canvas", {0, 0}, 70), "Board").Size(width, 100);
     kit::Icon(board, icon, 52).At(align::kLeft, {12, 10});
@@ -39,6 +39,7 @@ void AddRewardSign(engine::SceneObject& shown, game::RewardBaseRefs& refs, const
     refs.fillBarController = *bars::Bar(board, "TimeLeft", color, {width - 40, 20}).At(align::kBottom, {0, 10});
     if (!title && refs.uiRefs && refs.uiRefs->panelReferenceHolder)
         refs.uiRefs->panelReferenceHolder->outsideDescription = *text;
+    return sign;
 }
 
 }  // namespace content

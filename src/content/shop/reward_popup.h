@@ -20,8 +20,8 @@ game::RewardUIReferenceHolder& AddRewardPopup(kit::Node parent, const std::strin
 
 /// The board over a world reward, at `height`: its icon, its value and the bar of the time that it stays. Wires them
 /// to the item's refs, whose popup must be in place for the value. A board with a `title` shows that in place of the
-/// value.
-void AddRewardSign(engine::SceneObject& shown, game::RewardBaseRefs& refs, const char* icon, engine::Color color,
-                   float height, float width = 210, const char* title = nullptr);
+/// value. Gives the sign, for a reward that sizes it to its place.
+engine::SceneObject& AddRewardSign(engine::SceneObject& shown, game::RewardBaseRefs& refs, const char* icon,
+                                   engine::Color color, float height, float width = 210, const char* title = nullptr);
 
 }  // namespace content

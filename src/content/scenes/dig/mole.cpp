@@ -40,7 +40,8 @@ game::MoleTransformData& Walls() {
         wall.limitZ = {true, kLaneZ};
         wall.rewardPointData.min = {plan::Pipe().mouth.x, plan::kTunnelFloorY, plan::kDigZ};
         wall.rewardPointData.max = {plan::ShaftX(0), plan::kTunnelFloorY, plan::kDigZ};
-        wall.rewardPointData.offset = {2, 0, 0};
+        // Behind the player, who digs away from the shaft, and near enough for the close camera to show it whole.
+        wall.rewardPointData.offset = {1.2f, 0, 0};
         // On the camera's side of the tunnel, where the mole walks.
         wall.rewardPointData.targetZ = 0.42f;
 
