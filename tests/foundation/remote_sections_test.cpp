@@ -59,6 +59,7 @@ TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
     const auto economy = [] { return Remote().dailyQuestEconomyData.maxStamina != 1; };
     const auto rocks = [] { return !Remote().resourceContainerSettings.resourceContainerData.empty(); };
     const auto infirmary = [] { return Remote().infirmaryLevelData.requestMax != 0; };
+    const auto dice = [] { return Remote().roomDiceData.rollCount != 0; };
     const Case cases[] = {
         {days(7, 10'000'000), "daily_reward_data.incremental_reward_count: 10000000 is more than 365", bank},
         {days(400, 0), "daily_reward_data.rewards: 400 entries are more than 365", bank},
@@ -83,6 +84,9 @@ TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
         {R"({"infirmary_level_data": {"request_min": 2, "request_max": 1000000000}})", "1000000000 is more than 20",
          infirmary},
         {R"({"infirmary_level_data": {"request_min": 20, "request_max": 20}})", "", infirmary},
+        {R"({"room_dice_data": {"enabled": true, "roll_count": 2147483647, "rewarded_ratio_list": [35, 50, 100]}})",
+         "room_dice_data.roll_count: 2147483647 is more than 100", dice},
+        {R"({"room_dice_data": {"enabled": true, "roll_count": 100, "rewarded_ratio_list": [35, 50, 100]}})", "", dice},
     };
     for (const Case& c : cases) {
         Remote() = PrisonRemoteConfig();

@@ -21,6 +21,7 @@ declare -A spoils=(
     [bank_listed_days]='.daily_reward_data.rewards = [range(100000)]'
     [rock_pieces]='.resource_container_settings.container_data[].items[].amount = 10000000'
     [patient_requests]='.infirmary_level_data.request_max = 1000000000'
+    [dice_throws]='.room_dice_data.roll_count = 2147483647'
     [pile_money]='.gym_level_data.money = 10000000 | .infirmary_level_data.customer_money = 10000000
         | .fight_collection_data.collection[].values[].money = 10000000'
     [reward_items]='.rewarded_data.data[] |= (if has("value") then .value = 10000000 else . end)'
@@ -41,6 +42,7 @@ declare -A refusals=(
     [bank_listed_days]='daily_reward_data.rewards: 100000 entries are more than 365'
     [rock_pieces]='10000000 pieces of ore'
     [patient_requests]='infirmary_level_data.request_max: 1000000000 is more than 20'
+    [dice_throws]='room_dice_data.roll_count: 2147483647 is more than 100'
     [pack_gain_negative]='The product diamond_pack_small is not offered'
     [pack_gain_zero]='is not offered'
     [pack_gain_unknown]='of the unknown currency "rubies"'

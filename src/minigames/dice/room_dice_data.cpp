@@ -2,6 +2,7 @@
 
 #include "digging/level/level_data_helper.h"
 #include "engine/data/json.h"
+#include "foundation/remote/remote_limits.h"
 
 namespace game {
 
@@ -14,8 +15,9 @@ std::optional<int> RoomDiceData::GetDiamondCount() const {
 }
 
 void RoomDiceData::Fields(engine::FieldList& f) {
+    static const RemoteCheck<int> kThrows([](const int& count) { return OutOfRange(count, -kNoLimit, MaxRollCount); });
     BaseRemoteItem::Fields(f);
-    f("rollCount", rollCount);
+    f("rollCount", rollCount, {.converter = &kThrows});
     f("buttonText", buttonText);
     f("titleText", titleText);
     f("descriptionText", descriptionText);

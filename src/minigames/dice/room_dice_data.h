@@ -15,6 +15,9 @@ namespace game {
 /// Playing dice for a cell, and the offer of a retry.
 class RoomDiceData : public BaseRemoteItem {
 public:
+    /// Throws of one game, each with its chance in a list; a section with more is refused.
+    static constexpr int MaxRollCount = 100;
+
     int rollCount = 0;
     std::string buttonText;
     std::string titleText;
