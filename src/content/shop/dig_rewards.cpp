@@ -144,7 +144,7 @@ void AddMinerMoleReward(SceneObject& rewards, game::RewardManager& manager, cons
     // hides its words, and reach past the screen's edge. A smaller one stands between the mole and the roof, leaning
     // towards the player, who is nearer the middle of the screen.
     engine::Transform& sign = AddRewardSign(*body.shown, refs, "mole", kLamp, 1.25f, 180, "Mole!").GetTransform();
-    sign.SetLocalScale(Vector3(0.45f));
+    sign.SetLocalScale(Vector3(0.5f));
     sign.SetLocalPosition(sign.LocalPosition() + Vector3(-0.3f, 0, 0));
 
     // Hire it for an ad, or for a few gems. The hire holds until the prison is left, so through the next morning too.
