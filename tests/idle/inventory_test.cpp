@@ -106,15 +106,23 @@ TEST_F(Inventory, IncomeRoundsHalvesToEvenAndTotalsSaturate) {
     EXPECT_EQ(Total(kGold), INT_MAX);
 }
 
-TEST_F(Inventory, ExperienceGivesOneLevelAtMost) {
+TEST_F(Inventory, ExperienceGivesEveryLevelItCompletes) {
     auto& bar = Spawn<Recorder<int>>();
     content::channels::ExperienceChange().AddListener(bar);
     const int firstLevel = Persist().CurrentLevel();
 
     for (const int amount : {80, 30, 290}) IdleInventory::Instance()->GainExperience(amount);
+    EXPECT_THAT(bar.heard, ElementsAre(80, 100, 10, 100, 100, 100, 0));
+    EXPECT_EQ(Persist().CurrentLevel(), firstLevel + 4);
+    EXPECT_EQ(Persist().CurrentExperience(), 0);
 
-    EXPECT_THAT(bar.heard, ElementsAre(80, 100, 10, 100, 200));
-    EXPECT_EQ(Persist().CurrentLevel(), firstLevel + 2);
+    // A save from before that holds more than a level's worth gets its levels with the next gain.
+    bar.heard.clear();
+    Persist().SetCurrentExperience(216);
+    IdleInventory::Instance()->GainExperience(5);
+    EXPECT_THAT(bar.heard, ElementsAre(100, 100, 21));
+    EXPECT_EQ(Persist().CurrentLevel(), firstLevel + 6);
+    EXPECT_EQ(Persist().CurrentExperience(), 21);
 }
 
 TEST_F(Inventory, TotalsOutliveARestartAndKeepRetiredCurrencies) {

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "content/art/ui_kit.h"
+#include "content/economy/economy.h"
 #include "content/screens/info_bubbles.h"
 #include "content/screens/settings.h"
 #include "digging/level/progress_tracker_data.h"
@@ -10,6 +12,7 @@
 #include "firstplay/devtools/editor_panel.h"
 #include "foundation/bars/fill_bar_controller.h"
 #include "foundation/camera/target_looker.h"
+#include "foundation/events/event_listener.h"
 #include "platform/analytics/push_messaging.h"
 #include "platform/device/device.h"
 #include "presentation/panels/experience_panel.h"
@@ -183,7 +186,7 @@ struct ExperienceGain {
 
 class ExperienceGainTest : public MainInterfaceTest, public testing::WithParamInterface<ExperienceGain> {};
 
-// From 40 of level 1: the save keeps 116 of level 2 after the first, 120 of level 2 after the second.
+// From 40 of level 1: the save holds 16 of level 3 after the first, 20 of level 3 after the second.
 INSTANTIATE_TEST_SUITE_P(Gains, ExperienceGainTest,
                          testing::Values(ExperienceGain{"OneWorthTwoLevels", 176, 0, "3", "16/100"},
                                          ExperienceGain{"OneThatComesDuringACount", 30, 150, "3", "20/100"}),
@@ -213,6 +216,39 @@ TEST_P(ExperienceGainTest, ShowsEachLevelGainedAndNeverPassesTheTop) {
     EXPECT_EQ(panel.levelText->Text(), gain.level);
     EXPECT_EQ(panel.experienceText->Text(), gain.points);
     EXPECT_NEAR(panel.experienceBar->FillAmount(), std::stoi(gain.points) / 100.0f, 0.001f);
+}
+
+TEST_F(MainInterfaceTest, ASaveHoldingMoreThanALevelsWorthShowsItAsLevels) {
+    Persist().SetCurrentLevel(2);
+    Persist().SetCurrentExperience(116);
+    const ExperiencePanel& panel = Show([](kit::Node canvas) {
+        const auto look = kit::Bar(canvas, "Bar");
+        auto& fill = look.Add<FillBarController>();
+        fill.fillImage = look.fill;
+        auto& badge = look.Add<ExperiencePanel>();
+        badge.experienceBar = fill;
+        badge.experienceText = look.label;
+        badge.levelText = kit::Text(canvas, "Level", "", 24);
+        auto& listener = look.Add<IntEventListener>();
+        listener.gameEvent = content::channels::ExperienceChange();
+        listener.responseCallbacks.AddAuthored(&badge, &ExperiencePanel::OnExperienceGain);
+        return kit::Widget<ExperiencePanel>(badge);
+    });
+    EXPECT_EQ(panel.levelText->Text(), "3");
+    EXPECT_EQ(panel.experienceText->Text(), "16/100");
+
+    IdleInventory::Instance()->GainExperience(5);
+    int most = 0;
+    (void)RunUntil(
+        [&] {
+            most = std::max(most, std::stoi(panel.experienceText->Text()));
+            return false;
+        },
+        4);
+    EXPECT_LE(most, 100);
+    EXPECT_EQ(Persist().CurrentLevel(), 3);
+    EXPECT_EQ(panel.levelText->Text(), "3");
+    EXPECT_EQ(panel.experienceText->Text(), "21/100");
 }
 
 TEST_F(MainInterfaceTest, EachInfoBubbleAnswersOnlyItsOwnKindOfCall) {

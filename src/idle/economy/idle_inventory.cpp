@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "foundation/events/event_channel.h"
 #include "foundation/saving/persist_manager.h"
@@ -150,9 +151,13 @@ void IdleInventory::GainExperience(int amount) {
     if (amount < missing) {
         persist.SetCurrentExperience(persist.CurrentExperience() + amount);
     } else {
-        IdleEvents::Invoke(events->onExperienceChange, kExperiencePerLevel);
-        persist.SetCurrentExperience(engine::TruncateToInt(static_cast<double>(amount) - missing));
-        persist.SetCurrentLevel(persist.CurrentLevel() + 1);
+        // Every level the gain completes is given, each shown as a full bar, so that the saved experience stays below
+        // a level's worth. What an older save holds beyond it is given with the next gain.
+        const std::int64_t beyond = static_cast<std::int64_t>(amount) - missing;
+        const std::int64_t levels = 1 + beyond / kExperiencePerLevel;
+        for (std::int64_t i = 0; i < levels; ++i) IdleEvents::Invoke(events->onExperienceChange, kExperiencePerLevel);
+        persist.SetCurrentExperience(static_cast<int>(beyond % kExperiencePerLevel));
+        persist.SetCurrentLevel(engine::TruncateToInt(static_cast<double>(persist.CurrentLevel()) + levels));
     }
     IdleEvents::Invoke(events->onExperienceChange, persist.CurrentExperience());
 }

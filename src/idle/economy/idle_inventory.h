@@ -68,7 +68,7 @@ public:
     static int SpendCurrency(int amount, std::string_view currencyId);
     static int SpendCurrency(const CurrencyCost& cost);
 
-    /// Gives at most one level.
+    /// Gives every level the gain completes.
     void GainExperience(int amount);
     static bool BuyWorker(std::shared_ptr<CharacterPersistData> record, int price, bool isFree);
     static bool UpgradeCharacterLevel(engine::Ref<CharacterItem> item, int price, CharacterUpgradeType type,

@@ -77,6 +77,9 @@ std::optional<Move> StoreShopping::Consider(const Sight& sight) {
         _nextLook = sight.Now() + kBetweenPurchases;
         if (pay) _hasPaid = true;
         if (pay || confirm) return Move{.tap = pay ? pay : confirm};
+    } else if (sight.Button("BuyButton") || sight.Button("ConfirmTrade")) {
+        // A sheet or a question that it did not ask for stands over the shop: it is turned down first.
+        return std::nullopt;
     }
     if (!sight.IsInPrison() || !sight.IsPlaying() || !sight.Has("dig_tutorial_done") || sight.Has("in_mine") ||
         sight.Has("mopping")) {
