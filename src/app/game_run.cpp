@@ -23,10 +23,11 @@ GameRun::OpenDataFolder::OpenDataFolder(const std::string& root) {
 GameRun::OpenDataFolder::~OpenDataFolder() { engine::DataFolder::Close(); }
 
 GameRun::GameRun(const Options& options) : _dataFolder(options.dataDir) {
-    engine::Log::SetSink([least = kLogLevel.Get()](engine::LogLevel level, std::string_view text) {
-        if (level >= least) engine::Log::WriteToStandardError(level, text);
-        game::LogConsole::Record(level, text);
-    });
+    engine::Log::SetSink(
+        [least = kLogLevel.Get()](engine::LogLevel level, std::string_view text, engine::LogOutput output) {
+            if (output == engine::LogOutput::Printed && level >= least) engine::Log::WriteToStandardError(level, text);
+            game::LogConsole::Record(level, text);
+        });
     engine::Screen::SetSize(options.width, options.height);
     if (!options.remoteConfig.empty()) platform::LocalRemoteValues::Instance().file = options.remoteConfig;
 }

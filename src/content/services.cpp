@@ -3,6 +3,7 @@
 #include "content/screens/device_sheets.h"
 #include "content/screens/placeholder_ads.h"
 #include "content/screens/services_views.h"
+#include "engine/core/log.h"
 #include "engine/storage/settings_file.h"
 #include "engine/world/template.h"
 #include "platform/ads/placeholder_ad.h"
@@ -15,6 +16,7 @@
 #include "services_sdk/adapters/social/social_adapter.h"
 #include "services_sdk/core/orbisk_settings.h"
 #include "services_sdk/core/utilities/storage.h"
+#include "services_sdk/network/request.h"
 #include "services_sdk/ui/orbisk_ui.h"
 
 namespace content {
@@ -54,6 +56,10 @@ void AuthorSettings(OrbiskSettings& settings) {
 }  // namespace
 
 void InstallServices() {
+    // The services keep their own notes to themselves by default, so the game says why they are offline.
+    if (!OrbiskAPIEnvironment::HasBackend()) {
+        engine::Log::Warning("No backend is set (\"backend_url\" in settings.json): the services stay offline.");
+    }
     engine::Assets::Define<OrbiskSettings>(OrbiskSettings::kAssetPath, AuthorSettings);
     engine::Template::Define(OrbiskUI::kTemplateName, BuildServicesViews);
     platform::SystemDialog::buildView = BuildSystemDialog;

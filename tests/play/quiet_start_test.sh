@@ -6,8 +6,6 @@ playtest=$1
 . "$(dirname "$0")/checks.sh"
 
 offline='No backend is set ("backend_url" in settings.json): the services stay offline.'
-# The services take the device's own id on the very first start, and say so however their log is set.
-first_id='`ClientId` is being used for `OrbiskId`'
 
 # start NAME: plays a little on the saves in $scratch/data; what it logs goes to $scratch/NAME.log.
 start() {
@@ -15,18 +13,20 @@ start() {
         >/dev/null 2>"$scratch/$1.log" || fail "The $1 start did not play:"$'\n'"$(tail -5 "$scratch/$1.log")"
 }
 
-start first
-others=$(grep -vF -e "$offline" -e "$first_id" "$scratch/first.log")
-[ -z "$others" ] || fail "The first start logged more than why the services are offline:"$'\n'"$others"
-[ "$(grep -cF "$offline" "$scratch/first.log")" = 1 ] || fail "The first start did not say once that it is offline."
+# The first start of a new install, when the services also make the device's ids, and a later one.
+for name in first second; do
+    start $name
+    [ "$(wc -l <"$scratch/$name.log")" = 1 ] && grep -qF "$offline" "$scratch/$name.log" ||
+        fail "The $name start did not log just the one line:"$'\n'"$(cat "$scratch/$name.log")"
+done
 
-start second
-[ "$(wc -l <"$scratch/second.log")" = 1 ] && grep -qF "$offline" "$scratch/second.log" ||
-    fail "A later start did not log just the one line:"$'\n'"$(cat "$scratch/second.log")"
-
-# A save damaged from outside is a fault, and shows at the same level.
+# A save damaged from outside is a fault, and shows at the same level; so is a damaged file of the services, whose
+# other notes a quiet start leaves out.
 save=$scratch/data/data/Kelvo/PersistData
-printf '\377' | dd of="$save" bs=1 seek=40 conv=notrunc status=none
+ids=$scratch/data/data/Orbisk/OrbiskId.json
+for file in "$save" "$ids"; do printf '\377' | dd of="$file" bs=1 seek=10 conv=notrunc status=none; done
 start damaged
-grep -qF "$save cannot be read" "$scratch/damaged.log" || fail "A damaged save went unmentioned in a quiet start."
+for file in "$save" "$ids"; do
+    grep -qF "$file cannot be read" "$scratch/damaged.log" || fail "A damaged $file went unmentioned in a quiet start."
+done
 exit $failures

@@ -39,7 +39,7 @@ TEST_F(SdkTest, StartsQuicklyAndQuietlyWithoutABackend) {
     EXPECT_EQ(initialized, 1);
     EXPECT_THAT(ownProgress, ElementsAre(0, 0.25f, 0.5f, 1));
     EXPECT_THAT(adapterProgress, ElementsAre(0.1f, 0.3f, 0.5f, 0.6f, 0.8f, 0.7f, 1));
-    EXPECT_EQ(Logged("No backend is set"), 1);
+    EXPECT_EQ(Logged("The open request is not sent: there is no backend."), 1);
     EXPECT_EQ(Logged("App open failed"), 0);
     EXPECT_EQ(Logged("Request Error"), 0);
     EXPECT_EQ(Logged("`ClientId` is being used for `OrbiskId`"), 1);

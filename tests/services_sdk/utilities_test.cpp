@@ -5,6 +5,7 @@
 #include "services_sdk/core/utilities/converters.h"
 #include "services_sdk/core/utilities/orbisk_callbacks.h"
 #include "services_sdk/core/utilities/orbisk_extensions.h"
+#include "services_sdk/core/utilities/storage.h"
 #include "services_sdk/core/utilities/ui_element_extensions.h"
 #include "services_sdk/core/utilities/version_check_utils.h"
 #include "services_sdk/network/orbisk_android_wrapper.h"
@@ -115,6 +116,29 @@ TEST_F(SdkTest, SuppressingTheLogLeavesOnlyWhatIsLoggedAlways) {
     EXPECT_EQ(Logged("[OrbiskSDK]<Tag> first"), 1);
     EXPECT_EQ(Logged("second"), 0);
     EXPECT_EQ(Logged("[OrbiskSDK]<> third"), 1);
+}
+
+TEST_F(SdkTest, WhileSuppressedOnlyErrorsAndDamagedFilesArePrinted) {
+    Load();
+    Orbisk::Settings()->logLevel = OrbiskLogLevel::Suppress;
+    OrbiskLogger::LogAlways("a note");
+    OrbiskLogger::LogAlways("a warning", OrbiskLogType::Warning);
+    OrbiskLogger::LogAlways("an error", OrbiskLogType::Error);
+    WriteFile(FileType::OpenResponseCache, "{");
+    EXPECT_ANY_THROW(FileUtils::ReadFromFile<std::string>(FileType::OpenResponseCache));
+    const std::string damaged = FileUtils::PathOf(FileType::OpenResponseCache) + " cannot be read";
+    const std::tuple<std::string, int> lines[] = {{"[OrbiskSDK] a note", 0},
+                                                  {"[OrbiskSDK] a warning", 0},
+                                                  {"[OrbiskSDK] an error", 1},
+                                                  {"[OrbiskSDK] " + damaged, 1}};
+    for (const auto& [text, printed] : lines) {
+        EXPECT_EQ(Logged(text), 1) << text;
+        EXPECT_EQ(Printed(text), printed) << text;
+    }
+
+    Orbisk::Settings()->logLevel = OrbiskLogLevel::Debug;
+    OrbiskLogger::LogAlways("another warning", OrbiskLogType::Warning);
+    EXPECT_EQ(Printed("[OrbiskSDK] another warning"), 1);
 }
 
 TEST_F(SdkTest, AListenersExceptionEndsTheRaiseButNeverReachesThePlugin) {

@@ -8,9 +8,9 @@
 namespace support {
 
 WorldTest::WorldTest() : _knownFaults(engine::FaultCount()) {
-    engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+    engine::Log::SetSink([this](engine::LogLevel level, std::string_view text, engine::LogOutput output) {
         const std::lock_guard lock(_logMutex);
-        _log.emplace_back(level, text);
+        _log.push_back({level, std::string(text), output});
     });
     engine::Random::Seed(1);
     // The picture's size is the process's, and a test may have changed it.
@@ -25,7 +25,7 @@ WorldTest::~WorldTest() {
     engine::Log::SetSink({});
     EXPECT_EQ(TakeFaults(), 0) << "the game faulted";
     if (!HasFailure()) return;
-    for (const auto& [level, text] : _log) engine::Log::WriteToStandardError(level, text);
+    for (const auto& line : _log) engine::Log::WriteToStandardError(line.level, line.text);
 }
 
 void WorldTest::Step(int frames) {
@@ -48,7 +48,14 @@ engine::SceneObject& WorldTest::Build(const std::string& name, const engine::Tem
 
 int WorldTest::Logged(std::string_view text) {
     const std::lock_guard lock(_logMutex);
-    return std::ranges::count_if(_log, [&](const auto& line) { return line.second.find(text) != std::string::npos; });
+    return std::ranges::count_if(_log, [&](const Line& line) { return line.text.find(text) != std::string::npos; });
+}
+
+int WorldTest::Printed(std::string_view text) {
+    const std::lock_guard lock(_logMutex);
+    return std::ranges::count_if(_log, [&](const Line& line) {
+        return line.output == engine::LogOutput::Printed && line.text.find(text) != std::string::npos;
+    });
 }
 
 int WorldTest::TakeFaults() { return engine::FaultCount() - std::exchange(_knownFaults, engine::FaultCount()); }

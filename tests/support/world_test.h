@@ -52,12 +52,19 @@ protected:
 
     /// How many lines of the log contain the text.
     int Logged(std::string_view text);
+    /// How many of those would also be printed on the console.
+    int Printed(std::string_view text);
     /// The number of faults since the last call. They no longer fail the test.
     int TakeFaults();
 
 private:
     std::mutex _logMutex;
-    std::vector<std::pair<engine::LogLevel, std::string>> _log;
+    struct Line {
+        engine::LogLevel level;
+        std::string text;
+        engine::LogOutput output;
+    };
+    std::vector<Line> _log;
     int _knownFaults;
     TemporaryDataFolder _dataFolder;
     std::unique_ptr<engine::World> _world;

@@ -11,10 +11,10 @@ Log::Sink currentSink;
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view text, LogOutput output) {
     const std::lock_guard lock(mutex);
-    if (currentSink) return currentSink(level, text);
-    WriteToStandardError(level, text);
+    if (currentSink) return currentSink(level, text, output);
+    if (output == LogOutput::Printed) WriteToStandardError(level, text);
 }
 
 void Log::SetSink(Sink sink) {

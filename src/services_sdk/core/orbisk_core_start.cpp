@@ -118,9 +118,7 @@ engine::Routine OrbiskCore::SendAppOpenRequest() {
 
     // Without an address there is no one to ask: the start goes on as after an open request that failed.
     if (!OrbiskAPIEnvironment::HasBackend()) {
-        // The one line of a quiet start, so at the level that the game shows by default.
-        OrbiskLogger::LogAlways("No backend is set (\"backend_url\" in settings.json): the services stay offline.",
-                                OrbiskLogType::Warning);
+        OrbiskLogger::Log("The open request is not sent: there is no backend.");
         co_return;
     }
 

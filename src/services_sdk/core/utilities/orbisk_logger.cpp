@@ -34,11 +34,18 @@ void OrbiskLogger::LogException(const std::exception& exception) {
 }
 
 void OrbiskLogger::LogAlways(std::string_view message, OrbiskLogType logType, Prefix prefix) {
+    engine::LogLevel level = engine::LogLevel::Info;
     switch (logType) {
-        case OrbiskLogType::Info: return engine::Log::Info("{} {}", AppendPrefix(prefix), message);
-        case OrbiskLogType::Warning: return engine::Log::Warning("{} {}", AppendPrefix(prefix), message);
-        case OrbiskLogType::Error: return engine::Log::Error("{} {}", AppendPrefix(prefix), message);
+        case OrbiskLogType::Info: break;
+        case OrbiskLogType::Warning: level = engine::LogLevel::Warning; break;
+        case OrbiskLogType::Error: level = engine::LogLevel::Error; break;
+        default: return;
     }
+    // While the services' diagnostics are suppressed, what they still say is kept for the in-game log, and only an
+    // error is printed: their notes and warnings on a start that works would read as faults.
+    const bool printed = level == engine::LogLevel::Error || IsLoggingEnabled();
+    engine::Log::Write(level, fmt::format("{} {}", AppendPrefix(prefix), message),
+                       printed ? engine::LogOutput::Printed : engine::LogOutput::KeptOnly);
 }
 
 void OrbiskLogger::LogToEngine(const std::exception& exception) {

@@ -25,7 +25,7 @@ public:
     static void LogWarning(std::string_view message, Prefix prefix = {});
     static void LogError(std::string_view message, Prefix prefix = {});
     static void LogException(const std::exception& exception);
-    /// Writes whatever the log level is.
+    /// Writes whatever the log level is. At Suppress, only an error is printed; the rest is kept for the in-game log.
     static void LogAlways(std::string_view message, OrbiskLogType logType = OrbiskLogType::Info, Prefix prefix = {});
 
     /// Hands an exception to the engine's log, whatever the log level is.

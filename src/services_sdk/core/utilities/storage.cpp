@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -27,6 +28,9 @@ constexpr std::array kFileNames = {"Orbisk",
 constexpr char kKeyPrefix[] = "com.kelvostudio.orbisk";
 constexpr engine::JsonForm kPreferenceForm = engine::JsonForm::CamelCase;
 constexpr char kNoKeychain[] = "No opt keychain in android platform.";
+
+/// A damaged file is printed whatever the services' log level, as a damaged save of the game is.
+void SayUnreadable(std::string_view text) { engine::Log::Warning("{} {}", OrbiskLogger::AppendPrefix({}), text); }
 
 template <class Access>
 bool TryAccess(Access access) {
@@ -79,11 +83,9 @@ void FileUtils::KeepUnreadable(FileType type, std::string_view reason) {
         kept = files::FreeNameBeside(path, files::kUnreadableMark);
         files::Rename(path, kept);
     } catch (const engine::StorageError& error) {
-        return OrbiskLogger::LogAlways(fmt::format("{} cannot be read: {}. {}", path, reason, error.what()),
-                                       OrbiskLogType::Warning);
+        return SayUnreadable(fmt::format("{} cannot be read: {}. {}", path, reason, error.what()));
     }
-    OrbiskLogger::LogAlways(fmt::format("{} cannot be read: {}. It is kept as {}.", path, reason, kept),
-                            OrbiskLogType::Warning);
+    SayUnreadable(fmt::format("{} cannot be read: {}. It is kept as {}.", path, reason, kept));
 }
 
 bool FileUtils::WriteText(FileType type, const std::string& text) {
