@@ -30,7 +30,8 @@ engine::Ref<engine::ScrollView> ListOf(const SkinProduct& card) {
     return {};
 }
 
-/// Taps the card's price, or first drags the list until it is in view.
+/// Taps the card's price, or first drags the list until it is in view. Nothing, while a window over the shop, such as
+/// the store's sheet for another card, would take the drag: that is answered first, as a player would.
 std::optional<Move> Buy(const SkinProduct& card) {
     engine::SceneObject& button = card.button->GetObject();
     if (engine::ui::TouchPointOf(button)) return Move{.tap = button};
@@ -38,6 +39,8 @@ std::optional<Move> Buy(const SkinProduct& card) {
     if (!list || !button.ActiveInHierarchy()) return std::nullopt;
 
     const engine::Vector2 middle = engine::ui::ScreenPointOf(list->GetObject());
+    const engine::Ref<engine::SceneObject> hit = engine::ui::HitAt(middle);
+    if (!hit || !hit->GetTransform().IsChildOf(list->GetTransform())) return std::nullopt;
     const float way = engine::Clamp(middle.y - engine::ui::ScreenPointOf(button).y, -kLongestSwipe, kLongestSwipe);
     return Move{.swipe = Move::Swipe{middle, middle + engine::Vector2(0, way)}};
 }
