@@ -89,10 +89,11 @@ start "$scratch/whole" || fail "The played saves did not start:"$'\n'"$(tail -5 
 bought=$(bought "$scratch/whole")
 [ "$(jq '.diamond >= 40 and (.paid | length) == 2' <<<"$bought")" = true ] || fail "Nothing bought was loaded: $bought"
 
-# A settings file without the saves' password, or none, stops the start and says how to mend it; the saves are left
-# alone, and with the old settings file back the old game comes back.
+# A settings file without the saves' password, or none, or that of another install, stops the start and says how to
+# mend it; the saves are left alone, and with the old settings file back the old game comes back.
 saves_checksums() { (cd "$1" && find . -type f ! -name settings.json -exec md5sum {} + | sort -k 2); }
-for kind in empty another folder missing; do
+"$playtest" --data-dir "$scratch/new_install" - <<<'state' >/dev/null 2>&1 || fail "A new install did not start."
+for kind in empty another folder missing new_install; do
     copy=$scratch/settings
     rm -rf "$copy" "$copy.log"
     cp -r "$scratch/played" "$copy"
@@ -101,6 +102,7 @@ for kind in empty another folder missing; do
         another) cp "$copy/preferences.json" "$copy/settings.json" ;;
         folder) rm "$copy/settings.json" && mkdir "$copy/settings.json" ;;
         missing) rm "$copy/settings.json" ;;
+        new_install) cp "$scratch/new_install/settings.json" "$copy/settings.json" ;;
     esac
     saves_checksums "$copy" >"$scratch/before"
     start "$copy" && fail "With settings $kind, the game started."

@@ -10,6 +10,7 @@
 #include "engine/storage/background_writer.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/settings_file.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -22,11 +23,11 @@ using testing::Not;
 using testing::ThrowsMessage;
 
 const SaveSettings kPlain;
-const SaveSettings kSecret{Encryption::Aes, "correct horse"};
 
 class SaveStoreTest : public support::WorldTest {
 protected:
-    SaveStoreTest() { SaveStore::SetDefaults(kSecret); }
+    // The settings' own password: the folder is not opened again under settings that open none of its saves.
+    SaveStoreTest() { SaveStore::SetDefaults({Encryption::Aes, SettingsFile::SavePassword()}); }
 
     void Restart() { GetDataFolder().Reopen(); }
     std::string PathOf(const std::string& file) { return GetDataFolder().SavePath(file); }
