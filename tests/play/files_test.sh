@@ -134,7 +134,7 @@ while read -r file; do
     damages=(truncate garble delete)
     case $file in
         settings.json | data/Orbisk/*) ;;
-        *.last-good) damages+=(flip) ;;
+        *.last-good) damages+=(flip folder) ;;
         data/Kelvo/PersistData | data/Kelvo/V1_Inventory | data/LocalStore) damages+=(flip folder replace) ;;
         *) damages+=(flip folder) ;;
     esac
@@ -173,6 +173,7 @@ while read -r file; do
         else
             [ $status = 0 ] || fail "A $damage $file stopped the game:"$'\n'"$(tail -5 "$copy.log")"
             [ "$(bought "$copy")" = "$bought" ] || fail "After a $damage $file, what was bought is not all there."
+            ! grep -q "will be tried again" "$copy.log" || fail "After a $damage $file, saves failed."
             [[ $damage = delete || $file = *.last-good ]] && continue
             grep -qF "$copy/$file cannot be read" "$copy.log" || fail "A $damage $file was not named in the log."
             if [ $damage = folder ]; then

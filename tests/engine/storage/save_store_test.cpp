@@ -176,6 +176,21 @@ TEST_F(SaveStoreTest, AFileDamagedOrReplacedFromOutsideGivesWayToItsLastGoodCopy
     EXPECT_FALSE(SaveStore::KeyExists("Ledger", "Flipped"));
 }
 
+TEST_F(SaveStoreTest, AFolderInTheLastGoodCopysPlaceIsSetAsideAtTheNextSave) {
+    SaveStore::Save("Ledger", std::vector<int>{7}, "Book");
+    Restart();
+    files::Remove(PathOf("Book.last-good"));
+    files::CreateFolder(PathOf("Book.last-good/inside"));
+    Restart();
+    SaveStore::Save("Ledger", std::vector<int>{7, 8}, "Book");
+    Restart();
+
+    EXPECT_EQ(OnDisk("Book.last-good"), OnDisk("Book"));
+    EXPECT_TRUE(files::FolderExists(PathOf("Book.last-good.unreadable-1/inside")));
+    EXPECT_EQ(Logged(PathOf("Book.last-good") + " is not a file"), 1);
+    EXPECT_EQ(Logged("will be tried again"), 0);
+}
+
 TEST_F(SaveStoreTest, AnotherSaveInAFilesPlaceIsSetAsideWhenNoGoodCopyIsLeft) {
     SaveStore::Save("Other", 1, "Neighbour");
     SaveStore::Save("Paid", 3, "Purse");
