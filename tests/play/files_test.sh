@@ -125,8 +125,8 @@ flip() {
     printf "\\$(printf %o $((byte ^ 128)))" | dd of="$1" bs=1 seek=$offset conv=notrunc status=none
 }
 
-# Each file of the game's, in turn, cut short, garbled or deleted; each save also with one byte flipped and with a
-# folder in its place, and those that are read first of all with another save of the folder in their place. The game
+# Each file of the game's, in turn, cut short, garbled or deleted; each save also with one byte flipped, with a folder
+# in its place and with another save of the folder in its place. The game
 # starts and plays on with all that was bought; it names a file that it could not read, and keeps what was in it. A
 # save's last good copy is only read when the save itself fails. Only the settings, which hold the key to the saves,
 # are refused.
@@ -135,8 +135,7 @@ while read -r file; do
     case $file in
         settings.json | data/Orbisk/*) ;;
         *.last-good) damages+=(flip folder) ;;
-        data/Kelvo/PersistData | data/Kelvo/V1_Inventory | data/LocalStore) damages+=(flip folder replace) ;;
-        *) damages+=(flip folder) ;;
+        *) damages+=(flip folder replace) ;;
     esac
     other=data/Kelvo/PersistData
     [ "$file" = $other ] && other=data/Kelvo/V1_Inventory

@@ -176,6 +176,26 @@ TEST_F(SaveStoreTest, AFileDamagedOrReplacedFromOutsideGivesWayToItsLastGoodCopy
     EXPECT_FALSE(SaveStore::KeyExists("Ledger", "Flipped"));
 }
 
+TEST_F(SaveStoreTest, AnotherSaveInAFilesPlaceGivesWayToItsLastGoodCopyForAnyKey) {
+    SaveStore::Save("Other", 1, "Neighbour");
+    SaveStore::Save("Upgrades", 4, "Shared");
+    SaveStore::Save("Lesson", 2, "Shared");
+    Restart();
+    files::Write(PathOf("Shared"), OnDisk("Neighbour"));
+    Restart();
+    EXPECT_EQ(SaveStore::LoadOrDefault("Lesson", "Shared", 0), 2);
+    EXPECT_EQ(SaveStore::LoadOrDefault("Upgrades", "Shared", 0), 4);
+    EXPECT_EQ(Logged(PathOf("Shared") + " cannot be read: it holds none of the keys of its last good copy"), 1);
+    EXPECT_EQ(OnDisk("Shared.unreadable-1"), OnDisk("Neighbour"));
+
+    // A file that shares a key with its copy is its own, whatever else it gained or lost.
+    Restart();
+    files::Write(PathOf("Shared"), R"({"Lesson": 3, "Seen": true})");
+    Restart();
+    EXPECT_EQ(SaveStore::LoadOrDefault("Lesson", "Shared", 0), 3);
+    EXPECT_EQ(Logged("cannot be read"), 1);
+}
+
 TEST_F(SaveStoreTest, AFolderInTheLastGoodCopysPlaceIsSetAsideAtTheNextSave) {
     SaveStore::Save("Ledger", std::vector<int>{7}, "Book");
     Restart();
