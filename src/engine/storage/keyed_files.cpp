@@ -109,7 +109,7 @@ KeyedFiles::File* KeyedFiles::Open(const std::string& path, const SaveSettings& 
 }
 
 bool KeyedFiles::SharesNoKeyWithItsCopy(const std::string& path, const File& file, const SaveSettings& settings) {
-    if (file.values->empty() || !files::Exists(LastGoodCopyOf(path))) return false;
+    if (file.values->empty() || !files::IsNewer(path, LastGoodCopyOf(path))) return false;
     std::string problem;
     std::optional<File> copy;
     try {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -32,6 +33,12 @@ protected:
     void Restart() { GetDataFolder().Reopen(); }
     std::string PathOf(const std::string& file) { return GetDataFolder().SavePath(file); }
     std::string OnDisk(const std::string& file) { return files::Read(PathOf(file)); }
+
+    /// Writes the file as if a while after the other, which the clock of the file system may not tell apart.
+    static void WriteLater(const std::string& path, const std::string& content, const std::string& other) {
+        files::Write(path, content);
+        std::filesystem::last_write_time(other, std::filesystem::last_write_time(path) - 1s);
+    }
 
     static bool Eventually(const std::function<bool()>& condition) {
         for (int tries = 0; tries < 2000 && !condition(); ++tries) std::this_thread::sleep_for(10ms);
@@ -181,16 +188,21 @@ TEST_F(SaveStoreTest, AnotherSaveInAFilesPlaceGivesWayToItsLastGoodCopyForAnyKey
     SaveStore::Save("Upgrades", 4, "Shared");
     SaveStore::Save("Lesson", 2, "Shared");
     Restart();
-    files::Write(PathOf("Shared"), OnDisk("Neighbour"));
+    WriteLater(PathOf("Shared"), OnDisk("Neighbour"), PathOf("Shared.last-good"));
     Restart();
     EXPECT_EQ(SaveStore::LoadOrDefault("Lesson", "Shared", 0), 2);
     EXPECT_EQ(SaveStore::LoadOrDefault("Upgrades", "Shared", 0), 4);
     EXPECT_EQ(Logged(PathOf("Shared") + " cannot be read: it holds none of the keys of its last good copy"), 1);
     EXPECT_EQ(OnDisk("Shared.unreadable-1"), OnDisk("Neighbour"));
 
-    // A file that shares a key with its copy is its own, whatever else it gained or lost.
+    // A file that shares a key with its copy is its own, whatever else it gained or lost; and when another save
+    // takes the place of the copy instead, the file is kept.
     Restart();
-    files::Write(PathOf("Shared"), R"({"Lesson": 3, "Seen": true})");
+    WriteLater(PathOf("Shared"), R"({"Lesson": 3, "Seen": true})", PathOf("Shared.last-good"));
+    Restart();
+    EXPECT_EQ(SaveStore::LoadOrDefault("Lesson", "Shared", 0), 3);
+    Restart();
+    WriteLater(PathOf("Shared.last-good"), OnDisk("Neighbour"), PathOf("Shared"));
     Restart();
     EXPECT_EQ(SaveStore::LoadOrDefault("Lesson", "Shared", 0), 3);
     EXPECT_EQ(Logged("cannot be read"), 1);
