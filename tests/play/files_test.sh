@@ -130,15 +130,16 @@ flip() {
     printf "\\$(printf %o $((byte ^ 128)))" | dd of="$1" bs=1 seek=$offset conv=notrunc status=none
 }
 
-# Each file of the game's, in turn, cut short, garbled or deleted; each save and each last good copy also with one
-# byte flipped, with a folder in its place and with another save of the folder in its place. The game starts on the
+# Each file of the game's, in turn, cut short, garbled or deleted; each also with one byte flipped and with a folder in
+# its place, and each save and last good copy with another save of the folder in its place. The game starts on the
 # same day and plays on with all that was bought; it names a file that it could not read, and keeps what was in it. A
 # save's last good copy is only read when the save itself fails. Only the settings, which hold the key to the saves,
 # are refused.
 while read -r file; do
     damages=(truncate garble delete)
     case $file in
-        settings.json | data/Orbisk/*) ;;
+        settings.json) ;;
+        data/Orbisk/*) damages+=(flip folder) ;;
         *) damages+=(flip folder replace) ;;
     esac
     other=data/Kelvo/PersistData

@@ -396,6 +396,7 @@ TEST_F(SaveStoreTest, AKillAtAnyMomentLeavesEveryFileAWholeVersion) {
             EXPECT_THAT(pages.front(), testing::AnyOf(flushed, flushed + 1));
         }
     }
+    EXPECT_EQ(Logged("cannot be read"), 0);  // Never a save broken, whose copy stood in for it.
 }
 
 }  // namespace
