@@ -163,7 +163,8 @@ TEST_F(Inventory, TotalsSurviveTheirFileDamagedOrReplacedByAnother) {
     engine::SaveStore::Save("Other", 1, "Kelvo/Other");
     restart([&] { engine::files::Write(path, engine::files::Read(GetDataFolder().SavePath("Kelvo/Other"))); });
     EXPECT_EQ(Total(), 40);
-    EXPECT_EQ(Logged(path + " cannot be read: it holds no \"Inventory\""), 1);
+    EXPECT_EQ(Logged(path + " cannot be read"), 1);
+    EXPECT_EQ(Logged("so another file stands in its place"), 1);
 
     restart([&] {
         std::string bytes = engine::files::Read(path);

@@ -77,22 +77,28 @@ done
 readable=$(grep -rlE --exclude-dir Orbisk '"[A-Za-z_]{4,}":' "$scratch/played/data") && fail "Saved in the clear: $readable"
 
 # start FOLDER: starts the game there and plays a little, with the prompts on, so that their saves are read too. The log
-# goes to FOLDER.log, and the state as loaded, first in it, tells the bought currencies and the ledger's payments.
+# goes to FOLDER.log, and the state as loaded, first in it, tells the bought currencies, the ledger's payments and the
+# day.
 start() {
     "$playtest" --data-dir "$1" --remote-config "$scratch/prompts.json" - \
         <<<$'until 60 flags contains level_ready\nstate\nautoplay 60 flags contains level_ready\nautoplay 10' \
         >"$1.log" 2>&1
 }
-bought() { grep -m1 '^{' "$1.log" | jq -c '{diamond: .currencies.diamond, gold: .currencies.gold, paid: .store.ledger}'; }
+bought() {
+    grep -m1 '^{' "$1.log" | jq -c '{diamond: .currencies.diamond, gold: .currencies.gold, paid: .store.ledger,
+        day: .flags.day}'
+}
 cp -r "$scratch/played" "$scratch/whole"
 start "$scratch/whole" || fail "The played saves did not start:"$'\n'"$(tail -5 "$scratch/whole.log")"
 bought=$(bought "$scratch/whole")
-[ "$(jq '.diamond >= 40 and (.paid | length) == 2' <<<"$bought")" = true ] || fail "Nothing bought was loaded: $bought"
+[ "$(jq '.diamond >= 40 and (.paid | length) == 2 and .day > 1' <<<"$bought")" = true ] ||
+    fail "Nothing bought was loaded: $bought"
 
-# A settings file without the saves' password, or none, stops the start and says how to mend it; the saves are left
-# alone, and with the old settings file back the old game comes back.
+# A settings file without the saves' password, or none, or that of another install, stops the start and says how to
+# mend it; the saves are left alone, and with the old settings file back the old game comes back.
 saves_checksums() { (cd "$1" && find . -type f ! -name settings.json -exec md5sum {} + | sort -k 2); }
-for kind in empty another folder missing; do
+"$playtest" --data-dir "$scratch/new_install" - <<<'state' >/dev/null 2>&1 || fail "A new install did not start."
+for kind in empty another folder missing new_install; do
     copy=$scratch/settings
     rm -rf "$copy" "$copy.log"
     cp -r "$scratch/played" "$copy"
@@ -101,6 +107,7 @@ for kind in empty another folder missing; do
         another) cp "$copy/preferences.json" "$copy/settings.json" ;;
         folder) rm "$copy/settings.json" && mkdir "$copy/settings.json" ;;
         missing) rm "$copy/settings.json" ;;
+        new_install) cp "$scratch/new_install/settings.json" "$copy/settings.json" ;;
     esac
     saves_checksums "$copy" >"$scratch/before"
     start "$copy" && fail "With settings $kind, the game started."
@@ -123,21 +130,20 @@ flip() {
     printf "\\$(printf %o $((byte ^ 128)))" | dd of="$1" bs=1 seek=$offset conv=notrunc status=none
 }
 
-# Each file of the game's, in turn, cut short, garbled or deleted; each save also with one byte flipped and with a
-# folder in its place, and those that are read first of all with another save of the folder in their place. The game
-# starts and plays on with all that was bought; it names a file that it could not read, and keeps what was in it. A
+# Each file of the game's, in turn, cut short, garbled or deleted; each also with one byte flipped and with a folder in
+# its place, and each save and last good copy with another save of the folder in its place. The game starts on the
+# same day and plays on with all that was bought; it names a file that it could not read, and keeps what was in it. A
 # save's last good copy is only read when the save itself fails. Only the settings, which hold the key to the saves,
 # are refused.
 while read -r file; do
     damages=(truncate garble delete)
     case $file in
-        settings.json | data/Orbisk/*) ;;
-        *.last-good) damages+=(flip) ;;
-        data/Kelvo/PersistData | data/Kelvo/V1_Inventory | data/LocalStore) damages+=(flip folder replace) ;;
-        *) damages+=(flip folder) ;;
+        settings.json) ;;
+        data/Orbisk/*) damages+=(flip folder) ;;
+        *) damages+=(flip folder replace) ;;
     esac
     other=data/Kelvo/PersistData
-    [ "$file" = $other ] && other=data/Kelvo/V1_Inventory
+    [[ $file = $other* ]] && other=data/Kelvo/V1_Inventory
     for damage in "${damages[@]}"; do
         copy=$scratch/damaged
         rm -rf "$copy" "$copy.log"
@@ -162,7 +168,7 @@ while read -r file; do
             fi
             [ $status != 0 ] && grep -qF "$copy/$file is not valid" "$copy.log" ||
                 fail "A $damage settings file did not stop the start with its name:"$'\n'"$(tail -5 "$copy.log")"
-        elif [ $damage = replace ]; then
+        elif [ $damage = replace ] && [[ $file != *.last-good ]]; then
             [ $status = 0 ] && grep -qF "$copy/$file cannot be read" "$copy.log" ||
                 fail "Another save in the place of $file went unmentioned:"$'\n'"$(tail -5 "$copy.log")"
             [ "$(bought "$copy")" = "$bought" ] || fail "With another save in the place of $file, what was bought is lost."
@@ -171,6 +177,7 @@ while read -r file; do
         else
             [ $status = 0 ] || fail "A $damage $file stopped the game:"$'\n'"$(tail -5 "$copy.log")"
             [ "$(bought "$copy")" = "$bought" ] || fail "After a $damage $file, what was bought is not all there."
+            ! grep -q "will be tried again" "$copy.log" || fail "After a $damage $file, saves failed."
             [[ $damage = delete || $file = *.last-good ]] && continue
             grep -qF "$copy/$file cannot be read" "$copy.log" || fail "A $damage $file was not named in the log."
             if [ $damage = folder ]; then

@@ -83,6 +83,20 @@ TEST_F(SdkTest, DamagedFilesNeverStopTheStartAndAreKeptAside) {
     EXPECT_THAT(ReadFile(FileType::OrbiskId), HasSubstr(Orbisk::OrbiskId()));
 }
 
+TEST_F(SdkTest, AFolderInAFilesPlaceIsSetAsideAndTheFileWrittenAgain) {
+    const std::vector<FileType> types = {FileType::OrbiskDataQueue, FileType::OrbiskId, FileType::OpenResponseCache};
+    for (const FileType type : types) engine::files::CreateFolder(FileUtils::PathOf(type) + "/inside");
+    Start();
+    GetWorld().SetFocus(false);
+    for (const FileType type : types) {
+        const std::string path = FileUtils::PathOf(type);
+        EXPECT_TRUE(engine::files::FolderExists(path + ".unreadable-1/inside")) << path;
+        EXPECT_EQ(Logged(path + " cannot be read: it is not a file"), 1) << path;
+    }
+    EXPECT_THAT(ReadFile(FileType::OrbiskId), HasSubstr(Orbisk::OrbiskId()));
+    EXPECT_EQ(ReadFile(FileType::OrbiskDataQueue), R"({"queue":[]})");
+}
+
 TEST_F(SdkTest, AnOfflineStartKeepsTheStoredIdsAndTheCachedAnswer) {
     const std::string cached = R"({"orbiskId":"old","settings":{"isEventCollectionEnabled":true}})";
     WriteFile(FileType::OpenResponseCache, cached);

@@ -17,6 +17,14 @@ std::function<void(const std::string&)>& OnEachVersionWritten() {
     return onWritten;
 }
 
+/// A folder, say, that took a file's place would fail every write of it, and the save would go without its copy.
+void SetAsideWhatIsNoFile(const std::string& path) {
+    if (files::Exists(path) || !files::IsTaken(path)) return;
+    const std::string kept = files::FreeNameBeside(path, files::kUnreadableMark);
+    files::Rename(path, kept);
+    Log::Warning("{} is not a file. It is kept as {}.", path, kept);
+}
+
 }  // namespace
 
 bool IsAtOrUnder(const std::string& path, const std::string& place) {
@@ -101,8 +109,10 @@ bool BackgroundWriter::TryWrite(const std::string& path, const Content& content)
         const std::string bytes =
             content.password ? encryption::Encrypt(content.text, *content.password) : content.text;
         // The copy is what a load falls back on when something damages or replaces the file itself.
+        const std::string copy = path + std::string(files::kLastGoodMark);
+        for (const std::string& target : {path, copy}) SetAsideWhatIsNoFile(target);
         files::Write(path, bytes);
-        files::Write(path + std::string(files::kLastGoodMark), bytes);
+        files::Write(copy, bytes);
     } catch (const StorageError& error) {
         if (_failing.insert(path).second) Log::Error("{}. The save will be tried again.", error.what());
         return false;

@@ -76,6 +76,12 @@ bool IsTaken(const std::string& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+bool IsNewer(const std::string& path, const std::string& than) {
+    std::error_code error, otherError;
+    const fs::file_time_type time = fs::last_write_time(path, error), other = fs::last_write_time(than, otherError);
+    return !error && !otherError && time > other;
+}
+
 bool FolderExists(const std::string& path) {
     std::error_code error;
     return fs::is_directory(path, error);

@@ -24,6 +24,8 @@ inline constexpr std::string_view kLastGoodMark = ".last-good";
 bool Exists(const std::string& path);
 /// Whether anything at all, a folder for one, has the name.
 bool IsTaken(const std::string& path);
+/// Whether the file was last changed after the other. False when either cannot be asked.
+bool IsNewer(const std::string& path, const std::string& than);
 bool FolderExists(const std::string& path);
 std::string Read(const std::string& path);
 

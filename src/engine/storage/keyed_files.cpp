@@ -98,12 +98,27 @@ KeyedFiles::File* KeyedFiles::Open(const std::string& path, const SaveSettings& 
     }
 
     std::string problem;
-    if (std::optional<File> file = ReadFromDisk(path, settings, problem)) return &(_files[path] = std::move(*file));
+    std::optional<File> file = ReadFromDisk(path, settings, problem);
+    if (file && !SharesNoKeyWithItsCopy(path, *file, settings)) return &(_files[path] = std::move(*file));
+    if (file) problem = "it holds none of the keys of its last good copy, so another file stands in its place";
     // The game removes a file together with its copy, so a copy alone means that something else took the file.
     const std::string reason = problem.empty() ? path + " is missing" : FailureText(path, problem);
     if (File* copy = ReplaceByLastGoodCopy(path, reason, settings, {})) return copy;
     if (problem.empty()) return nullptr;
     FailToRead(path, problem);
+}
+
+bool KeyedFiles::SharesNoKeyWithItsCopy(const std::string& path, const File& file, const SaveSettings& settings) {
+    if (file.values->empty() || !files::IsNewer(path, LastGoodCopyOf(path))) return false;
+    std::string problem;
+    std::optional<File> copy;
+    try {
+        copy = ReadFromDisk(LastGoodCopyOf(path), settings, problem);
+    } catch (const StorageError&) {
+        return false;
+    }
+    if (!copy || copy->values->empty()) return false;
+    return std::ranges::none_of(*file.values, [&](const auto& entry) { return copy->values->contains(entry.first); });
 }
 
 KeyedFiles::File* KeyedFiles::ReplaceByLastGoodCopy(const std::string& path, std::string_view reason,

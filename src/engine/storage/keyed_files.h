@@ -68,6 +68,11 @@ private:
     /// What the disk holds at the path, or nothing with the problem, which is empty when nothing is there.
     static std::optional<File> ReadFromDisk(const std::string& path, const SaveSettings& settings,
                                             std::string& problem);
+    /// Whether the file and its last good copy both hold keys, none the same, and the file was changed after the
+    /// copy. The two are written alike, the copy last, and a save only gains or loses keys, so the file is then
+    /// another put in its place: a save that reads no key of its own would otherwise start again from nothing. When
+    /// the copy is the newer, it is the one replaced, and the file is kept.
+    static bool SharesNoKeyWithItsCopy(const std::string& path, const File& file, const SaveSettings& settings);
     /// Sets aside what stands at the path for the reason, and reads its last good copy, if any, in its place.
     File* ReplaceByLastGoodCopy(const std::string& path, std::string_view reason, const SaveSettings& settings,
                                 const std::function<bool(const File&)>& isGood);

@@ -57,17 +57,26 @@ Values ReadValues(const std::string& path) {
     return values;
 }
 
-bool HoldsEncryptedFiles(const std::string& folder) {
+/// Whether the folder holds saves made with a password, and if one is given, whether it opens none of them.
+enum class SavesFound { None, OfThePassword, OfAnother };
+
+SavesFound FindEncryptedSaves(const std::string& folder, const std::optional<std::string>& password) {
+    SavesFound found = SavesFound::None;
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         try {
-            if (entry->is_regular_file(error) && encryption::IsEncrypted(files::Read(entry->path()))) return true;
+            if (!entry->is_regular_file(error)) continue;
+            const std::string bytes = files::Read(entry->path());
+            if (!encryption::IsEncrypted(bytes)) continue;
+            if (!password) return SavesFound::OfAnother;
+            if (encryption::Decrypt(bytes, *password)) return SavesFound::OfThePassword;
         } catch (const StorageError&) {
-            return true;  // What cannot even be read may well be a save.
+            if (!password) return SavesFound::OfAnother;  // What cannot even be read may well be a save.
         }
+        found = SavesFound::OfAnother;
     }
-    return false;
+    return found;
 }
 
 void WriteValues(const std::string& path, const Values& values) { files::Write(path, IndentJson(ToJson(values))); }
@@ -94,14 +103,21 @@ void SettingsFile::Load(const std::string& path, const std::string& savesFolder)
 
     const bool isThere = files::Exists(path);
     Values values = isThere ? ReadValues(path) : Values();
-    // A new password would make every save unreadable, and the settings that they were made with may yet come back.
-    if (!values.Find(kPasswordKey) && HoldsEncryptedFiles(savesFolder)) {
-        const std::string problem = isThere ? fmt::format("The settings file {} holds no {}", path, kPasswordKey)
-                                            : fmt::format("There is no settings file {}", path);
+    // A new password would make every save unreadable, and so would the password of another install: the next save
+    // of each would replace it. The settings that they were made with may yet come back.
+    const RawJson* password = values.Find(kPasswordKey);
+    const std::optional<std::string> stored =
+        password ? std::optional(FromJson<std::string>(password->text)) : std::nullopt;
+    if (FindEncryptedSaves(savesFolder, stored) == SavesFound::OfAnother) {
+        const std::string saves = fmt::format("the saves in {} were made with", savesFolder);
+        const std::string problem =
+            !isThere  ? fmt::format("There is no settings file {}, but {} one", path, saves)
+            : !stored ? fmt::format("The settings file {} holds no {}, but {} one", path, kPasswordKey, saves)
+                      : fmt::format("The {} of the settings file {} is not the one that {}", kPasswordKey, path, saves);
         throw StorageError(
-            fmt::format("{}, but the saves in {} were made with one. Put back the settings file that "
-                        "they were made with; to start a new game instead, move {} away",
-                        problem, savesFolder, savesFolder));
+            fmt::format("{}. Put back the settings file that they were made with; to start a new game "
+                        "instead, move {} away",
+                        problem, savesFolder));
     }
     const size_t storedCount = values.size();
     values.TryAdd(kPasswordKey, {ToJson(NewSecret(kPasswordLength))});

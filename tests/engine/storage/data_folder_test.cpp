@@ -74,8 +74,10 @@ TEST_F(DataFolderTest, SettingsWithoutThePasswordOfTheSavesAreRefusedUntilTheOld
     folder.Reopen();
     const std::string settings = files::Read(settingsPath);
 
+    // The last is another install's.
     const std::optional<std::string> cases[] = {"{}", R"({"save_password": "", "retries": 3})", R"({"name": "x"})",
-                                                std::nullopt};
+                                                std::nullopt,
+                                                R"({"save_password": "Kq3xV9bLm2Rt7YwZ4nPc8HdJ5sFg1Ae6"})"};
     for (const std::optional<std::string>& text : cases) {
         SCOPED_TRACE(text.value_or("no file"));
         files::Remove(settingsPath);

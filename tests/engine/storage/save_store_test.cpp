@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <thread>
 
 #include "engine/storage/background_writer.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/settings_file.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -22,15 +24,21 @@ using testing::Not;
 using testing::ThrowsMessage;
 
 const SaveSettings kPlain;
-const SaveSettings kSecret{Encryption::Aes, "correct horse"};
 
 class SaveStoreTest : public support::WorldTest {
 protected:
-    SaveStoreTest() { SaveStore::SetDefaults(kSecret); }
+    // The settings' own password: the folder is not opened again under settings that open none of its saves.
+    SaveStoreTest() { SaveStore::SetDefaults({Encryption::Aes, SettingsFile::SavePassword()}); }
 
     void Restart() { GetDataFolder().Reopen(); }
     std::string PathOf(const std::string& file) { return GetDataFolder().SavePath(file); }
     std::string OnDisk(const std::string& file) { return files::Read(PathOf(file)); }
+
+    /// Writes the file as if a while after the other, which the clock of the file system may not tell apart.
+    static void WriteLater(const std::string& path, const std::string& content, const std::string& other) {
+        files::Write(path, content);
+        std::filesystem::last_write_time(other, std::filesystem::last_write_time(path) - 1s);
+    }
 
     static bool Eventually(const std::function<bool()>& condition) {
         for (int tries = 0; tries < 2000 && !condition(); ++tries) std::this_thread::sleep_for(10ms);
@@ -173,6 +181,46 @@ TEST_F(SaveStoreTest, AFileDamagedOrReplacedFromOutsideGivesWayToItsLastGoodCopy
     EXPECT_THAT(SaveStore::Load("Ledger", "Cut", std::vector<int>()), ElementsAre(9));
     EXPECT_EQ(Logged(PathOf("Cut") + " is missing, and its last good copy is read in its place"), 1);
     EXPECT_FALSE(SaveStore::KeyExists("Ledger", "Flipped"));
+}
+
+TEST_F(SaveStoreTest, AnotherSaveInAFilesPlaceGivesWayToItsLastGoodCopyForAnyKey) {
+    SaveStore::Save("Other", 1, "Neighbour");
+    SaveStore::Save("Upgrades", 4, "Shared");
+    SaveStore::Save("Lesson", 2, "Shared");
+    Restart();
+    WriteLater(PathOf("Shared"), OnDisk("Neighbour"), PathOf("Shared.last-good"));
+    Restart();
+    EXPECT_EQ(SaveStore::LoadOrDefault("Lesson", "Shared", 0), 2);
+    EXPECT_EQ(SaveStore::LoadOrDefault("Upgrades", "Shared", 0), 4);
+    EXPECT_EQ(Logged(PathOf("Shared") + " cannot be read: it holds none of the keys of its last good copy"), 1);
+    EXPECT_EQ(OnDisk("Shared.unreadable-1"), OnDisk("Neighbour"));
+
+    // A file that shares a key with its copy is its own, whatever else it gained or lost; and when another save
+    // takes the place of the copy instead, the file is kept.
+    Restart();
+    WriteLater(PathOf("Shared"), R"({"Lesson": 3, "Seen": true})", PathOf("Shared.last-good"));
+    Restart();
+    EXPECT_EQ(SaveStore::LoadOrDefault("Lesson", "Shared", 0), 3);
+    Restart();
+    WriteLater(PathOf("Shared.last-good"), OnDisk("Neighbour"), PathOf("Shared"));
+    Restart();
+    EXPECT_EQ(SaveStore::LoadOrDefault("Lesson", "Shared", 0), 3);
+    EXPECT_EQ(Logged("cannot be read"), 1);
+}
+
+TEST_F(SaveStoreTest, AFolderInTheLastGoodCopysPlaceIsSetAsideAtTheNextSave) {
+    SaveStore::Save("Ledger", std::vector<int>{7}, "Book");
+    Restart();
+    files::Remove(PathOf("Book.last-good"));
+    files::CreateFolder(PathOf("Book.last-good/inside"));
+    Restart();
+    SaveStore::Save("Ledger", std::vector<int>{7, 8}, "Book");
+    Restart();
+
+    EXPECT_EQ(OnDisk("Book.last-good"), OnDisk("Book"));
+    EXPECT_TRUE(files::FolderExists(PathOf("Book.last-good.unreadable-1/inside")));
+    EXPECT_EQ(Logged(PathOf("Book.last-good") + " is not a file"), 1);
+    EXPECT_EQ(Logged("will be tried again"), 0);
 }
 
 TEST_F(SaveStoreTest, AnotherSaveInAFilesPlaceIsSetAsideWhenNoGoodCopyIsLeft) {
@@ -348,6 +396,7 @@ TEST_F(SaveStoreTest, AKillAtAnyMomentLeavesEveryFileAWholeVersion) {
             EXPECT_THAT(pages.front(), testing::AnyOf(flushed, flushed + 1));
         }
     }
+    EXPECT_EQ(Logged("cannot be read"), 0);  // Never a save broken, whose copy stood in for it.
 }
 
 }  // namespace

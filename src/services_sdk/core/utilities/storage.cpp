@@ -68,9 +68,18 @@ void FileUtils::OnLoad() {
     TryAccess([] { files::CreateFolder(DataFolder()); });
 }
 
-bool FileUtils::IsFileExists(FileType type) { return HasDataFolder() && files::Exists(PathOf(type)); }
+bool FileUtils::IsFileExists(FileType type) {
+    if (!HasDataFolder()) return false;
+    SetAsideWhatIsNoFile(type);
+    return files::Exists(PathOf(type));
+}
+
+void FileUtils::SetAsideWhatIsNoFile(FileType type) {
+    if (!files::Exists(PathOf(type)) && files::IsTaken(PathOf(type))) KeepUnreadable(type, "it is not a file");
+}
 
 std::optional<std::string> FileUtils::ReadText(FileType type) {
+    if (HasDataFolder()) SetAsideWhatIsNoFile(type);
     std::optional<std::string> text;
     TryAccess([&] { text = files::Read(PathOf(type)); });
     return text;

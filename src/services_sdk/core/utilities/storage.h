@@ -47,6 +47,8 @@ private:
     static std::optional<std::string> ReadText(FileType type);
     static bool WriteText(FileType type, const std::string& text);
     static void KeepUnreadable(FileType type, std::string_view reason);
+    /// A folder, say, in a file's place would read as no file, and fail every write of it.
+    static void SetAsideWhatIsNoFile(FileType type);
 };
 
 /// Small records in the engine's preferences, under the SDK's prefix. Every failure is logged and goes no further.
