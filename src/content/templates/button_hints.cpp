@@ -1,6 +1,7 @@
 #include "content/templates/button_hints.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/ui_component.h"
 #include "firstplay/tutorials/remote_onboarding_item.h"
 #include "foundation/states/remote_game_state_listener.h"
 #include "presentation/effects/activity_effect.h"
@@ -24,6 +25,32 @@ void AddTappingHand(kit::Node glow) {
     picture.Object().AddComponent<engine::Animator>(engine::AnimatorController::Playing(tap));
 }
 
+/// How long the reason stays before it fades, leaving the hand alone: it lies over the counters under the button.
+constexpr float kReasonRead = 5, kReasonFade = 0.5f;
+
+/// The reason, to the left of the hand and under the button, over the row of counters there, which are drawn before
+/// it; it lets their taps through. Lower down it would come under the quest card, which is drawn after it.
+void AddReason(kit::Node glow, std::string reason) {
+    const auto tip = kit::Group(glow, "Tip");
+    // Darker than the usual pill, as the counters' own words lie under it.
+    const auto pill = kit::Picture(tip, "Reason", shapes::Pill(), palette::kInk.WithAlpha(0.92f))
+                          .Size(264, 44)
+                          .At(kit::align::kBottomRight, {-88, -52});
+    pill.Add<engine::CanvasGroup>().SetBlocksTouches(false);
+    kit::Text(pill, "Words", std::move(reason), 22).Stretch({10, 4, 10, 4});
+
+    constexpr engine::FloatProperty kOpacity{
+        [](engine::SceneObject& object) { return object.GetComponent<engine::CanvasGroup>()->Alpha(); },
+        [](engine::SceneObject& object, float alpha) { object.GetComponent<engine::CanvasGroup>()->SetAlpha(alpha); }};
+    constexpr float kGone = kReasonRead + kReasonFade;
+    // Played anew each time the light comes on.
+    const auto read = AnimationClip("Read", kGone)
+                          .Float("Reason", kOpacity, {{0, 1}, {kReasonRead, 1}, {kGone, 0, Ease::InQuad}})
+                          .Activate("Reason", {{0, true}, {kGone, false}})
+                          .Share();
+    tip.Object().AddComponent<engine::Animator>(engine::AnimatorController::Playing(read));
+}
+
 }  // namespace
 
 void AddButtonHint(kit::Node button, std::string id, std::string reason) {
@@ -41,11 +68,7 @@ void AddButtonHint(kit::Node button, std::string id, std::string reason) {
             .Share();
     ring.Object().AddComponent<engine::Animator>(engine::AnimatorController::Playing(beat));
     AddTappingHand(glow);
-    if (!reason.empty()) {
-        // Clear of the row of counters under the button.
-        const auto pill = kit::Pill(glow, "Reason").Size(264, 44).At(kit::align::kBottomRight, {-60, -104});
-        kit::Text(pill, "Words", std::move(reason), 22).Stretch({10, 4, 10, 4});
-    }
+    if (!reason.empty()) AddReason(glow, std::move(reason));
     glow.Object().SetActive(false);
 
     auto& light = root.Add<game::ActivityEffect>();

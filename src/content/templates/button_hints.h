@@ -8,7 +8,8 @@ namespace content {
 
 /// A one-time glow and pointing hand over a button, switched on by id in the remote configuration's list of hints,
 /// under the condition that the list gives. The first press of the button puts it away for good. A reason, if given,
-/// is shown with the hand, below and to the left of the button.
+/// is shown beside the hand for the first seconds of each showing, over what lies below and to the left of a button
+/// in the top right corner.
 void AddButtonHint(kit::Node button, std::string id, std::string reason = {});
 
 }  // namespace content
