@@ -66,6 +66,7 @@ TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
     const auto rocks = [] { return !Remote().resourceContainerSettings.resourceContainerData.empty(); };
     const auto infirmary = [] { return Remote().infirmaryLevelData.requestMax != 0; };
     const auto dice = [] { return Remote().roomDiceData.rollCount != 0; };
+    const auto quests = [] { return !Remote().dailyQuestList2.empty(); };
     const auto gym = [] { return Remote().gymLevelData.money != 0; };
     const auto slap = [] { return !Remote().remoteSlapData.leagueData.collections.empty(); };
     const Case cases[] = {
@@ -101,6 +102,9 @@ TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
         {R"({"room_dice_data": {"enabled": true, "roll_count": 2147483647, "rewarded_ratio_list": [35, 50, 100]}})",
          "room_dice_data.roll_count: 2147483647 is more than 100", dice},
         {R"({"room_dice_data": {"enabled": true, "roll_count": 100, "rewarded_ratio_list": [35, 50, 100]}})", "", dice},
+        {R"({"daily_quest_data_dig2": [{"quests": [{"id": "steal", "count": 2}, {"id": "mop", "count": 1000000000}]}]})",
+         "daily_quest_data_dig2[0].quests[1].count: 1000000000 is more than 1000", quests},
+        {R"({"daily_quest_data_dig2": [{"quests": [{"id": "steal", "count": 1000}]}]})", "", quests},
         {R"({"gym_level_data": {"money": 12, "works": [{"id": "gym_pullup", "work_duration": 10000000}]}})",
          "gym_level_data.works[0].work_duration: 10000000 is more than 600", gym},
         {R"({"gym_level_data": {"money": 12, "works": [{"id": "gym_pullup", "work_duration": 600}]}})", "", gym},
