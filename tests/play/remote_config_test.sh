@@ -28,6 +28,8 @@ declare -A spoils=(
         | .fight_collection_data.collection[].values[].money = 10000000'
     [quest_counts_at_limit]='.daily_quest_data_dig2 = [{quests: [{id: "steal", money: 0, exp: 10, count: 1000}]}]'
     [quest_counts_huge]='.daily_quest_data_dig2 = [{quests: [{id: "steal", money: 0, exp: 10, count: 1000000000}]}]'
+    [reward_delay_at_limit]='.rewarded_data.ad_watch_earn_reward_delay = 10'
+    [reward_delay_long]='.rewarded_data.ad_watch_earn_reward_delay = 10000000'
     [reward_items]='.rewarded_data.data[] |= (if has("value") then .value = 10000000 else . end)'
     [pack_gain_negative]='.iap_product_data.products.diamond_pack_small.gain[0].amount = -20'
     [pack_gain_zero]='.iap_product_data.products |= map_values(.gain[]?.amount = 0)'
@@ -54,6 +56,7 @@ declare -A refusals=(
     [pack_gain_zero]='is not offered'
     [pack_gain_unknown]='of the unknown currency "rubies"'
     [quest_counts_huge]='count: 1000000000 is more than 1000'
+    [reward_delay_long]='ad_watch_earn_reward_delay: 10000000 is more than 10'
     [reward_values_huge]='value: inf is more than 1000000000'
     [reward_values_tiny]='value: -inf is less than -1000000000'
     [reward_times_zero]='(show 0 s, hide 0 s, interval 0 s): 0 is less than 1'
@@ -63,7 +66,7 @@ declare -A refusals=(
     [training_still]='animation_speed: 0 is less than 0.1'
 )
 # The cases at the edge of a limit, which must be read whole: no section of theirs keeps its default.
-declare -A reads=([gym_workouts_at_limit]=1 [quest_counts_at_limit]=1 [slap_fighters_at_limit]=1)
+declare -A reads=([gym_workouts_at_limit]=1 [quest_counts_at_limit]=1 [reward_delay_at_limit]=1 [slap_fighters_at_limit]=1)
 mapfile -t spoil_names < <(printf '%s\n' "${!spoils[@]}" | sort)
 
 mapfile -t sections < <(jq -r 'keys_unsorted[]' "$shipped")

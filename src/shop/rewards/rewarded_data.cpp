@@ -52,8 +52,10 @@ void RemoteRewardData::Fields(engine::FieldList& f) {
 }
 
 void RewardedData::Fields(engine::FieldList& f) {
+    static const RemoteCheck<float> kDelay(
+        [](const float& seconds) { return OutOfRange(seconds, -kNoLimit, MaxEarnDelay); });
     BaseRemoteItem::Fields(f);
-    f("adWatchEarnRewardDelay", adWatchEarnRewardDelay);
+    f("adWatchEarnRewardDelay", adWatchEarnRewardDelay, {.converter = &kDelay});
     f("data", data);
 }
 

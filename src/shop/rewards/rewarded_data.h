@@ -42,6 +42,9 @@ struct RemoteRewardData : BaseRemoteItem {
 };
 
 struct RewardedData : BaseRemoteItem {
+    /// Seconds at most between an ad's end and its reward: the player who watched it must not wait on without end.
+    static constexpr float MaxEarnDelay = 10;
+
     float adWatchEarnRewardDelay = 0;
     engine::OrderedMap<std::string, RemoteRewardData> data;
 
