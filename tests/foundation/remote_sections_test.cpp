@@ -49,6 +49,12 @@ TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
             "default_work": {{"target_count": 12}}, "works": {{"curls": {{{}}}}}}}}})",
                            stamina, work);
     };
+    const auto league = [](int fighters) {
+        std::vector<std::string> entries(fighters, R"({"name": "Al", "league_point": 10})");
+        return fmt::format(
+            R"({{"slap_data": {{"league_data": {{"collection": [{{"id": "tin", "fighters": [{}]}}]}}}}}})",
+            fmt::join(entries, ","));
+    };
     struct Case {
         std::string json;
         std::string_view logged;  // Empty for a section that is read.
@@ -60,6 +66,9 @@ TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
     const auto rocks = [] { return !Remote().resourceContainerSettings.resourceContainerData.empty(); };
     const auto infirmary = [] { return Remote().infirmaryLevelData.requestMax != 0; };
     const auto dice = [] { return Remote().roomDiceData.rollCount != 0; };
+    const auto quests = [] { return !Remote().dailyQuestList2.empty(); };
+    const auto gym = [] { return Remote().gymLevelData.money != 0; };
+    const auto slap = [] { return !Remote().remoteSlapData.leagueData.collections.empty(); };
     const Case cases[] = {
         {days(7, 10'000'000), "daily_reward_data.incremental_reward_count: 10000000 is more than 365", bank},
         {days(400, 0), "daily_reward_data.rewards: 400 entries are more than 365", bank},
@@ -70,6 +79,15 @@ TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
         {durations(R"({"show_duration": 30, "hide_duration": 5, "hide_interval": -1})"), "-1 is less than 0", rewards},
         {durations(R"({"hide_duration": 30})"), "show 0 s", rewards},
         {durations(R"({"show_duration": 1, "hide_duration": 1})"), "", rewards},
+        {R"({"rewarded_data": {"enabled": true, "data": {"money_bag": {"value": 1e300}}}})",
+         "rewarded_data.data.money_bag.value: inf is more than 1000000000", rewards},
+        {R"({"rewarded_data": {"enabled": true, "data": {"money_bag": {"value": -1e300}}}})",
+         "-inf is less than -1000000000", rewards},
+        {R"({"rewarded_data": {"enabled": true, "data": {"money_bag": {"value": -1e9}, "gloves": {"value": 1e9}}}})",
+         "", rewards},
+        {R"({"rewarded_data": {"enabled": true, "ad_watch_earn_reward_delay": 10000000}})",
+         "rewarded_data.ad_watch_earn_reward_delay: 10000000 is more than 10", rewards},
+        {R"({"rewarded_data": {"enabled": true, "ad_watch_earn_reward_delay": 10}})", "", rewards},
         {training(R"("max_stamina": 0)", R"("animation_speed": 1)"), "max_stamina: 0 is less than 1", economy},
         {training(R"("max_stamina": 6)", R"("target_count": 1000000000)"), "1000000000 is more than 1000", economy},
         {training(R"("max_stamina": 6)", R"("animation_speed": 0)"), "curls.animation_speed: 0 is less than 0.1",
@@ -87,6 +105,14 @@ TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
         {R"({"room_dice_data": {"enabled": true, "roll_count": 2147483647, "rewarded_ratio_list": [35, 50, 100]}})",
          "room_dice_data.roll_count: 2147483647 is more than 100", dice},
         {R"({"room_dice_data": {"enabled": true, "roll_count": 100, "rewarded_ratio_list": [35, 50, 100]}})", "", dice},
+        {R"({"daily_quest_data_dig2": [{"quests": [{"id": "steal", "count": 2}, {"id": "mop", "count": 1000000000}]}]})",
+         "daily_quest_data_dig2[0].quests[1].count: 1000000000 is more than 1000", quests},
+        {R"({"daily_quest_data_dig2": [{"quests": [{"id": "steal", "count": 1000}]}]})", "", quests},
+        {R"({"gym_level_data": {"money": 12, "works": [{"id": "gym_pullup", "work_duration": 10000000}]}})",
+         "gym_level_data.works[0].work_duration: 10000000 is more than 600", gym},
+        {R"({"gym_level_data": {"money": 12, "works": [{"id": "gym_pullup", "work_duration": 600}]}})", "", gym},
+        {league(101), "slap_data.league_data.collection[0].fighters: 101 entries are more than 100", slap},
+        {league(100), "", slap},
     };
     for (const Case& c : cases) {
         Remote() = PrisonRemoteConfig();

@@ -22,8 +22,14 @@ declare -A spoils=(
     [rock_pieces]='.resource_container_settings.container_data[].items[].amount = 10000000'
     [patient_requests]='.infirmary_level_data.request_max = 1000000000'
     [dice_throws]='.room_dice_data.roll_count = 2147483647'
+    [gym_workouts_at_limit]='.gym_level_data.works[].work_duration = 600'
+    [gym_workouts_long]='.gym_level_data.works[].work_duration = 10000000'
     [pile_money]='.gym_level_data.money = 10000000 | .infirmary_level_data.customer_money = 10000000
         | .fight_collection_data.collection[].values[].money = 10000000'
+    [quest_counts_at_limit]='.daily_quest_data_dig2 = [{quests: [{id: "steal", money: 0, exp: 10, count: 1000}]}]'
+    [quest_counts_huge]='.daily_quest_data_dig2 = [{quests: [{id: "steal", money: 0, exp: 10, count: 1000000000}]}]'
+    [reward_delay_at_limit]='.rewarded_data.ad_watch_earn_reward_delay = 10'
+    [reward_delay_long]='.rewarded_data.ad_watch_earn_reward_delay = 10000000'
     [reward_items]='.rewarded_data.data[] |= (if has("value") then .value = 10000000 else . end)'
     [pack_gain_negative]='.iap_product_data.products.diamond_pack_small.gain[0].amount = -20'
     [pack_gain_zero]='.iap_product_data.products |= map_values(.gain[]?.amount = 0)'
@@ -31,6 +37,8 @@ declare -A spoils=(
     [reward_values_huge]='.rewarded_data.data[].value = 1e300'
     [reward_values_tiny]='.rewarded_data.data[].value = -1e300'
     [reward_times_zero]='.rewarded_data.data[].durations[]? |= {show_duration: 0, hide_duration: 0, hide_interval: 0}'
+    [slap_fighters]='.slap_data.league_data.collection[].fighters |= [range(100000) as $i | .[0] + {league_point: $i}]'
+    [slap_fighters_at_limit]='.slap_data.league_data.collection[].fighters |= [range(100) as $i | .[0] + {league_point: $i}]'
     [training_no_stamina]='.daily_quest_economy_data.max_stamina = 0'
     [training_huge_targets]='.daily_quest_economy_data.works[].target_count = 1000000000'
     [training_still]='.daily_quest_economy_data.works[].animation_speed = 0'
@@ -43,14 +51,22 @@ declare -A refusals=(
     [rock_pieces]='10000000 pieces of ore'
     [patient_requests]='infirmary_level_data.request_max: 1000000000 is more than 20'
     [dice_throws]='room_dice_data.roll_count: 2147483647 is more than 100'
+    [gym_workouts_long]='work_duration: 10000000 is more than 600'
     [pack_gain_negative]='The product diamond_pack_small is not offered'
     [pack_gain_zero]='is not offered'
     [pack_gain_unknown]='of the unknown currency "rubies"'
+    [quest_counts_huge]='count: 1000000000 is more than 1000'
+    [reward_delay_long]='ad_watch_earn_reward_delay: 10000000 is more than 10'
+    [reward_values_huge]='value: inf is more than 1000000000'
+    [reward_values_tiny]='value: -inf is less than -1000000000'
     [reward_times_zero]='(show 0 s, hide 0 s, interval 0 s): 0 is less than 1'
+    [slap_fighters]='fighters: 100000 entries are more than 100'
     [training_no_stamina]='daily_quest_economy_data.max_stamina: 0 is less than 1'
     [training_huge_targets]='target_count: 1000000000 is more than 1000'
     [training_still]='animation_speed: 0 is less than 0.1'
 )
+# The cases at the edge of a limit, which must be read whole: no section of theirs keeps its default.
+declare -A reads=([gym_workouts_at_limit]=1 [quest_counts_at_limit]=1 [reward_delay_at_limit]=1 [slap_fighters_at_limit]=1)
 mapfile -t spoil_names < <(printf '%s\n' "${!spoils[@]}" | sort)
 
 mapfile -t sections < <(jq -r 'keys_unsorted[]' "$shipped")
@@ -142,6 +158,10 @@ for argument in "$@"; do
     status=$?
     if [ $status = 0 ] && [ -n "${refusals[$argument]-}" ] && ! grep -qF "${refusals[$argument]}" "$scratch/log"; then
         fail "Case $argument played, and the log does not say: ${refusals[$argument]}"
+        continue
+    fi
+    if [ $status = 0 ] && [ -n "${reads[$argument]-}" ] && grep -qF 'keeps its default' "$scratch/log"; then
+        fail "Case $argument played, and a section was refused:"$'\n'"$(grep -F 'keeps its default' "$scratch/log")"
         continue
     fi
     [ $status = 0 ] && continue

@@ -7,6 +7,7 @@
 #include "engine/math/math.h"
 #include "engine/math/random.h"
 #include "foundation/extensions/string_extensions.h"
+#include "foundation/remote/remote_limits.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/settings/game_settings.h"
 #include "minigames/slap/slap_data.h"
@@ -201,12 +202,14 @@ void SlapFighterData::Fields(engine::FieldList& f) {
 }
 
 void SlapLeagueData::Fields(engine::FieldList& f) {
+    static const RemoteCheck<std::vector<SlapFighterData>> kFighters(
+        [](const std::vector<SlapFighterData>& fighters) { return TooMany(fighters.size(), MaxFighters); });
     f("id", id);
     f("requirementDay", requirementDay);
     f("matchWinPoint", matchWinPoint);
     f("increaseLeaguePoint", increaseLeaguePoint);
     f("waitDurations", waitDurations);
-    f("fighters", fighters);
+    f("fighters", fighters, {.converter = &kFighters});
 }
 
 void SlapLeagueDataCollection::Fields(engine::FieldList& f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ private:
 };
 
 struct SlapLeagueData {
+    /// Opponents of one league at most: the league board makes a row for each.
+    static constexpr std::size_t MaxFighters = 100;
+
     std::string id;
     int requirementDay = 0;
     int matchWinPoint = 0;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/data/json.h"
+#include "foundation/remote/remote_limits.h"
 #include "quests/core/quest_controller.h"
 
 namespace game {
@@ -17,10 +18,11 @@ std::string QuestReferences::Log() const {
 }
 
 void QuestReferences::Fields(engine::FieldList& f) {
+    static const RemoteCheck<int> kCount([](const int& count) { return OutOfRange(count, -kNoLimit, MaxCount); });
     f("id", id);
     f("moneyReward", moneyReward, {.key = "money"});
     f("expReward", expReward, {.key = "exp"});
-    f("count", count);
+    f("count", count, {.converter = &kCount});
 }
 
 void DailyQuests::Fields(engine::FieldList& f) { f("quests", quests); }

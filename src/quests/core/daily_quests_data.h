@@ -15,6 +15,9 @@ class QuestTypeDataAsset;
 
 /// One quest of a day's list. Its id is the remote id of a quest kind.
 struct QuestReferences {
+    /// The most that one quest asks for: past it the day's work could never be done.
+    static constexpr int MaxCount = 1000;
+
     std::string id;
     int moneyReward = 0;
     int expReward = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/json.h"
+#include "foundation/remote/remote_limits.h"
 
 namespace game {
 
@@ -13,7 +14,9 @@ const GymWorkItemData* GymLevelData::GetWorkData(std::string_view id) const {
 
 void GymWorkItemData::Fields(engine::FieldList& f) {
     f("id", id);
-    f("workDuration", workDuration);
+    static const RemoteCheck<float> kWork(
+        [](const float& seconds) { return OutOfRange(seconds, -kNoLimit, MaxWorkDuration); });
+    f("workDuration", workDuration, {.converter = &kWork});
 }
 
 void GymLevelData::Fields(engine::FieldList& f) {

@@ -11,6 +11,10 @@ class FieldList;
 namespace game {
 
 struct GymWorkItemData {
+    /// Seconds of one workout at most: a customer holds the machine until he is done, and the room's quest waits on
+    /// him.
+    static constexpr float MaxWorkDuration = 600;
+
     std::string id;
     float workDuration = 0;
 

@@ -39,11 +39,12 @@ std::string DurationProblem(const std::vector<RewardDuration>& durations) {
 
 void RemoteRewardData::Fields(engine::FieldList& f) {
     static const RemoteCheck<std::vector<RewardDuration>> kDurations(DurationProblem);
+    static const RemoteCheck<float> kValue([](const float& value) { return OutOfRange(value, -MaxValue, MaxValue); });
     BaseRemoteItem::Fields(f);
     f("popupTitle", popupTitle);
     f("popupDescription", popupDescription);
     f("outsideTitle", outsideTitle);
-    f("value", value);
+    f("value", value, {.converter = &kValue});
     f("maxClaimPerIrlDay", maxClaimPerIrlDay);
     f("minimumWorkDuration", minimumWorkDuration);
     f("currencyCost", currencyCost);
@@ -51,8 +52,10 @@ void RemoteRewardData::Fields(engine::FieldList& f) {
 }
 
 void RewardedData::Fields(engine::FieldList& f) {
+    static const RemoteCheck<float> kDelay(
+        [](const float& seconds) { return OutOfRange(seconds, -kNoLimit, MaxEarnDelay); });
     BaseRemoteItem::Fields(f);
-    f("adWatchEarnRewardDelay", adWatchEarnRewardDelay);
+    f("adWatchEarnRewardDelay", adWatchEarnRewardDelay, {.converter = &kDelay});
     f("data", data);
 }
 

@@ -26,6 +26,9 @@ struct RewardDuration {
 
 /// One timed reward. "VALUE" in its texts stands for its value.
 struct RemoteRewardData : BaseRemoteItem {
+    /// The largest value either way: more than any wallet is worth, and past it a float shows as "inf" to the player.
+    static constexpr float MaxValue = 1e9f;
+
     std::string popupTitle;
     std::string popupDescription;
     std::string outsideTitle;
@@ -39,6 +42,9 @@ struct RemoteRewardData : BaseRemoteItem {
 };
 
 struct RewardedData : BaseRemoteItem {
+    /// Seconds at most between an ad's end and its reward: the player who watched it must not wait on without end.
+    static constexpr float MaxEarnDelay = 10;
+
     float adWatchEarnRewardDelay = 0;
     engine::OrderedMap<std::string, RemoteRewardData> data;
 
