@@ -15,8 +15,6 @@ namespace {
 
 using game::DailyRewardContainer;
 
-constexpr float kLongestSwipe = 240;
-
 engine::Ref<game::DailyRewardUIHandler> Panel() {
     const auto found = FindAll<game::DailyRewardUIHandler>();
     return found.empty() ? engine::Ref<game::DailyRewardUIHandler>() : found.front();
@@ -29,14 +27,12 @@ engine::Ref<DailyRewardContainer> ReadyCard(const game::DailyRewardUIHandler& pa
     return {};
 }
 
-/// Taps the card's claim button, or draws the row sideways towards it.
-Move Claim(const DailyRewardContainer& card, const game::DailyRewardUIHandler& panel) {
+/// Taps the card's claim button, or draws the row sideways towards it; nothing while a window over the row would take
+/// the drag.
+std::optional<Move> Claim(const DailyRewardContainer& card, const game::DailyRewardUIHandler& panel) {
     engine::SceneObject& button = card.button->GetObject();
-    if (engine::ui::TouchPointOf(button)) return {.tap = button};
-
-    const engine::Vector2 middle = engine::ui::ScreenPointOf(panel.scrollRect->GetObject());
-    const float way = engine::Clamp(middle.x - engine::ui::ScreenPointOf(button).x, -kLongestSwipe, kLongestSwipe);
-    return {.swipe = Move::Swipe{middle, middle + engine::Vector2(way, 0)}};
+    if (engine::ui::TouchPointOf(button)) return Move{.tap = button};
+    return DragTowards(panel.scrollRect->GetObject(), button, Scrolling::Sideways);
 }
 
 }  // namespace
@@ -54,7 +50,8 @@ std::optional<Move> Banking::Consider(const Sight& sight) {
         if (const auto close = panel->exitButton; close && engine::ui::TouchPointOf(close->GetObject())) {
             return Move{.tap = close->GetObject()};
         }
-        return Move{};
+        // Still coming up, unless a window over the row is what hides the way out: that is answered first.
+        return IsUncovered(panel->scrollRect->GetObject()) ? std::optional<Move>(Move{}) : std::nullopt;
     }
     if (!game::DailyRewardUIHandler::IsReady()) return std::nullopt;
     if (const auto open = sight.Button("BankButtonFace")) return Move{.tap = open};

@@ -20,8 +20,6 @@ namespace {
 
 using game::CharacterUpgradeView;
 
-constexpr float kLongestSwipe = 240;
-
 /// How many times the price of a minor comfort an upgrade is worth.
 float Worth(const std::string& id) {
     static const std::map<std::string, float> kWorth = {
@@ -57,13 +55,11 @@ engine::Ref<CharacterUpgradeView> Choose(const game::UpgradePanel& panel) {
     return chosen / kMostOverTheBest <= best ? choice : nullptr;
 }
 
-Move Buy(const CharacterUpgradeView& row, const game::UpgradePanel& panel) {
+/// Taps the row's price, or first drags the list towards it; nothing while a window over the list would take the drag.
+std::optional<Move> Buy(const CharacterUpgradeView& row, const game::UpgradePanel& panel) {
     engine::SceneObject& button = row.buyButton->button->GetObject();
-    if (engine::ui::TouchPointOf(button)) return {.tap = button};
-
-    const engine::Vector2 middle = engine::ui::ScreenPointOf(panel.scroller->scrollRect->GetObject());
-    const float way = engine::Clamp(middle.y - engine::ui::ScreenPointOf(button).y, -kLongestSwipe, kLongestSwipe);
-    return {.swipe = Move::Swipe{middle, middle + engine::Vector2(0, way)}};
+    if (engine::ui::TouchPointOf(button)) return Move{.tap = button};
+    return DragTowards(panel.scroller->scrollRect->GetObject(), button, Scrolling::Vertical);
 }
 
 }  // namespace

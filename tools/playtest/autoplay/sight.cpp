@@ -50,4 +50,22 @@ std::optional<engine::Vector3> Sight::Nearest(const std::vector<engine::Vector3>
                             [this](engine::Vector3 place) { return engine::SqrDistance(place, Position()); });
 }
 
+bool IsUncovered(const engine::SceneObject& object) {
+    const engine::Ref<engine::SceneObject> hit = engine::ui::HitAt(engine::ui::ScreenPointOf(object));
+    return hit && hit->GetTransform().IsChildOf(object.GetTransform());
+}
+
+std::optional<Move> DragTowards(const engine::SceneObject& list, const engine::SceneObject& target, Scrolling way) {
+    constexpr float kLongestSwipe = 240;
+    if (!IsUncovered(list)) return std::nullopt;
+    const engine::Vector2 middle = engine::ui::ScreenPointOf(list);
+    const engine::Vector2 gap = middle - engine::ui::ScreenPointOf(target);
+    if (way == Scrolling::Sideways) {
+        return Move{.swipe = Move::Swipe{
+                        middle, middle + engine::Vector2(engine::Clamp(gap.x, -kLongestSwipe, kLongestSwipe), 0)}};
+    }
+    return Move{
+        .swipe = Move::Swipe{middle, middle + engine::Vector2(0, engine::Clamp(gap.y, -kLongestSwipe, kLongestSwipe))}};
+}
+
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activity.h"
 #include "engine/engine.h"
 #include "world_snapshot.h"
 
@@ -53,5 +54,16 @@ public:
 private:
     std::vector<engine::Ref<engine::Button>> _buttons;
 };
+
+/// A press at the object's middle reaches it or something within it, rather than a window over it.
+bool IsUncovered(const engine::SceneObject& object);
+
+/// Along which way a list scrolls.
+enum class Scrolling { Vertical, Sideways };
+
+/// A drag from the list's middle that brings the target towards it, no longer than a thumb's swipe. None while
+/// something over the list, such as a sheet, a popup or a window, would take a press there: that is answered first,
+/// as a player would, rather than dragged under for ever.
+std::optional<Move> DragTowards(const engine::SceneObject& list, const engine::SceneObject& target, Scrolling way);
 
 }  // namespace playtest

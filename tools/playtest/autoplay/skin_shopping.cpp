@@ -14,8 +14,6 @@ namespace {
 
 using game::SkinProduct;
 
-constexpr float kLongestSwipe = 240;
-
 /// Not held, and priced in game currency that there is enough of.
 bool IsAffordable(const SkinProduct& card) {
     if (!card.IsInitialized() || !card.IsAvailable() || card.HasItem()) return false;
@@ -38,11 +36,7 @@ std::optional<Move> Buy(const SkinProduct& card) {
     const engine::Ref<engine::ScrollView> list = ListOf(card);
     if (!list || !button.ActiveInHierarchy()) return std::nullopt;
 
-    const engine::Vector2 middle = engine::ui::ScreenPointOf(list->GetObject());
-    const engine::Ref<engine::SceneObject> hit = engine::ui::HitAt(middle);
-    if (!hit || !hit->GetTransform().IsChildOf(list->GetTransform())) return std::nullopt;
-    const float way = engine::Clamp(middle.y - engine::ui::ScreenPointOf(button).y, -kLongestSwipe, kLongestSwipe);
-    return Move{.swipe = Move::Swipe{middle, middle + engine::Vector2(0, way)}};
+    return DragTowards(list->GetObject(), button, Scrolling::Vertical);
 }
 
 }  // namespace

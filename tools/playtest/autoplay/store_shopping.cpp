@@ -14,7 +14,6 @@
 namespace playtest {
 namespace {
 
-constexpr float kLongestSwipe = 240;
 /// Seconds that a sheet or a question takes to come up.
 constexpr double kAnswerWait = 5;
 /// Seconds after a purchase before the next.
@@ -45,14 +44,13 @@ engine::Ref<engine::SceneObject> PriceOf(const std::string& card) {
     return found.empty() || !found.front()->ActiveInHierarchy() ? nullptr : found.front();
 }
 
-/// Taps the price, or first drags the shop's list until it is in view.
+/// Taps the price, or first drags the shop's list until it is in view; nothing while a window over the list would take
+/// the drag.
 std::optional<Move> Buy(engine::SceneObject& price) {
     if (engine::ui::TouchPointOf(price)) return Move{.tap = price};
     const auto lists = FindObjects("Shop/Content/Body/List");
     if (lists.empty()) return std::nullopt;
-    const engine::Vector2 middle = engine::ui::ScreenPointOf(*lists.front());
-    const float way = engine::Clamp(middle.y - engine::ui::ScreenPointOf(price).y, -kLongestSwipe, kLongestSwipe);
-    return Move{.swipe = Move::Swipe{middle, middle + engine::Vector2(0, way)}};
+    return DragTowards(*lists.front(), price, Scrolling::Vertical);
 }
 
 }  // namespace
