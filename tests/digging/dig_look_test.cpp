@@ -30,20 +30,12 @@ protected:
         : window(
               {.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y), .offscreen = true}) {}
 
-    static engine::Ref<engine::Transform> Find(const engine::Transform& root, std::string_view name) {
-        if (root.GetObject().Name() == name) return const_cast<engine::Transform&>(root);
-        for (const engine::Transform* child : root.Children()) {
-            if (const auto found = Find(*child, name)) return found;
-        }
-        return {};
-    }
-
     /// What of the interface lies over the player's face and body, by the part that it covers.
     static std::vector<std::string> CoversOverThePlayer() {
         std::vector<std::string> covers;
         const engine::Camera& camera = *engine::Camera::Main();
         for (const char* part : {"Eyes", "Smile", "Head", "Chest", "Hips", "LeftFoot", "RightFoot"}) {
-            const auto bone = Find(*Player().characterModelParent, part);
+            const auto bone = support::FindBelow(*Player().characterModelParent, part);
             if (!bone) {
                 covers.push_back(fmt::format("no {}", part));
                 continue;
@@ -66,13 +58,13 @@ TEST_P(DigLookTest, TheOfferOfPowerUpsLeavesThePlayerInSight) {
 
     // Each offer's parts stand apart: what it boosts, its picture, by how much, and the button that buys it.
     for (const char* name : {"BoostSpeed", "BoostStamina", "BoostPower"}) {
-        const auto button = Find(Named("PowerUps").GetTransform(), name);
+        const auto button = support::FindBelow(Named("PowerUps").GetTransform(), name);
         ASSERT_TRUE(button) << name;
         const auto card = button->Parent();
         ASSERT_TRUE(card) << name;
         std::vector<engine::Rect> parts;
         for (const char* part : {"Title", "Well", "Amount", "Button"}) {
-            const auto found = std::string_view(part) == "Button" ? button : Find(*card, part);
+            const auto found = std::string_view(part) == "Button" ? button : support::FindBelow(*card, part);
             ASSERT_TRUE(found) << name << " " << part;
             parts.push_back(support::ScreenRectOf(*found->GetObject().GetComponent<engine::UiRect>()));
         }
@@ -153,7 +145,7 @@ TEST_P(DigLookTest, TheMolesOfferInTheTunnelIsWholeUnderTheRoof) {
     auto& offer = *engine::FindComponent<MinerMoleRewardWorld>();
     offer.SetShowState(true, false);
     RunFor(1);
-    const auto board = Find(offer.GetTransform(), "Board");
+    const auto board = support::FindBelow(offer.GetTransform(), "Board");
     ASSERT_TRUE(board);
     const auto& rect = *board->GetObject().GetComponent<engine::UiRect>();
     const engine::Rect local = rect.LocalRect();

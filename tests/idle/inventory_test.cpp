@@ -116,7 +116,7 @@ TEST_F(Inventory, ExperienceGivesEveryLevelItCompletes) {
     EXPECT_EQ(Persist().CurrentLevel(), firstLevel + 4);
     EXPECT_EQ(Persist().CurrentExperience(), 0);
 
-    // A save from before that holds more than a level's worth gets its levels with the next gain.
+    // An older save that holds more than a level's worth gets its levels with the next gain.
     bar.heard.clear();
     Persist().SetCurrentExperience(216);
     IdleInventory::Instance()->GainExperience(5);

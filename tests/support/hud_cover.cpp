@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/world/transform.h"
 
 namespace support {
 namespace {
@@ -99,6 +100,14 @@ engine::Rect ScreenRectOf(const engine::UiRect& rect) {
         screen.max = glm::max(screen.max, point);
     }
     return screen;
+}
+
+engine::Ref<engine::Transform> FindBelow(const engine::Transform& root, std::string_view name) {
+    if (root.GetObject().Name() == name) return const_cast<engine::Transform&>(root);
+    for (const engine::Transform* child : root.Children()) {
+        if (const auto found = FindBelow(*child, name)) return found;
+    }
+    return {};
 }
 
 }  // namespace support

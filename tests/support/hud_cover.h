@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -8,6 +9,7 @@
 namespace engine {
 class Camera;
 class Graphic;
+class Transform;
 class UiRect;
 }  // namespace engine
 
@@ -26,6 +28,9 @@ engine::Rect ScreenRectOf(const engine::UiRect& rect);
 
 /// Whether two rectangles share some area; touching edges do not count.
 bool Overlap(const engine::Rect& a, const engine::Rect& b);
+
+/// The first transform of that name in the tree under `root`, `root` itself included, searching depth first.
+engine::Ref<engine::Transform> FindBelow(const engine::Transform& root, std::string_view name);
 
 /// Whether a point of the world is seen on screen, clear of all of `cover`.
 bool IsInTheOpen(const engine::Camera& camera, engine::Vector3 point, const std::vector<engine::Rect>& cover);

@@ -8,7 +8,7 @@ namespace game {
 void DailyRewardData::Fields(engine::FieldList& f) {
     static const RemoteCheck<std::vector<int>> kListedDays(
         [](const std::vector<int>& days) { return TooMany(days.size(), MaxDays); });
-    // Fewer than none adds none, as it always has.
+    // A count below none adds none, so only the top is held.
     static const RemoteCheck<int> kFurtherDays([](const int& days) { return OutOfRange(days, -kNoLimit, MaxDays); });
 
     BaseRemoteItem::Fields(f);

@@ -23,14 +23,6 @@ protected:
         : window(
               {.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y), .offscreen = true}) {}
 
-    static engine::Ref<engine::Transform> Find(const engine::Transform& root, std::string_view name) {
-        if (root.GetObject().Name() == name) return const_cast<engine::Transform&>(root);
-        for (const engine::Transform* child : root.Children()) {
-            if (const auto found = Find(*child, name)) return found;
-        }
-        return {};
-    }
-
     static bool IsUnder(const engine::Transform* transform, const engine::Transform& root) {
         for (; transform; transform = transform->Parent()) {
             if (transform == &root) return true;
@@ -63,7 +55,7 @@ TEST_P(EscapeDoorLookTest, ThePlayersHeadAndTheDoorsCountAndBarStayClearOfTheSig
     const engine::Vector3 seen = engine::Camera::Main()->WorldToViewportPoint(sign->GetTransform().Position());
     EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << "the sign is in sight";
 
-    const auto face = Find(*Player().characterModelParent, "FacePoint");
+    const auto face = support::FindBelow(*Player().characterModelParent, "FacePoint");
     ASSERT_TRUE(face);
     EXPECT_FALSE(SignCovers(face->Position(), sign->GetTransform())) << "the face";
     EXPECT_FALSE(SignCovers(lock.gravelockIndicator->valueText->GetTransform().Position(), sign->GetTransform()))

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "content/scenes/support/framing.h"
-#include "engine/ui/ui_rect.h"
 #include "firstplay/tutorials/on_boarding_save_helper.h"
 #include "firstplay/tutorials/persist_state_checker.h"
 #include "foundation/levels/level_references.h"

@@ -248,17 +248,9 @@ protected:
         : window(
               {.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y), .offscreen = true}) {}
 
-    static engine::Ref<engine::Transform> Find(const engine::Transform& root, std::string_view name) {
-        if (root.GetObject().Name() == name) return const_cast<engine::Transform&>(root);
-        for (const engine::Transform* child : root.Children()) {
-            if (const auto found = Find(*child, name)) return found;
-        }
-        return {};
-    }
-
     /// The shown text of the label of that name under the result board, and its height in pixels.
     static std::pair<std::string, float> Shown(std::string_view name) {
-        const auto found = Find(engine::SceneObject::Find("DiceResult")->GetTransform(), name);
+        const auto found = support::FindBelow(engine::SceneObject::Find("DiceResult")->GetTransform(), name);
         if (!found || !found->GetObject().ActiveInHierarchy()) return {"", 0};
         const engine::Label& label = *found->GetObject().GetComponent<engine::Label>();
         return {label.Text(), label.ShownSize() * engine::Canvas::Of(*found)->ScaleFactor()};
@@ -293,14 +285,14 @@ TEST_P(DiceResultLookTest, EachThrowEndsOnABoardThatSaysWhoWonAndByWhichFaces) {
         EXPECT_GE(pixels, 12);
         const engine::Transform& board = engine::SceneObject::Find("DiceResult")->GetTransform();
         for (const auto& [side, expected] : {std::pair("Yours", roll.mine), std::pair("His", roll.theirs)}) {
-            const auto face = Find(board, side)->Find("Tile/Face");
+            const auto face = support::FindBelow(board, side)->Find("Tile/Face");
             ASSERT_TRUE(face && face->GetObject().ActiveInHierarchy()) << side;
             const engine::Label& label = *face->GetObject().GetComponent<engine::Label>();
             EXPECT_EQ(label.Text(), expected) << side;
             EXPECT_GE(label.ShownSize() * engine::Canvas::Of(*face)->ScaleFactor(), 12) << side;
         }
         const engine::Rect shown =
-            support::ScreenRectOf(*Find(board, "Result")->GetObject().GetComponent<engine::UiRect>());
+            support::ScreenRectOf(*support::FindBelow(board, "Result")->GetObject().GetComponent<engine::UiRect>());
         EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << "whole on the screen";
 
         // Over neither player's face.
@@ -309,8 +301,8 @@ TEST_P(DiceResultLookTest, EachThrowEndsOnABoardThatSaysWhoWonAndByWhichFaces) {
         for (const engine::Transform* seat : {&*Table().playerPoint, &*Table().prisonerPoint}) {
             for (const auto& character : engine::FindComponents<CharacterBrainBase>()) {
                 if (engine::Distance(character->GetTransform().Position(), seat->Position()) > 0.3f) continue;
-                const engine::Vector3 eyes =
-                    camera->WorldToScreenPoint(Find(*character->characterModelParent, "Eyes")->Position());
+                const engine::Vector3 eyes = camera->WorldToScreenPoint(
+                    support::FindBelow(*character->characterModelParent, "Eyes")->Position());
                 const engine::Ref<engine::Graphic> cover = support::CoverAt({eyes.x, eyes.y});
                 EXPECT_FALSE(cover) << cover->GetObject().Name() << " over a face";
                 ++faces;

@@ -178,7 +178,7 @@ void AddRobotRoom(DigLevel& dig, SceneObject& floor) {
 }
 
 /// While the player mops, the camera stands over the middle of the floor, which it holds whole, rather than follow
-/// him: following him to and fro, it swept the sign past the edges of the screen and under the buttons down either
+/// him: following him to and fro would sweep the sign past the edges of the screen and under the buttons down either
 /// side.
 void AddMopView(SceneObject& floor) {
     auto& camera = AddVirtualCamera(floor.AddChild("MopCamera"), floor.GetTransform(), SpecOf(plan::kYardView),

@@ -8,7 +8,6 @@
 #include "content/screens/sorting.h"
 #include "content/templates/onboarding.h"
 #include "engine/engine.h"
-#include "firstplay/onboarding/onboarding.h"
 #include "prison/player/player_brain.h"
 #include "quests/core/quest_type.h"
 

@@ -13,7 +13,6 @@
 #include "content/templates/onboarding.h"
 #include "content/templates/zones.h"
 #include "engine/engine.h"
-#include "firstplay/onboarding/onboarding.h"
 #include "prison/player/player_brain.h"
 #include "quests/core/quest_type.h"
 
