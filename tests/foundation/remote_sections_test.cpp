@@ -69,6 +69,14 @@ TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
     const auto quests = [] { return !Remote().dailyQuestList2.empty(); };
     const auto gym = [] { return Remote().gymLevelData.money != 0; };
     const auto slap = [] { return !Remote().remoteSlapData.leagueData.collections.empty(); };
+    const auto night = [] { return Remote().nightDuration != PrisonRemoteConfig().nightDuration; };
+    const auto ads = [] { return Remote().interstitialData.enabled; };
+    const auto panels = [] { return Remote().delayedPanelData.Enabled(); };
+    const auto rival = [](int damage, int health) {
+        return fmt::format(R"({{"slap_data": {{"league_data": {{"collection": [{{"id": "tin",
+            "fighters": [{{"name": "Al", "league_point": 10, "damage": {}, "health": {}}}]}}]}}}}}})",
+                           damage, health);
+    };
     const Case cases[] = {
         {days(7, 10'000'000), "daily_reward_data.incremental_reward_count: 10000000 is more than 365", bank},
         {days(400, 0), "daily_reward_data.rewards: 400 entries are more than 365", bank},
@@ -113,6 +121,24 @@ TEST_F(RemoteSectionsTest, HugeCountsAndEndlessValuesRefuseTheirSection) {
         {R"({"gym_level_data": {"money": 12, "works": [{"id": "gym_pullup", "work_duration": 600}]}})", "", gym},
         {league(101), "slap_data.league_data.collection[0].fighters: 101 entries are more than 100", slap},
         {league(100), "", slap},
+        {rival(0, 10'000'000), "fighters[0].health: 10000000 is more than 10000", slap},
+        {rival(0, 10'000), "", slap},
+        {R"({"resource_container_settings": {"container_data": [{"id": "ore_rock", "health": 10000000}]}})",
+         "container_data[0].health: 10000000 is more than 1000", rocks},
+        {R"({"resource_container_settings": {"container_data": [{"id": "ore_rock", "health": 1000}]}})", "", rocks},
+        {R"({"gym_level_data": {"money": 2147483647}})", "gym_level_data.money: 2147483647 is more than 10000000", gym},
+        {R"({"gym_level_data": {"money": 10000000}})", "", gym},
+        {R"({"night_duration": 10000000})", "night_duration: 10000000 is more than 3600", night},
+        {R"({"night_duration": 0})", "night_duration: 0 is less than 1", night},
+        {R"({"night_duration": "-30"})", "night_duration: -30 is less than 1", night},
+        {R"({"night_duration": 3600})", "", night},
+        {R"({"night_duration": 1})", "", night},
+        {R"({"interstitial_data": {"enabled": true, "duration": 0, "timer_based": true}})",
+         "interstitial_data.duration: 0 is less than 5", ads},
+        {R"({"interstitial_data": {"enabled": true, "duration": 5, "timer_based": true}})", "", ads},
+        {R"({"delayed_panel_data": {"enabled": true, "data": {"shop": {"delay": 10000000}}}})",
+         "delayed_panel_data.data.shop.delay: 10000000 is more than 60", panels},
+        {R"({"delayed_panel_data": {"enabled": true, "data": {"shop": {"delay": 60}}}})", "", panels},
     };
     for (const Case& c : cases) {
         Remote() = PrisonRemoteConfig();

@@ -42,6 +42,18 @@ declare -A spoils=(
     [training_no_stamina]='.daily_quest_economy_data.max_stamina = 0'
     [training_huge_targets]='.daily_quest_economy_data.works[].target_count = 1000000000'
     [training_still]='.daily_quest_economy_data.works[].animation_speed = 0'
+    [night_at_limit]='.night_duration = 3600'
+    [night_endless]='.night_duration = 10000000'
+    [night_none]='.night_duration = 0'
+    [rival_at_limit]='.slap_data.league_data.collection[].fighters[] |= (.damage = 0 | .health = 10000)'
+    [rival_endless]='.slap_data.league_data.collection[].fighters[] |= (.damage = 0 | .health = 10000000)'
+    [rock_health_at_limit]='.resource_container_settings.container_data[].health = 1000'
+    [rock_health_huge]='.resource_container_settings.container_data[].health = 10000000'
+    [gym_money_huge]='.gym_level_data.money = 2147483647'
+    [ads_at_limit]='.interstitial_data |= (.duration = 5 | .timer_based = true)'
+    [ads_back_to_back]='.interstitial_data |= (.duration = 0 | .timer_based = true)'
+    [panel_delay_at_limit]='.delayed_panel_data = {enabled: true, data: {shop: {animated: true, delay: 60}}}'
+    [panel_delay_long]='.delayed_panel_data = {enabled: true, data: {shop: {animated: true, delay: 10000000}}}'
 )
 # What the log must say of the cases that are refused as they are read: the refusal, and not only the absence of a
 # fault, since a reward that shows every other frame faults nowhere.
@@ -64,9 +76,18 @@ declare -A refusals=(
     [training_no_stamina]='daily_quest_economy_data.max_stamina: 0 is less than 1'
     [training_huge_targets]='target_count: 1000000000 is more than 1000'
     [training_still]='animation_speed: 0 is less than 0.1'
+    [night_endless]='night_duration: 10000000 is more than 3600'
+    [night_none]='night_duration: 0 is less than 1'
+    [rival_endless]='health: 10000000 is more than 10000'
+    [rock_health_huge]='health: 10000000 is more than 1000'
+    [gym_money_huge]='gym_level_data.money: 2147483647 is more than 10000000'
+    [ads_back_to_back]='interstitial_data.duration: 0 is less than 5'
+    [panel_delay_long]='delay: 10000000 is more than 60'
 )
 # The cases at the edge of a limit, which must be read whole: no section of theirs keeps its default.
-declare -A reads=([gym_workouts_at_limit]=1 [quest_counts_at_limit]=1 [reward_delay_at_limit]=1 [slap_fighters_at_limit]=1)
+declare -A reads=([ads_at_limit]=1 [gym_workouts_at_limit]=1 [night_at_limit]=1 [panel_delay_at_limit]=1 [pile_money]=1
+    [quest_counts_at_limit]=1 [reward_delay_at_limit]=1 [rival_at_limit]=1 [rock_health_at_limit]=1
+    [slap_fighters_at_limit]=1)
 mapfile -t spoil_names < <(printf '%s\n' "${!spoils[@]}" | sort)
 
 mapfile -t sections < <(jq -r 'keys_unsorted[]' "$shipped")

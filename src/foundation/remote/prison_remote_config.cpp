@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/json.h"
+#include "foundation/remote/remote_limits.h"
 
 namespace game {
 namespace {
@@ -9,15 +10,23 @@ namespace {
 /// A bad section keeps its default and spoils no other.
 class SectionConverter : public engine::JsonConverter {
 public:
-    /// Records, lists and maps arrive as the text of a JSON document; switches and numbers as plain values.
-    explicit SectionConverter(bool isDocument) : _isDocument(isDocument) {}
+    /// Records, lists and maps arrive as the text of a JSON document; switches and numbers as plain values. A whole
+    /// number section may have a check, which a value it finds fault with fails as a value of the wrong type does.
+    explicit SectionConverter(bool isDocument, RemoteCheck<int>::Problem problem = nullptr)
+        : _isDocument(isDocument), _problem(problem) {}
 
     void Read(const engine::JsonReader& in, engine::JsonSlot section) const override {
         try {
             const bool isEmbedded = _isDocument && in.Kind() == engine::JsonKind::String;
             const engine::JsonReader content = isEmbedded ? in.ParseEmbedded() : in;
             if (content.IsNull()) content.Fail("the section is null");
+            if (!_problem) return section.Replace(content);
+            const int kept = *section.As<int>();
             section.Replace(content);
+            if (const std::string problem = _problem(*section.As<int>()); !problem.empty()) {
+                *section.As<int>() = kept;
+                content.Fail(problem);
+            }
         } catch (const engine::JsonError& error) {
             engine::Log::Error("A remote section keeps its default: {}", error.what());
         }
@@ -25,6 +34,7 @@ public:
 
 private:
     bool _isDocument;
+    RemoteCheck<int>::Problem _problem;
 };
 
 }  // namespace
@@ -34,6 +44,7 @@ void PrisonRemoteConfig::Fields(engine::FieldList& f) {
     const SectionConverter plain(false);
     const engine::FieldOptions section{.converter = &document, .readsNull = true};
     const engine::FieldOptions scalar{.converter = &plain, .readsNull = true};
+    const SectionConverter night(false, [](const int& seconds) { return OutOfRange(seconds, 1, MaxNightDuration); });
 
     RemoteConfigData::Fields(f);
     f("is_session_recording_active", isSessionRecordingActive, scalar);
@@ -60,7 +71,7 @@ void PrisonRemoteConfig::Fields(engine::FieldList& f) {
     f("machine_packv2_offer", machinePackv2OfferData, section);
     f("intro_data", introData, section);
     f("room_data_collection", roomDataCollection, section);
-    f("night_duration", nightDuration, scalar);
+    f("night_duration", nightDuration, {.converter = &night, .readsNull = true});
     f("power_up_data_collection", powerUpDataCollection, section);
     f("daily_quest_data_dig2", dailyQuestList2, section);
     f("app_rating_data", appRatingData, section);

@@ -73,7 +73,10 @@ public:
     MachinePackOfferData machinePackv2OfferData;
     IntroData introData;
     RoomDataCollection roomDataCollection;
-    int nightDuration = 120;
+    /// Seconds a night lasts at most, an hour: a longer one would outlast any player's visit.
+    static constexpr int MaxNightDuration = 3600;
+
+    int nightDuration = 120;  // Seconds, 1 at the least.
     PowerUpDataCollection powerUpDataCollection;
     std::vector<DailyQuests> dailyQuestList2;
     AppRatingData appRatingData;

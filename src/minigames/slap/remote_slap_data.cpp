@@ -197,8 +197,9 @@ void SlapRemoteJoinData::Fields(engine::FieldList& f) {
 void SlapFighterData::Fields(engine::FieldList& f) {
     f("name", name);
     f("leaguePoint", leaguePoint);
+    static const RemoteCheck<int> kHealth([](const int& health) { return OutOfRange(health, -kNoLimit, MaxHealth); });
     f("damage", damage);
-    f("health", health);
+    f("health", health, {.converter = &kHealth});
 }
 
 void SlapLeagueData::Fields(engine::FieldList& f) {

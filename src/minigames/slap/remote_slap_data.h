@@ -30,6 +30,10 @@ struct SlapRemoteJoinData {
 };
 
 struct SlapFighterData {
+    /// Health a rival has at most: a match against more would go on without end, the more so if the rival does no
+    /// damage.
+    static constexpr int MaxHealth = 10000;
+
     std::string name;
     int leaguePoint = 0;  // Grows with real time, in memory only.
     int damage = 0;

@@ -1,6 +1,7 @@
 #include "presentation/panels/delayed_panel_data.h"
 
 #include "engine/data/json.h"
+#include "foundation/remote/remote_limits.h"
 
 namespace game {
 
@@ -11,7 +12,9 @@ PanelShowData DelayedPanelData::GetData(std::string_view id) const {
 
 void PanelShowData::Fields(engine::FieldList& f) {
     f("animated", animated);
-    f("delay", delay);
+    static const RemoteCheck<float> kDelay(
+        [](const float& seconds) { return OutOfRange(seconds, -kNoLimit, MaxDelay); });
+    f("delay", delay, {.converter = &kDelay});
 }
 
 void DelayedPanelData::Fields(engine::FieldList& f) {

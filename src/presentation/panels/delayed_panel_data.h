@@ -13,6 +13,9 @@ class FieldList;
 namespace game {
 
 struct PanelShowData {
+    /// Seconds a panel waits at most: one asked for must come while the player still waits for it.
+    static constexpr float MaxDelay = 60;
+
     bool animated = false;
     float delay = 0;
 

@@ -20,7 +20,8 @@ void GymWorkItemData::Fields(engine::FieldList& f) {
 }
 
 void GymLevelData::Fields(engine::FieldList& f) {
-    f("money", money);
+    static const RemoteCheck<int> kMoney([](const int& money) { return OutOfRange(money, -kNoLimit, MaxMoney); });
+    f("money", money, {.converter = &kMoney});
     f("works", _workDataCollection);
 }
 

@@ -24,6 +24,10 @@ struct GymWorkItemData {
 /// What a workout pays, and how long it takes on each machine.
 class GymLevelData {
 public:
+    /// Pay for a workout at most, as much as the richest reward: near the largest whole number, a multiplied pay or
+    /// a wallet it is added to would overflow.
+    static constexpr int MaxMoney = 10'000'000;
+
     int money = 0;
 
     /// Null when the machine keeps its authored duration.

@@ -55,7 +55,8 @@ void ResourceContainerData::Fields(engine::FieldList& f) {
     });
     f("id", id);
     f("spawnDuration", spawnDuration);
-    f("health", health);
+    static const RemoteCheck<int> kHealth([](const int& hits) { return OutOfRange(hits, -kNoLimit, MaxHealth); });
+    f("health", health, {.converter = &kHealth});
     f("items", items, {.converter = &kPieces});
 }
 

@@ -35,6 +35,8 @@ struct ContainerSettings {
 struct ResourceContainerData {
     /// Pieces of one kind that a rock may give; a section with more is refused.
     static constexpr int MaxPieces = 100;
+    /// Hits a rock takes at most, far beyond any rock a player would keep swinging at.
+    static constexpr int MaxHealth = 1000;
 
     std::string id;
     int spawnDuration = 0;  // Seconds until it grows back.
