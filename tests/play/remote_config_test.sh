@@ -162,6 +162,14 @@ spoil() {
     esac
 }
 
+# The address sanitizer reserves far more address space than any limit on it would let through, so under it its own
+# limit on resident memory stands in.
+if ldd "$playtest" 2>/dev/null | grep -q libasan; then
+    limit_memory() { export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=8000"; }
+else
+    limit_memory() { ulimit -v 8000000; }
+fi
+
 for argument in "$@"; do
     number=0
     if ! spoil "$argument" >"$scratch/remote.json"; then
@@ -172,7 +180,7 @@ for argument in "$@"; do
     ((number % 2)) && cp -r "$scratch/laundry" "$scratch/data"
     # A value that has the game build without end must fail here, not take the machine's memory.
     (
-        ulimit -v 8000000
+        limit_memory
         exec timeout 600 "$playtest" --seed "$number" --data-dir "$scratch/data" --remote-config "$scratch/remote.json" \
             - <<<$'autoplay 120\nmonkey 20\nautoplay 30\nexpect faults == 0'
     ) >"$scratch/log" 2>&1
