@@ -181,7 +181,7 @@ for argument in "$@"; do
     # A value that has the game build without end must fail here, not take the machine's memory.
     (
         limit_memory
-        exec timeout 600 "$playtest" --seed "$number" --data-dir "$scratch/data" --remote-config "$scratch/remote.json" \
+        exec timeout -k 10 600 "$playtest" --seed "$number" --data-dir "$scratch/data" --remote-config "$scratch/remote.json" \
             - <<<$'autoplay 120\nmonkey 20\nautoplay 30\nexpect faults == 0'
     ) >"$scratch/log" 2>&1
     status=$?
