@@ -191,6 +191,34 @@ while read -r file; do
     done
 done < <(find "$scratch/played" -type f -printf '%P\n' | sort)
 
+# Two bad at once: a save that its owner knows by its key, damaged, and another save in its last good copy's place.
+# The other save is not read for it: both are named and kept, what the save held starts again, and every other save
+# is as it was.
+for file in data/Kelvo/PersistData data/Kelvo/V1_Inventory data/LocalStore; do
+    other=data/Kelvo/PersistData
+    case $file in
+        */PersistData) own=.day other=data/Kelvo/V1_Inventory ;;
+        */V1_Inventory) own=.diamond,.gold ;;
+        */LocalStore) own=.paid ;;
+    esac
+    copy=$scratch/damaged
+    rm -rf "$copy" "$copy.log"
+    cp -r "$scratch/played" "$copy"
+    flip "$copy/$file"
+    cp "$copy/$file" "$scratch/damaged_content"
+    cp "$copy/$other" "$copy/$file.last-good"
+    start "$copy" || fail "A damaged $file with another save as its copy stopped the game:"$'\n'"$(tail -5 "$copy.log")"
+    grep -qF "$copy/$file cannot be read" "$copy.log" &&
+        grep -qF "$copy/$file.last-good cannot be read: it holds no" "$copy.log" ||
+        fail "A damaged $file with another save as its copy went unmentioned."
+    ! grep -qF "read in its place" "$copy.log" || fail "Another save was read in the place of a damaged $file."
+    cmp -s "$copy/$file.unreadable-1" "$scratch/damaged_content" &&
+        cmp -s "$copy/$file.last-good.unreadable-1" "$scratch/played/$other" ||
+        fail "A damaged $file and another save as its copy were not both kept."
+    [ "$(bought "$copy" | jq -c "del($own)")" = "$(jq -c "del($own)" <<<"$bought")" ] ||
+        fail "A damaged $file with another save as its copy changed other saves: $(bought "$copy")"
+done
+
 # A folder that cannot be written to: the game says why it cannot save, plays on, and changes nothing. Where it may
 # not even store its settings, it does not start. A file system of the test's own, in a mount namespace, can be made
 # read-only or full; where a chroot or a container allows no such mount, a folder without the right to write

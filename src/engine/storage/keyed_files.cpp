@@ -23,6 +23,10 @@ void RequireEncryption(const std::string& path, const SaveSettings& settings) {
 
 std::string LastGoodCopyOf(const std::string& path) { return path + std::string(files::kLastGoodMark); }
 
+std::string AnotherFileProblem(std::string_view key) {
+    return fmt::format("it holds no \"{}\", so another file stands in its place", key);
+}
+
 template <class Values>
 bool IsOfAnotherKind(const Values& values, std::string_view key, const std::vector<std::string_view>& companions) {
     if (values.contains(key)) return false;
@@ -88,7 +92,7 @@ bool KeyedFiles::ParseValues(File& file, std::string& problem) {
     }
 }
 
-KeyedFiles::File* KeyedFiles::Open(const std::string& path, const SaveSettings& settings) {
+KeyedFiles::File* KeyedFiles::Open(const std::string& path, const SaveSettings& settings, const Owner* owner) {
     if (const auto known = _files.find(path); known != _files.end()) {
         File& file = known->second;
         if (!file.password) return &file;
@@ -99,16 +103,17 @@ KeyedFiles::File* KeyedFiles::Open(const std::string& path, const SaveSettings& 
 
     std::string problem;
     std::optional<File> file = ReadFromDisk(path, settings, problem);
-    if (file && !SharesNoKeyWithItsCopy(path, *file, settings)) return &(_files[path] = std::move(*file));
+    if (file && !SharesNoKeyWithItsCopy(path, *file, settings, owner)) return &(_files[path] = std::move(*file));
     if (file) problem = "it holds none of the keys of its last good copy, so another file stands in its place";
     // The game removes a file together with its copy, so a copy alone means that something else took the file.
     const std::string reason = problem.empty() ? path + " is missing" : FailureText(path, problem);
-    if (File* copy = ReplaceByLastGoodCopy(path, reason, settings, {})) return copy;
+    if (File* copy = ReplaceByLastGoodCopy(path, reason, settings, {}, owner)) return copy;
     if (problem.empty()) return nullptr;
     FailToRead(path, problem);
 }
 
-bool KeyedFiles::SharesNoKeyWithItsCopy(const std::string& path, const File& file, const SaveSettings& settings) {
+bool KeyedFiles::SharesNoKeyWithItsCopy(const std::string& path, const File& file, const SaveSettings& settings,
+                                        const Owner* owner) {
     if (file.values->empty() || !files::IsNewer(path, LastGoodCopyOf(path))) return false;
     std::string problem;
     std::optional<File> copy;
@@ -118,16 +123,30 @@ bool KeyedFiles::SharesNoKeyWithItsCopy(const std::string& path, const File& fil
         return false;
     }
     if (!copy || copy->values->empty()) return false;
+    if (owner && IsOfAnotherKind(*copy->values, owner->key, owner->companions)) return false;
     return std::ranges::none_of(*file.values, [&](const auto& entry) { return copy->values->contains(entry.first); });
 }
 
 KeyedFiles::File* KeyedFiles::ReplaceByLastGoodCopy(const std::string& path, std::string_view reason,
                                                     const SaveSettings& settings,
-                                                    const std::function<bool(const File&)>& isGood) {
+                                                    const std::function<bool(const File&)>& isGood,
+                                                    const Owner* owner) {
+    const std::string copyPath = LastGoodCopyOf(path);
     std::string problem;
-    if (!files::Exists(LastGoodCopyOf(path))) return nullptr;
-    std::optional<File> copy = ReadFromDisk(LastGoodCopyOf(path), settings, problem);
-    if (!copy || (isGood && !isGood(*copy))) return nullptr;
+    if (!files::Exists(copyPath)) return nullptr;
+    std::optional<File> copy = ReadFromDisk(copyPath, settings, problem);
+    if (!copy) return nullptr;
+    if (owner && IsOfAnotherKind(*copy->values, owner->key, owner->companions)) {
+        // Another save's data must not be taken for this one's, nor mixed into it by the next save.
+        _files.erase(path);
+        KeepUnreadable(path, reason);
+        KeepUnreadable(copyPath, FailureText(copyPath, AnotherFileProblem(owner->key)),
+                       fmt::format(", and {} starts again from its defaults", path));
+        File& file = _files[path] = File{"{}", Values()};
+        Submit(path, file, settings);  // So that the next start does not find them again.
+        return &file;
+    }
+    if (isGood && !isGood(*copy)) return nullptr;
 
     _files.erase(path);
     if (files::IsTaken(path)) {
@@ -137,6 +156,7 @@ KeyedFiles::File* KeyedFiles::ReplaceByLastGoodCopy(const std::string& path, std
     }
     File& file = _files[path] = std::move(*copy);
     Submit(path, file, settings);  // So that the file itself is whole again.
+    file.isCopyToCheck = !owner;
     return &file;
 }
 
@@ -176,15 +196,16 @@ void KeyedFiles::Read(const std::string& path, std::string_view key, JsonSlot va
 
 void KeyedFiles::ReadOwn(const std::string& path, std::string_view key, const std::vector<std::string_view>& companions,
                          JsonSlot value, const SaveSettings& settings) {
-    const File* file = Open(path, settings);
-    if (file && file->isAsRead && IsOfAnotherKind(*file->values, key, companions)) {
-        const std::string reason =
-            FailureText(path, fmt::format("it holds no \"{}\", so another file stands in its place", key));
-        const auto isGood = [&](const File& copy) { return !IsOfAnotherKind(*copy.values, key, companions); };
-        if (!ReplaceByLastGoodCopy(path, reason, settings, isGood)) {
+    const Owner owner{key, companions};
+    File* file = Open(path, settings, &owner);
+    if (file && (file->isAsRead || file->isCopyToCheck) && IsOfAnotherKind(*file->values, key, companions)) {
+        const std::string reason = FailureText(path, AnotherFileProblem(key));
+        if (!ReplaceByLastGoodCopy(path, reason, settings, {}, &owner)) {
             KeepUnreadable(path, reason);
             _files[path] = File{"{}", Values()};  // The next save replaces it.
         }
+    } else if (file) {
+        file->isCopyToCheck = false;
     }
     Read(path, key, value, settings);
 }

@@ -61,21 +61,33 @@ private:
         std::optional<std::string> password = {};
         bool hasUnreadableValue = false;
         bool isAsRead = false;  // As read from the disk, not yet saved by this run.
+        // Read from the last good copy in the file's place for a reader that could not tell whether the copy is
+        // the file's own; the file's owner tells at its read.
+        bool isCopyToCheck = false;
     };
 
-    /// Null when there is no such file. A file that is damaged, or not a file, gives way to its last good copy.
-    File* Open(const std::string& path, const SaveSettings& settings);
+    /// The key that a file is kept for, and those that may come before it: what ReadOwn knows of the file.
+    struct Owner {
+        std::string_view key;
+        const std::vector<std::string_view>& companions;
+    };
+
+    /// Null when there is no such file. A file that is damaged, or not a file, gives way to its last good copy; with
+    /// the owner, only to a copy of its own.
+    File* Open(const std::string& path, const SaveSettings& settings, const Owner* owner = nullptr);
     /// What the disk holds at the path, or nothing with the problem, which is empty when nothing is there.
     static std::optional<File> ReadFromDisk(const std::string& path, const SaveSettings& settings,
                                             std::string& problem);
     /// Whether the file and its last good copy both hold keys, none the same, and the file was changed after the
     /// copy. The two are written alike, the copy last, and a save only gains or loses keys, so the file is then
     /// another put in its place: a save that reads no key of its own would otherwise start again from nothing. When
-    /// the copy is the newer, it is the one replaced, and the file is kept.
-    static bool SharesNoKeyWithItsCopy(const std::string& path, const File& file, const SaveSettings& settings);
-    /// Sets aside what stands at the path for the reason, and reads its last good copy, if any, in its place.
+    /// the copy is the newer, or the owner finds it another file, it is the one replaced, and the file is kept.
+    static bool SharesNoKeyWithItsCopy(const std::string& path, const File& file, const SaveSettings& settings,
+                                       const Owner* owner);
+    /// Sets aside what stands at the path for the reason, and reads its last good copy, if any, in its place. A copy
+    /// that the owner finds another file is set aside too, and the file starts again empty.
     File* ReplaceByLastGoodCopy(const std::string& path, std::string_view reason, const SaveSettings& settings,
-                                const std::function<bool(const File&)>& isGood);
+                                const std::function<bool(const File&)>& isGood, const Owner* owner = nullptr);
     /// False, with the problem, when the text is no JSON object.
     static bool ParseValues(File& file, std::string& problem);
     static Values& ValuesOf(File& file, const std::string& path);

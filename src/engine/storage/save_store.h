@@ -68,7 +68,8 @@ public:
 
     /// Like LoadOrDefault, for the key that the file is kept for. A file that lacks it, but holds other keys than
     /// those that may come before it (the companions), is another file put in its place: it is named in the log and
-    /// set aside like a damaged one.
+    /// set aside like a damaged one. So is a last good copy of that kind, which is never read in the file's place:
+    /// when the file fails too, it starts again from the fallback.
     template <class T>
     static T LoadOwnOrDefault(std::string_view key, std::string_view file, T fallback,
                               const std::vector<std::string_view>& companions = {}) {

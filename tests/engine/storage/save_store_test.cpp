@@ -244,6 +244,88 @@ TEST_F(SaveStoreTest, AnotherSaveInAFilesPlaceIsSetAsideWhenNoGoodCopyIsLeft) {
     EXPECT_FALSE(SaveStore::KeyExists("Other", "Purse"));
 }
 
+TEST_F(SaveStoreTest, ALastGoodCopyThatIsAnotherSaveIsSetAsideAndNeverReadForItsFile) {
+    SaveStore::Save("Other", 1, "Neighbour");
+    const auto neighbour = [&] { return OnDisk("Neighbour"); };
+    // Each spoils a file whose copy is then the neighbour's save.
+    const std::pair<std::string, std::function<void(const std::string&)>> damages[] = {
+        {"Flipped",
+         [](const std::string& path) {
+             std::string bytes = files::Read(path);
+             bytes[bytes.size() / 2] ^= 1;
+             files::Write(path, bytes);
+         }},
+        {"Folder",
+         [](const std::string& path) {
+             files::Remove(path);
+             files::CreateFolder(path + "/inside");
+         }},
+        {"Missing", [](const std::string& path) { files::Remove(path); }},
+        {"Replaced", [&](const std::string& path) { files::Write(path, neighbour()); }},
+    };
+    const auto spoilAll = [&] {
+        for (const auto& [file, spoil] : damages) {
+            SaveStore::Save("Paid", 2, file);
+            SaveStore::Save("Coins", 5, file);
+        }
+        Restart();
+        for (const auto& [file, spoil] : damages) {
+            spoil(PathOf(file));
+            files::Write(PathOf(file + ".last-good"), neighbour());
+        }
+        Restart();
+    };
+    spoilAll();
+    for (const auto& [file, spoil] : damages) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(SaveStore::LoadOwnOrDefault("Coins", file, 0, {"Paid"}), 0);
+        EXPECT_FALSE(SaveStore::KeyExists("Other", file));
+        EXPECT_EQ(Logged(PathOf(file + ".last-good") + " cannot be read: it holds no \"Coins\""), 1);
+        EXPECT_EQ(OnDisk(file + ".last-good.unreadable-1"), neighbour());
+        if (file != "Missing") {
+            EXPECT_EQ(Logged("kept as " + PathOf(file + ".unreadable-1")), 1);
+        }
+    }
+    EXPECT_EQ(Logged("read in its place"), 0);
+    EXPECT_TRUE(files::FolderExists(PathOf("Folder.unreadable-1/inside")));
+
+    // Each is a whole pair of its own again, at once and after the next save.
+    Restart();
+    for (const auto& [file, spoil] : damages) EXPECT_EQ(SaveStore::LoadOwnOrDefault("Coins", file, 5, {"Paid"}), 5);
+    for (const auto& [file, spoil] : damages) SaveStore::Save("Coins", 6, file);
+    Restart();
+    for (const auto& [file, spoil] : damages) {
+        EXPECT_EQ(SaveStore::LoadOwnOrDefault("Coins", file, 0, {"Paid"}), 6) << file;
+        EXPECT_FALSE(SaveStore::KeyExists("Other", file)) << file;
+        EXPECT_EQ(OnDisk(file + ".last-good"), OnDisk(file)) << file;
+    }
+    EXPECT_EQ(Logged("cannot be read"), 4 + 3);
+
+    // Also when another reader of the file comes before its owner, who then sets aside what was read for it.
+    Restart();
+    spoilAll();
+    for (const auto& [file, spoil] : damages) {
+        SCOPED_TRACE(file);
+        SaveStore::LoadOrDefault("Paid", file, 0);
+        EXPECT_EQ(SaveStore::LoadOwnOrDefault("Coins", file, 0, {"Paid"}), 0);
+        SaveStore::Save("Coins", 7, file);
+    }
+    Restart();
+    for (const auto& [file, spoil] : damages) {
+        EXPECT_EQ(SaveStore::LoadOwnOrDefault("Coins", file, 0, {"Paid"}), 7) << file;
+        EXPECT_FALSE(SaveStore::KeyExists("Other", file)) << file;
+    }
+
+    // A sound file is kept whatever the time of another save in its copy's place.
+    SaveStore::Save("Coins", 8, "Sound");
+    Restart();
+    files::Write(PathOf("Sound.last-good"), neighbour());
+    std::filesystem::last_write_time(PathOf("Sound.last-good"), std::filesystem::last_write_time(PathOf("Sound")) - 1s);
+    Restart();
+    EXPECT_EQ(SaveStore::LoadOwnOrDefault("Coins", "Sound", 0, {"Paid"}), 8);
+    EXPECT_EQ(Logged(PathOf("Sound") + " cannot be read"), 0);
+}
+
 TEST_F(SaveStoreTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndIsTriedAgain) {
     SaveStore::Save("note", std::string("short"), "Diary");
     DataFolder::Flush();
