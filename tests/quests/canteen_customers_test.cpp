@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "content/characters/customers.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/image.h"
+#include "foundation/remote/remote_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "idle/customers/customer_road.h"
 #include "idle/customers/road_controller.h"
@@ -290,6 +293,18 @@ TEST_F(CanteenCustomersTest, AFoodThePlateCannotShowLeavesTheDinerAtThatCounter)
     // The food was taken and counted, but only once.
     EXPECT_EQ(counters[1]->itemCount, 2);
     EXPECT_EQ(diner->PayValue(), 2 + 3);
+}
+
+// The remote worth of a food may be as much as a whole number holds: a bill of several stays at that most.
+TEST_F(CanteenCustomersTest, ABillOfFoodsOfTheLargestWorthNeverOverflows) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& [food, worth] : kMenu)
+        RemoteManager::Config().resourceItemValueData.resourceValues["food_" + food] = kMost;
+    Open({});
+    StockAll(3);
+    const auto diner = Admit();
+    ASSERT_TRUE(RunUntil([&] { return diner->IsRequestCompleted(); }, 20));
+    EXPECT_EQ(diner->PayValue(), kMost);
 }
 
 TEST_F(CanteenCustomersTest, AnAnnouncedSeatGoesToOneWaitingDinerAndTheOthersWaitOn) {

@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+
+#include <limits>
 #include <set>
 
+#include "shop/rewards/rewarded_data.h"
 #include "support/infirmary_test.h"
 
 namespace game {
@@ -111,6 +115,43 @@ TEST_F(InfirmaryBedsTest, ACompletionPaysByTheMultiplierAndEveryFewPatientsDirti
                   static_cast<int>(each.dirtyAfter.size()) * 3 * Tuning().customerMoney);
         EXPECT_EQ(completed.size(), each.dirtyAfter.size());
         completed.clear();
+    }
+}
+
+// A patient's pay is the room's pay times his multiplier, and each may be as large as the remote section and the VIP's
+// reward allow: however large, the pile takes it whole and exact, never overflowing into a debt, and a second such
+// pay on the same pile keeps it at the most it can hold.
+TEST_F(InfirmaryBedsTest, APayAtTheLimitsOfItsRemoteValuesNeverOverflows) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kVip = static_cast<int>(RemoteRewardData::MaxValue);
+    const struct {
+        int multiplier;
+        int money;
+        int pays;
+    } cases[] = {
+        {1, InfirmaryLevelData::MaxMoney, InfirmaryLevelData::MaxMoney},
+        {214, InfirmaryLevelData::MaxMoney, 2'140'000'000},
+        {kVip, InfirmaryLevelData::MaxMoney, kMost},
+        {kMost, kMost, kMost},
+        {3, -10, 0},
+    };
+    float x = -6;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} x {}", each.multiplier, each.money));
+        Tuning().customerMoney = each.money;
+        InfirmaryBed& bed = ReadyBed(x);
+        x += 3;
+        LieDown(bed, 2, each.multiplier);
+        EXPECT_EQ(bed.Payment(), each.pays);
+        bed.InvokeComplete(true);
+        RunFor(1);
+        EXPECT_EQ(bed.currencySpawner->TotalValue(), each.pays);
+        if (each.pays != kMost) continue;
+        bed.dirtyArea->TryClean();
+        LieDown(bed, 2, each.multiplier);
+        bed.InvokeComplete(true);
+        RunFor(1);
+        EXPECT_EQ(bed.currencySpawner->TotalValue(), kMost);
     }
 }
 

@@ -169,9 +169,13 @@ void AddStationExitButton(kit::Node screen) {
     effects::While(place, {Held("training_station_in_use")}, {effects::Activate(place, {button.Object()})});
 }
 
-void AddStationSkipButton(kit::Node screen) {
+void AddStationSkipButton(kit::Node screen, engine::SceneObject& tutorialHand) {
     const auto place = regions::Add(screen, "StationSkip", regions::kActionButton);
-    const auto button = kit::RoundButton(place, "StationSkipButton", "skip", kPurple, 120).At(align::kBottom);
+    // While the first training's hand shows the new player how to work, an offer to skip that work would undo the
+    // lesson and cost him the capsules: the hand hides it for as long as it shows.
+    const auto lesson = kit::Group(place, "StationSkipLesson").Stretch();
+    effects::WhileActive(tutorialHand, {effects::Activate(tutorialHand, {}, {lesson.Object()})});
+    const auto button = kit::RoundButton(lesson, "StationSkipButton", "skip", kPurple, 120).At(align::kBottom);
     kit::Text(button, "Caption", "Skip", kit::kCaption).At(align::kBottom, {0, -kit::kSmall});
     // What skipping costs: the station's capsules, crossed out.
     const auto forfeit = kit::Group(button, "Forfeit").At(align::kTopRight, {6, 6}).Size(44);

@@ -33,8 +33,8 @@ game::MapChangeZoneListener& AddLeaveConfirmation(kit::Node canvas);
 void AddStationExitButton(kit::Node screen);
 
 /// Finishes the station in use at once, without paying its capsules: in the action button's place, while a station
-/// is in use.
-void AddStationSkipButton(kit::Node screen);
+/// is in use and `tutorialHand` does not show.
+void AddStationSkipButton(kit::Node screen, engine::SceneObject& tutorialHand);
 
 }  // namespace training
 }  // namespace content

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace game {
 namespace {
@@ -24,6 +26,11 @@ std::string OutOfRange(double value, double min, double max) {
 
 std::string TooMany(std::size_t count, std::size_t most) {
     return count > most ? fmt::format("{} entries are more than {}", count, most) : std::string();
+}
+
+int ClampedProduct(int count, int price) {
+    const std::int64_t product = std::int64_t{count} * price;
+    return static_cast<int>(std::clamp<std::int64_t>(product, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace game

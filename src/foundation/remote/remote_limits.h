@@ -40,4 +40,8 @@ std::string OutOfRange(double value, double min, double max);
 /// "2000 entries are more than 1000", or nothing.
 std::string TooMany(std::size_t count, std::size_t most);
 
+/// A pay of `count` times `price`, worked out in 64 bits and held from 0 to the largest int, which a money pile takes:
+/// the two may come from remote values that each keep within their limits, and their product must still not overflow.
+int ClampedProduct(int count, int price);
+
 }  // namespace game

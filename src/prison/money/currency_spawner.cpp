@@ -63,7 +63,8 @@ void CurrencySpawner::SpawnCurrency(engine::Vector3 position, int value) {
     JumpTo(pickup, place);
     engine::tween::DelayedCall(this, JumpDuration, [this, landed = engine::Ref<engine::Transform>(pickup), value] {
         --_inAirItemCount;
-        _totalValue += value;
+        // Payments that each fit may together pass the largest int: the pile then holds that much.
+        _totalValue = engine::TruncateToInt(static_cast<double>(_totalValue) + value);
         _items.push_back(landed);
         if (landed) landed->GetObject().SetActive(std::ssize(_items) <= ShownCount());
     }).RealTime(false);

@@ -92,7 +92,8 @@ void CustomerBrainFood::TryAddItem() {
         .Ease(engine::Ease::InBack)
         .OnComplete(item.Get(), [item] { ObjectPools::DestroyObject(item->GetObject(), 0, true); });
     foodPlate->OpenItemByCurrency(*item->currency);
-    _value += item->Value();
+    // A food's worth is a remote value; a bill of several must not pass the largest whole number into a debt.
+    _value = engine::TruncateToInt(static_cast<double>(_value) + item->Value());
 
     // An order of none would otherwise be taken from for ever.
     if (--wanted.amount <= 0) {

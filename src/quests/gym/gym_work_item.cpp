@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/math/random.h"
+#include "foundation/remote/remote_limits.h"
 #include "foundation/remote/remote_manager.h"
 #include "idle/storages/storage.h"
 #include "minigames/daily_training/daily_quest_item.h"
@@ -86,7 +87,8 @@ void GymWorkItem::TryEquipItems(bool state) {
 
 void GymWorkItem::DropMoney(engine::Vector3 position, int multiplier) {
     if (!currencySpawner) return;
-    currencySpawner->SpawnCurrency(position, multiplier * RemoteManager::Config().gymLevelData.GetMoney(), 1);
+    currencySpawner->SpawnCurrency(position,
+                                   ClampedProduct(multiplier, RemoteManager::Config().gymLevelData.GetMoney()), 1);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/render/particle_system.h"
 #include "foundation/extensions/list_extensions.h"
+#include "foundation/remote/remote_limits.h"
 #include "foundation/remote/remote_manager.h"
 #include "foundation/timers/timer_element.h"
 #include "idle/storages/input_storage.h"
@@ -169,9 +170,11 @@ void InfirmaryBed::InvokeComplete(bool spawnMoney) {
     StopPukeParticles();
 
     if (spawnMoney) {
-        currencySpawner->SpawnCurrency(spawnPoint->Position(), moneyMultiplier * Tuning().customerMoney, 1);
+        currencySpawner->SpawnCurrency(spawnPoint->Position(), Payment(), 1);
     }
 }
+
+int InfirmaryBed::Payment() const { return ClampedProduct(moneyMultiplier, Tuning().customerMoney); }
 
 // The doctor.
 

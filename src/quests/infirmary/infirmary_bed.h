@@ -108,6 +108,8 @@ public:
     void AddRequest(int multiplier);
     /// Ends the present patient's stay: counts it, maybe dirties the bed, and pays when asked.
     void InvokeComplete(bool spawnMoney);
+    /// What the present patient pays: the room's pay times his multiplier, held within what the pile takes.
+    int Payment() const;
     void AssignCustomer(CustomerBrain& brain, bool isVip);
     /// Free again.
     void UnAssignCustomer();

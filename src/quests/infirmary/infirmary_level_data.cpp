@@ -53,7 +53,8 @@ void InfirmaryLevelData::Fields(engine::FieldList& f) {
     f("customerChangeAnimMax", customerChangeAnimMax);
     f("customerHealDuration", customerHealDuration);
     f("bedDirtyAmount", bedDirtyAmount);
-    f("customerMoney", customerMoney);
+    static const RemoteCheck<int> kMoney([](const int& money) { return OutOfRange(money, -kNoLimit, MaxMoney); });
+    f("customerMoney", customerMoney, {.converter = &kMoney});
 }
 
 }  // namespace game

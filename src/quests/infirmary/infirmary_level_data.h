@@ -10,6 +10,9 @@ namespace game {
 struct InfirmaryLevelData {
     /// Items that one patient may ask for; a section that asks more is refused.
     static constexpr int MaxRequests = 20;
+    /// Pay for a patient at most, as for a workout in the gym: a VIP's multiple of it must stay within what a pile
+    /// holds.
+    static constexpr int MaxMoney = 10'000'000;
 
     int requestMin = 0;
     int requestMax = 0;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include <gmock/gmock.h>
@@ -5,6 +7,7 @@
 #include "content/economy/currencies.h"
 #include "content/scenes/canteen/canteen_plan.h"
 #include "content/scenes/support/framing.h"
+#include "engine/core/screen.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -293,6 +296,49 @@ TEST_F(CanteenTest, EveryPlaceToWorkAtIsOnScreenWhereverThePlayerStands) {
     // The quest sign reads from across the room on the usual phone, not only in its own place.
     RunFor(0.5f);
     EXPECT_GE(scene_support::QuestSignLinePixels(), 12.0f);
+}
+
+// The quest's offer to skip hangs under the left end of its card, over the kitchen's back wall: the menu on that wall
+// must stay clear of it on every screen, wherever the player stands to work, so that both read whole.
+TEST_F(CanteenTest, TheSkipOfferAndTheMenuBoardNeverCoverEachOther) {
+    Enter();
+    engine::Ref<engine::UiRect> offer;
+    for (const auto& rect : engine::FindComponents<engine::UiRect>(Inactive::Include)) {
+        if (rect->GetObject().Name() == "SkipQuest") offer = rect;
+    }
+    ASSERT_TRUE(offer);
+    std::vector<engine::Ref<engine::Transform>> stands{engine::FindComponent<MapChangePoint>()->GetTransform()};
+    for (const auto& storage : engine::FindComponents<Storage>(Inactive::Include)) {
+        if (storage->accessManager) stands.emplace_back(storage->GetTransform());
+    }
+    for (const auto& pile : engine::FindComponents<CurrencySpawner>(Inactive::Include))
+        stands.emplace_back(pile->GetTransform());
+
+    using content::canteen_plan::kMenuBoard;
+    constexpr engine::Vector2 kBoard = content::props::kMenuBoardSize;
+    for (const auto& [width, height] : scene_support::kScreens) {
+        engine::Screen::SetSize(width, height);
+        for (const auto& stand : stands) {
+            PlayerSpawnPointController::WarpPlayer(stand->Position());
+            RunFor(1.5f);
+            const engine::Camera& camera = *engine::Camera::Main();
+            engine::Rect board{engine::Vector2(1e9f), engine::Vector2(-1e9f)};
+            for (const float x : {-kBoard.x / 2, kBoard.x / 2}) {
+                for (const float y : {0.0f, kBoard.y}) {
+                    const engine::Vector3 seen = camera.WorldToScreenPoint(kMenuBoard + engine::Vector3(x, y, 0));
+                    board.min = glm::min(board.min, engine::Vector2(seen.x, seen.y));
+                    board.max = glm::max(board.max, engine::Vector2(seen.x, seen.y));
+                }
+            }
+            const engine::Rect skip = support::ScreenRectOf(*offer);
+            EXPECT_FALSE(support::Overlap(board, skip)) << fmt::format(
+                "{}x{} from {}: the board ({:.0f}, {:.0f})-({:.0f}, {:.0f}), the offer ({:.0f}, "
+                "{:.0f})-({:.0f}, {:.0f})",
+                width, height, stand->GetObject().Path(), board.min.x, board.min.y, board.max.x, board.max.y,
+                skip.min.x, skip.min.y, skip.max.x, skip.max.y);
+        }
+    }
+    engine::Screen::SetSize(540, 960);
 }
 
 // A new player takes the money of the first diners and goes back to the kitchen for more food: from the desks on the

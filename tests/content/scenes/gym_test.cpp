@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "content/economy/currencies.h"
 #include "content/scenes/gym/gym_plan.h"
 #include "content/scenes/support/framing.h"
@@ -136,6 +138,11 @@ TEST_F(GymTest, TheRemoteSectionSetsThePayAndAMachinesWorkout) {
     BringAll(bench);
     ASSERT_TRUE(RunUntil([&] { return completed == 1; }, 3.5f));
     EXPECT_TRUE(RunUntil([&] { return bench.currencySpawner->TotalValue() == 25; }, 3));
+
+    // The most a workout may pay, multiplied past what a whole number holds, fills the pile to the most it takes.
+    Remote() = engine::FromJson<GymLevelData>(R"({"money": 10000000})");
+    bench.DropMoney(bench.GetTransform().Position(), 1000);
+    EXPECT_TRUE(RunUntil([&] { return bench.currencySpawner->TotalValue() == std::numeric_limits<int>::max(); }, 3));
     Remote() = {};
 }
 

@@ -18,6 +18,7 @@
 #include "minigames/daily_training/daily_quest_item_container.h"
 #include "minigames/daily_training/quest_tap_button.h"
 #include "presentation/levels/player_spawn_point_controller.h"
+#include "presentation/widgets/basic_tutorial_hand.h"
 #include "shop/rewards/quest_reward_controller.h"
 #include "support/hud_cover.h"
 #include "support/quest_test.h"
@@ -178,7 +179,7 @@ TEST_F(TrainingYardTest, TheJoystickLeavesThePlayerAtHisStationUntilHeTakesItsWa
 // While a station is his, the skip button stands on screen beside the button held to work and the way off, clear of
 // both and of the feature column at every size; a tap finishes the station at once, and it pays none of its capsules.
 TEST_F(TrainingYardTest, SkipFinishesTheStationInUseAtOnceWithoutItsCapsules) {
-    Enter(0);
+    Enter(1);
     const auto& skip = *engine::FindComponent<DailyQuestCompleteButton>(engine::Inactive::Include);
     EXPECT_FALSE(skip.GetObject().ActiveInHierarchy());
     const auto slots = engine::FindComponents<DailyQuestItemContainer>();
@@ -219,6 +220,34 @@ TEST_F(TrainingYardTest, SkipFinishesTheStationInUseAtOnceWithoutItsCapsules) {
     EXPECT_FALSE(skip.GetObject().ActiveInHierarchy());
     EXPECT_EQ(IdleInventory::TotalCapsule(), capsules);
     for (std::size_t i = 1; i < slots.size(); ++i) EXPECT_FALSE(slots[i]->IsCompleted()) << i;
+}
+
+// In the very first training the hand shows the new player the button to hold, and no offer to skip that work stands
+// beside it; once his first station is done the hand is gone, and at the next station the offer shows as it does in
+// every later training.
+TEST_F(TrainingYardTest, TheFirstTrainingsHandKeepsTheSkipAwayWhileItShows) {
+    Enter(0);
+    const auto& skip = *engine::FindComponent<DailyQuestCompleteButton>(engine::Inactive::Include);
+    const auto& hand = *engine::FindComponent<BasicTutorialHand>(engine::Inactive::Include);
+    const auto slots = engine::FindComponents<DailyQuestItemContainer>();
+    const auto take = [this](DailyQuestItemContainer& slot) {
+        PlayerSpawnPointController::WarpPlayer(slot.ZonePoint());
+        return RunUntil([&slot] { return slot.Item()->IsInUse(); }, 3);
+    };
+
+    ASSERT_TRUE(take(*slots[0]));
+    RunFor(1);
+    EXPECT_TRUE(hand.GetObject().ActiveInHierarchy());
+    EXPECT_TRUE(engine::FindComponent<QuestTapButton>()->GetObject().ActiveInHierarchy());
+    EXPECT_FALSE(skip.GetObject().ActiveInHierarchy());
+
+    // The station is finished as if by its work.
+    ASSERT_TRUE(DailyQuestItemActionListener::TryCompleteCurrentWork());
+    ASSERT_TRUE(RunUntil([this] { return !Flag("training_station_in_use"); }, 3));
+    EXPECT_FALSE(hand.GetObject().ActiveSelf());
+    ASSERT_TRUE(take(*slots[1]));
+    RunFor(1);
+    EXPECT_TRUE(skip.GetObject().ActiveInHierarchy());
 }
 
 // Once the reward panel has closed, the arrows lead the player to the way out; only the first close does so.

@@ -374,7 +374,7 @@ engine::MeshPtr TrashBin() {
 }
 
 engine::MeshPtr MenuBoard() {
-    constexpr float kWidth = 2.0f, kHeight = 1.3f;
+    constexpr float kWidth = kMenuBoardSize.x - 0.12f, kHeight = kMenuBoardSize.y - 0.12f;
     constexpr Color kChalk = Color::Hex(0x2F5B4A);
     MeshBuilder m;
     m.Box({kWidth + 0.12f, kHeight + 0.12f, 0.06f}, kWood, 0.02f).Grounded().At(0, 0, 0.03f);

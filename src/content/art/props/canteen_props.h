@@ -79,7 +79,8 @@ inline constexpr engine::Vector3 kPlateCleanerSize{2.1f, 1.75f, 0.9f};
 engine::MeshPtr TrashBin();
 
 // Dressing for the walls. Each lies flat against a wall at z = 0 and faces +Z; its lowest edge is at y = 0.
-/// A board with the day's foods on it.
+/// A board with the day's foods on it, its frame of this width and height, centred on x = 0.
+inline constexpr engine::Vector2 kMenuBoardSize{2.12f, 1.42f};
 engine::MeshPtr MenuBoard();
 /// The kitchen's hatch into the hall, its shutter half up.
 engine::MeshPtr ServingHatch(float width);

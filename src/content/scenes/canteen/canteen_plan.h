@@ -35,6 +35,10 @@ inline constexpr Vector3 kFocusOffset{0, 0, -1.5f};
 inline constexpr Vector3 kExitDoor{-5.0f, 0, kBackZ};
 inline constexpr Vector3 kExit = kExitDoor + Vector3(0, 0, 2.2f);
 
+/// The foot of the menu on the kitchen's back wall, above the hoods, right of the middle: the quest's offer to skip
+/// hangs over the wall's left half.
+inline constexpr Vector3 kMenuBoard{-1.25f, 2.3f, kBackZ + 0.02f};
+
 // The kitchen: a station against the back wall behind each counter, in the order in which the line passes them.
 inline constexpr int kFoodCount = 4;
 inline constexpr std::array<float, kFoodCount> kFoodX{{5.0f, 2.5f, 0.0f, -2.5f}};

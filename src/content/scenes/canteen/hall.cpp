@@ -76,7 +76,7 @@ void DressBackWall(Hall& hall, SceneObject& root) {
     const float kitchenMinX = kCounter.min.x - 0.1f;
     hall.Put(props::WallTiles(kHalfWidth - kitchenMinX, 2.0f), {(kHalfWidth + kitchenMinX) / 2, 0, kBackZ + 0.01f});
     for (const float x : kFoodX) hall.Put(props::ExtractorHood(1.6f), {x, 2.15f, kBackZ + 0.45f});
-    hall.Put(props::MenuBoard(), {1.25f, 2.3f, kBackZ + 0.02f});
+    hall.Put(props::MenuBoard(), kMenuBoard);
     AddExitDoor(hall, root, kExitDoor, kOrange, kOrange);
 }
 

@@ -137,7 +137,7 @@ void AddTrainingScreens(TrainingYardLevel& yard) {
     const TapParts tap = AddTapButton(screen);
     screen.Add<game::DailyQuestActionCanvas>().tapButton = tap.tap;
     training::AddStationExitButton(screen);
-    training::AddStationSkipButton(screen);
+    training::AddStationSkipButton(screen, tap.hand.GetObject());
     training_reward_screen::Add(*yard.popups, {.upgradeIds = {"player_power", "player_speed", "player_capacity",
                                                               "player_stamina", "player_income"}});
     AddOnboardings(yard, tap);
