@@ -1,9 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "content/scenes/dig.h"
 #include "content/scenes/prison/floor_plan.h"
 #include "content/scenes/support/framing.h"
+#include "content/screens/sorting.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "firstplay/onboarding/onboarding.h"
+#include "firstplay/onboarding/onboarding_cam_controller.h"
+#include "firstplay/tutorials/level_dig_on_boarding_handler.h"
+#include "firstplay/tutorials/on_boarding_save_helper.h"
+#include "firstplay/tutorials/quest_camera_show_handler.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "quests/mop/mop_area.h"
 #include "quests/mop/mop_machine.h"
@@ -147,6 +159,82 @@ TEST_F(MopFramingTest, TheSignAndTheFloorStayInTheOpenWhileThePlayerMops) {
     engine::Screen::SetSize(540, 960);
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
+
+/// The first prison at the morning of a day of mopping, on each screen that the game must fit, with the show of the
+/// day's quest or with the first day's lesson, which shows the floor as well.
+class MopShowFramingTest : public MopFramingTest,
+                           public testing::WithParamInterface<std::tuple<std::pair<int, int>, bool>> {
+protected:
+    /// The names of what the interface shows over these points of the screen; the world's own signs do not count,
+    /// nor does anything nearly clear.
+    static std::vector<std::string> InterfaceOver(const std::vector<engine::Vector2>& screenPoints) {
+        std::vector<std::string> over;
+        for (const auto& canvas : engine::FindComponents<engine::Canvas>()) {
+            // The banner's strip along the bottom is the screen's edge, across which the sign comes into view.
+            if (canvas->Space() == engine::CanvasSpace::World || canvas->sortingOrder == content::sorting::kBannerAd)
+                continue;
+            canvas->ForEachGraphic([&](engine::Graphic& graphic, const engine::UiContext& context) {
+                if (graphic.Alpha() * context.tint.a < 0.1f) return;
+                for (const engine::Vector2& screenPoint : screenPoints) {
+                    const std::optional<Vector3> point = canvas->ScreenToWorld(screenPoint);
+                    if (!point) continue;
+                    const Vector3 local = graphic.GetTransform().InverseTransformPoint(*point);
+                    if (graphic.GetRect().LocalRect().Contains(local)) over.push_back(graphic.GetObject().Name());
+                }
+            });
+        }
+        return over;
+    }
+};
+
+// The day's first look at the mop's floor, and the camera's way there and back to the cell, leave its sign in the
+// open: what the interface shows about the day, such as the reminder not to dig, is not laid over it.
+TEST_P(MopShowFramingTest, TheSignStaysInTheOpenWhileTheCameraShowsTheFloor) {
+    const auto [screen, lesson] = GetParam();
+    const auto [width, height] = screen;
+    engine::Screen::SetSize(width, height);
+    if (lesson) OnBoardingSaveHelper::SaveOnboarding(QuestCameraShowHandler::GetOnboardingId(QuestType::Mop));
+    StartDay({{.id = "mop", .count = 100}});
+    if (lesson) {
+        // As the lesson starts its show, once the floor needs mopping.
+        RunFor(0.5f);
+        const auto& tutorial = *engine::FindComponent<LevelDigOnBoardingHandler>(engine::Inactive::Include);
+        Onboarding::Instance()->items->camController->StartOnboarding(tutorial.boardingMopShowGroup.id);
+    }
+    const auto& sign = *engine::FindComponent<MopCanvas>(engine::Inactive::Include);
+    const engine::Rect board = sign.questHolder->GetComponent<engine::UiRect>()->LocalRect();
+
+    std::vector<std::string> hidden;
+    bool shown = false;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Step();
+        const bool showing = Flag("camera_show").has_value();
+        if (!sign.questHolder->ActiveInHierarchy()) continue;
+        const engine::Camera& camera = *engine::Camera::Main();
+        // Across the board and down it, its edges too.
+        std::vector<engine::Vector2> points;
+        for (int i = 0; i < 15; ++i) {
+            const engine::Vector2 at = board.min + board.Size() * engine::Vector2(static_cast<float>(i % 5) / 4,
+                                                                                  static_cast<float>(i / 5) / 2);
+            const Vector3 seen = camera.WorldToScreenPoint(sign.questHolder->GetTransform().TransformPoint({at, 0}));
+            if (seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= width && seen.y <= height)
+                points.push_back({seen.x, seen.y});
+        }
+        if (points.empty()) continue;
+        shown |= showing;
+        std::vector<std::string> over = InterfaceOver(points);
+        std::ranges::sort(over);
+        over.erase(std::unique(over.begin(), over.end()), over.end());
+        for (const std::string& name : over)
+            hidden.push_back(fmt::format("{} at {:.2f} s{}", name, frame / 60.0f, showing ? ", in the show" : ""));
+    }
+    engine::Screen::SetSize(540, 960);
+    EXPECT_TRUE(shown) << "the camera never showed the floor";
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MopShowFramingTest,
+                         testing::Combine(testing::ValuesIn(scene_support::kScreens), testing::Bool()));
 
 }  // namespace
 }  // namespace game

@@ -42,6 +42,12 @@ Transform& Mark(SceneObject& parent, std::string name, Vector3 position) {
     return parent.AddChild(std::move(name), position).GetTransform();
 }
 
+/// Where the shows of the mop's floor look: at its sign, past the pick-up. Centred on the pick-up, the sign stood where
+/// the day's reminder shows at the top of the screen, and passed under it on the camera's way there and back.
+Transform& MopShowPoint(const DigLevel& dig) {
+    return dig.mop->GetComponentInChildren<game::MopCanvas>(engine::Inactive::Include)->GetTransform();
+}
+
 /// Underground, only the arrow that faces the mining camera can be read.
 game::IdleShowGroup UndergroundArrowTo(Transform& target) {
     game::IdleShowGroup group;
@@ -128,7 +134,8 @@ void AddNight(LevelDigOnBoardingHandler& tutorial, DigLevel& dig) {
 void AddFirstDay(LevelDigOnBoardingHandler& tutorial, DigLevel& dig, game::Onboarding& onboarding) {
     tutorial.mopZone = dig.mop->mopZone;
     tutorial.mopCurrencySpawner = dig.mop->currencySpawner;
-    tutorial.boardingMopShowGroup = ShowAndArrowsTo(onboarding, "first_mop", dig.mop->mopZone->GetTransform());
+    AddCameraShow(onboarding, "first_mop", MopShowPoint(dig));
+    tutorial.boardingMopShowGroup = ArrowsTo("first_mop", dig.mop->mopZone->GetTransform());
     tutorial.boardingMopMoneyShowGroup = ArrowsTo("first_wages", dig.mop->currencySpawner->GetTransform());
     tutorial.boardingRoomShowGroup =
         ShowAndArrowsTo(onboarding, "first_return", tutorial.boardingMineShowGroup.showArrow);
@@ -168,11 +175,15 @@ void AddQuestShows(DigLevel& dig) {
     const std::pair<QuestType, Transform&> workplaces[] = {
         {QuestType::WashClothes, laundry},
         {QuestType::IronClothes, laundry},
-        {QuestType::Mop, dig.mop->mopZone->GetTransform()},
         {QuestType::Infirmary, infirmary},
     };
     for (const auto& [type, place] : workplaces)
         shows.groups.push_back(LookAndArrowsTo(shows.GetOnboardingId(type), place));
+
+    // The arrows lead to the pick-up.
+    game::IdleShowGroup mop = LookAndArrowsTo(shows.GetOnboardingId(QuestType::Mop), MopShowPoint(dig));
+    mop.showArrow = mop.worldArrow = dig.mop->mopZone->GetTransform();
+    shows.groups.push_back(mop);
 
     // Purses are wherever the inmates are, so no arrow could point at them.
     game::IdleShowGroup yard =
