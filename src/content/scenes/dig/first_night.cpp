@@ -2,6 +2,7 @@
 
 #include "content/art/character/held_items.h"
 #include "content/art/particles.h"
+#include "content/art/props/cell_props.h"
 #include "content/channels.h"
 #include "content/flags.h"
 #include "content/layers.h"
@@ -46,6 +47,12 @@ Transform& Mark(SceneObject& parent, std::string name, Vector3 position) {
 /// the day's reminder shows at the top of the screen, and passed under it on the camera's way there and back.
 Transform& MopShowPoint(const DigLevel& dig) {
     return dig.mop->GetComponentInChildren<game::MopCanvas>(engine::Inactive::Include)->GetTransform();
+}
+
+/// Where the shows of a work room's doorway look: at the sign over its door, for the same reason, rather than at the
+/// mat in front of it, which stays in sight below.
+Transform& DoorwayShowPoint(SceneObject& root, std::string name, plan::WorkRoom room) {
+    return Mark(root, std::move(name), plan::DoorwayTo(room).door + props::kDoorwaySign);
 }
 
 /// Underground, only the arrow that faces the mining camera can be read.
@@ -143,8 +150,8 @@ void AddFirstDay(LevelDigOnBoardingHandler& tutorial, DigLevel& dig, game::Onboa
     SceneObject& root = tutorial.GetObject();
     tutorial.laundryAreaPoint = Mark(root, "LaundryArea", plan::DoorwayTo(plan::WorkRoom::Laundry).entrance);
     tutorial.foodAreaPoint = Mark(root, "CanteenArea", plan::DoorwayTo(plan::WorkRoom::Canteen).entrance);
-    AddCameraShow(onboarding, "laundry", tutorial.laundryAreaPoint);
-    AddCameraShow(onboarding, "food", tutorial.foodAreaPoint);
+    AddCameraShow(onboarding, "laundry", DoorwayShowPoint(root, "LaundrySign", plan::WorkRoom::Laundry));
+    AddCameraShow(onboarding, "food", DoorwayShowPoint(root, "CanteenSign", plan::WorkRoom::Canteen));
 }
 
 void AddTutorial(DigLevel& dig, game::Onboarding& onboarding) {
@@ -170,20 +177,19 @@ void AddQuestShows(DigLevel& dig) {
     shows.mainShowListener = mayShow;
     shows.roomShowListener = isOutside;
 
-    Transform& laundry = Mark(root, "LaundryShow", plan::DoorwayTo(plan::WorkRoom::Laundry).entrance);
-    Transform& infirmary = Mark(root, "InfirmaryShow", plan::DoorwayTo(plan::WorkRoom::Infirmary).entrance);
-    const std::pair<QuestType, Transform&> workplaces[] = {
-        {QuestType::WashClothes, laundry},
-        {QuestType::IronClothes, laundry},
-        {QuestType::Infirmary, infirmary},
+    // Each looks at the place's sign, and its arrows lead to where the work begins.
+    const auto lookAndArrows = [&](QuestType type, Transform& look, Transform& place) {
+        game::IdleShowGroup group = LookAndArrowsTo(shows.GetOnboardingId(type), look);
+        group.showArrow = group.worldArrow = place;
+        shows.groups.push_back(group);
     };
-    for (const auto& [type, place] : workplaces)
-        shows.groups.push_back(LookAndArrowsTo(shows.GetOnboardingId(type), place));
-
-    // The arrows lead to the pick-up.
-    game::IdleShowGroup mop = LookAndArrowsTo(shows.GetOnboardingId(QuestType::Mop), MopShowPoint(dig));
-    mop.showArrow = mop.worldArrow = dig.mop->mopZone->GetTransform();
-    shows.groups.push_back(mop);
+    Transform& laundry = Mark(root, "LaundryShow", plan::DoorwayTo(plan::WorkRoom::Laundry).entrance);
+    Transform& laundrySign = DoorwayShowPoint(root, "LaundrySign", plan::WorkRoom::Laundry);
+    lookAndArrows(QuestType::WashClothes, laundrySign, laundry);
+    lookAndArrows(QuestType::IronClothes, laundrySign, laundry);
+    lookAndArrows(QuestType::Infirmary, DoorwayShowPoint(root, "InfirmarySign", plan::WorkRoom::Infirmary),
+                  Mark(root, "InfirmaryShow", plan::DoorwayTo(plan::WorkRoom::Infirmary).entrance));
+    lookAndArrows(QuestType::Mop, MopShowPoint(dig), dig.mop->mopZone->GetTransform());
 
     // Purses are wherever the inmates are, so no arrow could point at them.
     game::IdleShowGroup yard =
