@@ -2,7 +2,10 @@
 
 #include "digging/level/mining_canvas_controller.h"
 #include "digging/mining/mine_controller.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/ui_probe.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/saving/persist_manager.h"
 #include "presentation/buttons/clicker_button.h"
@@ -130,6 +133,18 @@ TEST_F(PrisonLevelControllerTest, APressOnTheDigButtonThatSlidesStopsDiggingAndS
     Step(3);
     EXPECT_EQ(clicks, 3) << "a thumb that wobbles still digs";
     EXPECT_FALSE(stick.IsHeld());
+    EXPECT_TRUE(dig.button->IsPressed());
+
+    // Slid far enough to steer, though still over the button: the button no longer looks held down.
+    const float scale = engine::Canvas::Of(dig.GetTransform())->ScaleFactor();
+    const engine::Vector2 steering = at + engine::Vector2(0, 50 * scale);
+    ASSERT_TRUE(engine::ui::HandlerAt(steering) == &dig.GetObject()) << "still over the button";
+    MoveTo(steering);
+    clicks = 0;
+    Step(3);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(stick.Vertical(), 0.4f);
+    EXPECT_FALSE(dig.button->IsPressed()) << "the press steers now";
 
     MoveTo(at + engine::Vector2(-90, 60));
     clicks = 0;
@@ -150,7 +165,9 @@ TEST_F(PrisonLevelControllerTest, APressOnTheDigButtonThatSlidesStopsDiggingAndS
     EXPECT_THAT(dig.GetTransform().LocalScale(), support::IsAt(1, 1, 1));
     EXPECT_FALSE(stick.IsHeld());
     EXPECT_EQ(stick.Axes(), engine::Vector2(0));
+    EXPECT_FALSE(dig.button->IsPressed());
     Press(at);
+    EXPECT_TRUE(dig.button->IsPressed());
     clicks = 0;
     Step(2);
     Release();

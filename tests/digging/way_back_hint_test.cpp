@@ -1,6 +1,16 @@
 #include "digging/level/way_back_hint.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "content/scenes/prison/floor_plan.h"
+#include "digging/ladders/ladder_controller.h"
+#include "digging/level/prison_level_controller.h"
+#include "digging/mining/mine_controller.h"
 #include "engine/world/lookup.h"
+#include "firstplay/devtools/hack.h"
+#include "prison/rooms/prison_room.h"
 #include "support/dig_site_test.h"
 
 namespace game {
@@ -31,6 +41,49 @@ TEST_F(WayBackHintTest, AtTheHeadOfTheShaftTheWayIsBackIntoTheCell) {
         EXPECT_NE(Hint().Shown(), "") << flag;
     }
     SetFlag("countdown", false);
+    RunFor(0.1f);
+    EXPECT_EQ(Hint().Shown(), "");
+}
+
+// A mine without a ladder of its own is told the way to the nearest ladder that can be climbed, and a ladder switched
+// off meanwhile, as a won cell's is, is passed over.
+TEST_F(WayBackHintTest, AMineWithoutALadderOfItsOwnIsShownTheNearestOneThatCanBeClimbed) {
+    using content::plan::kTunnelCeilingY, content::plan::kTunnelFloorY;
+    Remote().powerUpDataCollection.enabled = false;
+    EnterMine();
+    // Dug down to the tunnel and a few metres along it, clear of the shaft's ladder, which grows all the while.
+    Hack::OnInfinitePowerClicked.Raise();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return (Player().mineController->OnClick(), Player().GetTransform().Position().y < kTunnelFloorY + 0.3f);
+        },
+        60));
+    for (const auto& block : engine::FindComponents<Block>()) {
+        const engine::Vector3 at = block->GetTransform().Position();
+        if (at.x < 0 && at.x > -5 && at.y > kTunnelFloorY && at.y < kTunnelCeilingY) Break(block->id);
+    }
+    ASSERT_TRUE(HoldStick({1, 0}));
+    ASSERT_TRUE(RunUntil([] { return Player().GetTransform().Position().x < -3; }));
+    ReleaseStick();
+    RunFor(1);
+
+    const auto ladders = engine::FindComponents<LadderController>();
+    const auto ladder = [&](int cell) -> LadderController& {
+        const auto found = std::ranges::find_if(
+            ladders, [cell](const auto& each) { return each->GetObject().Name() == fmt::format("Ladder{}", cell); });
+        return **found;
+    };
+    ASSERT_TRUE(ladder(0).CanInteract());
+    PrisonLevelController::Instance()->GetLastRoom()->ladderController = {};
+    SetFlag("countdown", true);
+    RunFor(0.5f);
+    EXPECT_EQ(Hint().Shown(), "Walk left to the ladder!") << "back to the shaft he came down";
+
+    ladder(0).SetActivity(false);
+    RunFor(0.1f);
+    EXPECT_EQ(Hint().Shown(), "Walk right to the ladder!") << "on to the next cell's";
+
+    for (const auto& each : ladders) each->SetActivity(false);
     RunFor(0.1f);
     EXPECT_EQ(Hint().Shown(), "");
 }

@@ -1,5 +1,6 @@
 #include "digging/level/way_back_hint.h"
 
+#include <cmath>
 #include <limits>
 
 #include "digging/ladders/ladder_checker.h"
@@ -25,11 +26,7 @@ constexpr float kAtTheHead = 0.25f;
 
 void WayBackHint::OnFrame() {
     const bool wanted = activityListener && activityListener->IsStateActive();
-    if (!wanted) {
-        _ladders.clear();
-        return Show("");
-    }
-    Show(WayFromHere());
+    Show(wanted ? WayFromHere() : "");
 }
 
 void WayBackHint::Show(const std::string& words) {
@@ -70,13 +67,11 @@ engine::Ref<LadderController> WayBackHint::LadderOfMine(engine::Vector3 feet) {
 }
 
 engine::Ref<LadderController> WayBackHint::NearestLadder(engine::Vector3 feet) {
-    if (_ladders.empty()) {
-        for (const auto& ladder : engine::FindComponents<LadderController>()) _ladders.emplace_back(ladder);
-    }
     engine::Ref<LadderController> nearest;
     float best = std::numeric_limits<float>::max();
-    for (const auto& ladder : _ladders) {
-        if (!ladder || !ladder->CanInteract()) continue;
+    for (const auto& ladder : LaddersOf(PrisonLevelController::Instance())) {
+        // A cell won switches its ladder off, and a short one cannot be climbed yet.
+        if (!ladder || !ladder->IsActiveAndEnabled() || !ladder->CanInteract()) continue;
         const float distance = engine::SqrDistance(ladder->GetClosestPoint(feet).point, feet);
         if (distance < best) {
             best = distance;
@@ -84,6 +79,15 @@ engine::Ref<LadderController> WayBackHint::NearestLadder(engine::Vector3 feet) {
         }
     }
     return nearest;
+}
+
+const std::vector<engine::Ref<LadderController>>& WayBackHint::LaddersOf(
+    const engine::Ref<PrisonLevelController>& level) {
+    // A level builds all its ladders with it, so one search of the world serves each level, even one without any.
+    if (level == _laddersLevel) return _ladders;
+    _laddersLevel = level;
+    _ladders = engine::FindComponents<LadderController>(engine::Inactive::Include);
+    return _ladders;
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@ namespace game {
 
 class GameStateListener;
 class LadderController;
+class PrisonLevelController;
 
 /// While a countdown runs in the mine, says the way back to the cell from where the player stands: to the ladder
 /// first, as the stick pushed up does nothing beside it, and then up it.
@@ -35,8 +36,11 @@ private:
     /// The ladder of the cell whose mine he is in.
     engine::Ref<LadderController> LadderOfMine(engine::Vector3 feet);
     engine::Ref<LadderController> NearestLadder(engine::Vector3 feet);
+    const std::vector<engine::Ref<LadderController>>& LaddersOf(const engine::Ref<PrisonLevelController>& level);
 
+    /// The ladders of the level they were looked up in, found once for it, the inactive ones too.
     std::vector<engine::Ref<LadderController>> _ladders;
+    engine::Ref<PrisonLevelController> _laddersLevel;
     std::string _shown;
 };
 

@@ -51,6 +51,9 @@ void ClickerButton::OnPointerDrag(const engine::PointerEvent& event) {
     auto& handler = static_cast<engine::PointerHandler&>(*stick);
     handler.OnPointerDown(start);
     handler.OnPointerDrag(event);
+    // The press has left the button for the stick, so the button lets go of its held look, as when the finger leaves
+    // it, and the player sees that he no longer digs.
+    if (button) static_cast<engine::PointerHandler&>(*button).OnPointerExit(event);
 }
 
 void ClickerButton::OnPointerUp(const engine::PointerEvent& event) {

@@ -1,9 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "content/art/props/cell_props.h"
 #include "content/scenes/dig.h"
 #include "content/scenes/prison/floor_plan.h"
 #include "content/scenes/support/framing.h"
+#include "content/screens/sorting.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "firstplay/onboarding/onboarding.h"
+#include "firstplay/onboarding/onboarding_cam_controller.h"
+#include "firstplay/tutorials/on_boarding_save_helper.h"
+#include "firstplay/tutorials/quest_camera_show_handler.h"
 #include "presentation/levels/player_spawn_point_controller.h"
 #include "quests/mop/mop_area.h"
 #include "quests/mop/mop_machine.h"
@@ -147,6 +162,148 @@ TEST_F(MopFramingTest, TheSignAndTheFloorStayInTheOpenWhileThePlayerMops) {
     engine::Screen::SetSize(540, 960);
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
+
+/// A show of where the day's work is, and the sign that the player must read in it.
+struct WorkplaceShow {
+    const char* name;
+    QuestReferences quest;
+    QuestType type;
+    /// The show of a lesson, which the first day of that work starts, instead of the day's own.
+    const char* lesson = nullptr;
+    /// The doorway whose sign it is; none for the mop's floor.
+    std::optional<plan::WorkRoom> doorway;
+};
+
+const WorkplaceShow kWorkplaceShows[] = {
+    {"Mop", {.id = "mop", .count = 100}, QuestType::Mop},
+    {"MopLesson", {.id = "mop", .count = 100}, QuestType::Mop, "first_mop"},
+    {"Laundry", {.id = "laundry", .count = 5}, QuestType::WashClothes, nullptr, plan::WorkRoom::Laundry},
+    {"LaundryLesson", {.id = "laundry", .count = 5}, QuestType::WashClothes, "laundry", plan::WorkRoom::Laundry},
+    {"CanteenLesson", {.id = "food", .count = 5}, QuestType::Food, "food", plan::WorkRoom::Canteen},
+    {"Infirmary", {.id = "infirmary", .count = 1}, QuestType::Infirmary, nullptr, plan::WorkRoom::Infirmary},
+};
+
+/// The first prison at the morning of a day's work, on each screen that the game must fit, while a show leads the
+/// camera to the work and back to the cell.
+class WorkplaceShowFramingTest : public MopFramingTest,
+                                 public testing::WithParamInterface<std::tuple<std::pair<int, int>, WorkplaceShow>> {
+protected:
+    /// The names of what the interface shows over these points of the screen; the world's own signs do not count,
+    /// nor does anything nearly clear. The banner's strip along the bottom and the columns of buttons down either side
+    /// are the screen's edges, across which the camera brings a place into view, and do not count either.
+    static std::vector<std::string> InterfaceOver(const std::vector<engine::Vector2>& screenPoints) {
+        std::vector<engine::Ref<engine::Transform>> edges;
+        for (const char* column : {"Features", "LevelFeatures"}) {
+            if (const auto found = engine::SceneObject::Find(column)) edges.push_back(found->GetTransform());
+        }
+        std::vector<std::string> over;
+        for (const auto& canvas : engine::FindComponents<engine::Canvas>()) {
+            if (canvas->Space() == engine::CanvasSpace::World || canvas->sortingOrder == content::sorting::kBannerAd)
+                continue;
+            canvas->ForEachGraphic([&](engine::Graphic& graphic, const engine::UiContext& context) {
+                if (graphic.Alpha() * context.tint.a < 0.1f) return;
+                if (std::ranges::any_of(edges,
+                                        [&](const auto& edge) { return graphic.GetTransform().IsChildOf(*edge); }))
+                    return;
+                for (const engine::Vector2& screenPoint : screenPoints) {
+                    const std::optional<Vector3> point = canvas->ScreenToWorld(screenPoint);
+                    if (!point) continue;
+                    const Vector3 local = graphic.GetTransform().InverseTransformPoint(*point);
+                    if (graphic.GetRect().LocalRect().Contains(local)) over.push_back(graphic.GetObject().Name());
+                }
+            });
+        }
+        return over;
+    }
+
+    /// The show's sign, as points across it and down it, its edges too; none while it is away.
+    static std::function<std::vector<Vector3>()> SignOf(const WorkplaceShow& show) {
+        const auto grid = [](const std::function<Vector3(engine::Vector2)>& at) {
+            std::vector<Vector3> points;
+            for (int i = 0; i < 15; ++i)
+                points.push_back(at({static_cast<float>(i % 5) / 4, static_cast<float>(i / 5) / 2}));
+            return points;
+        };
+        if (!show.doorway) {
+            const engine::Ref<engine::SceneObject> board =
+                engine::FindComponent<MopCanvas>(engine::Inactive::Include)->questHolder;
+            return [board, grid] {
+                if (!board->ActiveInHierarchy()) return std::vector<Vector3>();
+                const engine::Rect rect = board->GetComponent<engine::UiRect>()->LocalRect();
+                return grid([&](engine::Vector2 share) {
+                    return board->GetTransform().TransformPoint({rect.min + rect.Size() * share, 0});
+                });
+            };
+        }
+        // The sign over that doorway is the one nearest to where it hangs.
+        const Vector3 hangs = plan::DoorwayTo(*show.doorway).door + content::props::kDoorwaySign;
+        engine::Ref<engine::SpriteRenderer> sign;
+        for (const auto& each : engine::FindComponents<engine::SpriteRenderer>()) {
+            if (each->GetObject().Name() != "Sign") continue;
+            if (!sign || engine::SqrDistance(each->GetTransform().Position(), hangs) <
+                             engine::SqrDistance(sign->GetTransform().Position(), hangs))
+                sign = each;
+        }
+        return [sign, grid] {
+            const engine::Bounds box = sign->WorldBounds();
+            return grid([&](engine::Vector2 share) {
+                return Vector3(engine::Vector2(box.min) + engine::Vector2(box.Size()) * share, box.Center().z);
+            });
+        };
+    }
+};
+
+// The show of the day's work, and the camera's way there and back to the cell, leave the place's sign in the open:
+// what the interface shows about the day, such as the reminder not to dig, is not laid over it.
+TEST_P(WorkplaceShowFramingTest, TheSignStaysInTheOpenWhileTheCameraShowsThePlace) {
+    const auto [screen, show] = GetParam();
+    const auto [width, height] = screen;
+    engine::Screen::SetSize(width, height);
+    // Only the show under test runs.
+    Persist().SetIsLaundryOnBoardingDone(true);
+    Persist().SetIsFoodOnBoardingDone(true);
+    if (show.lesson) OnBoardingSaveHelper::SaveOnboarding(QuestCameraShowHandler::GetOnboardingId(show.type));
+    StartDay({show.quest});
+    if (show.lesson) {
+        RunFor(0.5f);
+        Onboarding::Instance()->items->camController->StartOnboarding(show.lesson);
+    }
+
+    const auto sign = SignOf(show);
+    std::vector<std::string> hidden;
+    bool shown = false;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Step();
+        const bool showing = Flag("camera_show").has_value();
+        const engine::Camera& camera = *engine::Camera::Main();
+        std::vector<engine::Vector2> points;
+        for (const Vector3& point : sign()) {
+            const Vector3 seen = camera.WorldToScreenPoint(point);
+            if (seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= width && seen.y <= height)
+                points.push_back({seen.x, seen.y});
+        }
+        if (points.empty()) continue;
+        shown |= showing;
+        std::vector<std::string> over = InterfaceOver(points);
+        std::ranges::sort(over);
+        over.erase(std::unique(over.begin(), over.end()), over.end());
+        for (const std::string& name : over)
+            hidden.push_back(fmt::format("{} at {:.2f} s{}", name, frame / 60.0f, showing ? ", in the show" : ""));
+    }
+    engine::Screen::SetSize(540, 960);
+    EXPECT_TRUE(shown) << "the camera never showed the place";
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+std::string ScreenAndShow(const testing::TestParamInfo<WorkplaceShowFramingTest::ParamType>& info) {
+    const auto& [width, height] = std::get<0>(info.param);
+    return fmt::format("{}x{}{}", width, height, std::get<1>(info.param).name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WorkplaceShowFramingTest,
+                         testing::Combine(testing::ValuesIn(scene_support::kScreens),
+                                          testing::ValuesIn(kWorkplaceShows)),
+                         ScreenAndShow);
 
 }  // namespace
 }  // namespace game

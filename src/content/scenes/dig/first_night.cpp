@@ -2,6 +2,7 @@
 
 #include "content/art/character/held_items.h"
 #include "content/art/particles.h"
+#include "content/art/props/cell_props.h"
 #include "content/channels.h"
 #include "content/flags.h"
 #include "content/layers.h"
@@ -40,6 +41,18 @@ using game::QuestType;
 
 Transform& Mark(SceneObject& parent, std::string name, Vector3 position) {
     return parent.AddChild(std::move(name), position).GetTransform();
+}
+
+/// Where the shows of the mop's floor look: at its sign, past the pick-up. Centred on the pick-up, the sign stood where
+/// the day's reminder shows at the top of the screen, and passed under it on the camera's way there and back.
+Transform& MopShowPoint(const DigLevel& dig) {
+    return dig.mop->GetComponentInChildren<game::MopCanvas>(engine::Inactive::Include)->GetTransform();
+}
+
+/// Where the shows of a work room's doorway look: at the sign over its door, for the same reason, rather than at the
+/// mat in front of it, which stays in sight below.
+Transform& DoorwayShowPoint(SceneObject& root, std::string name, plan::WorkRoom room) {
+    return Mark(root, std::move(name), plan::DoorwayTo(room).door + props::kDoorwaySign);
 }
 
 /// Underground, only the arrow that faces the mining camera can be read.
@@ -128,7 +141,8 @@ void AddNight(LevelDigOnBoardingHandler& tutorial, DigLevel& dig) {
 void AddFirstDay(LevelDigOnBoardingHandler& tutorial, DigLevel& dig, game::Onboarding& onboarding) {
     tutorial.mopZone = dig.mop->mopZone;
     tutorial.mopCurrencySpawner = dig.mop->currencySpawner;
-    tutorial.boardingMopShowGroup = ShowAndArrowsTo(onboarding, "first_mop", dig.mop->mopZone->GetTransform());
+    AddCameraShow(onboarding, "first_mop", MopShowPoint(dig));
+    tutorial.boardingMopShowGroup = ArrowsTo("first_mop", dig.mop->mopZone->GetTransform());
     tutorial.boardingMopMoneyShowGroup = ArrowsTo("first_wages", dig.mop->currencySpawner->GetTransform());
     tutorial.boardingRoomShowGroup =
         ShowAndArrowsTo(onboarding, "first_return", tutorial.boardingMineShowGroup.showArrow);
@@ -136,8 +150,8 @@ void AddFirstDay(LevelDigOnBoardingHandler& tutorial, DigLevel& dig, game::Onboa
     SceneObject& root = tutorial.GetObject();
     tutorial.laundryAreaPoint = Mark(root, "LaundryArea", plan::DoorwayTo(plan::WorkRoom::Laundry).entrance);
     tutorial.foodAreaPoint = Mark(root, "CanteenArea", plan::DoorwayTo(plan::WorkRoom::Canteen).entrance);
-    AddCameraShow(onboarding, "laundry", tutorial.laundryAreaPoint);
-    AddCameraShow(onboarding, "food", tutorial.foodAreaPoint);
+    AddCameraShow(onboarding, "laundry", DoorwayShowPoint(root, "LaundrySign", plan::WorkRoom::Laundry));
+    AddCameraShow(onboarding, "food", DoorwayShowPoint(root, "CanteenSign", plan::WorkRoom::Canteen));
 }
 
 void AddTutorial(DigLevel& dig, game::Onboarding& onboarding) {
@@ -163,16 +177,19 @@ void AddQuestShows(DigLevel& dig) {
     shows.mainShowListener = mayShow;
     shows.roomShowListener = isOutside;
 
-    Transform& laundry = Mark(root, "LaundryShow", plan::DoorwayTo(plan::WorkRoom::Laundry).entrance);
-    Transform& infirmary = Mark(root, "InfirmaryShow", plan::DoorwayTo(plan::WorkRoom::Infirmary).entrance);
-    const std::pair<QuestType, Transform&> workplaces[] = {
-        {QuestType::WashClothes, laundry},
-        {QuestType::IronClothes, laundry},
-        {QuestType::Mop, dig.mop->mopZone->GetTransform()},
-        {QuestType::Infirmary, infirmary},
+    // Each looks at the place's sign, and its arrows lead to where the work begins.
+    const auto lookAndArrows = [&](QuestType type, Transform& look, Transform& place) {
+        game::IdleShowGroup group = LookAndArrowsTo(shows.GetOnboardingId(type), look);
+        group.showArrow = group.worldArrow = place;
+        shows.groups.push_back(group);
     };
-    for (const auto& [type, place] : workplaces)
-        shows.groups.push_back(LookAndArrowsTo(shows.GetOnboardingId(type), place));
+    Transform& laundry = Mark(root, "LaundryShow", plan::DoorwayTo(plan::WorkRoom::Laundry).entrance);
+    Transform& laundrySign = DoorwayShowPoint(root, "LaundrySign", plan::WorkRoom::Laundry);
+    lookAndArrows(QuestType::WashClothes, laundrySign, laundry);
+    lookAndArrows(QuestType::IronClothes, laundrySign, laundry);
+    lookAndArrows(QuestType::Infirmary, DoorwayShowPoint(root, "InfirmarySign", plan::WorkRoom::Infirmary),
+                  Mark(root, "InfirmaryShow", plan::DoorwayTo(plan::WorkRoom::Infirmary).entrance));
+    lookAndArrows(QuestType::Mop, MopShowPoint(dig), dig.mop->mopZone->GetTransform());
 
     // Purses are wherever the inmates are, so no arrow could point at them.
     game::IdleShowGroup yard =
