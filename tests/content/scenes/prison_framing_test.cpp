@@ -7,6 +7,7 @@
 #include "content/art/props/cell_props.h"
 #include "content/scenes/dig.h"
 #include "content/scenes/prison/floor_plan.h"
+#include "content/scenes/prison/prison_layout.h"
 #include "content/scenes/support/framing.h"
 #include "content/screens/sorting.h"
 #include "engine/core/screen.h"
@@ -122,6 +123,27 @@ TEST_F(PrisonFramingTest, TheMineShowsTheBlocksOnEitherSideOfTheShaft) {
 class MopFramingTest : public support::QuestTest {
 protected:
     MopFramingTest() { BootFor(content::FurnishDig); }
+
+    static engine::Ref<engine::SceneObject> MopBoard() {
+        return engine::FindComponent<MopCanvas>(engine::Inactive::Include)->questHolder;
+    }
+
+    /// Points across a sign and down it, its edges too, from `at` its shares of width and height.
+    static std::vector<Vector3> Grid(const std::function<Vector3(engine::Vector2)>& at) {
+        std::vector<Vector3> points;
+        for (int i = 0; i < 15; ++i)
+            points.push_back(at({static_cast<float>(i % 5) / 4, static_cast<float>(i / 5) / 2}));
+        return points;
+    }
+
+    /// The mop's board as such points: its title and its bar.
+    static std::vector<Vector3> MopBoardPoints() {
+        const engine::Ref<engine::SceneObject> board = MopBoard();
+        const engine::Rect rect = board->GetComponent<engine::UiRect>()->LocalRect();
+        return Grid([&](engine::Vector2 share) {
+            return board->GetTransform().TransformPoint({rect.min + rect.Size() * share, 0});
+        });
+    }
 };
 
 // Wherever on the floor the player drives the machine, the mop's sign is read whole, and the floor is seen to its
@@ -134,8 +156,6 @@ TEST_F(MopFramingTest, TheSignAndTheFloorStayInTheOpenWhileThePlayerMops) {
     // The camera's move to the floor is over.
     RunFor(2);
 
-    const auto& sign = *engine::FindComponent<MopCanvas>(engine::Inactive::Include);
-    const engine::Rect board = sign.questHolder->GetComponent<engine::UiRect>()->LocalRect();
     const engine::Bounds floor = plan::kMopFloor;
     std::vector<std::string> hidden;
     for (const auto& [width, height] : scene_support::kScreens) {
@@ -147,9 +167,11 @@ TEST_F(MopFramingTest, TheSignAndTheFloorStayInTheOpenWhileThePlayerMops) {
             const engine::Camera& camera = *engine::Camera::Main();
             const std::vector<engine::Rect> cover = support::HudCover();
             const std::string where = fmt::format("{}x{}, the machine at x {:.1f}", width, height, x);
-            for (const float end : {board.min.x, board.max.x}) {
-                const Vector3 point = sign.questHolder->GetTransform().TransformPoint({end, 0, 0});
-                if (!support::IsInTheOpen(camera, point, cover)) hidden.push_back("an end of the sign, " + where);
+            for (const Vector3& point : MopBoardPoints()) {
+                if (support::IsInTheOpen(camera, point, cover)) continue;
+                const Vector3 share = camera.WorldToViewportPoint(point);
+                hidden.push_back(
+                    fmt::format("the sign at ({:.2f}, {:.2f}) of the screen, {}", share.x, share.y, where));
             }
             for (const float cornerX : {floor.min.x, floor.max.x}) {
                 for (const float cornerZ : {floor.min.z, floor.max.z}) {
@@ -161,6 +183,74 @@ TEST_F(MopFramingTest, TheSignAndTheFloorStayInTheOpenWhileThePlayerMops) {
     }
     engine::Screen::SetSize(540, 960);
     EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+// By day the mop's sign shows from the cell and from the floor before the player takes the machine. Where it shows,
+// it is read whole: neither its title nor its bar goes under the banner or the buttons, nor off the screen's foot.
+TEST_F(MopFramingTest, TheSignIsReadWholeWhereverItShowsByDay) {
+    StartDay({{.id = "mop", .count = 100}, {.id = "laundry", .count = 1}});
+    RunFor(6);
+    ASSERT_TRUE(MopBoard()->ActiveInHierarchy());
+    const plan::Cell cell = plan::CellAt(0);
+    const std::pair<const char*, Vector3> stands[] = {
+        {"the cell's spawn", cell.spawn.position},
+        {"the cell's middle", cell.center},
+        {"the cell's exit", cell.exit.position},
+        {"the cell's door", cell.doorSnap},
+        // Last: at the machine he takes it, and the camera holds the floor from then on.
+        {"the floor's middle", plan::ZoneCenter(0)},
+        {"the machine", plan::kMopPickUp},
+    };
+    std::vector<std::string> hidden;
+    for (const auto& [width, height] : scene_support::kScreens) {
+        engine::Screen::SetSize(width, height);
+        for (const auto& [name, at] : stands) {
+            PlayerSpawnPointController::WarpPlayer(at);
+            RunFor(2.5f);
+            const engine::Camera& camera = *engine::Camera::Main();
+            const std::vector<engine::Rect> cover = support::HudCover();
+            int seen = 0, open = 0;
+            const std::vector<Vector3> points = MopBoardPoints();
+            for (const Vector3& point : points) {
+                const Vector3 share = camera.WorldToViewportPoint(point);
+                if (share.z > 0 && share.x > 0 && share.x < 1 && share.y > 0 && share.y < 1) ++seen;
+                if (support::IsInTheOpen(camera, point, cover)) ++open;
+            }
+            if (seen > 0 && open < static_cast<int>(points.size()))
+                hidden.push_back(fmt::format("{} of {} points, {}x{} from {}", points.size() - open, points.size(),
+                                             width, height, name));
+        }
+    }
+    engine::Screen::SetSize(540, 960);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+// The guards' round along the corridor passes between the cell's camera and the mop's sign; they walk by without
+// hiding it.
+TEST_F(MopFramingTest, TheGuardsOnTheirRoundDoNotHideTheSign) {
+    StartDay({{.id = "mop", .count = 100}});
+    PlayerSpawnPointController::WarpPlayer(plan::CellAt(0).center);
+    RunFor(2.5f);
+    const engine::Camera& camera = *engine::Camera::Main();
+    engine::Rect board{engine::Vector2(1e9f), engine::Vector2(-1e9f)};
+    float depth = 0;
+    for (const Vector3& point : MopBoardPoints()) {
+        const Vector3 seen = camera.WorldToViewportPoint(point);
+        board.min = glm::min(board.min, engine::Vector2(seen));
+        board.max = glm::max(board.max, engine::Vector2(seen));
+        depth = std::max(depth, seen.z);
+    }
+    // Along each leg of the round, a guard's chest.
+    const std::vector<Vector3> round = plan::YardOf(content::LoadPrisonLayout("dig")).patrol;
+    bool passesInFront = false;
+    for (size_t i = 0; i + 1 < round.size(); ++i) {
+        for (float along = 0; along <= 1; along += 0.05f) {
+            const Vector3 seen = camera.WorldToViewportPoint(glm::mix(round[i], round[i + 1], along) + kChest);
+            passesInFront |= seen.z < depth && board.Contains(engine::Vector2(seen));
+        }
+    }
+    EXPECT_TRUE(!passesInFront || MopBoard()->GetComponentInParent<engine::Canvas>()->alwaysOnTop)
+        << "a guard passing before the sign hides it";
 }
 
 /// A show of where the day's work is, and the sign that the player must read in it.
@@ -218,21 +308,10 @@ protected:
 
     /// The show's sign, as points across it and down it, its edges too; none while it is away.
     static std::function<std::vector<Vector3>()> SignOf(const WorkplaceShow& show) {
-        const auto grid = [](const std::function<Vector3(engine::Vector2)>& at) {
-            std::vector<Vector3> points;
-            for (int i = 0; i < 15; ++i)
-                points.push_back(at({static_cast<float>(i % 5) / 4, static_cast<float>(i / 5) / 2}));
-            return points;
-        };
         if (!show.doorway) {
-            const engine::Ref<engine::SceneObject> board =
-                engine::FindComponent<MopCanvas>(engine::Inactive::Include)->questHolder;
-            return [board, grid] {
+            return [board = MopBoard()] {
                 if (!board->ActiveInHierarchy()) return std::vector<Vector3>();
-                const engine::Rect rect = board->GetComponent<engine::UiRect>()->LocalRect();
-                return grid([&](engine::Vector2 share) {
-                    return board->GetTransform().TransformPoint({rect.min + rect.Size() * share, 0});
-                });
+                return MopBoardPoints();
             };
         }
         // The sign over that doorway is the one nearest to where it hangs.
@@ -244,9 +323,9 @@ protected:
                              engine::SqrDistance(sign->GetTransform().Position(), hangs))
                 sign = each;
         }
-        return [sign, grid] {
+        return [sign] {
             const engine::Bounds box = sign->WorldBounds();
-            return grid([&](engine::Vector2 share) {
+            return Grid([&](engine::Vector2 share) {
                 return Vector3(engine::Vector2(box.min) + engine::Vector2(box.Size()) * share, box.Center().z);
             });
         };

@@ -23,6 +23,7 @@
 #include "engine/physics/painting.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "idle/zones/custom_zone_duration_setter.h"
 #include "presentation/camera/camera_order.h"
@@ -199,9 +200,12 @@ void AddMopFloor(DigLevel& dig) {
     area.mopZone = AddPickUp(root, *dig.player->mopMachine);
     area.currencySpawner = AddLooseMoneyPile(root.AddChild("MopMoney"), dig.IsSecond() ? "mop_dig2" : "mop_dig");
 
-    // Over the path past the floor's far edge, near the middle: off to the left, it went under the HUD's column.
-    auto& sign = root.AddChild("MopSign", {-0.4f, 0.9f, -plan::kZoneWidth / 2 - 1.0f}).AddComponent<game::MopCanvas>();
+    // Over the walk before the cells, a little right of the floor's middle as the cameras see it. Nearer the floor, the
+    // cell's view left its bar under the banner; further left, it went under the skip offer or the HUD's column.
+    auto& sign = root.AddChild("MopSign", {-1.0f, 0.9f, -plan::kZoneWidth / 2 - 2.5f}).AddComponent<game::MopCanvas>();
     FurnishQuestSign(sign, QuestType::Mop);
+    // The guards' round passes between it and the camera, and must not hide how far the floor is done.
+    sign.GetComponentInChildren<engine::Canvas>(engine::Inactive::Include)->alwaysOnTop = true;
     area.mopZone->onAvailable.AddAuthored(&sign, &game::MopCanvas::OnSetDirty);
     AddMopView(root);
 
