@@ -40,7 +40,8 @@ Driver::Driver(const DriverOptions& options) : _options(options), _run(options) 
 double Driver::Now() const { return engine::Time::RealNow(); }
 
 void Driver::Step() {
-    if (GetWorld().QuitRequested() || engine::QuitSignals::Received()) throw Quit();
+    StopOnSignal();
+    if (GetWorld().QuitRequested()) throw Quit();
     if (_options.realTime) {
         _nextFrame = std::max(_nextFrame + std::chrono::microseconds(16667), Clock::now());
         std::this_thread::sleep_until(_nextFrame);
@@ -60,6 +61,10 @@ void Driver::Step() {
         _stats.AddDrawing(time, graphics.Counters());
     }
     if (engine::FaultCount() > 0) throw Failure("the game faulted; see the log above");
+}
+
+void Driver::StopOnSignal() {
+    if (const int signal = engine::QuitSignals::Signal()) throw Stopped{signal};
 }
 
 void Driver::Wait(double seconds) {

@@ -18,8 +18,13 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The game has asked to quit, or the process was told to end.
+/// The game has asked to quit, or the script has.
 struct Quit {};
+
+/// The process was told to end, by SIGINT or SIGTERM: the script stops where it is.
+struct Stopped {
+    int signal = 0;
+};
 
 struct DriverOptions : app::Options {
     std::string scene;  ///< Empty: the game's first.
@@ -43,8 +48,10 @@ public:
     /// Seconds since the start, pauses included.
     double Now() const;
 
-    /// Throws Failure when the game faults.
+    /// Throws Failure when the game faults, Quit when it has asked to, and Stopped when a signal came.
     void Step();
+    /// Throws Stopped when a signal has told the process to end. Every frame asks it, so that no line runs on.
+    static void StopOnSignal();
     void Wait(double seconds);
     /// Steps until the condition holds, and answers whether it did in time.
     bool WaitUntil(double seconds, const std::function<bool()>& condition);

@@ -63,9 +63,12 @@ bool HasFlag(std::string_view id) {
     return false;
 }
 
-/// The experience badge shows more points than a level holds.
-bool IsBadgePastItsTop() {
-    const engine::Ref<game::ExperiencePanel> panel = engine::FindComponent<game::ExperiencePanel>();
+/// The experience badge shows more points than a level holds. The badge is looked for in the whole world only when
+/// the one found before is gone, as such a search is too slow for every few frames.
+bool IsBadgePastItsTop(engine::Ref<game::ExperiencePanel>& badge) {
+    if (!badge) badge = engine::FindComponent<game::ExperiencePanel>(engine::Inactive::Include);
+    // As hidden, it shows nothing.
+    const engine::Ref<game::ExperiencePanel> panel = badge && badge->GetObject().ActiveInHierarchy() ? badge : nullptr;
     if (!panel || !panel->experienceText) return false;
     const std::string& text = panel->experienceText->Text();
     int shown = 0;
@@ -125,7 +128,7 @@ void Encounters::Look() {
             tool != content::mine_tools::kGoldPickaxe)
             Meet("tool_equipped");
     }
-    if (_frames % kFramesBetweenBadgeLooks == 0 && IsBadgePastItsTop()) Meet("experience_past_top");
+    if (_frames % kFramesBetweenBadgeLooks == 0 && IsBadgePastItsTop(_badge)) Meet("experience_past_top");
     if (_frames++ % kFramesBetweenStoreLooks == 0) MeetChange("store_purchase", std::to_string(DeliveredPurchases()));
 }
 

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
+
+namespace game {
+class ExperiencePanel;
+}
 
 namespace playtest {
 
@@ -46,6 +51,7 @@ private:
     std::map<std::string, std::string> _firstValues;
     std::map<std::string, int> _purchases;
     int _frames = 0;
+    engine::Ref<game::ExperiencePanel> _badge;  ///< The level badge, once found.
     std::vector<std::pair<engine::EventBase*, engine::ListenerId>> _listeners;
 };
 

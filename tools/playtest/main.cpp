@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,6 +20,8 @@ namespace {
 
 /// Where `remember` keeps its values in the data folder, for the runs after this one.
 constexpr const char* kMemoryFile = "playtest_memory.json";
+/// A run that a signal stopped exits with this and the signal's number.
+constexpr int kSignalStatusBase = 128;
 
 void ShowLastScreen(Driver& driver) {
     const std::string file = std::filesystem::temp_directory_path() / fmt::format("playtest-{}.png", getpid());
@@ -37,9 +40,15 @@ int RunLines(Driver& driver, std::istream& lines, const DriverOptions& options) 
     try {
         while (std::getline(lines, line)) {
             ++number;
+            Driver::StopOnSignal();
             script.Run(line);
         }
     } catch (const Quit&) {
+    } catch (const Stopped& stop) {
+        // As a shell reports a command that a signal ended.
+        fmt::print(stderr, "playtest: stopped by a signal at line {}: {}\n  {}, at {:.2f} s\n", number, line,
+                   strsignal(stop.signal), driver.Now());
+        return kSignalStatusBase + stop.signal;
     } catch (const BadScript& error) {
         fmt::print(stderr, "playtest: line {} is wrong: {}\n  {}\n", number, line, error.what());
         return app::kBadUsageStatus;

@@ -7,19 +7,21 @@
 namespace engine {
 namespace {
 
-std::atomic<bool> received = false;
+// Written by the handler, so it must need no lock.
+std::atomic<int> received = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 }  // namespace
 
 void QuitSignals::Catch() {
     // A new run listens anew: a signal that ended an earlier one is answered.
-    received = false;
+    received = 0;
     struct sigaction action {};
-    action.sa_handler = [](int) { received = true; };
+    action.sa_handler = [](int signal) { received = signal; };
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
 
-bool QuitSignals::Received() { return received; }
+int QuitSignals::Signal() { return received; }
 
 }  // namespace engine

@@ -7,7 +7,9 @@ class QuitSignals {
 public:
     /// Starts listening; what an earlier run received is forgotten.
     static void Catch();
-    static bool Received();
+    static bool Received() { return Signal() != 0; }
+    /// The last signal received, or 0 while none has come; a tool that stops on it exits with 128 and this.
+    static int Signal();
 };
 
 }  // namespace engine

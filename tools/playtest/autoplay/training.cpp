@@ -1,6 +1,8 @@
 #include "training.h"
 
+#include "../inspect.h"
 #include "engine/engine.h"
+#include "engine/ui/ui_probe.h"
 #include "idle/economy/idle_inventory.h"
 #include "idle/zones/wait_zone.h"
 #include "minigames/daily_training/daily_quest_controller.h"
@@ -68,6 +70,17 @@ bool WorkLeftIsIdle(const game::DailyQuestInitializer& yard) {
     return game::DailyQuestInitializer::TotalCapsuleAmount() - forfeited < *price;
 }
 
+/// Something over the training panel, rather than the panel itself, takes a press on its ready card.
+bool IsCovered(const engine::SceneObject& panel) {
+    const engine::Transform& within = panel.GetTransform();
+    for (const auto& start : FindObjects("readyLook/Action")) {
+        if (!start->ActiveInHierarchy() || !start->GetTransform().IsChildOf(within)) continue;
+        const engine::Ref<engine::SceneObject> hit = engine::ui::HitAt(engine::ui::ScreenPointOf(*start));
+        return hit && !hit->GetTransform().IsChildOf(within);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<Move> Training::Consider(const Sight& sight) {
@@ -77,6 +90,9 @@ std::optional<Move> Training::Consider(const Sight& sight) {
     const auto panel = Find<game::DailyQuestUIHandler>();
     if (panel && panel->panel && panel->panel->IsShowing()) {
         if (const auto start = sight.Button("Action")) return Move{.tap = start};
+        // Under a window, such as one that stray taps opened, the card waits: the steps that answer such windows
+        // come after this one. Else it is still rising into place.
+        if (IsCovered(panel->panel->GetObject())) return std::nullopt;
         return Move{};
     }
     if (const auto button = sight.Button("TrainingButtonFace")) return Move{.tap = button};
