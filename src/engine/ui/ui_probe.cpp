@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -143,8 +144,15 @@ Ref<SceneObject> HandlerOf(Ref<SceneObject> object) {
 Ref<SceneObject> HandlerAt(Vector2 point) { return HandlerOf(HitAt(point)); }
 
 std::optional<Vector2> TouchPointOf(const SceneObject& object) {
-    // A single object is found in the first point or two: a walk of each canvas for each is cheaper than one of all.
-    return TouchPointOf(object, [](Vector2 point) { return HitAt(point); });
+    // An object that can be reached mostly is at the first point, which a walk of each canvas finds soonest. One that
+    // is covered misses them all, and one walk of the interface then serves the rest.
+    bool isFirst = true;
+    std::optional<TouchTargets> targets;
+    return TouchPointOf(object, [&](Vector2 point) {
+        if (std::exchange(isFirst, false)) return HitAt(point);
+        if (!targets) targets.emplace();
+        return targets->At(point);
+    });
 }
 
 std::vector<Ref<Button>> TappableButtons() {
