@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/screen.h"
@@ -36,6 +37,10 @@ std::vector<Ref<Canvas>> TouchedCanvases() {
         return !raycaster || !raycaster->Enabled();
     });
     return canvases;
+}
+
+bool Handles(const std::unique_ptr<Component>& component) {
+    return component->IsActiveAndEnabled() && detail::As<PointerHandler>(component.get());
 }
 
 bool IsOnScreen(Vector2 point) { return Rect{{0, 0}, {Screen::Width(), Screen::Height()}}.Contains(point); }
@@ -134,10 +139,7 @@ Ref<SceneObject> HitAt(Vector2 point) {
 }
 
 Ref<SceneObject> HandlerOf(Ref<SceneObject> object) {
-    const auto handles = [](const std::unique_ptr<Component>& component) {
-        return component->IsActiveAndEnabled() && detail::As<PointerHandler>(component.get());
-    };
-    while (object && std::ranges::none_of(object->Components(), handles)) object = object->Parent();
+    while (object && std::ranges::none_of(object->Components(), Handles)) object = object->Parent();
     return object;
 }
 
@@ -157,8 +159,18 @@ std::optional<Vector2> TouchPointOf(const SceneObject& object) {
 
 std::vector<Ref<Button>> TappableButtons() {
     std::vector<Ref<Button>> buttons;
+    // The graphics of a control share its handler: each object on the way up is asked once.
+    std::unordered_map<const SceneObject*, SceneObject*> handlers;
+    const std::function<SceneObject*(SceneObject*)> handlerOf = [&](SceneObject* object) -> SceneObject* {
+        if (!object) return nullptr;
+        if (const auto known = handlers.find(object); known != handlers.end()) return known->second;
+        SceneObject* handler =
+            std::ranges::any_of(object->Components(), Handles) ? object : handlerOf(object->Parent());
+        handlers.emplace(object, handler);
+        return handler;
+    };
     ForEachUnfadedGraphic([&](Canvas&, Graphic& graphic, const UiContext&) {
-        const Ref<SceneObject> handler = graphic.blocksTouches ? HandlerOf(graphic.GetObject()) : nullptr;
+        const Ref<SceneObject> handler = graphic.blocksTouches ? handlerOf(&graphic.GetObject()) : nullptr;
         const Ref<Button> button = handler ? handler->GetComponent<Button>() : nullptr;
         if (button && std::ranges::find(buttons, button) == buttons.end()) buttons.push_back(button);
     });
