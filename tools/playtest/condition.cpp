@@ -63,14 +63,15 @@ Json Query(std::string_view path) {
 
 Condition::Condition(std::string query, std::string op, std::string value, std::string written)
     : _query(std::move(query)), _op(std::move(op)), _value(std::move(value)), _written(std::move(written)) {
-    if (!kOperators.contains(_op)) throw BadScript('"' + _op + "\" is not one of == != < <= > >= contains lacks");
+    const auto compare = kOperators.find(_op);
+    if (compare == kOperators.end()) throw BadScript('"' + _op + "\" is not one of == != < <= > >= contains lacks");
     if (_value.empty()) throw BadScript("the value to compare with is missing");
+    _compare = compare->second;
+    Json parsed = Json::parse(_value, nullptr, false);
+    _expected = std::make_shared<const Json>(parsed.is_discarded() ? Json(_value) : std::move(parsed));
 }
 
-bool Condition::Holds() const {
-    const Json parsed = Json::parse(_value, nullptr, false);
-    return kOperators.at(_op)(Query(_query), parsed.is_discarded() ? Json(_value) : parsed);
-}
+bool Condition::Holds() const { return _compare(Query(_query), *_expected); }
 
 std::string Condition::Found() const {
     std::string found = _query + " is " + Query(_query).dump();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,9 @@ private:
     std::string _op;
     std::string _value;
     std::string _written;
+    /// The value as it is compared, read once.
+    std::shared_ptr<const nlohmann::json> _expected;
+    bool (*_compare)(const nlohmann::json&, const nlohmann::json&) = nullptr;
 };
 
 }  // namespace playtest

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ranges>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -35,6 +37,10 @@ std::vector<Ref<Canvas>> TouchedCanvases() {
         return !raycaster || !raycaster->Enabled();
     });
     return canvases;
+}
+
+bool Handles(const std::unique_ptr<Component>& component) {
+    return component->IsActiveAndEnabled() && detail::As<PointerHandler>(component.get());
 }
 
 bool IsOnScreen(Vector2 point) { return Rect{{0, 0}, {Screen::Width(), Screen::Height()}}.Contains(point); }
@@ -133,24 +139,38 @@ Ref<SceneObject> HitAt(Vector2 point) {
 }
 
 Ref<SceneObject> HandlerOf(Ref<SceneObject> object) {
-    const auto handles = [](const std::unique_ptr<Component>& component) {
-        return component->IsActiveAndEnabled() && detail::As<PointerHandler>(component.get());
-    };
-    while (object && std::ranges::none_of(object->Components(), handles)) object = object->Parent();
+    while (object && std::ranges::none_of(object->Components(), Handles)) object = object->Parent();
     return object;
 }
 
 Ref<SceneObject> HandlerAt(Vector2 point) { return HandlerOf(HitAt(point)); }
 
 std::optional<Vector2> TouchPointOf(const SceneObject& object) {
-    // A single object is found in the first point or two: a walk of each canvas for each is cheaper than one of all.
-    return TouchPointOf(object, [](Vector2 point) { return HitAt(point); });
+    // An object that can be reached mostly is at the first point, which a walk of each canvas finds soonest. One that
+    // is covered misses them all, and one walk of the interface then serves the rest.
+    bool isFirst = true;
+    std::optional<TouchTargets> targets;
+    return TouchPointOf(object, [&](Vector2 point) {
+        if (std::exchange(isFirst, false)) return HitAt(point);
+        if (!targets) targets.emplace();
+        return targets->At(point);
+    });
 }
 
 std::vector<Ref<Button>> TappableButtons() {
     std::vector<Ref<Button>> buttons;
+    // The graphics of a control share its handler: each object on the way up is asked once.
+    std::unordered_map<const SceneObject*, SceneObject*> handlers;
+    const std::function<SceneObject*(SceneObject*)> handlerOf = [&](SceneObject* object) -> SceneObject* {
+        if (!object) return nullptr;
+        if (const auto known = handlers.find(object); known != handlers.end()) return known->second;
+        SceneObject* handler =
+            std::ranges::any_of(object->Components(), Handles) ? object : handlerOf(object->Parent());
+        handlers.emplace(object, handler);
+        return handler;
+    };
     ForEachUnfadedGraphic([&](Canvas&, Graphic& graphic, const UiContext&) {
-        const Ref<SceneObject> handler = graphic.blocksTouches ? HandlerOf(graphic.GetObject()) : nullptr;
+        const Ref<SceneObject> handler = graphic.blocksTouches ? handlerOf(&graphic.GetObject()) : nullptr;
         const Ref<Button> button = handler ? handler->GetComponent<Button>() : nullptr;
         if (button && std::ranges::find(buttons, button) == buttons.end()) buttons.push_back(button);
     });

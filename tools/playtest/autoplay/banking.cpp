@@ -15,10 +15,7 @@ namespace {
 
 using game::DailyRewardContainer;
 
-engine::Ref<game::DailyRewardUIHandler> Panel() {
-    const auto found = FindAll<game::DailyRewardUIHandler>();
-    return found.empty() ? engine::Ref<game::DailyRewardUIHandler>() : found.front();
-}
+engine::Ref<game::DailyRewardUIHandler> Panel() { return FindFirst<game::DailyRewardUIHandler>(); }
 
 engine::Ref<DailyRewardContainer> ReadyCard(const game::DailyRewardUIHandler& panel) {
     for (const auto& card : panel.Containers()) {

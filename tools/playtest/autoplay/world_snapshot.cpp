@@ -26,23 +26,27 @@ const WorldSnapshot::Taken& WorldSnapshot::Take(Inactive inactive) {
     if (taken.changes == changes) return taken;
     taken.changes = changes;
 
-    // Trees of roots that are gone are dropped with the old map.
-    std::unordered_map<const Transform*, Tree> before = std::exchange(taken.byRoot, {});
+    // A tree is kept in its place while its root lives, and walked again only when something in it has changed.
+    const uint64_t walk = ++taken.walks;
     taken.trees.clear();
     for (const auto& scene : engine::Scenes::Loaded()) {
         for (const Transform* root : scene->Roots()) {
-            Tree& tree = taken.byRoot[root];
+            const auto [kept, isNew] = taken.byRoot.try_emplace(root);
+            Tree& tree = kept->second;
+            tree.walk = walk;
             taken.trees.push_back(&tree);
-            if (const auto old = before.find(root); old != before.end() && old->second.stamp == root->TreeStamp()) {
-                tree = std::move(old->second);
-                continue;
-            }
+            if (!isNew && tree.stamp == root->TreeStamp()) continue;
             tree.stamp = root->TreeStamp();
+            tree.components.clear();
+            tree.byClass.clear();
+            tree.found.clear();
             Gather(*root, inactive, tree.components);
             for (uint32_t place = 0; place < tree.components.size(); ++place)
                 tree.byClass[&typeid(*tree.components[place])].push_back(place);
         }
     }
+    // Trees of roots that are gone.
+    std::erase_if(taken.byRoot, [walk](const auto& each) { return each.second.walk != walk; });
     return taken;
 }
 

@@ -17,8 +17,9 @@ namespace playtest {
 /// such as its pools and the player's hands, and leaves the rest.
 class WorldSnapshot {
 public:
+    /// Good until the world next changes.
     template <class T>
-    static std::vector<engine::Ref<T>> All(engine::Inactive inactive);
+    static const std::vector<engine::Ref<T>>& All(engine::Inactive inactive);
 
 private:
     using Places = std::vector<uint32_t>;
@@ -26,6 +27,8 @@ private:
     /// What a search meets in one root's tree.
     struct Tree {
         uint64_t stamp = 0;
+        /// The last walk that met the root.
+        uint64_t walk = 0;
         std::vector<engine::Component*> components;
         std::unordered_map<const std::type_info*, Places> byClass;
         /// For each class searched for, the places of the components that are one, in order.
@@ -34,6 +37,7 @@ private:
 
     struct Taken {
         uint64_t changes = UINT64_MAX;
+        uint64_t walks = 0;
         /// In the order of the scenes and their roots.
         std::vector<Tree*> trees;
         std::unordered_map<const engine::Transform*, Tree> byRoot;
@@ -60,7 +64,7 @@ const WorldSnapshot::Places& WorldSnapshot::PlacesOf(Tree& tree) {
 }
 
 template <class T>
-std::vector<engine::Ref<T>> WorldSnapshot::All(engine::Inactive inactive) {
+const std::vector<engine::Ref<T>>& WorldSnapshot::All(engine::Inactive inactive) {
     // While the world stays as it is, the same search finds the same.
     struct Found {
         uint64_t changes = UINT64_MAX;
@@ -71,7 +75,8 @@ std::vector<engine::Ref<T>> WorldSnapshot::All(engine::Inactive inactive) {
     const Taken& taken = Take(inactive);
     Found& found = kept[static_cast<size_t>(inactive)];
     if (found.changes == taken.changes) return found.refs;
-    found = {.changes = taken.changes};
+    found.changes = taken.changes;
+    found.refs.clear();
     for (Tree* tree : taken.trees) {
         for (const uint32_t place : PlacesOf<T>(*tree))
             found.refs.emplace_back(engine::detail::As<T>(tree->components[place]));
@@ -79,16 +84,16 @@ std::vector<engine::Ref<T>> WorldSnapshot::All(engine::Inactive inactive) {
     return found.refs;
 }
 
-/// As engine::FindComponents.
+/// As engine::FindComponents, good until the world next changes.
 template <class T>
-std::vector<engine::Ref<T>> FindAll(engine::Inactive inactive = engine::Inactive::Skip) {
+const std::vector<engine::Ref<T>>& FindAll(engine::Inactive inactive = engine::Inactive::Skip) {
     return WorldSnapshot::All<T>(inactive);
 }
 
 /// As engine::FindComponent.
 template <class T>
 engine::Ref<T> FindFirst(engine::Inactive inactive = engine::Inactive::Skip) {
-    const std::vector<engine::Ref<T>> found = WorldSnapshot::All<T>(inactive);
+    const std::vector<engine::Ref<T>>& found = WorldSnapshot::All<T>(inactive);
     return found.empty() ? nullptr : found.front();
 }
 
