@@ -122,26 +122,10 @@ TEST_P(DigLookTest, TheOfferToHireTheMoleShowsAMoleAndReadsWhole) {
 // The mole's offer, met along the tunnel: its sign reads as large as the rooms' signs, and it stands whole on the
 // screen with the mine camera at its closest, and under the tunnel's roof, which would hide its words.
 TEST_P(DigLookTest, TheMolesOfferInTheTunnelIsWholeUnderTheRoof) {
-    using content::plan::kTunnelCeilingY, content::plan::kTunnelFloorY;
+    using content::plan::kTunnelCeilingY;
     Remote().powerUpDataCollection.enabled = false;
-    EnterMine();
-    // Power that never runs out, as the developers' tools give, so that no countdown busts him while he digs himself
-    // tired.
-    Hack::OnInfinitePowerClicked.Raise();
-    ASSERT_TRUE(RunUntil(
-        [] {
-            return (Player().mineController->OnClick(), Player().GetTransform().Position().y < kTunnelFloorY + 0.3f);
-        },
-        60));
-    // The tunnel dug ahead, to walk a few metres from the shaft where the offer would stand against its end.
-    for (const auto& block : engine::FindComponents<Block>()) {
-        const engine::Vector3 at = block->GetTransform().Position();
-        if (at.x < 0 && at.x > -5 && at.y > kTunnelFloorY && at.y < kTunnelCeilingY) Break(block->id);
-    }
-    ASSERT_TRUE(HoldStick({1, 0}));
-    ASSERT_TRUE(RunUntil([] { return Player().GetTransform().Position().x < -3; }));
-    ReleaseStick();
-    RunFor(1);
+    // A few metres along the tunnel from the shaft, where the offer would stand against its end.
+    ASSERT_NO_FATAL_FAILURE(WalkIntoTheTunnel());
     auto& offer = *engine::FindComponent<MinerMoleRewardWorld>();
     offer.SetShowState(true, false);
     RunFor(1);

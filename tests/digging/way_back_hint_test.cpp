@@ -48,24 +48,9 @@ TEST_F(WayBackHintTest, AtTheHeadOfTheShaftTheWayIsBackIntoTheCell) {
 // A mine without a ladder of its own is told the way to the nearest ladder that can be climbed, and a ladder switched
 // off meanwhile, as a won cell's is, is passed over.
 TEST_F(WayBackHintTest, AMineWithoutALadderOfItsOwnIsShownTheNearestOneThatCanBeClimbed) {
-    using content::plan::kTunnelCeilingY, content::plan::kTunnelFloorY;
     Remote().powerUpDataCollection.enabled = false;
-    EnterMine();
-    // Dug down to the tunnel and a few metres along it, clear of the shaft's ladder, which grows all the while.
-    Hack::OnInfinitePowerClicked.Raise();
-    ASSERT_TRUE(RunUntil(
-        [] {
-            return (Player().mineController->OnClick(), Player().GetTransform().Position().y < kTunnelFloorY + 0.3f);
-        },
-        60));
-    for (const auto& block : engine::FindComponents<Block>()) {
-        const engine::Vector3 at = block->GetTransform().Position();
-        if (at.x < 0 && at.x > -5 && at.y > kTunnelFloorY && at.y < kTunnelCeilingY) Break(block->id);
-    }
-    ASSERT_TRUE(HoldStick({1, 0}));
-    ASSERT_TRUE(RunUntil([] { return Player().GetTransform().Position().x < -3; }));
-    ReleaseStick();
-    RunFor(1);
+    // Along the tunnel, clear of the shaft's ladder, which grows all the while.
+    ASSERT_NO_FATAL_FAILURE(WalkIntoTheTunnel());
 
     const auto ladders = engine::FindComponents<LadderController>();
     const auto ladder = [&](int cell) -> LadderController& {

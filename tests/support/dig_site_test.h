@@ -1,7 +1,10 @@
 #pragma once
 
 #include "content/flags.h"
+#include "content/scenes/prison/floor_plan.h"
 #include "digging/blocks/block.h"
+#include "digging/mining/mine_controller.h"
+#include "firstplay/devtools/hack.h"
 #include "foundation/levels/level_references.h"
 #include "foundation/saving/persist_manager.h"
 #include "platform/analytics/design_events.h"
@@ -72,6 +75,29 @@ protected:
         EXPECT_TRUE(RunUntil([] { return Player().PlayerRoomState() == game::RoomPartType::Mine; }));
         ReleaseStick();
         RunFor(2.5f);
+    }
+
+    /// From the first cell's mine, digs down the shaft to the tunnel with power that never runs out, as the developers'
+    /// tools give (so that no countdown busts him while he digs himself tired), clears the tunnel a few metres ahead
+    /// and walks along it, away from the shaft.
+    void WalkIntoTheTunnel() {
+        using content::plan::kTunnelCeilingY, content::plan::kTunnelFloorY;
+        EnterMine();
+        game::Hack::OnInfinitePowerClicked.Raise();
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return (Player().mineController->OnClick(),
+                        Player().GetTransform().Position().y < kTunnelFloorY + 0.3f);
+            },
+            60));
+        for (const auto& block : engine::FindComponents<game::Block>()) {
+            const engine::Vector3 at = block->GetTransform().Position();
+            if (at.x < 0 && at.x > -5 && at.y > kTunnelFloorY && at.y < kTunnelCeilingY) Break(block->id);
+        }
+        ASSERT_TRUE(HoldStick({1, 0}));
+        ASSERT_TRUE(RunUntil([] { return Player().GetTransform().Position().x < -3; }));
+        ReleaseStick();
+        RunFor(1);
     }
 };
 
