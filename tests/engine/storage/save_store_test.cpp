@@ -25,6 +25,13 @@ using testing::ThrowsMessage;
 
 const SaveSettings kPlain;
 
+/// Damage from outside that keeps the file's size: one bit of its middle byte turned.
+void FlipAByte(const std::string& path) {
+    std::string bytes = files::Read(path);
+    bytes[bytes.size() / 2] ^= 1;
+    files::Write(path, bytes);
+}
+
 class SaveStoreTest : public support::WorldTest {
 protected:
     // The settings' own password: the folder is not opened again under settings that open none of its saves.
@@ -137,12 +144,7 @@ TEST_F(SaveStoreTest, UnreadableFilesGiveAClearErrorAndAreKept) {
 TEST_F(SaveStoreTest, AFileDamagedOrReplacedFromOutsideGivesWayToItsLastGoodCopy) {
     SaveStore::Save("Other", 1, "Neighbour");
     const std::pair<std::string, std::function<void(const std::string&)>> damages[] = {
-        {"Flipped",
-         [](const std::string& path) {
-             std::string bytes = files::Read(path);
-             bytes[bytes.size() / 2] ^= 1;
-             files::Write(path, bytes);
-         }},
+        {"Flipped", FlipAByte},
         {"Cut", [](const std::string& path) { files::Write(path, files::Read(path).substr(0, 30)); }},
         {"WrongType", [](const std::string& path) { files::Write(path, R"({"Ledger":"many"})"); }},
         {"Replaced", [&](const std::string& path) { files::Write(path, OnDisk("Neighbour")); }},
@@ -249,12 +251,7 @@ TEST_F(SaveStoreTest, ALastGoodCopyThatIsAnotherSaveIsSetAsideAndNeverReadForIts
     const auto neighbour = [&] { return OnDisk("Neighbour"); };
     // Each spoils a file whose copy is then the neighbour's save.
     const std::pair<std::string, std::function<void(const std::string&)>> damages[] = {
-        {"Flipped",
-         [](const std::string& path) {
-             std::string bytes = files::Read(path);
-             bytes[bytes.size() / 2] ^= 1;
-             files::Write(path, bytes);
-         }},
+        {"Flipped", FlipAByte},
         {"Folder",
          [](const std::string& path) {
              files::Remove(path);
