@@ -187,6 +187,25 @@ TEST_F(TriggerTest, FollowsLayersSizeAndScaleWhileNothingMoves) {
     }
 }
 
+// A walker that moves while the zone stands still finds it where it last went, and only while it is a trigger.
+TEST_F(TriggerTest, AWalkerFindsTheZoneWhereItWentAndOnceItBecameATrigger) {
+    zone.SetTrigger(false);
+    Simulate();
+    zone.SetTrigger(true);
+    Simulate();
+    WalkIn();
+
+    zone.GetTransform().SetPosition({10, 0, 0});
+    EXPECT_THAT(ZoneHears(), ElementsAre("exit Walker"));
+    walker.GetTransform().SetPosition({10, 0, 0});
+    EXPECT_THAT(ZoneHears(), ElementsAre("enter Walker", "stay Walker"));
+
+    zone.SetTrigger(false);
+    EXPECT_THAT(ZoneHears(), ElementsAre("exit Walker"));
+    walker.GetTransform().SetPosition({10.5f, 0, 0});
+    EXPECT_THAT(ZoneHears(), IsEmpty());
+}
+
 TEST_F(TriggerTest, ChangesThatKeepTheOverlapSendNothingNew) {
     WalkIn();
     walker.SetSize(Vector3(0.7f));

@@ -13,6 +13,7 @@ ColliderProxy::ColliderProxy(PhysicsWorld& world, Collider& collider, uint64_t i
 ColliderProxy::~ColliderProxy() {
     Withdraw();
     if (_leaf) _world.Tree().remove(_leaf);
+    if (_triggerLeaf) _world.TriggerTree().remove(_triggerLeaf);
 }
 
 void ColliderProxy::LeaveBody() {
@@ -82,15 +83,30 @@ void ColliderProxy::Move(const btTransform& pose) {
     btVector3 min, max;
     _shape->Get().getAabb(_pose, min, max);
     btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    bool leafHasMoved = true;
     if (_leaf) {
-        _world.Tree().update(_leaf, volume, kSlack);
+        leafHasMoved = _world.Tree().update(_leaf, volume, kSlack);
     } else {
         _leaf = _world.Tree().insert(volume, this);
     }
+    FollowInTriggerTree(leafHasMoved);
 
     if (!_obstacle) return;
     _obstacle->setWorldTransform(_pose);
     _world.Dynamics().updateSingleAabb(_obstacle.get());
+}
+
+// Every change of the trigger flag makes the collider stale, and so passes through here.
+void ColliderProxy::FollowInTriggerTree(bool leafHasMoved) {
+    btDbvt& triggers = _world.TriggerTree();
+    if (!IsTrigger()) {
+        if (_triggerLeaf) triggers.remove(std::exchange(_triggerLeaf, nullptr));
+    } else if (!_triggerLeaf) {
+        _triggerLeaf = triggers.insert(_leaf->volume, this);
+    } else if (leafHasMoved) {
+        btDbvtVolume volume = _leaf->volume;
+        triggers.update(_triggerLeaf, volume);
+    }
 }
 
 }  // namespace engine::physics

@@ -55,6 +55,7 @@ private:
     void Withdraw();
     void Enrol();
     void Move(const btTransform& pose);
+    void FollowInTriggerTree(bool leafHasMoved);
 
     PhysicsWorld& _world;
     Collider& _collider;
@@ -71,6 +72,8 @@ private:
     std::optional<Shape> _shape;
     btTransform _pose = btTransform::getIdentity();
     btDbvtNode* _leaf = nullptr;
+    /// Only while it is a trigger.
+    btDbvtNode* _triggerLeaf = nullptr;
     std::unique_ptr<btCollisionObject> _obstacle;
 };
 

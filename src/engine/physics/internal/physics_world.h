@@ -67,6 +67,12 @@ public:
         LeafVisitor<Visit> visitor(visit);
         _tree.collideTV(_tree.m_root, volume, visitor);
     }
+    /// As ForEachIn, for the triggers alone: the only colliders that a solid can trigger.
+    template <class Visit>
+    void ForEachTriggerIn(const btDbvtVolume& volume, Visit visit) const {
+        LeafVisitor<Visit> visitor(visit);
+        _triggerTree.collideTV(_triggerTree.m_root, volume, visitor);
+    }
     template <class Visit>
     void ForEachAlong(const btVector3& from, const btVector3& to, Visit visit) const {
         LeafVisitor<Visit> visitor(visit);
@@ -74,6 +80,7 @@ public:
     }
 
     btDbvt& Tree() { return _tree; }
+    btDbvt& TriggerTree() { return _triggerTree; }
     btDiscreteDynamicsWorld& Dynamics() { return _dynamics; }
 
 private:
@@ -96,6 +103,8 @@ private:
     Solver _solver;
     btDiscreteDynamicsWorld _dynamics{&_dispatcher, &_broadPhase, &_solver, &_configuration};
     btDbvt _tree;
+    /// The triggers' leaves again, with the same volumes.
+    btDbvt _triggerTree;
 
     std::array<LayerMask, Layers::kCount> _matrix;
     std::vector<std::unique_ptr<ColliderProxy>> _colliders;

@@ -115,11 +115,17 @@ void TouchTracker::FindOverlaps(std::vector<Touch>& overlaps) const {
     }
 
     for (const ColliderProxy* changed : _world.ChangedColliders()) {
-        _world.ForEachIn(changed->Volume(), [&](const ColliderProxy& other) {
+        const auto test = [&](const ColliderProxy& other) {
             const bool testedAlready = other.HasChanged() && other.Id() <= changed->Id();
             if (testedAlready || !CanTrigger(*changed, other) || !Overlap(changed->Place(), other.Place())) return;
             overlaps.push_back({{std::min(changed->Id(), other.Id()), std::max(changed->Id(), other.Id())}});
-        });
+        };
+        // Both trees hold the same volumes, so a solid meets the same triggers in either.
+        if (changed->IsTrigger()) {
+            _world.ForEachIn(changed->Volume(), test);
+        } else {
+            _world.ForEachTriggerIn(changed->Volume(), test);
+        }
     }
     // An overlap is nothing but its pair of ids, so the order of equal ones cannot matter.
     std::ranges::sort(overlaps, {}, &Touch::ids);
