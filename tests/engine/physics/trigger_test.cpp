@@ -187,6 +187,12 @@ TEST_F(TriggerTest, FollowsLayersSizeAndScaleWhileNothingMoves) {
     }
 }
 
+TEST_F(TriggerTest, ABodyThatFallsInIsHeardInTheStepThatItArrives) {
+    Rigidbody& stone = AddBody(Box({0, 1.6f, 0}, kOne, "Stone"));
+    stone.SetVelocity({0, -10, 0});
+    EXPECT_THAT(ZoneHears(), ElementsAre("enter Stone", "stay Stone"));
+}
+
 // A walker that moves while the zone stands still finds it where it last went, and only while it is a trigger.
 TEST_F(TriggerTest, AWalkerFindsTheZoneWhereItWentAndOnceItBecameATrigger) {
     zone.SetTrigger(false);

@@ -128,12 +128,20 @@ void BodyProxy::Settle() {
 }
 
 // A body at rest leaves its transform alone, so that nothing which follows it has work to do.
-void BodyProxy::Store() {
+bool BodyProxy::Store() {
     const btTransform pose = _body.getWorldTransform() * At(-_centerOfMass);
     const Vector3 position = FromBullet(pose.getOrigin());
     const Quaternion rotation = FromBullet(pose.getRotation());
-    if (Distance(position, _transform.Position()) > kUnmoved) _transform.SetPosition(position);
-    if (!IsSameRotation(rotation, _transform.Rotation())) _transform.SetRotation(rotation);
+    bool hasMoved = false;
+    if (Distance(position, _transform.Position()) > kUnmoved) {
+        _transform.SetPosition(position);
+        hasMoved = true;
+    }
+    if (!IsSameRotation(rotation, _transform.Rotation())) {
+        _transform.SetRotation(rotation);
+        hasMoved = true;
+    }
+    return hasMoved;
 }
 
 void BodyProxy::EndStep() {

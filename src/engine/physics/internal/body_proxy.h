@@ -40,7 +40,8 @@ public:
     void Load();
     /// Corrects what the simulation has done with a dynamic body.
     void Settle();
-    void Store();
+    /// Whether it moved the transform.
+    bool Store();
     void EndStep();
 
 private:

@@ -114,14 +114,15 @@ void PhysicsWorld::Step() {
 
     _dynamics.stepSimulation(Time::kPhysicsStep, 0);
 
-    StoreDynamicBodies();
+    const bool hasMoved = StoreDynamicBodies();
     for (const auto& body : _bodies) body->EndStep();
-    Sync();
+    // Since the last Sync nothing but the bodies' stores can have moved a collider or changed its layer.
+    if (hasMoved) Sync();
     _touches.Report();
 }
 
 // Parents first, since moving one takes its children along; at one depth in order of enabling.
-void PhysicsWorld::StoreDynamicBodies() {
+bool PhysicsWorld::StoreDynamicBodies() {
     _byDepth.clear();
     for (const auto& body : _bodies) {
         if (!body->IsDynamic()) continue;
@@ -129,7 +130,9 @@ void PhysicsWorld::StoreDynamicBodies() {
         _byDepth.emplace_back(DepthOf(body->GetComponent().GetTransform()), _byDepth.size(), body.get());
     }
     std::ranges::sort(_byDepth);
-    for (const auto& [depth, order, body] : _byDepth) body->Store();
+    bool hasMoved = false;
+    for (const auto& [depth, order, body] : _byDepth) hasMoved |= body->Store();
+    return hasMoved;
 }
 
 }  // namespace engine::physics

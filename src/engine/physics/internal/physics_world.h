@@ -95,7 +95,8 @@ private:
     };
 
     void Step();
-    void StoreDynamicBodies();
+    /// Whether it moved any.
+    bool StoreDynamicBodies();
 
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
