@@ -57,6 +57,7 @@ void PhysicsWorld::Run(Phase phase) {
 ColliderProxy& PhysicsWorld::Add(Collider& collider) {
     ColliderProxy& added =
         *_colliders.emplace_back(std::make_unique<ColliderProxy>(*this, collider, ++_lastColliderId));
+    _colliderIds.push_back(added.Id());
     NoteChanged(added);
     return added;
 }
@@ -74,6 +75,7 @@ JointProxy& PhysicsWorld::Add(Joint& joint) {
 
 void PhysicsWorld::Remove(ColliderProxy& collider) {
     if (collider.HasChanged()) std::erase(_changed, &collider);
+    _colliderIds.erase(std::ranges::find(_colliderIds, collider.Id()));
     Erase(_colliders, collider);
 }
 
@@ -101,8 +103,8 @@ void PhysicsWorld::Sync() {
 }
 
 const ColliderProxy* PhysicsWorld::Find(uint64_t id) const {
-    const auto found = std::ranges::lower_bound(_colliders, id, {}, &ColliderProxy::Id);
-    return found != _colliders.end() && (*found)->Id() == id ? found->get() : nullptr;
+    const auto found = std::ranges::lower_bound(_colliderIds, id);
+    return found != _colliderIds.end() && *found == id ? _colliders[found - _colliderIds.begin()].get() : nullptr;
 }
 
 void PhysicsWorld::Step() {

@@ -109,6 +109,8 @@ private:
 
     std::array<LayerMask, Layers::kCount> _matrix;
     std::vector<std::unique_ptr<ColliderProxy>> _colliders;
+    /// The colliders' ids in the same order, rising, for finding one by its id without visiting the others.
+    std::vector<uint64_t> _colliderIds;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     std::vector<std::unique_ptr<JointProxy>> _joints;
     std::vector<ColliderProxy*> _changed;

@@ -16,8 +16,9 @@ using ContactCallback = void (Component::*)(const Contact&);
 /// Solids this near each other count as touching.
 constexpr btScalar kContactDistance = 0.005;
 
+// The proxies' own fields first: asking the colliders whether they are triggers reaches further in memory.
 bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) {
-    return (a.IsTrigger() || b.IsTrigger()) && a.Body() != b.Body() && a.LayersMeet(b);
+    return a.Body() != b.Body() && a.LayersMeet(b) && (a.IsTrigger() || b.IsTrigger());
 }
 
 /// Null for a ragdoll's limb, and for the floor that only limbs meet.
