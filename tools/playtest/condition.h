@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ private:
     /// The value as it is compared, read once.
     std::shared_ptr<const nlohmann::json> _expected;
     bool (*_compare)(const nlohmann::json&, const nlohmann::json&) = nullptr;
+    /// The part that a search of the visible texts looks for.
+    std::optional<std::string> _searchedText;
 };
 
 }  // namespace playtest

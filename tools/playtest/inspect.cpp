@@ -17,6 +17,7 @@
 #include "engine/physics/painting.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/world.h"
@@ -343,6 +344,17 @@ std::string StateMember(std::string_view name) {
         if (member == name) return read();
     }
     return {};
+}
+
+bool AnyLabelReads(std::string_view part) {
+    return std::ranges::any_of(FindAll<engine::Label>(), [part](const engine::Ref<engine::Label>& label) {
+        const std::string& text = label->Text();
+        // Without tags and letters beyond ASCII a text reads as it is written, and needs no copy without its tags.
+        const bool readsAsWritten = !label->style.rich || std::ranges::none_of(text, [](char letter) {
+            return letter == '<' || static_cast<unsigned char>(letter) >= 0x80;
+        });
+        return (readsAsWritten ? text : label->PlainText()).find(part) != std::string::npos;
+    });
 }
 
 std::string CreatedTypes() {

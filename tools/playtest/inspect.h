@@ -23,6 +23,10 @@ std::string State();
 /// One member of the state as JSON; empty when there is no such member.
 std::string StateMember(std::string_view name);
 
+/// Whether a label of the world reads a text that contains this part, whether it is on screen or not. The screen shows
+/// no more than the labels read, so where none does, no visible text contains it.
+bool AnyLabelReads(std::string_view part);
+
 /// The component classes created so far, as a JSON object.
 std::string CreatedTypes();
 

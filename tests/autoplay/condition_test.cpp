@@ -1,0 +1,73 @@
+#include "condition.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/canvas_test.h"
+
+namespace playtest {
+namespace {
+
+using engine::Label;
+
+/// A search of the texts on screen answers as the texts that the interface shows, though it looks first at what the
+/// labels read, shown or not.
+class TextConditionTest : public engine::CanvasTest {
+protected:
+    static bool AsShown(const std::string& op, const std::string& part) {
+        const bool isShown = std::ranges::any_of(
+            engine::ui::VisibleTexts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
+        return op == "contains" ? isShown : !isShown;
+    }
+
+    void ExpectAsShown(const std::string& part, const std::string& value, const std::string& when) {
+        for (const std::string op : {"contains", "lacks"}) {
+            EXPECT_EQ(Condition("texts", op, value).Holds(), AsShown(op, part)) << op << ' ' << value << ", " << when;
+        }
+    }
+
+    engine::Canvas& canvas = MakeCanvas();
+    Label& label = Add<Label>(canvas, {400, 60});
+};
+
+TEST_F(TextConditionTest, FollowsTheLabelsAsTheyChange) {
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"read as written", [&] { label.SetText("Workouts to run"); }},
+        {"read without its tags", [&] { label.SetText("Workouts <b>to</b> <color=red>run</color>"); }},
+        {"read with letters beyond ASCII", [&] { label.SetText("Workouts to run \xE2\x80\x94 caf\xC3\xA9"); }},
+        {"read without tags, taken as written",
+         [&] {
+             label.style.rich = false;
+             label.SetText("<b>Workouts</b> to run");
+         }},
+        {"hidden",
+         [&] {
+             label.style.rich = true;
+             label.SetText("Workouts to run");
+             label.GetObject().SetActive(false);
+         }},
+        {"shown again", [&] { label.GetObject().SetActive(true); }},
+        {"another text", [&] { label.SetText("Patients to heal"); }},
+    };
+    for (const auto& [when, change] : changes) {
+        change();
+        Step();
+        ExpectAsShown("Workouts to run", "Workouts to run", when);
+        ExpectAsShown("to run", "\"to run\"", when);
+        ExpectAsShown("caf\xC3\xA9", "caf\xC3\xA9", when);
+        ExpectAsShown("<b>", "<b>", when);
+    }
+    ASSERT_TRUE(Condition("texts", "contains", "heal").Holds());
+}
+
+TEST_F(TextConditionTest, SearchesForAValueThatIsNoTextAsItIsWritten) {
+    label.SetText("5 left");
+    Step();
+    ExpectAsShown("5", "5", "a number");
+    ExpectAsShown("true", "true", "true");
+    label.SetText("all true");
+    Step();
+    ExpectAsShown("true", "true", "true shown");
+}
+
+}  // namespace
+}  // namespace playtest
