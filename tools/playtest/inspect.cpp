@@ -7,6 +7,7 @@
 #include <set>
 
 #include "autoplay/world_snapshot.h"
+#include "content/flags.h"
 #include "digging/level/mining_canvas_controller.h"
 #include "digging/level/prison_level_controller.h"
 #include "engine/core/type_name.h"
@@ -54,6 +55,14 @@ namespace playtest {
 namespace {
 
 using engine::ToJson;
+
+/// The condition that a flag is held. The catalogue is searched once for each flag, and again only once that flag is
+/// gone, as it is with the game that made it.
+const game::GameStateData& HeldFlag(std::string_view flag) {
+    static std::map<std::string, game::GameStateData, std::less<>> kept;
+    if (const auto found = kept.find(flag); found != kept.end() && found->second.gameState) return found->second;
+    return kept.insert_or_assign(std::string(flag), content::flags::Held(flag)).first->second;
+}
 
 bool IsLevelRunning() { return game::LevelReferences::HasInstance() && game::SceneLoader::IsLevelLoaded(); }
 
@@ -314,6 +323,10 @@ std::vector<engine::Ref<engine::SceneObject>> FindObjects(std::string_view name)
     }
     std::stable_partition(found.begin(), found.end(), [](const auto& object) { return object->ActiveInHierarchy(); });
     return found;
+}
+
+bool IsFlagHeld(std::string_view flag) {
+    return game::GameStateManager::HasInstance() && game::GameStateManager::Instance()->IsStateActive(HeldFlag(flag));
 }
 
 engine::Ref<engine::SceneObject> FindPlayer() {

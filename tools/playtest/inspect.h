@@ -18,6 +18,9 @@ engine::Ref<engine::SceneObject> FindPlayer();
 /// An object and all below it with their components, a line for each.
 std::string DescribeTree(const engine::SceneObject& root);
 
+/// Whether the game holds the flag.
+bool IsFlagHeld(std::string_view flag);
+
 /// The whole state as a JSON object.
 std::string State();
 /// One member of the state as JSON; empty when there is no such member.
