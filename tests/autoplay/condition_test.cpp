@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "encounters.h"
 #include "engine/ui/canvas_test.h"
+#include "support/boot_test.h"
 
 namespace playtest {
 namespace {
@@ -67,6 +71,30 @@ TEST_F(TextConditionTest, SearchesForAValueThatIsNoTextAsItIsWritten) {
     label.SetText("all true");
     Step();
     ExpectAsShown("true", "true", "true shown");
+}
+
+// The flags and what was met are looked up rather than written out and read, and answer as the JSON of the whole
+// member.
+class KeyConditionTest : public support::BootTest {
+protected:
+    static void ExpectAsRead(const std::string& member, const std::string& key, const std::string& when) {
+        const bool has = Query(member).contains(key);
+        EXPECT_EQ(Condition(member, "contains", key).Holds(), has) << member << " contains " << key << ", " << when;
+        EXPECT_EQ(Condition(member, "lacks", key).Holds(), !has) << member << " lacks " << key << ", " << when;
+    }
+};
+
+TEST_F(KeyConditionTest, FollowsTheFlagsAndWhatWasMet) {
+    Encounters met;
+    for (const std::string flag : {"level_ready", "night", "no_such_flag"}) ExpectAsRead("flags", flag, "at the start");
+    ExpectAsRead("met", "prison", "at the start");
+    Boot();
+    met.Look();
+    ASSERT_TRUE(Query("flags").contains("level_ready"));
+    ASSERT_TRUE(Query("met").contains("prison"));
+    for (const std::string flag : {"level_ready", "night", "no_such_flag"})
+        ExpectAsRead("flags", flag, "in the prison");
+    for (const std::string thing : {"prison", "laundry", "pris"}) ExpectAsRead("met", thing, "in the prison");
 }
 
 }  // namespace

@@ -72,13 +72,17 @@ Condition::Condition(std::string query, std::string op, std::string value, std::
     _compare = compare->second;
     Json parsed = Json::parse(_value, nullptr, false);
     _expected = std::make_shared<const Json>(parsed.is_discarded() ? Json(_value) : std::move(parsed));
-    // The visible texts are all text, so they contain the part when one of them contains its text.
-    if (_query == "texts" && (_op == "contains" || _op == "lacks")) _searchedText = TextOf(*_expected);
+    // A member whole, of texts or keys: it contains the part when a text or key contains or is its text.
+    const bool isWhole = _query.find('.') == std::string::npos;
+    if (isWhole && (_op == "contains" || _op == "lacks")) _searchedText = TextOf(*_expected);
 }
 
 bool Condition::Holds() const {
-    // A text that no label reads is on no screen: the walk of the interface that finds the visible texts is spared.
-    if (_searchedText && !AnyLabelReads(*_searchedText)) return _op == "lacks";
+    if (_searchedText) {
+        // Some members answer without being read whole, which would walk the interface or write and parse JSON.
+        if (const std::optional<bool> contains = MemberContains(_query, *_searchedText))
+            return *contains == (_op == "contains");
+    }
     return _compare(Query(_query), *_expected);
 }
 

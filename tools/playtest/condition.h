@@ -37,7 +37,7 @@ private:
     /// The value as it is compared, read once.
     std::shared_ptr<const nlohmann::json> _expected;
     bool (*_compare)(const nlohmann::json&, const nlohmann::json&) = nullptr;
-    /// The part that a search of the visible texts looks for.
+    /// What a search of a whole member for the value looks for.
     std::optional<std::string> _searchedText;
 };
 

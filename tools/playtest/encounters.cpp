@@ -161,6 +161,8 @@ void Encounters::MeetChange(Firsts<Value>& firsts, std::string_view what, const 
     }
 }
 
+bool Encounters::HasMet(std::string_view what) { return _current && _current->_met.contains(what); }
+
 std::string Encounters::DescribeCurrent() {
     engine::JsonWriter out;
     out.BeginObject();

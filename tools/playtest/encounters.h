@@ -32,6 +32,8 @@ public:
     /// As JSON: for each thing met, the seconds of play and the prison days at that moment. An empty object when
     /// no game runs.
     static std::string DescribeCurrent();
+    /// Whether that description has this thing.
+    static bool HasMet(std::string_view what);
     /// As JSON: how many upgrades, tools and levels of them were bought on each day, by the day's name ("3", or "B2"
     /// in the second prison).
     static std::string PurchasesByDay();

@@ -264,6 +264,26 @@ std::string Boosts() {
         slowest, boosted, capacity, radius, selfCleaning);
 }
 
+/// Whether a label of the world reads a text that contains this part, whether it is on screen or not. The screen shows
+/// no more than the labels read, so where none does, no visible text contains it.
+bool AnyLabelReads(std::string_view part) {
+    return std::ranges::any_of(FindAll<engine::Label>(), [part](const engine::Ref<engine::Label>& label) {
+        const std::string& text = label->Text();
+        // Without tags and letters beyond ASCII a text reads as it is written, and needs no copy without its tags.
+        const bool readsAsWritten = !label->style.rich || std::ranges::none_of(text, [](char letter) {
+            return letter == '<' || static_cast<unsigned char>(letter) >= 0x80;
+        });
+        return (readsAsWritten ? text : label->PlainText()).find(part) != std::string::npos;
+    });
+}
+
+/// Whether a flag of this id is held, as the flags' keys have it.
+bool IsAnyFlagNamed(std::string_view id) {
+    if (!game::GameStateManager::HasInstance()) return false;
+    return std::ranges::any_of(game::GameStateManager::Instance()->HeldStates(),
+                               [id](const auto& held) { return held.first && held.first->stateId == id; });
+}
+
 constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"scene", Scene},
     {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
@@ -359,15 +379,12 @@ std::string StateMember(std::string_view name) {
     return {};
 }
 
-bool AnyLabelReads(std::string_view part) {
-    return std::ranges::any_of(FindAll<engine::Label>(), [part](const engine::Ref<engine::Label>& label) {
-        const std::string& text = label->Text();
-        // Without tags and letters beyond ASCII a text reads as it is written, and needs no copy without its tags.
-        const bool readsAsWritten = !label->style.rich || std::ranges::none_of(text, [](char letter) {
-            return letter == '<' || static_cast<unsigned char>(letter) >= 0x80;
-        });
-        return (readsAsWritten ? text : label->PlainText()).find(part) != std::string::npos;
-    });
+std::optional<bool> MemberContains(std::string_view member, std::string_view text) {
+    // Each as a search of the member's JSON would find it.
+    if (member == "texts") return AnyLabelReads(text) ? std::nullopt : std::optional(false);
+    if (member == "flags") return IsAnyFlagNamed(text);
+    if (member == "met") return Encounters::HasMet(text);
+    return std::nullopt;
 }
 
 std::string CreatedTypes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,9 @@ std::string State();
 /// One member of the state as JSON; empty when there is no such member.
 std::string StateMember(std::string_view name);
 
-/// Whether a label of the world reads a text that contains this part, whether it is on screen or not. The screen shows
-/// no more than the labels read, so where none does, no visible text contains it.
-bool AnyLabelReads(std::string_view part);
+/// Whether a member of the state contains the text, as a condition asks it, where that can be told without reading the
+/// member whole: the texts when no label reads it, the flags and what was met always. None where it cannot.
+std::optional<bool> MemberContains(std::string_view member, std::string_view text);
 
 /// The component classes created so far, as a JSON object.
 std::string CreatedTypes();
