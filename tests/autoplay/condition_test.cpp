@@ -73,6 +73,41 @@ TEST_F(TextConditionTest, SearchesForAValueThatIsNoTextAsItIsWritten) {
     ExpectAsShown("true", "true", "true shown");
 }
 
+// A search of the buttons' paths looks first at the paths of all buttons, whether they can be tapped or not.
+TEST_F(TextConditionTest, FollowsTheButtonsThatCanBeTapped) {
+    auto& button = AddControl<engine::Button>(canvas, {100, 100}, {0, -200});
+    const auto listed = [](const std::string& part) {
+        const nlohmann::json buttons = Query("buttons");
+        return std::ranges::any_of(buttons, [&](const nlohmann::json& path) {
+            return path.get<std::string>().find(part) != std::string::npos;
+        });
+    };
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"shown", [] {}},
+        {"switched off", [&] { button.SetEnabled(false); }},
+        {"switched on", [&] { button.SetEnabled(true); }},
+        {"hidden", [&] { button.GetObject().SetActive(false); }},
+        {"covered",
+         [&] {
+             button.GetObject().SetActive(true);
+             Add<engine::Image>(canvas, {300, 300}, {0, -200});
+         }},
+    };
+    for (const auto& [when, change] : changes) {
+        change();
+        Step();
+        for (const std::string part : {"Canvas/Child", "Child", "Canvas/Ch", "Nothing"}) {
+            for (const std::string op : {"contains", "lacks"}) {
+                EXPECT_EQ(Condition("buttons", op, part).Holds(), (op == "contains") == listed(part))
+                    << op << ' ' << part << ", " << when;
+            }
+        }
+        if (when == "shown") {
+            ASSERT_TRUE(listed("Canvas/Child")) << "the button can be tapped";
+        }
+    }
+}
+
 // The flags and what was met are looked up rather than written out and read, and answer as the JSON of the whole
 // member.
 class KeyConditionTest : public support::BootTest {

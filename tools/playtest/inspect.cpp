@@ -277,6 +277,26 @@ bool AnyLabelReads(std::string_view part) {
     });
 }
 
+/// Writes the object's path as SceneObject::Path does, without a string for each step.
+void WritePath(const engine::SceneObject& object, std::string& path) {
+    if (const engine::Ref<engine::SceneObject> parent = object.Parent()) {
+        WritePath(*parent, path);
+        path += '/';
+    }
+    path += object.Name();
+}
+
+/// Whether the path of a button of the world contains this part, whether it can be tapped or not. What can be tapped
+/// is among them, so where none does, no path of the buttons contains it.
+bool AnyButtonPathHas(std::string_view part) {
+    std::string path;
+    return std::ranges::any_of(FindAll<engine::Button>(), [&](const engine::Ref<engine::Button>& button) {
+        path.clear();
+        WritePath(button->GetObject(), path);
+        return path.find(part) != std::string::npos;
+    });
+}
+
 /// Whether a flag of this id is held, as the flags' keys have it.
 bool IsAnyFlagNamed(std::string_view id) {
     if (!game::GameStateManager::HasInstance()) return false;
@@ -382,6 +402,7 @@ std::string StateMember(std::string_view name) {
 std::optional<bool> MemberContains(std::string_view member, std::string_view text) {
     // Each as a search of the member's JSON would find it.
     if (member == "texts") return AnyLabelReads(text) ? std::nullopt : std::optional(false);
+    if (member == "buttons") return AnyButtonPathHas(text) ? std::nullopt : std::optional(false);
     if (member == "flags") return IsAnyFlagNamed(text);
     if (member == "met") return Encounters::HasMet(text);
     return std::nullopt;

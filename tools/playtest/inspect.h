@@ -28,7 +28,8 @@ std::string State();
 std::string StateMember(std::string_view name);
 
 /// Whether a member of the state contains the text, as a condition asks it, where that can be told without reading the
-/// member whole: the texts when no label reads it, the flags and what was met always. None where it cannot.
+/// member whole: the texts when no label reads it, the buttons when no button's path holds it, the flags and what was
+/// met always. None where it cannot.
 std::optional<bool> MemberContains(std::string_view member, std::string_view text);
 
 /// The component classes created so far, as a JSON object.
