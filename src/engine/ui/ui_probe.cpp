@@ -20,23 +20,16 @@ namespace {
 
 constexpr float kLeastVisibleAlpha = 0.02f;
 
-std::vector<Ref<Canvas>> CanvasesInDrawingOrder() {
-    std::vector<Ref<Canvas>> canvases = World::Get<UiSystem>().canvases;
-    std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {
-        return std::pair(canvas->Space() == CanvasSpace::Overlay, canvas->sortingOrder);
-    });
-    return canvases;
-}
+const std::vector<Ref<Canvas>>& CanvasesInDrawingOrder() { return World::Get<UiSystem>().CanvasesInDrawingOrder(); }
 
-/// The canvases that touches reach, the topmost first.
-std::vector<Ref<Canvas>> TouchedCanvases() {
-    std::vector<Ref<Canvas>> canvases = CanvasesInDrawingOrder();
-    std::ranges::reverse(canvases);
-    std::erase_if(canvases, [](const Ref<Canvas>& canvas) {
-        const Ref<UiRaycaster> raycaster = canvas->GetComponent<UiRaycaster>();
-        return !raycaster || !raycaster->Enabled();
-    });
-    return canvases;
+/// Calls visit with the canvases that touches reach, the topmost first, until it answers true.
+template <class Visit>
+void ForEachTouchedCanvas(const Visit& visit) {
+    const std::vector<Ref<Canvas>>& canvases = CanvasesInDrawingOrder();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        const Ref<UiRaycaster> raycaster = (*canvas)->GetComponent<UiRaycaster>();
+        if (raycaster && raycaster->Enabled() && visit(*canvas)) return;
+    }
 }
 
 bool Handles(const std::unique_ptr<Component>& component) {
@@ -61,14 +54,15 @@ void ForEachUnfadedGraphic(const std::function<void(Canvas&, Graphic&, const UiC
 class TouchTargets {
 public:
     TouchTargets() {
-        for (const Ref<Canvas>& canvas : TouchedCanvases()) {
+        ForEachTouchedCanvas([&](const Ref<Canvas>& canvas) {
             Layer& layer = _layers.emplace_back(Layer{canvas});
             canvas->ForEachGraphic([&](Graphic& graphic, const UiContext& context) {
                 if (context.blocksTouches && graphic.blocksTouches)
                     layer.targets.push_back({&graphic, context.clip, context.worldToCanvas});
             });
             std::ranges::reverse(layer.targets);
-        }
+            return false;
+        });
     }
 
     /// As HitAt.
@@ -132,10 +126,12 @@ Vector2 ScreenPointOf(const SceneObject& object) {
 }
 
 Ref<SceneObject> HitAt(Vector2 point) {
-    for (const Ref<Canvas>& canvas : TouchedCanvases()) {
-        if (const Ref<Graphic> graphic = canvas->HitAt(point)) return graphic->GetObject();
-    }
-    return {};
+    Ref<SceneObject> hit;
+    ForEachTouchedCanvas([&](const Ref<Canvas>& canvas) {
+        if (const Ref<Graphic> graphic = canvas->HitAt(point)) hit = graphic->GetObject();
+        return hit != nullptr;
+    });
+    return hit;
 }
 
 Ref<SceneObject> HandlerOf(Ref<SceneObject> object) {
