@@ -10,9 +10,12 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// What a text must contain to contain the part.
+std::string TextOf(const Json& part) { return part.is_string() ? part.get<std::string>() : part.dump(); }
+
 /// A text contains a part of itself, a list what any of its elements is or contains, and an object its keys.
 bool Contains(const Json& whole, const Json& part) {
-    const std::string text = part.is_string() ? part.get<std::string>() : part.dump();
+    const std::string text = TextOf(part);
     if (whole.is_string()) return whole.get_ref<const std::string&>().find(text) != std::string::npos;
     if (whole.is_object()) return whole.contains(text);
     return whole.is_array() && std::ranges::any_of(whole, [&](const Json& element) {
@@ -69,9 +72,19 @@ Condition::Condition(std::string query, std::string op, std::string value, std::
     _compare = compare->second;
     Json parsed = Json::parse(_value, nullptr, false);
     _expected = std::make_shared<const Json>(parsed.is_discarded() ? Json(_value) : std::move(parsed));
+    // A member whole, of texts or keys: it contains the part when a text or key contains or is its text.
+    const bool isWhole = _query.find('.') == std::string::npos;
+    if (isWhole && (_op == "contains" || _op == "lacks")) _searchedText = TextOf(*_expected);
 }
 
-bool Condition::Holds() const { return _compare(Query(_query), *_expected); }
+bool Condition::Holds() const {
+    if (_searchedText) {
+        // Some members answer without being read whole, which would walk the interface or write and parse JSON.
+        if (const std::optional<bool> contains = MemberContains(_query, *_searchedText))
+            return *contains == (_op == "contains");
+    }
+    return _compare(Query(_query), *_expected);
+}
 
 std::string Condition::Found() const {
     std::string found = _query + " is " + Query(_query).dump();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ private:
     /// The value as it is compared, read once.
     std::shared_ptr<const nlohmann::json> _expected;
     bool (*_compare)(const nlohmann::json&, const nlohmann::json&) = nullptr;
+    /// What a search of a whole member for the value looks for.
+    std::optional<std::string> _searchedText;
 };
 
 }  // namespace playtest

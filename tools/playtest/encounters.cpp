@@ -11,8 +11,8 @@
 #include "foundation/levels/level_references.h"
 #include "foundation/saving/persist_manager.h"
 #include "foundation/scenes/scene_loader.h"
-#include "foundation/states/game_state_manager.h"
 #include "idle/upgrades/upgrade_controller.h"
+#include "inspect.h"
 #include "minigames/daily_bank/daily_reward_controller.h"
 #include "minigames/dice/room_dice_roller.h"
 #include "minigames/fighter_collection/fight_collection_manager.h"
@@ -53,14 +53,6 @@ const char* RoomOf(SceneType type) {
 std::optional<SceneType> RunningScene() {
     if (!game::LevelReferences::HasInstance() || !game::SceneLoader::IsLevelLoaded()) return std::nullopt;
     return game::LevelReferences::Instance()->sceneType;
-}
-
-bool HasFlag(std::string_view id) {
-    if (!game::GameStateManager::HasInstance()) return false;
-    for (const auto& [state, value] : game::GameStateManager::Instance()->HeldStates()) {
-        if (state && state->stateId == id) return true;
-    }
-    return false;
 }
 
 /// The experience badge shows more points than a level holds. The badge is looked for in the whole world only when
@@ -111,35 +103,35 @@ Encounters::~Encounters() {
 void Encounters::Look() {
     if (const std::optional<SceneType> scene = RunningScene()) {
         if (const char* room = RoomOf(*scene)) Meet(room);
-        if (HasFlag("mopping")) Meet("mop");
-        if (HasFlag("lock_picking")) Meet("escape_door");
-        if (HasFlag("escape_failed")) Meet("escape_failed");
-        if (*scene == SceneType::Dig2 && HasFlag("dig_transition")) Meet("second_prison_pipe");
+        if (IsFlagHeld("mopping")) Meet("mop");
+        if (IsFlagHeld("lock_picking")) Meet("escape_door");
+        if (IsFlagHeld("escape_failed")) Meet("escape_failed");
+        if (*scene == SceneType::Dig2 && IsFlagHeld("dig_transition")) Meet("second_prison_pipe");
     }
     if (game::PersistManager::HasInstance()) {
         const game::PersistData& record = game::PersistManager::Instance()->data;
-        MeetChange("slap_fight", std::to_string(record.slapSaveData.joinData.count));
-        MeetChange("training", std::to_string(record.questSaveData.completeCount));
-        MeetChange("share", std::to_string(record.sharedCount));
-        MeetChange("skin_bought", std::to_string(record.claimedSkinIds.size()));
-        MeetChange("skin_worn", record.currentSkinId);
+        MeetChange(_firstCounts, "slap_fight", record.slapSaveData.joinData.count);
+        MeetChange(_firstCounts, "training", record.questSaveData.completeCount);
+        MeetChange(_firstCounts, "share", record.sharedCount);
+        MeetChange(_firstCounts, "skin_bought", static_cast<int64_t>(record.claimedSkinIds.size()));
+        MeetChange(_firstTexts, "skin_worn", record.currentSkinId);
         const std::string& tool = record.currentEquippedToolId;
         if (_met.contains("tool_bought") && !tool.empty() && tool != content::mine_tools::kStarter &&
             tool != content::mine_tools::kGoldPickaxe)
             Meet("tool_equipped");
     }
     if (_frames % kFramesBetweenBadgeLooks == 0 && IsBadgePastItsTop(_badge)) Meet("experience_past_top");
-    if (_frames++ % kFramesBetweenStoreLooks == 0) MeetChange("store_purchase", std::to_string(DeliveredPurchases()));
+    if (_frames++ % kFramesBetweenStoreLooks == 0) MeetChange(_firstCounts, "store_purchase", DeliveredPurchases());
 }
 
-void Encounters::Meet(const std::string& what) {
+void Encounters::Meet(std::string_view what) {
     if (_met.contains(what)) return;
     Moment moment{.time = engine::Time::RealNow()};
     if (game::PersistManager::HasInstance()) {
         moment.day = game::PersistManager::Instance()->data.dayCount;
         moment.dayB = game::PersistManager::Instance()->data.dayCountB;
     }
-    _met.emplace(what, moment);
+    _met.emplace(std::string(what), moment);
 }
 
 void Encounters::CountPurchase() {
@@ -159,15 +151,22 @@ std::string Encounters::PurchasesByDay() {
     return out.Take();
 }
 
-void Encounters::MeetChange(const std::string& what, const std::string& value) {
-    const auto [first, isNew] = _firstValues.try_emplace(what, value);
-    if (!isNew && first->second != value) Meet(what);
+template <class Value>
+void Encounters::MeetChange(Firsts<Value>& firsts, std::string_view what, const std::type_identity_t<Value>& value) {
+    const auto first = firsts.find(what);
+    if (first == firsts.end()) {
+        firsts.emplace(std::string(what), value);
+    } else if (first->second != value) {
+        Meet(what);
+    }
 }
+
+bool Encounters::HasMet(std::string_view what) { return _current && _current->_met.contains(what); }
 
 std::string Encounters::DescribeCurrent() {
     engine::JsonWriter out;
     out.BeginObject();
-    for (const auto& [what, moment] : _current ? _current->_met : std::map<std::string, Moment>()) {
+    for (const auto& [what, moment] : _current ? _current->_met : decltype(_met)()) {
         out.Key(what);
         out.Raw(fmt::format(R"({{"time":{:.1f},"day":{},"dayB":{}}})", moment.time, moment.day, moment.dayB));
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -29,6 +32,8 @@ public:
     /// As JSON: for each thing met, the seconds of play and the prison days at that moment. An empty object when
     /// no game runs.
     static std::string DescribeCurrent();
+    /// Whether that description has this thing.
+    static bool HasMet(std::string_view what);
     /// As JSON: how many upgrades, tools and levels of them were bought on each day, by the day's name ("3", or "B2"
     /// in the second prison).
     static std::string PurchasesByDay();
@@ -40,15 +45,21 @@ private:
         int dayB = 0;  ///< Of the second.
     };
 
-    void Meet(const std::string& what);
+    /// The first value that the record showed of each thing watched.
+    template <class Value>
+    using Firsts = std::map<std::string, Value, std::less<>>;
+
+    void Meet(std::string_view what);
     void CountPurchase();
     /// Remembers the first value that the record shows, and meets `what` when it changes from it.
-    void MeetChange(const std::string& what, const std::string& value);
+    template <class Value>
+    void MeetChange(Firsts<Value>& firsts, std::string_view what, const std::type_identity_t<Value>& value);
 
     inline static const Encounters* _current = nullptr;
 
-    std::map<std::string, Moment> _met;
-    std::map<std::string, std::string> _firstValues;
+    std::map<std::string, Moment, std::less<>> _met;
+    Firsts<int64_t> _firstCounts;
+    Firsts<std::string> _firstTexts;
     std::map<std::string, int> _purchases;
     int _frames = 0;
     engine::Ref<game::ExperiencePanel> _badge;  ///< The level badge, once found.

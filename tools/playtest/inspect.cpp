@@ -7,6 +7,7 @@
 #include <set>
 
 #include "autoplay/world_snapshot.h"
+#include "content/flags.h"
 #include "digging/level/mining_canvas_controller.h"
 #include "digging/level/prison_level_controller.h"
 #include "engine/core/type_name.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/painting.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/world.h"
@@ -53,6 +55,14 @@ namespace playtest {
 namespace {
 
 using engine::ToJson;
+
+/// The condition that a flag is held. The catalogue is searched once for each flag, and again only once that flag is
+/// gone, as it is with the game that made it.
+const game::GameStateData& HeldFlag(std::string_view flag) {
+    static std::map<std::string, game::GameStateData, std::less<>> kept;
+    if (const auto found = kept.find(flag); found != kept.end() && found->second.gameState) return found->second;
+    return kept.insert_or_assign(std::string(flag), content::flags::Held(flag)).first->second;
+}
 
 bool IsLevelRunning() { return game::LevelReferences::HasInstance() && game::SceneLoader::IsLevelLoaded(); }
 
@@ -254,6 +264,46 @@ std::string Boosts() {
         slowest, boosted, capacity, radius, selfCleaning);
 }
 
+/// Whether a label of the world reads a text that contains this part, whether it is on screen or not. The screen shows
+/// no more than the labels read, so where none does, no visible text contains it.
+bool AnyLabelReads(std::string_view part) {
+    return std::ranges::any_of(FindAll<engine::Label>(), [part](const engine::Ref<engine::Label>& label) {
+        const std::string& text = label->Text();
+        // Without tags and letters beyond ASCII a text reads as it is written, and needs no copy without its tags.
+        const bool readsAsWritten = !label->style.rich || std::ranges::none_of(text, [](char letter) {
+            return letter == '<' || static_cast<unsigned char>(letter) >= 0x80;
+        });
+        return (readsAsWritten ? text : label->PlainText()).find(part) != std::string::npos;
+    });
+}
+
+/// Writes the object's path as SceneObject::Path does, without a string for each step.
+void WritePath(const engine::SceneObject& object, std::string& path) {
+    if (const engine::Ref<engine::SceneObject> parent = object.Parent()) {
+        WritePath(*parent, path);
+        path += '/';
+    }
+    path += object.Name();
+}
+
+/// Whether the path of a button of the world contains this part, whether it can be tapped or not. What can be tapped
+/// is among them, so where none does, no path of the buttons contains it.
+bool AnyButtonPathHas(std::string_view part) {
+    std::string path;
+    return std::ranges::any_of(FindAll<engine::Button>(), [&](const engine::Ref<engine::Button>& button) {
+        path.clear();
+        WritePath(button->GetObject(), path);
+        return path.find(part) != std::string::npos;
+    });
+}
+
+/// Whether a flag of this id is held, as the flags' keys have it.
+bool IsAnyFlagNamed(std::string_view id) {
+    if (!game::GameStateManager::HasInstance()) return false;
+    return std::ranges::any_of(game::GameStateManager::Instance()->HeldStates(),
+                               [id](const auto& held) { return held.first && held.first->stateId == id; });
+}
+
 constexpr std::pair<std::string_view, std::string (*)()> kMembers[] = {
     {"scene", Scene},
     {"time", [] { return fmt::format("{:.3f}", engine::Time::RealNow()); }},
@@ -315,6 +365,10 @@ std::vector<engine::Ref<engine::SceneObject>> FindObjects(std::string_view name)
     return found;
 }
 
+bool IsFlagHeld(std::string_view flag) {
+    return game::GameStateManager::HasInstance() && game::GameStateManager::Instance()->IsStateActive(HeldFlag(flag));
+}
+
 engine::Ref<engine::SceneObject> FindPlayer() {
     if (!IsLevelRunning()) return {};
     const engine::Ref<engine::Transform> player = game::LevelReferences::Instance()->playerTransform;
@@ -343,6 +397,15 @@ std::string StateMember(std::string_view name) {
         if (member == name) return read();
     }
     return {};
+}
+
+std::optional<bool> MemberContains(std::string_view member, std::string_view text) {
+    // Each as a search of the member's JSON would find it.
+    if (member == "texts") return AnyLabelReads(text) ? std::nullopt : std::optional(false);
+    if (member == "buttons") return AnyButtonPathHas(text) ? std::nullopt : std::optional(false);
+    if (member == "flags") return IsAnyFlagNamed(text);
+    if (member == "met") return Encounters::HasMet(text);
+    return std::nullopt;
 }
 
 std::string CreatedTypes() {

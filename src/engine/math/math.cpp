@@ -8,14 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kTiny = 1e-5f;
-
-template <class Vector>
-Vector NormalizedOrZero(Vector v) {
-    const float length = glm::length(v);
-    return length > kTiny ? v / length : Vector(0);
-}
-
 /// A critically damped spring.
 template <class Value>
 Value Damp(Value from, Value to, Value& velocity, float smoothTime, float deltaTime) {
@@ -76,23 +68,6 @@ float Round(float value) { return std::nearbyint(value); }
 
 float PerlinNoise(float x, float y) { return Clamp01(0.5f + 0.5f * glm::perlin(Vector2(x, y))); }
 
-float Length(Vector2 v) { return std::sqrt(SqrLength(v)); }
-float Length(Vector3 v) { return std::sqrt(SqrLength(v)); }
-float SqrLength(Vector2 v) { return Dot(v, v); }
-float SqrLength(Vector3 v) { return Dot(v, v); }
-float Distance(Vector2 a, Vector2 b) { return Length(a - b); }
-float Distance(Vector3 a, Vector3 b) { return Length(a - b); }
-float SqrDistance(Vector3 a, Vector3 b) { return SqrLength(a - b); }
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vector3 Cross(Vector3 a, Vector3 b) { return glm::cross(a, b); }
-Vector2 Normalized(Vector2 v) { return NormalizedOrZero(v); }
-Vector3 Normalized(Vector3 v) { return NormalizedOrZero(v); }
-Vector2 ClampLength(Vector2 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }
-Vector3 ClampLength(Vector3 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }
-Vector2 Lerp(Vector2 from, Vector2 to, float t) { return from + (to - from) * Clamp01(t); }
-Vector3 Lerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * Clamp01(t); }
-
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
     const float distance = Distance(from, to);
     return distance == 0 || distance <= maxStep ? to : from + (to - from) * (maxStep / distance);
@@ -109,14 +84,15 @@ Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) {
 
 float Angle(Vector3 a, Vector3 b) {
     const float lengths = Length(a) * Length(b);
-    return lengths < kTiny * kTiny ? 0 : std::acos(Clamp(Dot(a, b) / lengths, -1.0f, 1.0f)) * kRadiansToDegrees;
+    return lengths < kTinyLength * kTinyLength ? 0
+                                               : std::acos(Clamp(Dot(a, b) / lengths, -1.0f, 1.0f)) * kRadiansToDegrees;
 }
 
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Dot(axis, Cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
 }
 
-bool Approximately(Vector3 a, Vector3 b) { return SqrDistance(a, b) < kTiny * kTiny; }
+bool Approximately(Vector3 a, Vector3 b) { return SqrDistance(a, b) < kTinyLength * kTinyLength; }
 
 Quaternion Euler(Vector3 angles) { return Euler(angles.x, angles.y, angles.z); }
 
@@ -158,13 +134,6 @@ Quaternion FromToRotation(Vector3 from, Vector3 to) {
     return AngleAxis(Angle(from, to), axis == kZero ? AnyPerpendicular(Normalized(from)) : axis);
 }
 
-Quaternion Normalized(Quaternion q) {
-    const float length = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
-    return length > kTiny ? Quaternion(q.w / length, q.x / length, q.y / length, q.z / length) : kIdentity;
-}
-
-Quaternion Inverse(Quaternion rotation) { return glm::conjugate(Normalized(rotation)); }
-
 Quaternion Lerp(Quaternion from, Quaternion to, float t) {
     from = Normalized(from);
     to = Normalized(to);
@@ -185,13 +154,5 @@ float Angle(Quaternion a, Quaternion b) {
     const Quaternion turn = Inverse(a) * Normalized(b);
     return 2 * std::atan2(Length(Vector3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * kRadiansToDegrees;
 }
-
-Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
-    const glm::mat3 turn = glm::mat3_cast(rotation);
-    return {Vector4(turn[0] * scale.x, 0), Vector4(turn[1] * scale.y, 0), Vector4(turn[2] * scale.z, 0),
-            Vector4(position, 1)};
-}
-
-Vector3 TransformPoint(const Matrix4& matrix, Vector3 point) { return matrix * Vector4(point, 1); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,6 +26,9 @@ inline constexpr Vector3 kDown{0, -1, 0};
 inline constexpr Vector3 kForward{0, 0, 1};
 inline constexpr Vector3 kBack{0, 0, -1};
 inline constexpr Quaternion kIdentity{1, 0, 0, 0};
+
+/// Shorter vectors have no direction, and shorter quaternions no rotation.
+inline constexpr float kTinyLength = 1e-5f;
 
 // Numbers.
 
@@ -59,23 +63,31 @@ float PerlinNoise(float x, float y);
 
 // Vectors.
 
-float Length(Vector2 v);
-float Length(Vector3 v);
-float SqrLength(Vector2 v);
-float SqrLength(Vector3 v);
-float Distance(Vector2 a, Vector2 b);
-float Distance(Vector3 a, Vector3 b);
-float SqrDistance(Vector3 a, Vector3 b);
-float Dot(Vector2 a, Vector2 b);
-float Dot(Vector3 a, Vector3 b);
-Vector3 Cross(Vector3 a, Vector3 b);
+// The small ones are defined here, as they are called in every frame from all over the game.
+
+inline float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+inline float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline float SqrLength(Vector2 v) { return Dot(v, v); }
+inline float SqrLength(Vector3 v) { return Dot(v, v); }
+inline float Length(Vector2 v) { return std::sqrt(SqrLength(v)); }
+inline float Length(Vector3 v) { return std::sqrt(SqrLength(v)); }
+inline float Distance(Vector2 a, Vector2 b) { return Length(a - b); }
+inline float Distance(Vector3 a, Vector3 b) { return Length(a - b); }
+inline float SqrDistance(Vector3 a, Vector3 b) { return SqrLength(a - b); }
+inline Vector3 Cross(Vector3 a, Vector3 b) { return glm::cross(a, b); }
 /// Zero for a vector too short to have a direction.
-Vector2 Normalized(Vector2 v);
-Vector3 Normalized(Vector3 v);
-Vector2 ClampLength(Vector2 v, float maxLength);
-Vector3 ClampLength(Vector3 v, float maxLength);
-Vector2 Lerp(Vector2 from, Vector2 to, float t);
-Vector3 Lerp(Vector3 from, Vector3 to, float t);
+inline Vector2 Normalized(Vector2 v) {
+    const float length = glm::length(v);
+    return length > kTinyLength ? v / length : Vector2(0);
+}
+inline Vector3 Normalized(Vector3 v) {
+    const float length = glm::length(v);
+    return length > kTinyLength ? v / length : Vector3(0);
+}
+inline Vector2 ClampLength(Vector2 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }
+inline Vector3 ClampLength(Vector3 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }
+inline Vector2 Lerp(Vector2 from, Vector2 to, float t) { return from + (to - from) * Clamp01(t); }
+inline Vector3 Lerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * Clamp01(t); }
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep);
 Vector3 SmoothDamp(Vector3 from, Vector3 to, Vector3& velocity, float smoothTime, float deltaTime);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
@@ -94,15 +106,23 @@ Quaternion AngleAxis(float angle, Vector3 axis);
 /// The identity for a zero direction; safe when the direction is parallel to up.
 Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
 Quaternion FromToRotation(Vector3 from, Vector3 to);
-Quaternion Normalized(Quaternion rotation);
-Quaternion Inverse(Quaternion rotation);
+/// The identity for one too short to be a rotation.
+inline Quaternion Normalized(Quaternion q) {
+    const float length = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
+    return length > kTinyLength ? Quaternion(q.w / length, q.x / length, q.y / length, q.z / length) : kIdentity;
+}
+inline Quaternion Inverse(Quaternion rotation) { return glm::conjugate(Normalized(rotation)); }
 Quaternion Lerp(Quaternion from, Quaternion to, float t);
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxAngle);
 float Angle(Quaternion a, Quaternion b);
 
 /// The matrix that scales, then rotates, then moves.
-Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale);
-Vector3 TransformPoint(const Matrix4& matrix, Vector3 point);
+inline Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    return {Vector4(turn[0] * scale.x, 0), Vector4(turn[1] * scale.y, 0), Vector4(turn[2] * scale.z, 0),
+            Vector4(position, 1)};
+}
+inline Vector3 TransformPoint(const Matrix4& matrix, Vector3 point) { return matrix * Vector4(point, 1); }
 
 }  // namespace engine

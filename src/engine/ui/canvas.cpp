@@ -102,12 +102,11 @@ bool Canvas::Enter(const Transform& transform, UiContext& context, Graphic*& gra
 
     // By index: a component may add the rectangle that it lacks.
     for (size_t i = 1; i < object.Components().size(); ++i) {
-        Component* each = object.Components()[i].get();
-        auto* component = detail::As<UiComponent>(each);
+        UiComponent* component = object.Components()[i]->AsUiComponent();
         if (!component) continue;
-        if (component != this && detail::As<Canvas>(each)) return false;
+        if (component != this && component->IsCanvas()) return false;
         component->Affect(context);
-        if (!graphic && component->Enabled()) graphic = detail::As<Graphic>(each);
+        if (!graphic && component->Enabled()) graphic = component->AsGraphic();
     }
     return true;
 }

@@ -21,6 +21,8 @@ class Canvas : public UiComponent, public DrawListSource {
 public:
     using Visitor = std::function<void(Graphic&, const UiContext&)>;
 
+    Canvas() : UiComponent(Kind::Canvas) {}
+
     /// The canvas that an object lies on.
     static Ref<Canvas> Of(const Transform& transform);
 

@@ -12,6 +12,8 @@ struct Material;
 /// Something that a canvas draws and that pointers can hit: an image or a label.
 class Graphic : public UiComponent {
 public:
+    Graphic() : UiComponent(Kind::Graphic) {}
+
     /// Whether pointers stop at its rectangle, however see-through it is.
     bool blocksTouches = true;
 
@@ -30,5 +32,7 @@ private:
     Color _color;
     std::shared_ptr<Material> _material;
 };
+
+inline Graphic* UiComponent::AsGraphic() { return _kind == Kind::Graphic ? static_cast<Graphic*>(this) : nullptr; }
 
 }  // namespace engine

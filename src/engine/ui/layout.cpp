@@ -60,19 +60,23 @@ bool LayoutGroup::Update(bool force) {
         if (rect && rect->ignoreLayout) rect = nullptr;
         _seen.push_back({child, rect, child->GetObject().ActiveSelf(), rect ? rect->Size() : Vector2(0)});
     }
+    _seenTreeStamp = GetTransform().TreeStamp();
     _seenSize = GetRect().Size();
     _seenPadding = padding;
     return true;
 }
 
 bool LayoutGroup::IsDue() const {
-    const auto isSame = [](const Seen& seen, const Transform* child) {
-        if (seen.transform != child || seen.active != child->GetObject().ActiveSelf()) return false;
+    const auto isSameSize = [](const Seen& seen) {
         // A rectangle that died tells that this is a new child at the old one's address.
         return seen.rect ? !Differs(seen.size, seen.rect->Size()) : seen.rect.GetHandle().IsEmpty();
     };
-    return Differs(_seenSize, GetRect().Size()) || _seenPadding != padding ||
-           !std::ranges::equal(_seen, GetTransform().Children(), isSame);
+    const auto isSame = [&](const Seen& seen, const Transform* child) {
+        return seen.transform == child && seen.active == child->GetObject().ActiveSelf() && isSameSize(seen);
+    };
+    if (Differs(_seenSize, GetRect().Size()) || _seenPadding != padding) return true;
+    if (GetTransform().TreeStamp() == _seenTreeStamp) return !std::ranges::all_of(_seen, isSameSize);
+    return !std::ranges::equal(_seen, GetTransform().Children(), isSame);
 }
 
 Vector2 LayoutGroup::FitAround(Vector2 content) {

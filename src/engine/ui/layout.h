@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/alignment.h"
@@ -67,6 +68,8 @@ private:
     bool IsDue() const;
 
     std::vector<Seen> _seen;
+    /// The tree's stamp when the children were seen: while it stays, so do the children and their own active flags.
+    uint64_t _seenTreeStamp = 0;
     Vector2 _seenSize{-1};
     Padding _seenPadding;
 };

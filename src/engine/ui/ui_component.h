@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Graphic;
+
 /// What an object of a canvas inherits from those above it.
 struct UiContext {
     Matrix4 worldToCanvas{1};
@@ -19,7 +21,11 @@ struct UiContext {
 /// A component that lives on a rectangle of a canvas.
 class UiComponent : public Component {
 public:
-    UiComponent() { executionOrder = kEngineOrder; }
+    UiComponent() : UiComponent(Kind::Plain) {}
+
+    // As casts, but cheap enough for the canvases' walks, which ask them of every interface component.
+    bool IsCanvas() const { return _kind == Kind::Canvas; }
+    Graphic* AsGraphic();
 
     /// Its object's rectangle, which is added if there is none.
     UiRect& GetRect() const;
@@ -27,8 +33,16 @@ public:
     /// Changes how its object and all below it are drawn and hit.
     virtual void Affect(UiContext&) const {}
 
+protected:
+    enum class Kind : uint8_t { Plain, Graphic, Canvas };
+    explicit UiComponent(Kind kind) : _kind(kind) {
+        executionOrder = kEngineOrder;
+        _uiComponent = this;
+    }
+
 private:
     mutable Ref<UiRect> _rect;
+    Kind _kind;
 };
 
 /// Fades all below it as one, and can keep it from being used or touched. The three are independent.

@@ -20,23 +20,20 @@ namespace {
 
 constexpr float kLeastVisibleAlpha = 0.02f;
 
-std::vector<Ref<Canvas>> CanvasesInDrawingOrder() {
-    std::vector<Ref<Canvas>> canvases = World::Get<UiSystem>().canvases;
-    std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {
-        return std::pair(canvas->Space() == CanvasSpace::Overlay, canvas->sortingOrder);
-    });
-    return canvases;
+const std::vector<Ref<Canvas>>& CanvasesInDrawingOrder() { return World::Get<UiSystem>().CanvasesInDrawingOrder(); }
+
+bool IsTouched(const Canvas& canvas) {
+    const Ref<UiRaycaster> raycaster = canvas.GetComponent<UiRaycaster>();
+    return raycaster && raycaster->Enabled();
 }
 
-/// The canvases that touches reach, the topmost first.
-std::vector<Ref<Canvas>> TouchedCanvases() {
-    std::vector<Ref<Canvas>> canvases = CanvasesInDrawingOrder();
-    std::ranges::reverse(canvases);
-    std::erase_if(canvases, [](const Ref<Canvas>& canvas) {
-        const Ref<UiRaycaster> raycaster = canvas->GetComponent<UiRaycaster>();
-        return !raycaster || !raycaster->Enabled();
-    });
-    return canvases;
+/// Calls visit with the canvases that touches reach, the topmost first, until it answers true.
+template <class Visit>
+void ForEachTouchedCanvas(const Visit& visit) {
+    const std::vector<Ref<Canvas>>& canvases = CanvasesInDrawingOrder();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (IsTouched(**canvas) && visit(*canvas)) return;
+    }
 }
 
 bool Handles(const std::unique_ptr<Component>& component) {
@@ -45,13 +42,19 @@ bool Handles(const std::unique_ptr<Component>& component) {
 
 bool IsOnScreen(Vector2 point) { return Rect{{0, 0}, {Screen::Width(), Screen::Height()}}.Contains(point); }
 
-/// Visits the graphics that are in no faded group. A graphic's own alpha is left to the visitor, as a clear image
-/// may well serve a visible button.
-void ForEachUnfadedGraphic(const std::function<void(Canvas&, Graphic&, const UiContext&)>& visit) {
+using UnfadedVisitor = std::function<void(Canvas&, Graphic&, const UiContext&)>;
+
+/// Shows the visitor a graphic that is in no faded group. A graphic's own alpha is left to the visitor, as a clear
+/// image may well serve a visible button.
+void VisitIfUnfaded(const UnfadedVisitor& visit, Canvas& canvas, Graphic& graphic, const UiContext& context) {
+    if (context.tint.a >= kLeastVisibleAlpha) visit(canvas, graphic, context);
+}
+
+/// Visits the graphics that are in no faded group, in drawing order.
+void ForEachUnfadedGraphic(const UnfadedVisitor& visit) {
     for (const Ref<Canvas>& canvas : CanvasesInDrawingOrder()) {
-        canvas->ForEachGraphic([&](Graphic& graphic, const UiContext& context) {
-            if (context.tint.a >= kLeastVisibleAlpha) visit(*canvas, graphic, context);
-        });
+        canvas->ForEachGraphic(
+            [&](Graphic& graphic, const UiContext& context) { VisitIfUnfaded(visit, *canvas, graphic, context); });
     }
 }
 
@@ -61,14 +64,25 @@ void ForEachUnfadedGraphic(const std::function<void(Canvas&, Graphic&, const UiC
 class TouchTargets {
 public:
     TouchTargets() {
-        for (const Ref<Canvas>& canvas : TouchedCanvases()) {
-            Layer& layer = _layers.emplace_back(Layer{canvas});
-            canvas->ForEachGraphic([&](Graphic& graphic, const UiContext& context) {
-                if (context.blocksTouches && graphic.blocksTouches)
-                    layer.targets.push_back({&graphic, context.clip, context.worldToCanvas});
-            });
-            std::ranges::reverse(layer.targets);
+        ForEachTouchedCanvas([&](const Ref<Canvas>& canvas) {
+            AddLayer(canvas, nullptr);
+            return false;
+        });
+    }
+
+    /// The same from one walk of every canvas in drawing order, which also shows the visitor what
+    /// ForEachUnfadedGraphic would. The visitor must not change the interface.
+    explicit TouchTargets(const UnfadedVisitor& visit) {
+        for (const Ref<Canvas>& canvas : CanvasesInDrawingOrder()) {
+            if (IsTouched(*canvas)) {
+                AddLayer(canvas, &visit);
+            } else {
+                canvas->ForEachGraphic([&](Graphic& graphic, const UiContext& context) {
+                    VisitIfUnfaded(visit, *canvas, graphic, context);
+                });
+            }
         }
+        std::ranges::reverse(_layers);
     }
 
     /// As HitAt.
@@ -98,6 +112,16 @@ private:
         Ref<Canvas> canvas;
         std::vector<Target> targets;
     };
+
+    void AddLayer(const Ref<Canvas>& canvas, const UnfadedVisitor* visit) {
+        Layer& layer = _layers.emplace_back(Layer{canvas});
+        canvas->ForEachGraphic([&](Graphic& graphic, const UiContext& context) {
+            if (visit) VisitIfUnfaded(*visit, *canvas, graphic, context);
+            if (context.blocksTouches && graphic.blocksTouches)
+                layer.targets.push_back({&graphic, context.clip, context.worldToCanvas});
+        });
+        std::ranges::reverse(layer.targets);
+    }
 
     std::vector<Layer> _layers;
 };
@@ -132,10 +156,12 @@ Vector2 ScreenPointOf(const SceneObject& object) {
 }
 
 Ref<SceneObject> HitAt(Vector2 point) {
-    for (const Ref<Canvas>& canvas : TouchedCanvases()) {
-        if (const Ref<Graphic> graphic = canvas->HitAt(point)) return graphic->GetObject();
-    }
-    return {};
+    Ref<SceneObject> hit;
+    ForEachTouchedCanvas([&](const Ref<Canvas>& canvas) {
+        if (const Ref<Graphic> graphic = canvas->HitAt(point)) hit = graphic->GetObject();
+        return hit != nullptr;
+    });
+    return hit;
 }
 
 Ref<SceneObject> HandlerOf(Ref<SceneObject> object) {
@@ -169,12 +195,12 @@ std::vector<Ref<Button>> TappableButtons() {
         handlers.emplace(object, handler);
         return handler;
     };
-    ForEachUnfadedGraphic([&](Canvas&, Graphic& graphic, const UiContext&) {
+    // The walk that finds the buttons also finds what touches hit, as the visitor changes nothing.
+    const TouchTargets targets([&](Canvas&, Graphic& graphic, const UiContext&) {
         const Ref<SceneObject> handler = graphic.blocksTouches ? handlerOf(&graphic.GetObject()) : nullptr;
         const Ref<Button> button = handler ? handler->GetComponent<Button>() : nullptr;
         if (button && std::ranges::find(buttons, button) == buttons.end()) buttons.push_back(button);
     });
-    const TouchTargets targets;
     const auto hitAt = [&](Vector2 point) { return targets.At(point); };
     std::erase_if(buttons,
                   [&](Ref<Button> button) { return !button->IsUsable() || !TouchPointOf(button->GetObject(), hitAt); });
@@ -184,7 +210,7 @@ std::vector<Ref<Button>> TappableButtons() {
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     ForEachUnfadedGraphic([&](Canvas& canvas, Graphic& graphic, const UiContext& context) {
-        const auto* label = dynamic_cast<const Label*>(&graphic);
+        const Label* label = detail::As<Label>(&graphic);
         if (!label || label->Alpha() < kLeastVisibleAlpha) return;
         const Vector3 middle = label->GetRect().WorldCenter();
         if (context.clip && !context.clip->Contains(TransformPoint(context.worldToCanvas, middle))) return;

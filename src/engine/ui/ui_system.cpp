@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/layout.h"
@@ -29,6 +31,25 @@ void UiSystem::Run(Phase phase) {
         for (const Ref<Canvas>& canvas : canvases) canvas->Fit();
         SettleLayouts(layouts, false);
     }
+}
+
+const std::vector<Ref<Canvas>>& UiSystem::CanvasesInDrawingOrder() {
+    const auto placeOf = [](const Ref<Canvas>& canvas) {
+        return std::pair(canvas->Space() == CanvasSpace::Overlay, canvas->sortingOrder);
+    };
+    // A stable sort's answer hangs on nothing but the list and each canvas's place, which may change at any time.
+    bool isSorted = _unsortedCanvases.size() == canvases.size();
+    for (size_t i = 0; isSorted && i < canvases.size(); ++i) {
+        isSorted = _unsortedCanvases[i] == canvases[i] && _canvasPlaces[i] == placeOf(canvases[i]);
+    }
+    if (isSorted) return _sortedCanvases;
+
+    _unsortedCanvases = canvases;
+    _canvasPlaces.clear();
+    for (const Ref<Canvas>& canvas : canvases) _canvasPlaces.push_back(placeOf(canvas));
+    _sortedCanvases = canvases;
+    std::ranges::stable_sort(_sortedCanvases, {}, placeOf);
+    return _sortedCanvases;
 }
 
 void UiSystem::OnFocus(bool hasFocus) {

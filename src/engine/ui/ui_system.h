@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/pointer_press.h"
@@ -25,6 +26,10 @@ public:
     /// While there is one, keys go to it alone.
     Ref<TextField> editedField;
 
+    /// The enabled canvases in the order that they are drawn in: the overlays last, each part by sorting order, and
+    /// else in the order that they were enabled in. The list lasts until the next call.
+    const std::vector<Ref<Canvas>>& CanvasesInDrawingOrder();
+
 private:
     void Run(Phase phase) override;
     void OnFocus(bool hasFocus) override;
@@ -37,6 +42,11 @@ private:
     Vector2 KeyAxes() const;
 
     std::map<int, PointerPress> _presses;
+
+    // What the canvases were sorted from, to sort again only when that has changed.
+    std::vector<Ref<Canvas>> _sortedCanvases;
+    std::vector<Ref<Canvas>> _unsortedCanvases;
+    std::vector<std::pair<bool, int>> _canvasPlaces;
 };
 
 }  // namespace engine

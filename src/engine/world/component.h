@@ -14,6 +14,7 @@ namespace engine {
 class Collider;
 class SceneObject;
 class Transform;
+class UiComponent;
 struct Contact;
 
 /// The engine's own components are created at this order, so that they are ready when game code first runs.
@@ -32,6 +33,9 @@ public:
     void SetEnabled(bool enabled);
     /// True between OnEnable and OnDisable.
     bool IsActiveAndEnabled() const { return _live; }
+    /// Itself when it is one of the interface's components: as a cast, but cheap enough for the canvases' walks,
+    /// which ask it of every component on every walk.
+    UiComponent* AsUiComponent() const { return _uiComponent; }
 
     /// Runs the routine up to its first wait. It dies when the object is deactivated or destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -72,6 +76,7 @@ private:
     friend class RoutineScheduler;
     friend class SceneObject;
     friend struct Callbacks;
+    friend class UiComponent;
 
     enum Tick : uint8_t { kFrameTick = 1, kPhysicsTick = 2, kAfterFrameTick = 4 };
 
@@ -80,6 +85,7 @@ private:
     virtual void OnPhysicsStep() { _wantedTicks &= ~kPhysicsTick; }
     virtual void OnAfterFrame() { _wantedTicks &= ~kAfterFrameTick; }
 
+    UiComponent* _uiComponent = nullptr;
     uint32_t _routineEpoch = 0;
     uint8_t _wantedTicks = kFrameTick | kPhysicsTick | kAfterFrameTick;
     uint8_t _listedTicks = 0;

@@ -11,42 +11,19 @@
 namespace engine {
 namespace {
 
+float Unscale(float value, float scale, float fallback) { return std::abs(scale) > 1e-8f ? value / scale : fallback; }
+
 /// Divides by a scale, giving the fallback on each axis that the scale has flattened.
 Vector3 Unscale(Vector3 v, Vector3 scale, Vector3 fallback) {
-    for (int axis = 0; axis < 3; ++axis)
-        v[axis] = std::abs(scale[axis]) > 1e-8f ? v[axis] / scale[axis] : fallback[axis];
-    return v;
+    return {Unscale(v.x, scale.x, fallback.x), Unscale(v.y, scale.y, fallback.y), Unscale(v.z, scale.z, fallback.z)};
 }
 
 }  // namespace
-
-void Transform::SetLocalPosition(Vector3 position) {
-    if (position == _localPosition) return;
-    _localPosition = position;
-    MarkStale();
-}
-
-void Transform::SetLocalRotation(Quaternion rotation) {
-    if (rotation == _localRotation) return;
-    _localRotation = Normalized(rotation);
-    MarkStale();
-}
-
-void Transform::SetLocalScale(Vector3 scale) {
-    if (scale == _localScale) return;
-    _localScale = scale;
-    MarkStale();
-}
 
 void Transform::SetLocalPose(Vector3 position, Quaternion rotation, Vector3 scale) {
     SetLocalPosition(position);
     SetLocalRotation(rotation);
     SetLocalScale(scale);
-}
-
-Quaternion Transform::Rotation() const {
-    if (_stale) Refresh();
-    return _worldRotation;
 }
 
 Vector3 Transform::WorldScale() const {
@@ -158,13 +135,6 @@ void Transform::Detach() {
 void Transform::NoteTreeChange() {
     const uint64_t stamp = World::NoteTreeChange();
     for (Transform* each = this; each; each = each->_parent) each->_treeStamp = stamp;
-}
-
-// Everything below a stale transform is stale too, so the walk can stop at the first one.
-void Transform::MarkStale() {
-    if (_stale) return;
-    _stale = true;
-    for (Transform* child : _children) child->MarkStale();
 }
 
 void Transform::Refresh() const {

@@ -18,14 +18,29 @@ public:
     Quaternion LocalRotation() const { return _localRotation; }
     Vector3 LocalEulerAngles() const { return engine::EulerAngles(_localRotation); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalPosition(Vector3 position);
-    void SetLocalRotation(Quaternion rotation);
+    void SetLocalPosition(Vector3 position) {
+        if (position == _localPosition) return;
+        _localPosition = position;
+        MarkStale();
+    }
+    void SetLocalRotation(Quaternion rotation) {
+        if (rotation == _localRotation) return;
+        _localRotation = Normalized(rotation);
+        MarkStale();
+    }
     void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Euler(angles)); }
-    void SetLocalScale(Vector3 scale);
+    void SetLocalScale(Vector3 scale) {
+        if (scale == _localScale) return;
+        _localScale = scale;
+        MarkStale();
+    }
     void SetLocalPose(Vector3 position, Quaternion rotation, Vector3 scale);
 
     Vector3 Position() const { return WorldMatrix()[3]; }
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (_stale) Refresh();
+        return _worldRotation;
+    }
     Vector3 EulerAngles() const { return engine::EulerAngles(Rotation()); }
     /// Exact unless a turned child lies under an unevenly scaled parent.
     Vector3 WorldScale() const;
@@ -92,7 +107,12 @@ private:
     /// Counts a change to the tree here, and stamps this object and those above it.
     void NoteTreeChange();
     void SetWorldScale(Vector3 scale);
-    void MarkStale();
+    // Everything below a stale transform is stale too, so the walk can stop at the first one.
+    void MarkStale() {
+        if (_stale) return;
+        _stale = true;
+        for (Transform* child : _children) child->MarkStale();
+    }
     void Refresh() const;
 
     Vector3 _localPosition;

@@ -76,9 +76,15 @@ TEST_F(LayoutTest, AColumnFollowsItsChildrenButLeavesThemFreeBetweenChanges) {
     EXPECT_THAT(first.AnchoredPosition(), IsPoint(50, -55));
 
     second.GetObject().SetActive(false);
+    Step();
+    EXPECT_THAT(first.AnchoredPosition(), IsPoint(50, -25));
     column.padding.top = 0;
     Step();
     EXPECT_THAT(first.AnchoredPosition(), IsPoint(50, -20));
+
+    first.SetHeight(30);
+    Step();
+    EXPECT_FLOAT_EQ(column.GetRect().Height(), 30);
 
     Destroy(first.GetObject());
     Step(2);

@@ -1,5 +1,7 @@
 #include "canvas_test.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/world.h"
 
 namespace engine {
 namespace {
@@ -204,6 +206,30 @@ Ref<Graphic> LastDrawnAt(const Canvas& canvas, Vector2 screenPoint) {
         if (graphic.GetRect().LocalRect().Contains(graphic.GetTransform().InverseTransformPoint(point))) last = graphic;
     });
     return last;
+}
+
+TEST_F(CanvasTest, TheDrawingOrderFollowsEachChangeOfACanvasesPlace) {
+    Canvas& second = MakeCanvas();
+    Canvas& third = MakeCanvas();
+    const auto order = [] { return World::Get<UiSystem>().CanvasesInDrawingOrder(); };
+    EXPECT_THAT(order(), ElementsAre(&canvas, &second, &third)) << "in the order that they were enabled in";
+
+    second.sortingOrder = -1;
+    EXPECT_THAT(order(), ElementsAre(&second, &canvas, &third));
+    canvas.sortingOrder = -1;
+    EXPECT_THAT(order(), ElementsAre(&canvas, &second, &third)) << "equal orders keep theirs";
+    third.SetSpace(CanvasSpace::World);
+    EXPECT_THAT(order(), ElementsAre(&third, &canvas, &second)) << "the world's come before the overlays";
+    third.SetSpace(CanvasSpace::Camera);
+    EXPECT_THAT(order(), ElementsAre(&canvas, &second, &third)) << "without a camera it is an overlay";
+
+    canvas.SetEnabled(false);
+    EXPECT_THAT(order(), ElementsAre(&second, &third));
+    canvas.SetEnabled(true);
+    EXPECT_THAT(order(), ElementsAre(&second, &canvas, &third));
+    Destroy(second.GetObject());
+    Step();
+    EXPECT_THAT(order(), ElementsAre(&canvas, &third));
 }
 
 TEST_F(CanvasTest, ATouchTakesTheLastDrawnGraphicUnderIt) {

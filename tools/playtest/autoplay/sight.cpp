@@ -1,11 +1,8 @@
 #include "sight.h"
 
 #include <algorithm>
-#include <map>
-#include <string>
 
 #include "../inspect.h"
-#include "content/flags.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_probe.h"
@@ -16,25 +13,12 @@
 #include "quests/core/quest_controller.h"
 
 namespace playtest {
-namespace {
-
-/// The condition that a flag is held. The catalogue is searched once for each flag, and again only once that flag is
-/// gone, as it is with the game that made it.
-const game::GameStateData& HeldFlag(std::string_view flag) {
-    static std::map<std::string, game::GameStateData, std::less<>> kept;
-    if (const auto found = kept.find(flag); found != kept.end() && found->second.gameState) return found->second;
-    return kept.insert_or_assign(std::string(flag), content::flags::Held(flag)).first->second;
-}
-
-}  // namespace
 
 Sight::Sight() : _buttons(engine::ui::TappableButtons()) {}
 
 double Sight::Now() const { return engine::Time::RealNow(); }
 
-bool Sight::Has(std::string_view flag) const {
-    return game::GameStateManager::HasInstance() && game::GameStateManager::Instance()->IsStateActive(HeldFlag(flag));
-}
+bool Sight::Has(std::string_view flag) const { return IsFlagHeld(flag); }
 
 engine::Ref<engine::SceneObject> Sight::Button(std::string_view name) const {
     // The last one is on top.
