@@ -11,6 +11,8 @@ export TMPDIR=$scratch/tmp  # Where the driver makes its data folder.
 # a second after that, and gives the driver ten more to end with the status and to name the line.
 stop() {
     local signal=$1 status=$2 line=$3 script=$4 pid waited=0
+    # Gone before the start, so that the wait below cannot see the last case's state before the driver's new file.
+    rm -f "$scratch/out"
     "$playtest" - <<<"$script" >"$scratch/out" 2>"$scratch/log" &
     pid=$!
     while [ ! -s "$scratch/out" ] && kill -0 $pid 2>/dev/null && ((waited++ < 1200)); do sleep 0.1; done
